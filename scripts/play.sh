@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the game and its data kit, writes the installation directory, points the registry file
+# at it and starts the game in a window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_TESTS=OFF >/dev/null
+cmake --build build/release
+install_dir="${VELKORA_INSTALL:-$PWD/build/install}"
+build/release/datakit "$install_dir"
+config="${XDG_CONFIG_HOME:-$HOME/.config}/velkora/registry.ini"
+mkdir -p "$(dirname "$config")"
+if [ ! -f "$config" ]; then
+  printf '[SOFTWARE\\Quellbrook\\Velkora\\1.0]\ndstpath=%s\n\n[Gorvandel]\nuse_emulation=0\nsysmem=0\nuse_dsound=1\n' \
+    "$install_dir" > "$config"
+else
+  # Keep the player's switches; only the installation directory is pointed at this build.
+  python3 - "$config" "$install_dir" <<'PY'
+import sys, re
+path, inst = sys.argv[1], sys.argv[2]
+text = open(path, encoding='utf-8').read()
+section = '[SOFTWARE\\Quellbrook\\Velkora\\1.0]'
+if section.lower() in text.lower():
+    text = re.sub(r'(?im)^dstpath=.*$', 'dstpath=' + inst.replace('\\', '\\\\'), text, count=1)
+else:
+    text = section + '\ndstpath=' + inst + '\n\n' + text
+open(path, 'w', encoding='utf-8').write(text)
+PY
+fi
+exec build/release/velkora

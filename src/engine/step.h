@@ -1,0 +1,90 @@
+// The step stack: every screen and multi-frame action is a routine re-entered on every game
+// step until it ends itself. Each level records whether its routine is new, running or done.
+//
+// The protocol of every routine:
+//   step_begin();
+//   if (step_enter(ID_routine)) { state = 0; read arguments; }
+//   switch (state) { ... }
+// and around each child call:  step_push(); child(...); if (!step_pop()) return;
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+constexpr int STEP_LEVELS = 40;
+constexpr int ROUTINE_COUNT = 179;
+constexpr int ROUTINE_NAME_LEN = 30;
+
+// step_phase values
+enum : int { STEP_FREE = 0, STEP_RUN = 1, STEP_NEW = 11, STEP_DONE = 12 };
+// step_state values
+enum : char { LEVEL_NONE = 0, LEVEL_PUSHED = 1, LEVEL_ENTERED = 2 };
+
+extern int step_depth;
+extern int step_phase[STEP_LEVELS];
+extern char step_state[STEP_LEVELS];
+extern int step_id[STEP_LEVELS];
+extern int step_pending;
+extern const char routine_names[ROUTINE_COUNT][ROUTINE_NAME_LEN];
+
+// First statement of every routine: a push must be pending.
+int step_begin();
+// Second statement: 1 on the routine's first frame (the id is recorded), 0 afterwards.
+int step_enter(int routine_id);
+// A parent's call right before it calls its child.
+void step_push();
+// A parent's call right after its child returns: 1 when the child has ended itself.
+int step_pop();
+// A routine ends itself; deeper levels are freed.
+void step_end();
+// Empties the stack: every routine starts afresh on the next step.
+void step_reset();
+// Reports a routine that runs on two levels of the current chain at once.
+void step_overbook_check();
+// The nesting error: one "sub error" box, then the program ends after the frame.
+void step_error();
+
+// Routine ids: the index of each routine's name in routine_names.
+enum RoutineId : int {
+  ID_vlk_main = 0, ID_airport_list, ID_alart_serchi, ID_all_troop_map, ID_attack_unit_sel,
+  ID_attack_window_close, ID_attack_window_open, ID_attacking, ID_base_data_window, ID_base_fire,
+  ID_base_fire_check, ID_base_list, ID_base_menu, ID_base_window, ID_bombing, ID_camp_end,
+  ID_camp_map_save, ID_camp_menu, ID_camp_save_menu, ID_camp_unit_check, ID_camp_unit_save,
+  ID_campaign_init, ID_campaign_next, ID_campmap_menu, ID_collect, ID_command_off_menu,
+  ID_command_to_point, ID_course_menu, ID_crash, ID_damage_map, ID_damage_revel, ID_def_suji_input,
+  ID_def_time_mouse_key, ID_empty_rebel, ID_end_check, ID_ending_main, ID_errors_window,
+  ID_error_window, ID_escort_check, ID_escort_fight, ID_exit_menu, ID_factory_list, ID_factry_menu,
+  ID_factry_point_sel, ID_factry_set_off, ID_fight_to_missail, ID_fight_wait, ID_fighting,
+  ID_fillup_menu, ID_fhighting_look_menu, ID_game, ID_game_data_load, ID_game_disp_init,
+  ID_game_loop, ID_game_option_menu, ID_game_stop_menu, ID_lfmap_open, ID_line_flag_menu,
+  ID_line_name_menu, ID_list_menu, ID_load_map_num_get, ID_main_map_menu, ID_map_data_init,
+  ID_map_load, ID_map_save, ID_map_saveE, ID_map_select, ID_map_select2, ID_map_tebl_now,
+  ID_maps_load, ID_menu1, ID_menu_aon, ID_menu_aonS, ID_menu2, ID_menu_main, ID_message,
+  ID_message_read, ID_missail_attack, ID_missail_move, ID_missail_window, ID_misson_count,
+  ID_misson_fuel_window, ID_misson_point_menu, ID_mouse_key_off, ID_move_point_end,
+  ID_next_map_read, ID_next_menu, ID_opening_main, ID_option_menu, ID_plane_cheng,
+  ID_plane_next_menu, ID_plane_set_menu, ID_plane_unit_bye, ID_player_sel_menu, ID_point_menu,
+  ID_point_sel, ID_point_sel_menu, ID_quantity_ok, ID_real_attack, ID_real_bomb, ID_real_fight,
+  ID_real_miss_fire, ID_report, ID_report_menu, ID_route_check_map, ID_save_menu, ID_setup_main,
+  ID_shell_main, ID_solomap_menu, ID_speed_attack, ID_speed_base_fire, ID_speed_bomb,
+  ID_speed_fight, ID_speed_miss_fire, ID_speed_town_fire, ID_qb_logo, ID_start_menu,
+  ID_start_menu_m, ID_static_exit_menu, ID_step_init, ID_store_unit_auto_set, ID_store_unit_list,
+  ID_sub_map_menu, ID_take_off, ID_time_input, ID_tiredness_window, ID_town_fire,
+  ID_town_fire_check, ID_town_list, ID_town_window, ID_troop_auto_set, ID_troop_auto_station,
+  ID_troop_data_window, ID_troop_data_window2, ID_troop_fuel_window, ID_troop_init_menu,
+  ID_troop_level_window, ID_troop_map_set, ID_troop_menu, ID_troop_menuS, ID_troop_move,
+  ID_troop_plane_cheng, ID_troop_set_menu, ID_troop_speed_window, ID_troop_weapon_window,
+  ID_troop_window, ID_troop_window2, ID_turn_stop_menu, ID_ufo_window, ID_union_list,
+  ID_unit_auto_set, ID_unit_command_menu, ID_unit_data_list, ID_unit_data_window,
+  ID_unit_fill_up, ID_unit_list, ID_unit_look, ID_unit_missail_shoot, ID_unit_pount_sel,
+  ID_unit_return_up, ID_unit_sel_menu, ID_unit_spare_menu, ID_unit_spare_menu_f,
+  ID_unit_type_chenge, ID_units_sel, ID_units_sel2, ID_ununit_list, ID_user_unit_return,
+  ID_user_tmpe_data_save, ID_view_area_box, ID_view_area_xroll, ID_view_area_yroll,
+  ID_view_map_xroll, ID_view_map_yroll, ID_war_situation, ID_weather_list, ID_window_menu,
+  ID_yes_no_menu, ID_yes_no_menu2,
+  ID_COUNT
+};
+static_assert(ID_COUNT == ROUTINE_COUNT);
+static_assert(ID_game == 50 && ID_shell_main == 107 && ID_yes_no_menu2 == 178);
+
+}  // namespace vk

@@ -1,0 +1,221 @@
+// The step protocol: first entry, ending, freeing of abandoned children and the nesting errors.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/shell.h"
+#include "engine/step.h"
+#include "game_fakes.h"
+
+namespace {
+
+using namespace vk;
+
+// A routine that follows the protocol; its body decides what it does on each frame.
+struct Routine {
+  int id;
+  std::function<void(Routine&)> body;
+  int state = 0;
+  int first_frames = 0;
+  int frames = 0;
+  void operator()() {
+    step_begin();
+    if (step_enter(id)) {
+      state = 0;
+      ++first_frames;
+    }
+    ++frames;
+    if (body) body(*this);
+  }
+};
+
+// Runs r as the top routine for one frame, as game_step does; returns step_pop's answer.
+int frame(Routine& r) {
+  step_push();
+  r();
+  return step_pop();
+}
+
+class StepTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fakes::engine_reset(backend, ""); }
+  int boxes_with(const char* text) {
+    int n = 0;
+    for (const auto& b : backend.boxes()) n += b.text == text;
+    return n;
+  }
+  platform::HeadlessBackend backend;
+};
+
+TEST_F(StepTest, FirstEntryOnceAndEndReportedToParentInSameCall) {
+  Routine r{ID_menu_main, [](Routine& self) {
+              if (self.frames == 3) step_end();
+            }};
+  EXPECT_EQ(frame(r), 0);
+  EXPECT_EQ(frame(r), 0);
+  EXPECT_EQ(frame(r), 1);  // ended on its third frame
+  EXPECT_EQ(r.first_frames, 1);
+  EXPECT_EQ(step_depth, 0);
+  EXPECT_EQ(step_phase[1], STEP_FREE);
+  EXPECT_EQ(step_id[1], -1);
+  // Pushed again it starts afresh.
+  EXPECT_EQ(frame(r), 0);
+  EXPECT_EQ(r.first_frames, 2);
+  EXPECT_EQ(quit_flag, 0);
+}
+
+TEST_F(StepTest, ParentEndingFreesItsRunningChild) {
+  Routine child{ID_map_select, nullptr};
+  bool parent_ends = false;
+  Routine parent{ID_menu_main, [&](Routine&) {
+                   if (parent_ends) {
+                     step_end();
+                     return;
+                   }
+                   step_push();
+                   child();
+                   step_pop();
+                 }};
+  frame(parent);
+  frame(parent);
+  EXPECT_EQ(child.first_frames, 1);
+  EXPECT_EQ(step_phase[2], STEP_RUN);
+  parent_ends = true;
+  EXPECT_EQ(frame(parent), 1);
+  EXPECT_EQ(step_phase[2], STEP_FREE);
+  EXPECT_EQ(step_state[2], LEVEL_NONE);
+  // The next routine pushed on that level is new.
+  parent_ends = false;
+  frame(parent);
+  EXPECT_EQ(child.first_frames, 2);
+  EXPECT_EQ(quit_flag, 0);
+}
+
+TEST_F(StepTest, StaleIdOfAbandonedLevelRaisesNoOverbooking) {
+  // menu_main runs map_select, which runs yes_no_menu; menu_main then ends. Next, map_select
+  // itself runs on level 1 and pushes a child onto the level that still names yes_no_menu.
+  Routine grandchild{ID_yes_no_menu, nullptr};
+  Routine child{ID_map_select, [&](Routine&) {
+                  step_push();
+                  grandchild();
+                  step_pop();
+                }};
+  Routine parent{ID_menu_main, [&](Routine& self) {
+                   if (self.frames == 2) {
+                     step_end();
+                     return;
+                   }
+                   step_push();
+                   child();
+                   step_pop();
+                 }};
+  frame(parent);
+  frame(parent);
+  ASSERT_EQ(step_phase[3], STEP_FREE);
+  Routine other{ID_yes_no_menu, [&](Routine&) {
+                  step_push();
+                  child();
+                  step_pop();
+                }};
+  frame(other);
+  EXPECT_EQ(quit_flag, 0);
+  EXPECT_TRUE(backend.boxes().empty());
+}
+
+struct NestingCase {
+  const char* name;
+  std::function<void()> provoke;
+  const char* message;
+};
+
+TEST_F(StepTest, NestingErrorsShowOneMessageAndAskToQuit) {
+  Routine plain{ID_town_list, nullptr};
+  Routine self_caller{ID_unit_list, nullptr};
+  self_caller.body = [&](Routine&) {
+    if (step_depth >= 3) return;
+    step_push();
+    self_caller();
+    step_pop();
+  };
+  Routine no_begin{ID_base_list, nullptr};
+  const NestingCase cases[] = {
+      {"child called without a push", [&] { plain(); }, "sub error"},
+      {"child that skips step_begin",
+       [&] {
+         step_push();
+         step_pop();  // the child never began
+       },
+       "sub error"},
+      {"end on a free level",
+       [&] {
+         step_depth = 5;
+         step_end();
+       },
+       "sub error"},
+      {"enter on a level never pushed",
+       [&] {
+         step_pending = 1;
+         step_begin();
+         step_enter(ID_town_list);
+       },
+       "sub error"},
+      {"pop at depth 0", [&] { step_pop(); }, "sub error"},
+      {"push past the last level",
+       [&] {
+         for (int i = 0; i < STEP_LEVELS + 3; ++i) {
+           step_push();
+           step_begin();
+           step_enter(i);
+         }
+         for (int i = 0; i < STEP_LEVELS + 3; ++i) step_pop();
+       },
+       "sub error"},
+      {"id outside the routine table",
+       [&] {
+         step_push();
+         step_begin();
+         step_enter(ROUTINE_COUNT + 5);
+         step_pop();
+       },
+       "sub error"},
+      {"routine calling itself", [&] { frame(self_caller); }, "overbooking[155:unit_list]"},
+  };
+  for (const NestingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes::engine_reset(backend, "");
+    backend.clear_boxes();
+    self_caller.frames = 0;
+    c.provoke();
+    EXPECT_EQ(quit_flag, 1);
+    ASSERT_EQ(backend.boxes().size(), 1u);
+    EXPECT_EQ(backend.boxes()[0].text, c.message);
+    EXPECT_EQ(backend.boxes()[0].caption, "err");
+    // Further errors show nothing more.
+    plain();
+    step_pop();
+    EXPECT_EQ(backend.boxes().size(), 1u);
+  }
+}
+
+TEST_F(StepTest, ResetFreesEveryLevel) {
+  Routine r{ID_menu_main, nullptr};
+  step_push();
+  r();
+  step_reset();
+  EXPECT_EQ(step_depth, 0);
+  for (int level = 0; level < STEP_LEVELS; ++level) {
+    EXPECT_EQ(step_phase[level], STEP_FREE);
+    EXPECT_EQ(step_id[level], -1);
+  }
+}
+
+TEST(RoutineNames, TableMatchesIds) {
+  EXPECT_STREQ(routine_names[ID_vlk_main], "vlk_main");
+  EXPECT_STREQ(routine_names[ID_game], "game");
+  EXPECT_STREQ(routine_names[ID_shell_main], "shell_main");
+  EXPECT_STREQ(routine_names[ID_qb_logo], "qb_logo");
+  EXPECT_STREQ(routine_names[ID_yes_no_menu2], "yes_no_menu2");
+}
+
+}  // namespace

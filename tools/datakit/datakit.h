@@ -1,0 +1,24 @@
+// The data kit: writes a complete installation directory of the game (data files, maps,
+// pictures, sounds, music and the program marker file) from the sources in data/.
+#pragma once
+#include <string>
+
+namespace datakit {
+
+struct Kit {
+  std::string dir;     // the installation directory, ending in '/'
+  std::string source;  // the data/ folder of the sources
+  std::string error;   // what went wrong, when a writer fails
+};
+
+// Writes everything; false with kit.error set on the first failure.
+bool write_all(Kit& kit);
+
+// Writes one file below kit.dir (rel uses '/'); false with kit.error set.
+bool write_file(Kit& kit, const std::string& rel, const void* data, size_t size);
+bool write_file(Kit& kit, const std::string& rel, const std::string& bytes);
+
+// The folders and the marker file that proves the directory is an installation.
+bool write_tree(Kit& kit);
+
+}  // namespace datakit

@@ -1,0 +1,20 @@
+// datakit DIR: writes a complete installation directory of the game into DIR.
+#include <cstdio>
+
+#include "datakit.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: datakit DIR [DATA_SOURCE_DIR]\n");
+    return 2;
+  }
+  datakit::Kit kit;
+  kit.dir = argv[1];
+  if (argc == 3) kit.source = argv[2];
+  if (!datakit::write_all(kit)) {
+    std::fprintf(stderr, "datakit: %s\n", kit.error.c_str());
+    return 1;
+  }
+  std::printf("datakit: wrote %s\n", kit.dir.c_str());
+  return 0;
+}
