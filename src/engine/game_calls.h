@@ -4,8 +4,8 @@
 
 namespace vk {
 
-void shell_main();   // the top routine of every game step (mode loop)
-void game_quit();    // writes the option file, stops the music, asks the loop to end
-int hr_dat_load();   // hex-neighbourhood tables, read at start-up; 1 when loaded
+void shell_main();  // the top routine of every game step (mode loop)
+void game_quit();   // writes the option file, stops the music, asks the loop to end
+int hr_dat_load();  // hex-neighbourhood tables, read at start-up; 1 when loaded
 
 }  // namespace vk

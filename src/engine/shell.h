@@ -12,8 +12,8 @@ struct RECT {
 constexpr int DATA_DIR_LEN = 1024;
 constexpr int TICK_MS = 40;
 
-extern uintptr_t main_hwnd;     // non-zero while the main window exists
-extern uintptr_t app_instance;  // the program itself; its resources are built in
+extern uintptr_t main_hwnd;          // non-zero while the main window exists
+extern uintptr_t app_instance;       // the program itself; its resources are built in
 extern char data_dir[DATA_DIR_LEN];  // installation directory, always ending in a separator
 extern int app_active;
 extern int app_inactive;

@@ -23,10 +23,18 @@ int scratch_phase = STEP_FREE;
 char scratch_state = LEVEL_NONE;
 int scratch_id = -1;
 
-bool level_valid(int level) { return level >= 0 && level < STEP_LEVELS; }
-int& phase_at(int level) { return level_valid(level) ? step_phase[level] : scratch_phase; }
-char& state_at(int level) { return level_valid(level) ? step_state[level] : scratch_state; }
-int& id_at(int level) { return level_valid(level) ? step_id[level] : scratch_id; }
+bool level_valid(int level) {
+  return level >= 0 && level < STEP_LEVELS;
+}
+int& phase_at(int level) {
+  return level_valid(level) ? step_phase[level] : scratch_phase;
+}
+char& state_at(int level) {
+  return level_valid(level) ? step_state[level] : scratch_state;
+}
+int& id_at(int level) {
+  return level_valid(level) ? step_id[level] : scratch_id;
+}
 
 }  // namespace
 

@@ -23,10 +23,18 @@ void dd_surfaces_release(int) {}
 void screen_images_create() {}
 void screen_images_save() {}
 void screen_images_delete() {}
-int surfaces_lost() { return 0; }
-int surfaces_restore() { return 1; }
-void present() { platform::backend().present(black_frame, 640); }
-int palette_primary_set() { return 0; }
+int surfaces_lost() {
+  return 0;
+}
+int surfaces_restore() {
+  return 1;
+}
+void present() {
+  platform::backend().present(black_frame, 640);
+}
+int palette_primary_set() {
+  return 0;
+}
 void pause_text_paint() {}
 
 }  // namespace vk

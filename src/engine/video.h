@@ -10,9 +10,9 @@ void dd_surfaces_release(int all);
 void screen_images_create();
 void screen_images_save();
 void screen_images_delete();
-int surfaces_lost();     // 1 when a surface has been lost
-int surfaces_restore();  // 1 when every lost surface came back
-void present();          // shows the composition surface in the window
+int surfaces_lost();        // 1 when a surface has been lost
+int surfaces_restore();     // 1 when every lost surface came back
+void present();             // shows the composition surface in the window
 int palette_primary_set();  // sets the palette on the primary surface; 1 on success
 void pause_text_paint();    // the two pause lines drawn into the window
 

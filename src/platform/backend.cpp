@@ -17,7 +17,11 @@ Backend& backend() {
   return *current;
 }
 
-void backend_set(Backend* b) { current = b; }
-bool backend_present() { return current != nullptr; }
+void backend_set(Backend* b) {
+  current = b;
+}
+bool backend_present() {
+  return current != nullptr;
+}
 
 }  // namespace vk::platform

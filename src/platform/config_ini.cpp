@@ -17,7 +17,9 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-bool same(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+bool same(const std::string& a, const char* b) {
+  return strcasecmp(a.c_str(), b) == 0;
+}
 
 }  // namespace
 

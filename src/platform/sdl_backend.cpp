@@ -168,8 +168,9 @@ class SdlBackend : public Backend {
     SDL_MessageBoxButtonData buttons[2];
     int n = 1;
     if (kind == BOX_OK) {
-      buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                    BOX_RESULT_OK, "OK"};
+      buttons[0] = {
+          SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+          BOX_RESULT_OK, "OK"};
     } else if (kind == BOX_OK_CANCEL) {
       buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, BOX_RESULT_OK, "OK"};
       buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, BOX_RESULT_CANCEL, "Cancel"};
@@ -261,6 +262,8 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> make_sdl_backend() {
+  return std::make_unique<SdlBackend>();
+}
 
 }  // namespace vk::platform

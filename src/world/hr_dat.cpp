@@ -3,6 +3,8 @@
 namespace vk {
 
 // The ring lists come with the hex geometry.
-int hr_dat_load() { return 1; }
+int hr_dat_load() {
+  return 1;
+}
 
 }  // namespace vk

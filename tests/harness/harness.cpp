@@ -14,8 +14,8 @@
 namespace harness {
 
 std::string temp_dir(const char* tag) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velkora-").string() + tag +
-                        "-XXXXXX";
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "velkora-").string() + tag + "-XXXXXX";
   std::string buf = pattern;
   if (!mkdtemp(buf.data())) return std::string();
   return buf + "/";

@@ -7,7 +7,8 @@
 namespace datakit {
 
 namespace {
-const char* const FOLDERS[] = {"DATA1", "DATA2", "MAP", "NEXT", "vlk_bmp16", "vlk_midi", "vlk_exData"};
+const char* const FOLDERS[] = {"DATA1",     "DATA2",    "MAP",       "NEXT",
+                               "vlk_bmp16", "vlk_midi", "vlk_exData"};
 }
 
 bool write_file(Kit& kit, const std::string& rel, const void* data, size_t size) {
