@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON >/dev/null
 cmake --build build/test
-(cd build/test && ctest --output-on-failure -j "$(nproc)")
 # Every file loader is fuzzed for a short while too.
 bash scripts/fuzz.sh
+cd build/test
+ctest --output-on-failure -j "$(nproc)"
