@@ -169,8 +169,26 @@ def grow_terrain(spec, rng):
             if grid[y][x] in ".:g" and elev[y][x] < 0.06 and spec["climate"] != "cold":
                 if any(grid[b][a] in "-w" for a, b in neighbours(x, y)) and rng.random() < 0.5:
                     grid[y][x] = "s"
+    if "river_line" in spec:
+        great_river(grid, spec["river_line"], spec.get("river_banks", ":"))
     rivers(grid, elev, spec, rng)
     return grid, elev
+
+
+def great_river(grid, centre_of, banks):
+    """A broad river along x = centre_of(y) to the sea, with cultivated banks."""
+    for y in range(SIZE):
+        c = centre_of(y)
+        if c is None:
+            continue
+        for x in range(SIZE):
+            d = abs(x - c)
+            if grid[y][x] in "-wW":
+                continue
+            if d < 0.75:
+                grid[y][x] = "~"
+            elif d < 2.6 and grid[y][x] not in "mMnNG~":
+                grid[y][x] = banks
 
 
 def rivers(grid, elev, spec, rng):
@@ -579,8 +597,8 @@ MAPS = [
                "同盟はない。隣国はすべて敵だ。",
                "製油所を守り、燃料を切らすな。",
                ""],
-         shape=clamp_edges(lambda x, y: 0.14 + 0.004 * (y - 14) - (0.55 if y < 10 else 0.0)
-                           - (0.28 if abs(x - 32 - 3 * math.sin(y / 6.0)) < 1.2 and y > 8 else 0.0)),
+         shape=clamp_edges(lambda x, y: 0.14 + 0.004 * (y - 14) - (0.55 if y < 10 else 0.0)),
+         river_line=lambda y: 32 + 3 * math.sin(y / 6.0) if y < 58 else None, river_banks=":",
          rough=0.5,
          sides=[dict(number=1, name="西部航空軍", nation="france", capital=(10, 30), airports=5,
                      max=20, first=0, deploy=12, materials=80000, defeat=defeat_std()),
@@ -621,8 +639,8 @@ MAPS = [
                "丘陵と森に隠れた陣地網を突破せよ。",
                "守る側は期間を耐えれば勝利する。",
                ""],
-         shape=clamp_edges(lambda x, y: 0.24 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)
-                           - (0.33 if abs(x - 32 - 2 * math.sin(y / 4.0)) < 1.0 else 0.0)),
+         shape=clamp_edges(lambda x, y: 0.2 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)),
+         river_line=lambda y: 32 + 2 * math.sin(y / 4.0), river_banks=".",
          rough=0.6,
          sides=[dict(number=1, name="西方航空軍", nation="germany", capital=(12, 32), airports=8,
                      max=32, first=0, deploy=20, materials=100000, defeat=defeat_std()),
