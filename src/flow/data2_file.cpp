@@ -1,0 +1,23 @@
+#include "flow/data2_file.h"
+
+#include <fcntl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/utility.h"
+
+namespace vk {
+
+int data2_file_open(const char* name) {
+  std::string rel = std::string("A:DATA2/") + name;
+  const char* path = data_path_make(rel.c_str());
+  int fd = path[0] ? open(path, O_RDONLY | O_CLOEXEC) : -1;
+  if (fd < 0) {
+    std::printf("%s ファイルがありません\n", path[0] ? path : rel.c_str());
+    std::fflush(stdout);
+  }
+  return fd;
+}
+
+}  // namespace vk

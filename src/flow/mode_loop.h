@@ -1,0 +1,35 @@
+// The mode loop: shell_main runs one of five mode mains and switches to the next one within the
+// same step when a main ends. A main asks for its successor by writing next_mode.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+enum : int16_t {
+  MODE_QUIT = 0,     // no main: the shell idles with the music stopped
+  MODE_OPENING = 1,  // opening_main, "op"
+  MODE_MENU = 2,     // menu_main, "me"
+  MODE_SETUP = 3,    // setup_main (planning phase), "su"
+  MODE_MAIN = 4,     // vlk_main (real-time phase), "ml"
+  MODE_ENDING = 5,   // ending_main, "en"
+};
+
+constexpr int WORK_BUF_SIZE = 0x18000;
+constexpr int PICT_CACHE_OFFSET = 0x12000;  // the last 0x6000 bytes cache aircraft pictures
+
+extern int16_t shell_mode;       // the mode being run
+extern int16_t next_mode;        // the mode the running main asks for; 0 while none is asked
+extern int16_t shell_state;      // 0 not initialised, 1/99 enter shell_mode, 2-5 resume, 6 opening
+extern uint8_t* work_buf_ptr;    // the one work buffer of the program
+extern uint8_t* pict_cache_ptr;  // inside it: the aircraft picture cache
+
+// The top routine of every step (routine 107).
+void shell_main();
+// Start values of the option block and the work buffer; 0, or -1 when memory is short.
+int16_t shell_init();
+void mode_enter_hook();
+void mode_leave_hook();
+// 1 when the running mode's tag is tag; otherwise writes "起動エラー" and returns 0.
+int mode_tag_check(const char* tag);
+
+}  // namespace vk

@@ -1,0 +1,26 @@
+// The option file A:DATA2/OPTION.VKP: a 32-byte banner, then the whole option block. Written when
+// the program ends; read back at start-up, where only the settings bytes are taken.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+constexpr int OPTION_BANNER_SIZE = 32;
+constexpr int OPTION_FILE_SIZE = 104;
+extern const char option_file_name[];  // "A:DATA2/OPTION.VKP"
+extern const char option_banner[];     // "Velkoraオプションデータ"
+extern const char dev_marker_name[];   // "QUORVELL.DEV", looked for in the current directory
+extern int option_file_taken;          // 1 once this run has read the file or set the defaults
+
+// Stores the view origin in the block and writes the option file. The file is written beside the
+// old one and put in its place only when complete, so a failed write never loses the settings.
+void option_save();
+// The start-up reader: clears the hand-over values, takes the settings from the option file (or
+// the defaults when it is missing or damaged) and hands the mouse speed to its hook.
+void option_file_read();
+// DEV_MODE follows whether the developer marker file can be opened.
+void dev_marker_check();
+// 1 when the 72 bytes of a block from the file hold settings the game can use.
+int option_bytes_valid(const uint8_t* block);
+
+}  // namespace vk

@@ -1,0 +1,270 @@
+// The option file: defaults when it is missing or damaged, what start-up takes from it, the
+// developer marker, and the file game_quit writes being read back by the next start.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/game_calls.h"
+#include "engine/shell.h"
+#include "flow/mode_loop.h"
+#include "flow/option_block.h"
+#include "flow/option_file.h"
+#include "flow_fixture.h"
+#include "ui/view_origin.h"
+
+namespace {
+
+using flowtest::file_bytes;
+using flowtest::file_write;
+using flowtest::FlowTest;
+using flowtest::option_file_image;
+
+std::vector<uint8_t> block_bytes() {
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(&vk::opt_block);
+  return std::vector<uint8_t>(p, p + sizeof(vk::opt_block));
+}
+
+void expect_defaults() {
+  EXPECT_EQ(vk::opt_block.mouse_speed, 6);
+  EXPECT_EQ(vk::opt_block.saved_view_x, 15);
+  EXPECT_EQ(vk::opt_block.saved_view_y, 15);
+  EXPECT_EQ(vk::opt_block.line_map_features, 0x36);
+  EXPECT_EQ(vk::opt_block.line_map_labels, 0x03);
+  EXPECT_EQ(vk::opt_block.battle_view, 0x33);
+  EXPECT_EQ(vk::opt_block.display_time, 3);
+  EXPECT_EQ(vk::opt_block.game_speed, 1);
+  EXPECT_EQ(vk::opt_block.view_flags, 0);
+  EXPECT_EQ(vk::opt_block.order_flags, 0);
+  EXPECT_EQ(vk::opt_block.map_options, 0);
+  EXPECT_EQ(vk::opt_block.stop_mode, 0);
+  EXPECT_EQ(vk::opt_block.report_mask, 0);
+  EXPECT_EQ(vk::opt_block.sound_flags & 0x7F, 0);
+}
+
+// A block with a usable value in every settings byte and something in every other byte.
+std::vector<uint8_t> full_block() {
+  vk::opt_rec b;
+  std::memset(&b, 0x5A, sizeof(b));
+  std::memcpy(b.mode_tag, "zz", 2);
+  b.era = 1;
+  b.player_side = 3;
+  b.view_flags = vk::VIEW_DETAIL | vk::VIEW_LINE_MAP | vk::VIEW_SIGHT_RINGS;
+  b.line_map_features = 0xFE;
+  b.line_map_labels = 0x1F;
+  b.battle_view = 0x7F;
+  b.order_flags = 0x3F;
+  b.map_options = 0x0D;
+  b.sound_flags = 0xFF;
+  b.mouse_speed = 9;
+  b.saved_view_x = 40;
+  b.saved_view_y = 33;
+  b.stop_mode = 0x30;
+  b.game_speed = 10;
+  b.display_time = 10;
+  b.report_mask = 0x7F;
+  b.campaign_pending = 7;
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(&b);
+  return std::vector<uint8_t>(p, p + sizeof(b));
+}
+
+// Runs the start-up reader as the opening does, from the block at start values.
+void read_at_start_up() {
+  vk::option_block_init();
+  vk::option_file_read();
+  vk::dev_marker_check();
+}
+
+TEST_F(FlowTest, MissingFileGivesTheDefaultsAndSaysSo) {
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(game().run_frames(1), 1);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("DATA2/OPTION.VKP ファイルがありません\n"), std::string::npos) << out;
+  expect_defaults();
+  EXPECT_EQ(vk::opt_block.player_side, 0);
+  EXPECT_EQ(std::string(vk::opt_block.mode_tag, 2), "op");
+}
+
+TEST_F(FlowTest, StartUpTakesOnlyTheSettingsBytes) {
+  file_write(option_path(), option_file_image(full_block()));
+  ASSERT_EQ(game().run_frames(1), 1);
+  const vk::opt_rec& o = vk::opt_block;
+  EXPECT_EQ(std::string(o.mode_tag, 2), "op");
+  EXPECT_EQ(o.era, 0);
+  EXPECT_EQ(o.player_side, 0);
+  EXPECT_EQ(o.drive_count, 0);
+  EXPECT_EQ(o.campaign_pending, 0);
+  EXPECT_EQ(o.data1_drive, 255);
+  EXPECT_EQ(o.data2_drive, 255);
+  EXPECT_EQ(o.map_drive, 0);
+  EXPECT_EQ(o.save_drive, 0);
+  EXPECT_EQ(o.view_flags, vk::VIEW_DETAIL | vk::VIEW_LINE_MAP | vk::VIEW_SIGHT_RINGS);
+  EXPECT_EQ(o.line_map_features, 0xFE);
+  EXPECT_EQ(o.line_map_labels, 0x1F);
+  EXPECT_EQ(o.battle_view, 0x7F);
+  EXPECT_EQ(o.order_flags, 0x30) << "only the high nibble is carried";
+  EXPECT_EQ(o.map_options, 0x0D);
+  EXPECT_EQ(o.sound_flags, vk::SOUND_SE_OFF | vk::SOUND_CALL_OFF)
+      << "BGM off, no MIDI and the developer switch are not carried";
+  EXPECT_EQ(o.mouse_speed, 9);
+  EXPECT_EQ(o.saved_view_x, 40);
+  EXPECT_EQ(o.saved_view_y, 33);
+  EXPECT_EQ(o.stop_mode, 0x30);
+  EXPECT_EQ(o.game_speed, 10);
+  EXPECT_EQ(o.display_time, 10);
+  EXPECT_EQ(o.report_mask, 0x7F);
+  EXPECT_EQ(o.work_buf, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(vk::work_buf_ptr)));
+}
+
+TEST_F(FlowTest, CurrentLowBitsOfOrderAndSoundFlagsSurviveTheRead) {
+  file_write(option_path(), option_file_image(full_block()));
+  vk::option_block_init();
+  vk::opt_block.order_flags = 0x05;
+  vk::opt_block.sound_flags = vk::SOUND_BGM_OFF | vk::SOUND_BGM_NONE;
+  vk::option_file_read();
+  EXPECT_EQ(vk::opt_block.order_flags, 0x35);
+  EXPECT_EQ(vk::opt_block.sound_flags,
+            vk::SOUND_BGM_OFF | vk::SOUND_BGM_NONE | vk::SOUND_SE_OFF | vk::SOUND_CALL_OFF);
+}
+
+TEST_F(FlowTest, DamagedFileGivesTheDefaults) {
+  struct Case {
+    const char* what;
+    size_t offset;  // byte of the block to change, or SIZE_MAX for the file size
+    int value;      // the new byte, or the new file size
+  };
+  const Case cases[] = {
+      {"short file", SIZE_MAX, 60},
+      {"empty file", SIZE_MAX, 0},
+      {"long file", SIZE_MAX, 105},
+      {"undefined view bit", offsetof(vk::opt_rec, view_flags), 0x04},
+      {"undefined line-map bit", offsetof(vk::opt_rec, line_map_features), 0x37},
+      {"undefined label bit", offsetof(vk::opt_rec, line_map_labels), 0x20},
+      {"undefined battle bit", offsetof(vk::opt_rec, battle_view), 0xB3},
+      {"undefined order bit", offsetof(vk::opt_rec, order_flags), 0x40},
+      {"undefined map option", offsetof(vk::opt_rec, map_options), 0x02},
+      {"mouse speed", offsetof(vk::opt_rec, mouse_speed), 200},
+      {"view column", offsetof(vk::opt_rec, saved_view_x), 54},
+      {"view row", offsetof(vk::opt_rec, saved_view_y), 51},
+      {"stop interval", offsetof(vk::opt_rec, stop_mode), 0x05},
+      {"turn mode", offsetof(vk::opt_rec, stop_mode), 0x40},
+      {"speed", offsetof(vk::opt_rec, game_speed), 11},
+      {"display time 0", offsetof(vk::opt_rec, display_time), 0},
+      {"display time 11", offsetof(vk::opt_rec, display_time), 11},
+      {"report bit", offsetof(vk::opt_rec, report_mask), 0x80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> image = option_file_image(full_block());
+    if (c.offset == SIZE_MAX)
+      image.resize(static_cast<size_t>(c.value), 0);
+    else
+      image[vk::OPTION_BANNER_SIZE + c.offset] = static_cast<uint8_t>(c.value);
+    file_write(option_path(), image);
+    testing::internal::CaptureStdout();
+    read_at_start_up();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("OPTION.VKP"), std::string::npos);
+    expect_defaults();
+  }
+  // The undamaged file is taken as it is.
+  file_write(option_path(), option_file_image(full_block()));
+  read_at_start_up();
+  EXPECT_EQ(vk::opt_block.game_speed, 10);
+}
+
+TEST_F(FlowTest, DeveloperSwitchFollowsOnlyTheMarkerFile) {
+  std::string here = std::filesystem::current_path().string();
+  std::string dir = harness::temp_dir("cwd");
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  std::vector<uint8_t> block = full_block();  // its sound byte has bit 7 set
+  file_write(option_path(), option_file_image(block));
+  read_at_start_up();
+  EXPECT_FALSE(vk::opt_block.sound_flags & vk::DEV_MODE);
+
+  file_write(dir + "quorvell.dev", {});  // names are matched without regard to case
+  read_at_start_up();
+  EXPECT_TRUE(vk::opt_block.sound_flags & vk::DEV_MODE);
+  EXPECT_TRUE(vk::opt_block.sound_flags & vk::SOUND_SE_OFF);
+
+  vk::opt_block.sound_flags |= vk::DEV_MODE;
+  std::filesystem::remove(dir + "quorvell.dev");
+  vk::dev_marker_check();
+  EXPECT_FALSE(vk::opt_block.sound_flags & vk::DEV_MODE);
+  ASSERT_EQ(chdir(here.c_str()), 0);
+  harness::remove_tree(dir);
+}
+
+TEST_F(FlowTest, GameQuitWritesTheBlockAndTheNextStartReadsItBack) {
+  ASSERT_EQ(game().run_frames(2), 2);
+  vk::opt_block.view_flags = vk::VIEW_LINE_MAP | vk::VIEW_RADAR_RINGS;
+  vk::opt_block.line_map_features = 0xC2;
+  vk::opt_block.line_map_labels = 0x1C;
+  vk::opt_block.battle_view = 0x4D;
+  vk::opt_block.order_flags = vk::REFILL_AUTO;
+  vk::opt_block.map_options = vk::MAP_CLOUDS_OFF;
+  vk::opt_block.sound_flags = vk::SOUND_SE_OFF | vk::SOUND_BGM_OFF;
+  vk::opt_block.stop_mode = vk::TURN_SKIP_DAY | vk::STOP_HOUR;
+  vk::opt_block.game_speed = 7;
+  vk::opt_block.display_time = 8;
+  vk::opt_block.report_mask = vk::REP_BATTLE | vk::REP_CRASH;
+  vk::opt_block.player_side = 2;
+  vk::view_origin_x = 21;
+  vk::view_origin_y = 9;
+
+  vk::game_quit();
+  EXPECT_EQ(vk::quit_flag, 1);
+  std::vector<uint8_t> written = file_bytes(option_path());
+  ASSERT_EQ(written.size(), 104u);
+  EXPECT_EQ(written, option_file_image(block_bytes()));
+  EXPECT_EQ(vk::opt_block.saved_view_x, 21);
+  EXPECT_EQ(vk::opt_block.saved_view_y, 9);
+  EXPECT_FALSE(std::filesystem::exists(option_path() + ".new"));
+  const vk::opt_rec saved = vk::opt_block;
+
+  // The frame ends the program; the window's destruction writes the same file again.
+  ASSERT_TRUE(game().run_to_exit());
+  EXPECT_EQ(file_bytes(option_path()), written);
+
+  harness::Game second;
+  file_write(second.install_dir() + "DATA2/OPTION.VKP", written);
+  ASSERT_TRUE(second.start());
+  ASSERT_EQ(second.run_frames(1), 1);
+  const vk::opt_rec& o = vk::opt_block;
+  EXPECT_EQ(0, std::memcmp(&o.view_flags, &saved.view_flags, 4)) << "bytes 7-10";
+  EXPECT_EQ(o.order_flags, saved.order_flags);
+  EXPECT_EQ(o.map_options, saved.map_options);
+  EXPECT_EQ(o.sound_flags, vk::SOUND_SE_OFF) << "the next run starts with BGM on";
+  EXPECT_EQ(0, std::memcmp(&o.mouse_speed, &saved.mouse_speed, 7)) << "bytes 14-20";
+  EXPECT_EQ(o.player_side, 0);
+  EXPECT_TRUE(second.close_window());
+}
+
+TEST_F(FlowTest, NoFileIsWrittenBeforeTheRunHasReadIt) {
+  // Closing the window before the first step: the block holds start values only.
+  std::vector<uint8_t> image = option_file_image(full_block());
+  file_write(option_path(), image);
+  ASSERT_TRUE(game().close_window());
+  EXPECT_EQ(file_bytes(option_path()), image);
+}
+
+TEST_F(FlowTest, FailedWriteKeepsTheOldFile) {
+  ASSERT_EQ(game().run_frames(1), 1);
+  std::vector<uint8_t> image = option_file_image(full_block());
+  file_write(option_path(), image);
+  // Something in the way of the new file: the old one stays whole.
+  std::filesystem::create_directory(option_path() + ".new");
+  vk::game_quit();
+  EXPECT_EQ(file_bytes(option_path()), image);
+  std::filesystem::remove(option_path() + ".new");
+  // No DATA2 folder at all: nothing is written and nothing fails.
+  std::filesystem::remove_all(install() + "DATA2");
+  vk::option_save();
+  EXPECT_FALSE(std::filesystem::exists(option_path()));
+}
+
+}  // namespace
