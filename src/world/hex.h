@@ -1,0 +1,59 @@
+// Hex geometry of the 64 x 64 map (odd rows shifted half a hex to the right): neighbours,
+// distance, the ring lists of hr_dat.bin with the walks over them, and straight hex lines.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+constexpr int HR_RADIUS_MAX = 16;
+constexpr int HR_PAIRS = 816;  // 3 x 16 x 17: every hex within radius 16 of a centre
+constexpr int HR_DAT_SIZE = 6 + 34 + 2 * 2 * HR_PAIRS;
+static_assert(HR_DAT_SIZE == 3304);
+
+// The six neighbours (dx, dy) of a hex on an even row [0] and on an odd row [1].
+extern const int8_t hex_neighbour[2][6][2];
+
+alignas(4) extern uint8_t hr_dat[HR_DAT_SIZE];
+extern const int16_t* hr_radius_index;  // 17 entries
+extern const int8_t* hr_even_list;      // (dx, dy) pairs, ring by ring
+extern const int8_t* hr_odd_list;
+
+int16_t hex_distance(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+// Replaces (x, y) by the hex after it on the straight line (x0, y0)-(x1, y1): 0, or -1 when
+// (x, y) is not on the line before its end.
+int hex_line_next(int x0, int y0, int x1, int y1, int* x, int* y);
+
+// Fills a table in the layout of hr_dat.bin (the data kit writes it; the loader falls back on it).
+void hr_dat_build(uint8_t out[HR_DAT_SIZE]);
+// Checks a table in that layout read from a file of `size` bytes: null when sound.
+const char* hr_dat_check(const uint8_t* data, int size);
+// Pairs of all hexes within radius r (0..16) in the ring lists.
+int hr_pairs_within(int r);
+
+// Calls f(x, y) for the centre and every hex within radius r (at most 16) that lies on the map.
+template <typename F>
+void hex_ring_walk(int x, int y, int r, F f) {
+  if (x < 0 || x > 63 || y < 0 || y > 63) return;
+  f(x, y);
+  if (r <= 0) return;
+  const int8_t* list = (y & 1) ? hr_odd_list : hr_even_list;
+  int n = hr_pairs_within(r);
+  for (int i = 0; i < n; ++i) {
+    int hx = x + list[2 * i], hy = y + list[2 * i + 1];
+    if (hx >= 0 && hx <= 63 && hy >= 0 && hy <= 63) f(hx, hy);
+  }
+}
+
+void hex_mark_radius(int x, int y, int r);
+void hex_marks_clear();
+// ORs `bit` into search_map around (x, y).
+void search_mark(int x, int y, int r, uint8_t bit);
+// Adds w (modulo 256) to map around (x, y).
+void threat_add(int x, int y, int r, uint8_t* map, uint8_t w);
+
+// Empty hooks of the palette effects and the thumbnail.
+int palette_fade_start(const void* table, int a, int b);
+int palette_fade_step(int n);
+void thumb_draw_hook();
+
+}  // namespace vk

@@ -1,0 +1,102 @@
+// Aircraft-type records: the checks on what the file holds, the three slots and the cache of the
+// twenty most recent types.
+#include <cstring>
+
+#include "engine/shell.h"
+#include "platform/backend.h"
+#include "world/world.h"
+
+namespace vk {
+
+plane_rec plane_slot[PLANE_SLOTS];
+uint8_t plane_slot_id[PLANE_SLOTS];
+plane_rec plane_cache[PLANE_CACHE];
+uint8_t plane_cache_id[PLANE_CACHE];
+int plane_load_errors = 0;
+weapon_rec weapon_table[WEAPON_COUNT];
+
+namespace {
+
+int cache_era = -1;  // the era whose file filled the slots and the cache
+
+void plane_error_show(const char* text) {
+  ++plane_load_errors;
+  if (platform::backend_present()) error_box(text);
+}
+
+}  // namespace
+
+const char* plane_rec_check(const plane_rec& p, int era) {
+  if (p.planes == 0) return nullptr;  // blank: the callers decide
+  if (p.planes > TROOP_PLANES_MAX) return "more aircraft per troop than a troop holds";
+  if (p.nation < 1 || p.nation > 6) return "nation outside 1-6";
+  if (p.icon >= 48) return "map icon outside 0-47";
+  if (p.base_type > PLANE_TYPES) return "predecessor outside 0-240";
+  int divisor = era != 0 ? 1 : 3;
+  if (p.speed_cruise / divisor == 0 || p.speed_full / divisor == 0) return "speed of 0";
+  for (const plane_weapon_rec& w : p.weapons)
+    if ((w.weapon & WEAPON_ID_MASK) > WEAPON_COUNT) return "weapon id outside 1-32";
+  return nullptr;
+}
+
+int plane_rec_read(int type, plane_rec& out) {
+  if (type < 1 || type > PLANE_TYPES) return -1;
+  int fd = unit_file_open();
+  if (fd < 0) return -1;
+  plane_rec p;
+  bool ok = data_file_read(fd, static_cast<long>(type - 1) * sizeof(plane_rec), &p, sizeof(p));
+  data_file_close(fd);
+  if (!ok) return -1;
+  if (plane_rec_check(p, opt_block.era) != nullptr) return -2;
+  out = p;
+  return 0;
+}
+
+void plane_cache_clear() {
+  std::memset(plane_slot, 0, sizeof(plane_slot));
+  std::memset(plane_slot_id, 0, sizeof(plane_slot_id));
+  std::memset(plane_cache, 0, sizeof(plane_cache));
+  std::memset(plane_cache_id, 0, sizeof(plane_cache_id));
+  cache_era = -1;
+}
+
+int plane_load(int slot, int type) {
+  if (slot < 0 || slot >= PLANE_SLOTS) return -1;
+  if (type == 0) return 0;
+  if (type < 1 || type > PLANE_TYPES) {
+    plane_error_show("ブランクデータを読み込みました");
+    return -1;
+  }
+  // Type ids name different aircraft in the two files.
+  if (cache_era != opt_block.era) {
+    plane_cache_clear();
+    cache_era = opt_block.era;
+  }
+  if (plane_slot_id[slot] == type) return plane_slot[slot].planes != 0 ? 0 : -1;
+  for (int i = 0; i < PLANE_CACHE; ++i) {
+    if (plane_cache_id[i] != type) continue;
+    plane_slot[slot] = plane_cache[i];
+    plane_slot_id[slot] = static_cast<uint8_t>(type);
+    return plane_slot[slot].planes != 0 ? 0 : -1;
+  }
+  plane_rec p;
+  int got = plane_rec_read(type, p);
+  if (got == -2) {
+    plane_error_show("機体データが壊れています");
+    return -1;
+  }
+  if (got != 0) return -1;  // the file was reported missing; the slot keeps what it had
+  std::memmove(plane_cache, plane_cache + 1, sizeof(plane_rec) * (PLANE_CACHE - 1));
+  std::memmove(plane_cache_id, plane_cache_id + 1, PLANE_CACHE - 1);
+  plane_cache[PLANE_CACHE - 1] = p;
+  plane_cache_id[PLANE_CACHE - 1] = static_cast<uint8_t>(type);
+  plane_slot[slot] = p;
+  plane_slot_id[slot] = static_cast<uint8_t>(type);
+  if (p.planes == 0) {
+    plane_error_show("ブランクデータを読み込みました");
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace vk

@@ -1,0 +1,24 @@
+// Detection: per-side visual and radar cover of every hex, and the pass that refreshes what each
+// side sees of the troops and bases after a move.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+constexpr int RADAR_RADIUS_MAX = 15;
+
+extern const uint8_t side_bit_seen[5];   // 0, 0x01, 0x02, 0x04, 0x08
+extern const uint8_t side_bit_radar[5];  // 0, 0x10, 0x20, 0x40, 0x80
+extern const uint8_t side_bit_both[5];   // 0, 0x11, 0x22, 0x44, 0x88
+
+// Rebuilds the cover of side 1..4.
+void search_map_build(int side, int night);
+// Rebuilds the cover of one side, or of all four for side 0, by the current night_flag.
+void search_map_update(int side);
+// The detection pass after a troop moved (step routine): masks refreshed, finds reported.
+void unit_look();
+// Reports unit_look has asked for since start-up, and the arguments of the last one.
+extern int look_reports_made;
+extern int16_t look_report_args[5];
+
+}  // namespace vk

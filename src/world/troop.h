@@ -1,0 +1,258 @@
+// Troops: the air units of every side, their table, the working copies and the codes shared by
+// every part of the game that reads a troop.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace vk {
+
+// Altitude bands.
+enum : int8_t { ALT_NONE = 0, ALT_GROUND = 1, ALT_LOW = 2, ALT_MID = 3, ALT_HIGH = 4 };
+
+// Aircraft class flags (troop_rec and plane_rec class_flags).
+enum : uint8_t {
+  PLANE_SPECIAL = 0x01,
+  PLANE_STEALTH = 0x02,
+  PLANE_HIGH_ALT = 0x08,
+  PLANE_PROTO = 0x10,
+  PLANE_R = 0x20,
+  PLANE_JET = 0x40,
+  PLANE_NIGHT = 0x80
+};
+
+enum : uint8_t { SPEED_STOP = 0, SPEED_CRUISE = 1, SPEED_FULL = 2 };
+
+enum : uint8_t {
+  FLIGHT_NORMAL = 0,
+  FLIGHT_TAKEOFF = 1,
+  FLIGHT_LANDING = 2,
+  FLIGHT_CLIMB = 3,
+  FLIGHT_DESCEND = 4,
+  FLIGHT_GLIDE = 5
+};
+
+enum : uint8_t {
+  MISSION_REST = 0,
+  MISSION_HIGH_BOMB = 1,
+  MISSION_BOMB = 2,
+  MISSION_LOW_BOMB = 3,
+  MISSION_ESCORT = 4,
+  MISSION_INTERCEPT = 5,
+  MISSION_DEFEND = 6,
+  MISSION_PATROL = 7,
+  MISSION_TRANSFER = 8,
+  MISSION_FEINT = 9,
+  MISSION_COUNT = 10
+};
+
+enum : uint8_t {
+  MSTATE_NONE = 0,
+  MSTATE_RUN = 1,
+  MSTATE_CONTINUE = 2,
+  MSTATE_DONE = 3,
+  MSTATE_ABORT = 4,
+  MSTATE_FAILED = 5,
+  MSTATE_WAIT = 6,
+  MSTATE_ALERT = 7
+};
+
+enum : uint8_t {
+  PHASE_MOVE = 0,
+  PHASE_RETURN = 1,
+  PHASE_TARGET = 2,
+  PHASE_COMBAT = 3,
+  PHASE_OUT = 4,
+  PHASE_HOME = 5
+};
+
+// Mission capability bits (troop and plane roles, loadout missions).
+enum : uint8_t {
+  ROLE_INTERCEPT = 0x01,
+  ROLE_DEFEND = 0x02,
+  ROLE_ESCORT = 0x04,
+  ROLE_PATROL = 0x08,
+  ROLE_LOW_BOMB = 0x10,
+  ROLE_BOMB = 0x20,
+  ROLE_HIGH_BOMB = 0x40,
+  ROLE_FEINT = 0x80
+};
+
+// Target references: a kind and two bytes (column and row, or 255 and a table index).
+enum : uint8_t {
+  KIND_POINT = 0,
+  KIND_TROOP = 1,
+  KIND_BASE = 2,
+  KIND_MISSILE = 3,
+  KIND_TOWN = 4,
+  KIND_UFO = 5,
+  KIND_NONE = 255
+};
+
+// Standing-order bits of troop_rec order.
+enum : uint8_t { ORDER_MISSION_MASK = 0x1f, ORDER_DAY = 0x40, ORDER_NIGHT = 0x80 };
+
+enum : uint8_t { WCLASS_MISSILE = 4 };
+
+constexpr int TROOP_COUNT = 160;
+constexpr int TROOP_PLANES_MAX = 48;
+constexpr int TROOP_MOUNTS = 4;
+constexpr int ROUTE_POINTS = 16;
+
+#pragma pack(push, 1)
+struct troop_rec {
+  int8_t side;
+  uint8_t planes;
+  uint8_t icon;
+  int8_t alt;
+  int8_t x;
+  int8_t y;
+  uint8_t radar;
+  uint8_t seen;
+  uint8_t class_flags;
+  uint8_t type;
+  uint8_t reserved10;
+  uint8_t fuel_x10;
+  uint16_t range;
+  uint8_t move_wait;
+  uint8_t service_wait;
+  char type_name[16];
+  char name[16];
+  char label[8];
+  int8_t level;
+  uint8_t exp;
+  uint8_t max_range;
+  uint8_t alt_mask;
+  uint8_t ammo[TROOP_MOUNTS];
+  uint16_t fuel;
+  uint16_t tank_fuel;
+  uint8_t tank_delay;
+  uint8_t fatigue;
+  int16_t sorties;
+  int16_t kills;
+  int16_t losses;
+  int16_t replaced;
+  int16_t strikes;
+  int16_t airport;
+  uint8_t order_hour;
+  uint8_t order_min;
+  uint8_t prev_x;
+  uint8_t prev_y;
+  uint8_t prev2_x;
+  uint8_t prev2_y;
+  uint8_t planes_max;
+  uint8_t hp_max;
+  uint16_t fuel_max;
+  uint16_t tank_max;
+  uint8_t ticks_cruise;
+  uint8_t ticks_full;
+  uint8_t speed_cruise;
+  uint8_t speed_full;
+  uint8_t fuel_cruise;
+  uint8_t fuel_full;
+  uint8_t climb[3];
+  uint8_t wclass[TROOP_MOUNTS];
+  uint8_t wrange[TROOP_MOUNTS];
+  uint8_t walt[TROOP_MOUNTS];
+  uint16_t ammo_total;  // unaligned, as in the saved games
+  uint8_t reserved117;
+  uint8_t roles;
+  uint8_t accident;
+  uint8_t take_off_hour;
+  uint8_t take_off_min;
+  uint8_t speed_mode;
+  uint8_t flight_state;
+  uint8_t mission;
+  uint8_t mission_state;
+  uint8_t fuel_return;
+  uint8_t damage_return;
+  uint8_t radius;
+  uint8_t target_kind;
+  uint8_t target_a;
+  uint8_t target_b;
+  uint8_t phase;
+  uint8_t dest_kind;
+  uint8_t dest_a;
+  uint8_t dest_b;
+  uint8_t line_x;
+  uint8_t line_y;
+  uint8_t order;
+  uint8_t plan_kind;
+  uint8_t plan_a;
+  uint8_t plan_b;
+  uint8_t plan_fuel;
+  uint8_t reserved143;
+  uint8_t route[ROUTE_POINTS][2];
+  uint8_t hp[TROOP_PLANES_MAX];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(troop_rec) == 224);
+static_assert(offsetof(troop_rec, side) == 0 && offsetof(troop_rec, planes) == 1);
+static_assert(offsetof(troop_rec, icon) == 2 && offsetof(troop_rec, alt) == 3);
+static_assert(offsetof(troop_rec, x) == 4 && offsetof(troop_rec, y) == 5);
+static_assert(offsetof(troop_rec, radar) == 6 && offsetof(troop_rec, seen) == 7);
+static_assert(offsetof(troop_rec, class_flags) == 8 && offsetof(troop_rec, type) == 9);
+static_assert(offsetof(troop_rec, fuel_x10) == 11 && offsetof(troop_rec, range) == 12);
+static_assert(offsetof(troop_rec, move_wait) == 14 && offsetof(troop_rec, service_wait) == 15);
+static_assert(offsetof(troop_rec, type_name) == 16 && offsetof(troop_rec, name) == 32);
+static_assert(offsetof(troop_rec, label) == 48 && offsetof(troop_rec, level) == 56);
+static_assert(offsetof(troop_rec, exp) == 57 && offsetof(troop_rec, max_range) == 58);
+static_assert(offsetof(troop_rec, alt_mask) == 59 && offsetof(troop_rec, ammo) == 60);
+static_assert(offsetof(troop_rec, fuel) == 64 && offsetof(troop_rec, tank_fuel) == 66);
+static_assert(offsetof(troop_rec, tank_delay) == 68 && offsetof(troop_rec, fatigue) == 69);
+static_assert(offsetof(troop_rec, sorties) == 70 && offsetof(troop_rec, kills) == 72);
+static_assert(offsetof(troop_rec, losses) == 74 && offsetof(troop_rec, replaced) == 76);
+static_assert(offsetof(troop_rec, strikes) == 78 && offsetof(troop_rec, airport) == 80);
+static_assert(offsetof(troop_rec, order_hour) == 82 && offsetof(troop_rec, order_min) == 83);
+static_assert(offsetof(troop_rec, prev_x) == 84 && offsetof(troop_rec, prev_y) == 85);
+static_assert(offsetof(troop_rec, prev2_x) == 86 && offsetof(troop_rec, prev2_y) == 87);
+static_assert(offsetof(troop_rec, planes_max) == 88 && offsetof(troop_rec, hp_max) == 89);
+static_assert(offsetof(troop_rec, fuel_max) == 90 && offsetof(troop_rec, tank_max) == 92);
+static_assert(offsetof(troop_rec, ticks_cruise) == 94 && offsetof(troop_rec, ticks_full) == 95);
+static_assert(offsetof(troop_rec, speed_cruise) == 96 && offsetof(troop_rec, speed_full) == 97);
+static_assert(offsetof(troop_rec, fuel_cruise) == 98 && offsetof(troop_rec, fuel_full) == 99);
+static_assert(offsetof(troop_rec, climb) == 100 && offsetof(troop_rec, wclass) == 103);
+static_assert(offsetof(troop_rec, wrange) == 107 && offsetof(troop_rec, walt) == 111);
+static_assert(offsetof(troop_rec, ammo_total) == 115 && offsetof(troop_rec, roles) == 118);
+static_assert(offsetof(troop_rec, accident) == 119 && offsetof(troop_rec, take_off_hour) == 120);
+static_assert(offsetof(troop_rec, take_off_min) == 121 && offsetof(troop_rec, speed_mode) == 122);
+static_assert(offsetof(troop_rec, flight_state) == 123 && offsetof(troop_rec, mission) == 124);
+static_assert(offsetof(troop_rec, mission_state) == 125);
+static_assert(offsetof(troop_rec, fuel_return) == 126);
+static_assert(offsetof(troop_rec, damage_return) == 127 && offsetof(troop_rec, radius) == 128);
+static_assert(offsetof(troop_rec, target_kind) == 129 && offsetof(troop_rec, target_a) == 130);
+static_assert(offsetof(troop_rec, target_b) == 131 && offsetof(troop_rec, phase) == 132);
+static_assert(offsetof(troop_rec, dest_kind) == 133 && offsetof(troop_rec, dest_a) == 134);
+static_assert(offsetof(troop_rec, dest_b) == 135 && offsetof(troop_rec, line_x) == 136);
+static_assert(offsetof(troop_rec, line_y) == 137 && offsetof(troop_rec, order) == 138);
+static_assert(offsetof(troop_rec, plan_kind) == 139 && offsetof(troop_rec, plan_a) == 140);
+static_assert(offsetof(troop_rec, plan_b) == 141 && offsetof(troop_rec, plan_fuel) == 142);
+static_assert(offsetof(troop_rec, route) == 144 && offsetof(troop_rec, hp) == 176);
+
+extern troop_rec troop_table[TROOP_COUNT];
+extern troop_rec cur_troop;
+extern int16_t cur_troop_index;  // troop_table index of cur_troop; -1 none
+extern troop_rec scratch_troop;  // course timing and the planning screens
+
+// Names of the codes as the screens show them.
+extern const char* const alt_names[5];
+extern const char* const speed_mode_names[3];
+extern const char* const flight_state_names[6];
+extern const char* const mission_names[MISSION_COUNT];
+extern const char* const phase_names[6];
+extern const char* const mission_state_names[8];  // state 0 shows nothing
+extern const char* const order_letters[4];        // indexed by order >> 6
+// The role bit each mission needs of a type and its loadouts.
+extern const uint8_t mission_role_bit[MISSION_COUNT];
+
+void cur_troop_load(int index);
+void cur_troop_store();
+
+// Builds troop_table[index] for aircraft type `type` with `count` aircraft; returns the aircraft
+// placed, or -1 when there is no such type or the aircraft-type file cannot be read.
+int16_t troop_setup(int16_t index, int16_t type, int16_t count);
+// Hexes the fuel left lasts at cruise: (fuel + tank_fuel) / fuel_cruise, 0 without a cruise
+// burn, at most 65535.
+uint16_t troop_range(const troop_rec& t);
+
+}  // namespace vk

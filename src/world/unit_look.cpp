@@ -1,0 +1,136 @@
+// The detection pass after a move: every troop's and base's mask follows the cover of its hex,
+// and the player hears of enemy troops and bases newly found or newly identified.
+#include "engine/step.h"
+#include "world/presentation.h"
+#include "world/search.h"
+#include "world/world.h"
+
+namespace vk {
+
+int look_reports_made = 0;
+int16_t look_report_args[5];
+
+namespace {
+
+int look_state = 0;  // 0 troops, 1 troop report, 2 bases, 3 base report, 4 done
+int look_index = 0;  // next troop or base to look at
+int16_t& rep_x = look_report_args[0];
+int16_t& rep_y = look_report_args[1];
+int16_t& rep_kind = look_report_args[2];
+int16_t& rep_index = look_report_args[3];
+int16_t& rep_type = look_report_args[4];
+
+void report_ask(int x, int y, int kind, int index, int type) {
+  rep_x = static_cast<int16_t>(x);
+  rep_y = static_cast<int16_t>(y);
+  rep_kind = static_cast<int16_t>(kind);
+  rep_index = static_cast<int16_t>(index);
+  rep_type = static_cast<int16_t>(type);
+  ++look_reports_made;
+}
+
+bool search_off() {
+  return (opt_block.map_options & MAP_SEARCH_OFF) != 0;
+}
+
+// Refreshes troop i; true when a report is to be shown for it.
+bool troop_look(int i) {
+  troop_rec& t = troop_table[i];
+  if (t.side == 0 || t.alt == 0 || t.planes == 0 || !hex_on_map(t.x, t.y)) return false;
+  const uint8_t c = search_map[map_index(t.x, t.y)];
+  const uint8_t old = t.seen;
+  const uint8_t old_p = old & player_mask_both, new_p = c & player_mask_both;
+  uint8_t seen = c;
+  // An identified troop stays identified while it remains a radar contact.
+  for (int s = 1; s <= SIDE_COUNT; ++s)
+    if ((old & side_bit_seen[s]) && (c & side_bit_both[s])) seen |= side_bit_seen[s];
+  t.seen = seen;
+  if (new_p == old_p || search_off()) return false;
+
+  bool foe = t.side != opt_block.player_side && t.side != player_ally;
+  if ((opt_block.report_mask & REP_FOUND) && foe) {
+    bool now_visual = (new_p & player_mask_seen) != 0;
+    if (old_p == 0 && now_visual) {
+      t.seen |= player_mask_seen;
+      report_ask(t.x, t.y, 1, i, 0);
+      return true;
+    }
+    if (old_p == 0) {
+      report_ask(t.x, t.y, 1, -1, 0);  // a contact not yet identified
+      return true;
+    }
+    if ((old_p & player_mask_seen) == 0 && now_visual) {
+      report_ask(t.x, t.y, 1, i, 8);
+      return true;
+    }
+  }
+  map_hex_refresh(t.x, t.y, 1);
+  return false;
+}
+
+// Refreshes base b; true when a report is to be shown for it. Radar alone never reveals a base.
+bool base_look(int b) {
+  base_rec& r = base_table[b];
+  if (r.side == 0 || r.count == 0 || !hex_on_map(r.x, r.y)) return false;
+  const uint8_t c = search_map[map_index(r.x, r.y)];
+  const uint8_t old = r.seen;
+  r.seen |= c;
+  if ((old & player_mask_seen) || search_off() || !(c & player_mask_seen)) return false;
+  map_hex_refresh(r.x, r.y, 3);
+  if (!(opt_block.report_mask & REP_FOUND)) return false;
+  report_ask(r.x, r.y, 2, b, 0);
+  return true;
+}
+
+}  // namespace
+
+void unit_look() {
+  step_begin();
+  if (step_enter(ID_unit_look)) {
+    look_state = 0;
+    look_index = 0;
+  }
+  for (;;) {
+    switch (look_state) {
+      case 0:
+        while (look_index < TROOP_COUNT) {
+          int i = look_index++;
+          if (troop_look(i)) {
+            look_state = 1;
+            break;
+          }
+        }
+        if (look_state == 0) {
+          look_state = 2;
+          look_index = 0;
+        }
+        break;
+      case 1:
+        step_push();
+        report(rep_x, rep_y, rep_kind, rep_index, rep_type);
+        if (!step_pop()) return;
+        map_hex_refresh(rep_x, rep_y, 1);
+        look_state = 0;
+        break;
+      case 2:
+        while (look_index < BASE_COUNT) {
+          int b = look_index++;
+          if (base_look(b)) {
+            look_state = 3;
+            break;
+          }
+        }
+        if (look_state == 2) look_state = 4;
+        break;
+      case 3:
+        step_push();
+        report(rep_x, rep_y, rep_kind, rep_index, rep_type);
+        if (!step_pop()) return;
+        look_state = 2;
+        break;
+      default: step_end(); return;
+    }
+  }
+}
+
+}  // namespace vk

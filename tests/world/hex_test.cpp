@@ -1,0 +1,167 @@
+// Hex distance, straight lines and the ring lists, held against a breadth-first search over the
+// six neighbours.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <queue>
+
+#include "world/hex.h"
+#include "world/world.h"
+
+namespace {
+
+using Grid = std::array<int, vk::MAP_CELLS>;
+
+Grid bfs_from(int x, int y) {
+  Grid d;
+  d.fill(-1);
+  std::queue<std::pair<int, int>> q;
+  d[vk::map_index(x, y)] = 0;
+  q.push({x, y});
+  while (!q.empty()) {
+    auto [cx, cy] = q.front();
+    q.pop();
+    for (const auto& n : vk::hex_neighbour[cy & 1]) {
+      int nx = cx + n[0], ny = cy + n[1];
+      if (!vk::hex_on_map(nx, ny) || d[vk::map_index(nx, ny)] >= 0) continue;
+      d[vk::map_index(nx, ny)] = d[vk::map_index(cx, cy)] + 1;
+      q.push({nx, ny});
+    }
+  }
+  return d;
+}
+
+bool neighbours(int x1, int y1, int x2, int y2) {
+  for (const auto& n : vk::hex_neighbour[y1 & 1])
+    if (x1 + n[0] == x2 && y1 + n[1] == y2) return true;
+  return false;
+}
+
+TEST(Hex, DistanceMatchesBreadthFirstSearchForBothRowParities) {
+  const int centres[][2] = {{10, 10}, {10, 11}, {0, 0}, {63, 63}, {31, 2}, {2, 61}, {40, 33}};
+  for (const auto& c : centres) {
+    Grid d = bfs_from(c[0], c[1]);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        ASSERT_EQ(vk::hex_distance(c[0], c[1], x, y), d[vk::map_index(x, y)])
+            << "(" << c[0] << "," << c[1] << ")-(" << x << "," << y << ")";
+  }
+  EXPECT_EQ(vk::hex_distance(2, 2, 61, 2), 59);
+  EXPECT_EQ(vk::hex_distance(10, 10, 10, 10), 0);
+}
+
+TEST(Hex, LineReachesItsEndInDistanceStepsThroughNeighbours) {
+  int lines = 0;
+  for (int y0 = 2; y0 < 62; y0 += 7)
+    for (int x0 = 2; x0 < 62; x0 += 9)
+      for (int y1 = 2; y1 < 62; y1 += 3)
+        for (int x1 = 2; x1 < 62; x1 += 4) {
+          if (x0 == x1 && y0 == y1) continue;
+          int x = x0, y = y0, steps = 0, want = vk::hex_distance(x0, y0, x1, y1);
+          while ((x != x1 || y != y1) && steps <= want) {
+            int px = x, py = y;
+            ASSERT_EQ(vk::hex_line_next(x0, y0, x1, y1, &x, &y), 0)
+                << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ") at " << px << "," << py;
+            ASSERT_TRUE(neighbours(px, py, x, y))
+                << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ") " << px << "," << py
+                << " -> " << x << "," << y;
+            ASSERT_TRUE(vk::hex_on_map(x, y));
+            ++steps;
+          }
+          ASSERT_EQ(steps, want) << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+          // The end of the line has no next hex.
+          EXPECT_EQ(vk::hex_line_next(x0, y0, x1, y1, &x, &y), -1);
+          ++lines;
+        }
+  EXPECT_GT(lines, 10000);
+}
+
+TEST(Hex, LineRefusesAHexOffTheLine) {
+  int x = 30, y = 50;
+  EXPECT_EQ(vk::hex_line_next(10, 10, 20, 10, &x, &y), -1);
+  EXPECT_EQ(x, 30);
+  EXPECT_EQ(y, 50);
+  x = 10, y = 10;
+  EXPECT_EQ(vk::hex_line_next(10, 10, 10, 10, &x, &y), -1);
+  EXPECT_EQ(vk::hex_line_next(10, 10, 11, 10, &x, &y), 0);
+  EXPECT_EQ(x, 11);
+  EXPECT_EQ(y, 10);
+}
+
+class HexRings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vk::world_tables_clear();
+    vk::hr_dat_build(vk::hr_dat);
+    ASSERT_EQ(vk::hr_dat_check(vk::hr_dat, vk::HR_DAT_SIZE), nullptr);
+    vk::hr_radius_index = reinterpret_cast<const int16_t*>(vk::hr_dat + 6);
+    vk::hr_even_list = reinterpret_cast<const int8_t*>(vk::hr_dat + 40);
+    vk::hr_odd_list = reinterpret_cast<const int8_t*>(vk::hr_dat + 40 + 1632);
+  }
+  void TearDown() override { vk::world_tables_clear(); }
+};
+
+TEST_F(HexRings, RingOfRadiusRHasSixRHexesAllAtDistanceR) {
+  for (int parity = 0; parity < 2; ++parity) {
+    const int8_t* list = parity ? vk::hr_odd_list : vk::hr_even_list;
+    int cx = 31, cy = 30 + parity;
+    for (int r = 1; r <= vk::HR_RADIUS_MAX; ++r) {
+      int from = vk::hr_pairs_within(r - 1), to = vk::hr_pairs_within(r);
+      ASSERT_EQ(to - from, 6 * r);
+      bool seen[64][64] = {};
+      for (int i = from; i < to; ++i) {
+        int x = cx + list[2 * i], y = cy + list[2 * i + 1];
+        ASSERT_EQ(vk::hex_distance(cx, cy, x, y), r) << "parity " << parity << " r " << r;
+        ASSERT_FALSE(seen[y][x]);
+        seen[y][x] = true;
+      }
+    }
+  }
+}
+
+TEST_F(HexRings, MarkRadiusMarksExactlyTheHexesWithinAndStaysOnTheMap) {
+  const int cases[][3] = {{30, 30, 3}, {0, 0, 4}, {63, 1, 16}, {5, 63, 20}, {20, 21, 0}};
+  for (const auto& c : cases) {
+    vk::hex_marks_clear();
+    vk::hex_mark_radius(c[0], c[1], c[2]);
+    int r = c[2] > 16 ? 16 : c[2];  // the lists reach radius 16
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        ASSERT_EQ((vk::hex_flags[vk::map_index(x, y)] & vk::HEX_MARK) != 0,
+                  vk::hex_distance(c[0], c[1], x, y) <= r)
+            << c[0] << "," << c[1] << " r " << c[2] << " at " << x << "," << y;
+  }
+}
+
+TEST_F(HexRings, ThreatAddWrapsBytesAndRadiusZeroTouchesOnlyTheCentre) {
+  uint8_t map[vk::MAP_CELLS] = {};
+  vk::threat_add(10, 10, 0, map, 7);
+  int touched = 0;
+  for (uint8_t v : map) touched += v != 0;
+  EXPECT_EQ(touched, 1);
+  EXPECT_EQ(map[vk::map_index(10, 10)], 7);
+  map[vk::map_index(11, 10)] = 250;
+  vk::threat_add(10, 10, 1, map, 10);
+  EXPECT_EQ(map[vk::map_index(11, 10)], 4);
+  EXPECT_EQ(map[vk::map_index(10, 10)], 17);
+}
+
+TEST_F(HexRings, DamagedFilesAreRefused) {
+  uint8_t data[vk::HR_DAT_SIZE];
+  std::memcpy(data, vk::hr_dat, sizeof(data));
+  EXPECT_NE(vk::hr_dat_check(data, 3000), nullptr);  // odd list cut short
+  data[4] = 0xF0;                                    // odd list far past the end
+  data[5] = 0x0C;
+  EXPECT_NE(vk::hr_dat_check(data, vk::HR_DAT_SIZE), nullptr);
+  std::memcpy(data, vk::hr_dat, sizeof(data));
+  data[0] = 0xFF;  // negative index offset
+  data[1] = 0xFF;
+  EXPECT_NE(vk::hr_dat_check(data, vk::HR_DAT_SIZE), nullptr);
+  std::memcpy(data, vk::hr_dat, sizeof(data));
+  data[6 + 32] = 0x00;  // idx[16] far beyond a list
+  data[6 + 33] = 0x40;
+  EXPECT_NE(vk::hr_dat_check(data, vk::HR_DAT_SIZE), nullptr);
+}
+
+}  // namespace

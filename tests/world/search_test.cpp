@@ -1,0 +1,174 @@
+// Detection cover and the detection pass: sight by day and night, radar capped at 15, identified
+// troops kept under radar, bases that stay seen, and the reports the player gets.
+#include <gtest/gtest.h>
+
+#include "engine/step.h"
+#include "world/hex.h"
+#include "world/presentation.h"
+#include "world/search.h"
+#include "world/world.h"
+
+namespace {
+
+class Detection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vk::world_tables_clear();
+    vk::hr_dat_build(vk::hr_dat);
+    vk::hr_radius_index = reinterpret_cast<const int16_t*>(vk::hr_dat + 6);
+    vk::hr_even_list = reinterpret_cast<const int8_t*>(vk::hr_dat + 40);
+    vk::hr_odd_list = reinterpret_cast<const int8_t*>(vk::hr_dat + 40 + 1632);
+    vk::opt_block = vk::opt_rec{};
+    vk::opt_block.player_side = 1;
+    vk::opt_block.report_mask = vk::REP_FOUND;
+    vk::player_ally = 0;
+    vk::player_mask_seen = 0x01;
+    vk::player_mask_radar = 0x10;
+    vk::player_mask_both = 0x11;
+    vk::night_flag = 0;
+    vk::step_reset();
+  }
+  void TearDown() override {
+    vk::world_tables_clear();
+    vk::opt_block = vk::opt_rec{};
+    vk::player_mask_seen = vk::player_mask_radar = vk::player_mask_both = 0;
+    vk::step_reset();
+  }
+
+  static vk::troop_rec& troop(int i, int side, int x, int y, int radar = 0) {
+    vk::troop_rec& t = vk::troop_table[i];
+    t.side = static_cast<int8_t>(side);
+    t.planes = 4;
+    t.alt = vk::ALT_MID;
+    t.x = static_cast<int8_t>(x);
+    t.y = static_cast<int8_t>(y);
+    t.radar = static_cast<uint8_t>(radar);
+    return t;
+  }
+  static vk::base_rec& base(int i, int side, int x, int y) {
+    vk::base_rec& b = vk::base_table[i];
+    b.side = static_cast<uint8_t>(side);
+    b.count = 3;
+    b.alt = vk::ALT_GROUND;
+    b.x = static_cast<int8_t>(x);
+    b.y = static_cast<int8_t>(y);
+    return b;
+  }
+  // Runs the pass as a child of a frame routine until it ends; the number of reports it asked.
+  static int look() {
+    int before = vk::look_reports_made;
+    for (int frames = 0; frames < 50; ++frames) {
+      vk::step_push();
+      vk::unit_look();
+      if (vk::step_pop()) break;
+    }
+    return vk::look_reports_made - before;
+  }
+  static uint8_t cover(int x, int y) { return vk::search_map[vk::map_index(x, y)]; }
+};
+
+TEST_F(Detection, SightIsOneHexByDayAndTheOwnHexAtNight) {
+  troop(0, 1, 20, 20);
+  for (int night = 0; night < 2; ++night) {
+    vk::search_map_build(1, night);
+    for (int y = 15; y < 26; ++y)
+      for (int x = 15; x < 26; ++x) {
+        bool want = vk::hex_distance(20, 20, x, y) <= (night ? 0 : 1);
+        ASSERT_EQ((cover(x, y) & 0x01) != 0, want) << night << " " << x << "," << y;
+        ASSERT_EQ(cover(x, y) & 0x10, 0);
+      }
+  }
+}
+
+TEST_F(Detection, RadarCoverIsCappedAtFifteenHexes) {
+  troop(0, 2, 30, 30, 40);
+  vk::search_map_build(2, 0);
+  EXPECT_TRUE(cover(45, 30) & 0x20);   // 15 hexes east
+  EXPECT_FALSE(cover(46, 30) & 0x20);  // 16
+  EXPECT_FALSE(cover(45, 30) & 0x02);
+  EXPECT_TRUE(cover(31, 30) & 0x02);
+}
+
+TEST_F(Detection, BuildingsGiveSightOnlyAndFallenSidesNone) {
+  vk::town_table[0] = vk::town_rec{static_cast<uint8_t>(24 + 8 * 3 + 1), 3, 10, 10, {}, 150, {}};
+  vk::town_table[1] =
+      vk::town_rec{static_cast<uint8_t>(24 + 8 * 3 + 6), 3 | vk::TOWN_OUT, 40, 40, {}, 200, {}};
+  vk::search_map_update(0);
+  EXPECT_EQ(cover(10, 10), 0x04);
+  EXPECT_EQ(cover(11, 10), 0x04);
+  EXPECT_EQ(cover(40, 40), 0);
+}
+
+TEST_F(Detection, AnIdentifiedTroopStaysIdentifiedOnlyWhileARadarContact) {
+  vk::troop_rec& spy = troop(0, 1, 20, 20, 6);
+  vk::troop_rec& foe = troop(1, 2, 24, 20);
+  foe.seen = 0x01 | 0x22;  // identified by side 1 earlier
+  vk::search_map_update(0);
+  look();
+  EXPECT_EQ(foe.seen & 0x11, 0x11);
+  spy.x = 5;  // out of radar range
+  vk::search_map_update(1);
+  look();
+  EXPECT_EQ(foe.seen & 0x11, 0);
+  EXPECT_EQ(foe.seen & 0x22, 0x02);  // its own side sees it; it has no radar
+}
+
+TEST_F(Detection, ReportsFoundContactAndIdentifiedForEnemyTroops) {
+  vk::troop_rec& spy = troop(0, 1, 20, 20, 8);
+  troop(5, 2, 26, 20);
+  vk::search_map_update(0);
+  EXPECT_EQ(look(), 1);  // radar only: a contact without identity
+  EXPECT_EQ(vk::look_report_args[2], 1);
+  EXPECT_EQ(vk::look_report_args[3], -1);
+  EXPECT_EQ(vk::look_report_args[4], 0);
+  spy.x = 25;
+  vk::search_map_update(1);
+  EXPECT_EQ(look(), 1);
+  EXPECT_EQ(vk::look_report_args[3], 5);
+  EXPECT_EQ(vk::look_report_args[4], 8);  // identified
+  EXPECT_EQ(look(), 0);                   // nothing changed
+
+  vk::troop_rec& other = troop(6, 3, 40, 40);
+  spy.x = 39;
+  spy.y = 40;
+  spy.radar = 0;
+  vk::search_map_update(1);
+  EXPECT_EQ(look(), 1);
+  EXPECT_EQ(vk::look_report_args[3], 6);
+  EXPECT_EQ(vk::look_report_args[4], 0);  // found
+  EXPECT_TRUE(other.seen & vk::player_mask_seen);
+}
+
+TEST_F(Detection, NoReportsForOwnOrAlliedTroopsOrWithSearchOff) {
+  troop(0, 1, 20, 20);
+  troop(1, 1, 21, 20);
+  troop(2, 4, 20, 21);
+  vk::player_ally = 4;
+  vk::search_map_update(0);
+  EXPECT_EQ(look(), 0);
+  troop(3, 2, 19, 20);
+  vk::opt_block.map_options = vk::MAP_SEARCH_OFF;
+  vk::search_map_update(0);
+  EXPECT_EQ(look(), 0);
+  EXPECT_TRUE(vk::troop_table[3].seen & 0x01);  // the mask itself still follows the cover
+}
+
+TEST_F(Detection, ABaseStaysSeenAndRadarAloneNeverRevealsIt) {
+  vk::troop_rec& spy = troop(0, 1, 20, 20, 10);
+  vk::base_rec& b = base(7, 2, 25, 20);
+  vk::search_map_update(0);
+  EXPECT_EQ(look(), 0);
+  EXPECT_EQ(b.seen & vk::player_mask_seen, 0);
+  spy.x = 24;
+  vk::search_map_update(1);
+  EXPECT_EQ(look(), 1);
+  EXPECT_EQ(vk::look_report_args[2], 2);
+  EXPECT_EQ(vk::look_report_args[3], 7);
+  spy.x = 2;
+  spy.radar = 0;
+  vk::search_map_update(1);
+  EXPECT_EQ(look(), 0);
+  EXPECT_TRUE(b.seen & 0x01);
+}
+
+}  // namespace
