@@ -22,7 +22,6 @@ base_rec base_table[BASE_COUNT];
 missile_rec missile_table[MISSILE_COUNT];
 history_rec war_history[HISTORY_DAYS][4];
 
-opt_rec opt_block;
 
 void world_tables_clear() {
   std::memset(troop_table, 0, sizeof(troop_table));
