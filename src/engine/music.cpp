@@ -36,7 +36,11 @@ int midi_play() {
     b.seq_close(midi_device);
     return 0;
   }
-  if (!b.seq_play(midi_device)) b.seq_close(midi_device);
+  // A play that fails closes the device and reports it, so nothing counts as playing.
+  if (!b.seq_play(midi_device)) {
+    b.seq_close(midi_device);
+    return 0;
+  }
   return 1;
 }
 

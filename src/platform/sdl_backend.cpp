@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/mixer.h"
 #include "platform/paths.h"
+#include "platform/sequencer.h"
 #include "platform/sjis.h"
 
 namespace vk::platform {
@@ -34,6 +36,8 @@ class SdlBackend : public Backend {
     user_event_ = SDL_RegisterEvents(1);
   }
   ~SdlBackend() override {
+    if (audio_device_) SDL_CloseAudioDevice(audio_device_);  // the callback stops first
+    audio_device_ = 0;
     window_destroy();
     if (lock_fd_ >= 0) {
       ::close(lock_fd_);
@@ -195,7 +199,92 @@ class SdlBackend : public Backend {
 
   ConfigIni& config() override { return config_; }
 
+  // --- sound: effects and music share one audio device and our mixer
+  int audio_open() override {
+    if (!audio_device_open()) return AUDIO_NO_DRIVER;
+    effects_open_ = true;
+    return AUDIO_OK;
+  }
+  void audio_close() override { effects_open_ = false; }
+  int voice_create(const PcmFormat& format, const uint8_t* data, uint32_t size) override {
+    if (!effects_open_) return 0;
+    return mixer_.voice_create(format, data, size);
+  }
+  bool voice_fill(int voice, const PcmFormat& format, const uint8_t* data, uint32_t size) override {
+    return mixer_.voice_fill(voice, format, data, size);
+  }
+  int voice_play(int voice) override {
+    return effects_open_ && mixer_.voice_play(voice) ? AUDIO_OK : AUDIO_INVALID_CALL;
+  }
+  bool voice_restore(int) override { return true; }  // memory voices are never lost
+  void voice_release(int voice) override { mixer_.voice_release(voice); }
+
+  uint32_t seq_open(const char* path, char* error, size_t cap) override {
+    std::string why;
+    uint32_t device = 0;
+    if (!music_start(why))
+      why = why.empty() ? "No sequencer is available." : why;
+    else
+      device = sequencer_->open(path, why);
+    if (!device && cap) std::snprintf(error, cap, "%s", why.c_str());
+    return device;
+  }
+  bool seq_seek_start(uint32_t device) override {
+    return sequencer_ && sequencer_->seek_start(device);
+  }
+  bool seq_play(uint32_t device) override { return sequencer_ && sequencer_->play(device); }
+  bool seq_stop(uint32_t device) override { return sequencer_ && sequencer_->stop(device); }
+  bool seq_close(uint32_t device) override { return sequencer_ && sequencer_->close(device); }
+
  private:
+  static void audio_callback(void* self, Uint8* stream, int len) {
+    static_cast<SdlBackend*>(self)->mixer_.render(reinterpret_cast<int16_t*>(stream), len / 4);
+  }
+
+  bool audio_device_open() {
+    if (audio_device_) return true;
+    if (audio_failed_) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "SDL audio: %s\n", SDL_GetError());
+      audio_failed_ = true;
+      return false;
+    }
+    SDL_AudioSpec want, have;
+    SDL_zero(want);
+    want.freq = Mixer::RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = audio_callback;
+    want.userdata = this;
+    audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!audio_device_) {
+      std::fprintf(stderr, "SDL audio: %s\n", SDL_GetError());
+      audio_failed_ = true;
+      return false;
+    }
+    SDL_PauseAudioDevice(audio_device_, 0);
+    return true;
+  }
+
+  // The synthesizer is made on the first track: loading the sound font takes a moment.
+  bool music_start(std::string& why) {
+    if (sequencer_) return true;
+    if (music_failed_ || !audio_device_open()) return false;
+    auto seq = std::make_unique<Sequencer>(Mixer::RATE);
+    if (!seq->start(why)) {
+      std::fprintf(stderr, "music: %s\n", why.c_str());
+      music_failed_ = true;
+      return false;
+    }
+    seq->set_notify([this](intptr_t code, uint32_t device) {
+      post_message(Msg{MM_MCINOTIFY, code, static_cast<intptr_t>(device)});
+    });
+    sequencer_ = std::move(seq);
+    mixer_.set_music(sequencer_.get());
+    return true;
+  }
+
   bool translate(const SDL_Event& e, Msg& out) {
     if (e.type == user_event_) {
       out = Msg{static_cast<uint32_t>(e.user.code), reinterpret_cast<intptr_t>(e.user.data1),
@@ -258,6 +347,11 @@ class SdlBackend : public Backend {
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
   ConfigIni config_;
+  // The mixer and sequencer outlive the audio device (closed first in the destructor).
+  Mixer mixer_;
+  std::unique_ptr<Sequencer> sequencer_;
+  SDL_AudioDeviceID audio_device_ = 0;
+  bool audio_failed_ = false, music_failed_ = false, effects_open_ = false;
 };
 
 }  // namespace
