@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/dialog_draw.h"
 #include "platform/mixer.h"
 #include "platform/paths.h"
 #include "platform/sequencer.h"
@@ -143,6 +146,11 @@ class SdlBackend : public Backend {
 
   void present(const uint32_t* pixels, int pitch) override {
     if (!texture_) return;
+    // Kept so that a dialog can be drawn over the game's last frame.
+    last_frame_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
+    for (int y = 0; y < SCREEN_H; ++y)
+      std::memcpy(&last_frame_[static_cast<size_t>(y) * SCREEN_W],
+                  pixels + static_cast<size_t>(y) * pitch, SCREEN_W * 4);
     SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 4);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -169,6 +177,7 @@ class SdlBackend : public Backend {
     std::string t = sjis_to_utf8(text ? text : "");
     std::string c = sjis_to_utf8(caption ? caption : "");
     std::fprintf(stderr, "%s%s%s\n", c.c_str(), c.empty() ? "" : ": ", t.c_str());
+    if (window_ && texture_) return message_box_drawn(text, caption, kind);
     SDL_MessageBoxButtonData buttons[2];
     int n = 1;
     if (kind == BOX_OK) {
@@ -236,6 +245,30 @@ class SdlBackend : public Backend {
   bool seq_stop(uint32_t device) override { return sequencer_ && sequencer_->stop(device); }
   bool seq_close(uint32_t device) override { return sequencer_ && sequencer_->close(device); }
 
+  // --- modal dialogs, drawn over the last frame
+  int dialog_confirm(const char* text, const char* ok_text, const char* cancel_text) override {
+    if (!window_ || !texture_) return 1;
+    DialogView v;
+    v.lines = text_lines(text);
+    v.buttons = {ok_text ? ok_text : "OK", cancel_text ? cancel_text : "Cancel"};
+    v.cancel_button = 1;
+    return run_dialog(v, nullptr) == 0 ? 1 : 0;
+  }
+
+  int dialog_text_input(const TextInputDialog& d) override {
+    if (!window_ || !texture_) return 0;
+    DialogView v;
+    v.title = d.title ? d.title : "";
+    v.lines = {d.prompt ? d.prompt : ""};
+    v.has_edit = true;
+    v.edit = d.initial ? d.initial : "";
+    if (v.edit.size() > d.max_bytes) v.edit.resize(d.max_bytes);
+    v.edit_selected = !v.edit.empty();
+    v.buttons = {d.ok_text ? d.ok_text : "OK", d.cancel_text ? d.cancel_text : "Cancel"};
+    v.cancel_button = 1;
+    return run_dialog(v, &d) == 0 ? 1 : 0;
+  }
+
  private:
   static void audio_callback(void* self, Uint8* stream, int len) {
     static_cast<SdlBackend*>(self)->mixer_.render(reinterpret_cast<int16_t*>(stream), len / 4);
@@ -283,6 +316,116 @@ class SdlBackend : public Backend {
     sequencer_ = std::move(seq);
     mixer_.set_music(sequencer_.get());
     return true;
+  }
+
+  int message_box_drawn(const char* text, const char* caption, int kind) {
+    // The buttons of the host's boxes, as the game's texts are Japanese.
+    static const char* const OK = "OK";
+    DialogView v;
+    v.title = caption ? caption : "";
+    v.lines = text_lines(text);
+    int results[2] = {BOX_RESULT_OK, BOX_RESULT_OK};
+    if (kind == BOX_OK_CANCEL) {
+      v.buttons = {OK, "キャンセル"};
+      results[1] = BOX_RESULT_CANCEL;
+      v.cancel_button = 1;
+    } else if (kind == BOX_YES_NO) {
+      v.buttons = {"はい", "いいえ"};
+      results[0] = BOX_RESULT_YES;
+      results[1] = BOX_RESULT_NO;
+      v.cancel_button = 1;
+    } else {
+      v.buttons = {OK};
+      v.cancel_button = 0;
+    }
+    int pressed = run_dialog(v, nullptr);
+    return results[pressed < 0 || pressed > 1 ? 0 : pressed];
+  }
+
+  // Runs a dialog until a button is chosen; returns its index (the cancel button, or the last
+  // one, when the window is closed). Messages for the game that arrive meanwhile (the music's
+  // notifications) are kept and handed on afterwards; input meant for the dialog is not.
+  int run_dialog(DialogView& v, const TextInputDialog* input) {
+    dialog_layout(v);
+    std::vector<SDL_Event> kept;
+    std::vector<uint32_t> frame(last_frame_);
+    frame.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0);
+    std::vector<uint32_t> shown(frame.size());
+    if (input) SDL_StartTextInput();
+    int result = -1;
+    int fallback = v.cancel_button >= 0 ? v.cancel_button : static_cast<int>(v.buttons.size()) - 1;
+    auto choose = [&](int button) {
+      if (button < 0) return;
+      if (input && button == v.default_button) {
+        const char* error = input->accept ? input->accept(input->context, v.edit.c_str()) : nullptr;
+        if (error) {
+          v.error = error;
+          return;
+        }
+      }
+      result = button;
+    };
+    while (result < 0) {
+      SDL_Event e;
+      while (result < 0 && SDL_PollEvent(&e)) {
+        if (e.type == user_event_) {
+          kept.push_back(e);
+          continue;
+        }
+        switch (e.type) {
+          case SDL_QUIT: result = fallback; break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) result = fallback;
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+              v.pressed = dialog_hit(v, e.button.x, e.button.y);
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+              int hit = dialog_hit(v, e.button.x, e.button.y);
+              if (hit >= 0 && hit == v.pressed) choose(hit);
+              v.pressed = -1;
+            }
+            break;
+          case SDL_KEYDOWN:
+            switch (e.key.keysym.sym) {
+              case SDLK_RETURN:
+              case SDLK_KP_ENTER: choose(v.default_button); break;
+              case SDLK_ESCAPE:
+                if (v.cancel_button >= 0) result = v.cancel_button;
+                break;
+              case SDLK_BACKSPACE:
+                if (input) edit_backspace(v.edit, v.edit_selected);
+                break;
+              default: break;
+            }
+            break;
+          case SDL_TEXTINPUT:
+            // Text without a Shift-JIS code, or past the field, is simply not taken.
+            if (input) edit_type(v.edit, v.edit_selected, e.text.text, input->max_bytes);
+            break;
+          default: break;
+        }
+      }
+      if (result >= 0) break;
+      shown = frame;
+      bool caret = input && (SDL_GetTicks64() / 500) % 2 == 0;
+      dialog_draw(v, shown.data(), SCREEN_W, caret);
+      SDL_UpdateTexture(texture_, nullptr, shown.data(), SCREEN_W * 4);
+      SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_RenderPresent(renderer_);
+      SDL_WaitEventTimeout(nullptr, 30);
+    }
+    if (input) SDL_StopTextInput();
+    // The game's own frame comes back at once.
+    SDL_UpdateTexture(texture_, nullptr, frame.data(), SCREEN_W * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    for (SDL_Event& e : kept) SDL_PushEvent(&e);
+    return result;
   }
 
   bool translate(const SDL_Event& e, Msg& out) {
@@ -348,6 +491,7 @@ class SdlBackend : public Backend {
   uint64_t next_raise_check_ = 0;
   ConfigIni config_;
   // The mixer and sequencer outlive the audio device (closed first in the destructor).
+  std::vector<uint32_t> last_frame_;
   Mixer mixer_;
   std::unique_ptr<Sequencer> sequencer_;
   SDL_AudioDeviceID audio_device_ = 0;
