@@ -63,7 +63,7 @@ bool Sequencer::start(std::string& error) {
     return false;
   }
   fluid_settings_setnum(settings_, "synth.sample-rate", rate_);
-  fluid_settings_setnum(settings_, "synth.gain", 0.6);
+  fluid_settings_setnum(settings_, "synth.gain", 0.45);
   // The player advances with the rendered samples, not on a timer thread of its own.
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
   fluid_settings_setint(settings_, "synth.threadsafe-api", 1);
@@ -185,7 +185,15 @@ void Sequencer::render(int16_t* out, int frames) {
     return;
   }
   fluid_synth_write_s16(synth_, frames, out, 0, 2, out, 1, 2);
-  if (playing_ && player_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+  // A track ends with its last event, as a sequencer counts it: a cymbal still ringing does
+  // not hold back the end (FluidSynth's own status waits for every voice to fall silent).
+  bool ended = false;
+  if (playing_ && player_) {
+    int total = fluid_player_get_total_ticks(player_);
+    ended = fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
+            (total > 0 && fluid_player_get_current_tick(player_) >= total);
+  }
+  if (ended) {
     playing_ = false;
     if (notify_) notify_(MCI_NOTIFY_SUCCESSFUL, device_);
   }
