@@ -109,7 +109,9 @@ int ds_enable() {
 int sound_init() {
   ds_enable();
   if (!direct_sound) return 1;
-  for (int s = 0; s < SOUND_SLOTS; ++s) sound_slots[s] = 0;
+  // A new video set-up runs this again with the slots still loaded: their voices are given
+  // back before the slots are filled anew, so that none is lost.
+  for (int s = 0; s < SOUND_SLOTS; ++s) sound_slot_release(s);
   for (int s = 0; s < PRESET_SLOTS; ++s) sound_slot_load(s);
   sound_voices_add(8, 0);
   sound_voices_add(2, 1);

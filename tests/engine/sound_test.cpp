@@ -7,6 +7,7 @@
 
 #include "engine/sound.h"
 #include "game_fakes.h"
+#include "platform/mixer.h"
 
 namespace {
 
@@ -205,6 +206,80 @@ TEST(WaveResources, EveryEffectIsDistinctAudiblePcm) {
   const uint8_t* r;
   size_t n;
   EXPECT_FALSE(wave_resource_find("IDR_NONE", r, n));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundTest, SetUpAgainGivesBackTheOldVoices) {
+  sound_init();
+  sound_init();  // a second video set-up after the window came back
+  EXPECT_EQ(backend.sound_call_count("voice_release"), SOUND_SLOTS);
+  for (int s = 0; s < SOUND_SLOTS; ++s) EXPECT_NE(sound_slots[s], 0);
+}
+
+// The mixer the sdl backend plays through.
+std::vector<uint8_t> pcm16(const std::vector<int16_t>& v) {
+  std::vector<uint8_t> out;
+  for (int16_t s : v) {
+    out.push_back(static_cast<uint8_t>(s & 0xFF));
+    out.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
+  }
+  return out;
+}
+
+TEST(Mixer, ReplayRestartsAndDifferentVoicesSoundTogether) {
+  platform::Mixer mixer;
+  platform::PcmFormat f{1, platform::Mixer::RATE, 16};
+  std::vector<int16_t> ramp(400);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(10 * (i + 1));
+  std::vector<uint8_t> bytes = pcm16(ramp);
+  int a = mixer.voice_create(f, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  int b = mixer.voice_create(f, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  ASSERT_NE(a, b);
+  std::vector<int16_t> out(2 * 100);
+  ASSERT_TRUE(mixer.voice_play(a));
+  mixer.render(out.data(), 100);
+  int first = out[0];
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(out[0], out[1]);  // the same on both sides
+  // Playing it again starts from the beginning, not where it was.
+  mixer.voice_play(a);
+  mixer.render(out.data(), 100);
+  EXPECT_EQ(out[0], first);
+  // A second voice adds to the first.
+  mixer.voice_play(a);
+  mixer.voice_play(b);
+  mixer.render(out.data(), 100);
+  EXPECT_NEAR(out[0], 2 * first, 1);
+  // Both run out and fall silent.
+  for (int k = 0; k < 5; ++k) mixer.render(out.data(), 100);
+  EXPECT_FALSE(mixer.voice_playing(a));
+  EXPECT_EQ(out[0], 0);
+  mixer.voice_release(a);
+  EXPECT_FALSE(mixer.voice_play(a));
+}
+
+TEST(Mixer, ConvertsEightBitAndOtherRatesAndRefusesBadFormats) {
+  platform::Mixer mixer;
+  std::vector<uint8_t> u8(1000, 255);  // 8-bit unsigned, full positive
+  int v = mixer.voice_create(platform::PcmFormat{1, 11025, 8}, u8.data(), 1000);
+  ASSERT_GT(v, 0);
+  mixer.voice_play(v);
+  std::vector<int16_t> out(2 * 3000);
+  mixer.render(out.data(), 3000);
+  EXPECT_GT(out[0], 10000);
+  EXPECT_GT(out[2 * 2900], 10000);  // 1000 samples at a quarter of the rate last 4000 frames
+  struct Case {
+    platform::PcmFormat f;
+    uint32_t size;
+  };
+  const Case bad[] = {
+      {{1, 22050, 12}, 100}, {{0, 22050, 16}, 100}, {{1, 0, 16}, 100}, {{2, 22050, 16}, 3}};
+  for (const Case& c : bad) EXPECT_EQ(mixer.voice_create(c.f, u8.data(), c.size), 0);
 }
 
 }  // namespace
