@@ -38,6 +38,7 @@ const char* text_input_prompt(int limit) {
 }
 
 const char* text_input_proc(const char* typed) {
+  if (!input_field) return nullptr;  // no dialog is open
   size_t n = 0;
   while (typed && n < TEXT_INPUT_BUF - 1 && typed[n]) ++n;  // the edit text, at most 255 bytes
   std::memcpy(input_buf, typed ? typed : "", n);

@@ -1,5 +1,6 @@
 // The program's 18 WAVE resources. They are synthesized once, the first time one is looked
 // up, into RIFF files in memory, and then read through wave_parse like any resource.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -208,8 +209,12 @@ Samples missile() {
   return s;
 }
 
-// Normalized to a peak of about -2 dB and stored as 16-bit mono PCM in a RIFF file.
-std::vector<uint8_t> riff_of(const Samples& s) {
+// Normalized to a peak of about -2 dB, faded out over its last 8 ms so that no sound ends in
+// a click, and stored as 16-bit mono PCM in a RIFF file.
+std::vector<uint8_t> riff_of(Samples s) {
+  size_t fade = std::min<size_t>(s.size(), RATE / 125);
+  for (size_t i = 0; i < fade; ++i)
+    s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   float peak = 1e-6f;
   for (float v : s) peak = std::fmax(peak, std::fabs(v));
   uint32_t data_bytes = static_cast<uint32_t>(s.size() * 2);

@@ -66,6 +66,9 @@ bool Sequencer::start(std::string& error) {
   fluid_settings_setnum(settings_, "synth.gain", 0.45);
   // The player advances with the rendered samples, not on a timer thread of its own.
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
+  // A looping track restarts without resetting the synthesizer, so that the last notes ring
+  // out into the new beginning; a new file resets it (open).
+  fluid_settings_setint(settings_, "player.reset-synth", 0);
   fluid_settings_setint(settings_, "synth.threadsafe-api", 1);
   synth_ = new_fluid_synth(settings_);
   if (!synth_) {
@@ -85,14 +88,14 @@ void Sequencer::silence_locked() {
   if (synth_) fluid_synth_all_sounds_off(synth_, -1);
 }
 
-// A fresh player over the file, stopped at its start.
-bool Sequencer::rewind_locked() {
+// A fresh player over the file, stopped at its start; cut silences what still sounds.
+bool Sequencer::rewind_locked(bool cut) {
   if (player_) {
     fluid_player_stop(player_);
     delete_fluid_player(player_);
     player_ = nullptr;
   }
-  silence_locked();
+  if (cut) silence_locked();
   player_ = new_fluid_player(synth_);
   if (!player_) return false;
   if (fluid_player_add_mem(player_, file_.data(), file_.size()) != FLUID_OK) {
@@ -121,7 +124,8 @@ uint32_t Sequencer::open(const char* path, std::string& error) {
   if (device_ && playing_ && notify_) notify_(MCI_NOTIFY_ABORTED, device_);
   playing_ = false;
   file_ = std::move(file);
-  if (!rewind_locked()) {
+  fluid_synth_system_reset(synth_);
+  if (!rewind_locked(true)) {
     error = "The file cannot be played.";
     device_ = 0;
     return 0;
@@ -133,16 +137,17 @@ uint32_t Sequencer::open(const char* path, std::string& error) {
 bool Sequencer::seek_start(uint32_t device) {
   std::lock_guard<std::mutex> g(lock_);
   if (!device || device != device_) return false;
+  bool cut = playing_;
   if (playing_ && notify_) notify_(MCI_NOTIFY_ABORTED, device_);
   playing_ = false;
-  return rewind_locked();
+  return rewind_locked(cut);
 }
 
 bool Sequencer::play(uint32_t device) {
   std::lock_guard<std::mutex> g(lock_);
   if (!device || device != device_ || !player_) return false;
   if (playing_ && notify_) notify_(MCI_NOTIFY_SUPERSEDED, device_);
-  if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE && !rewind_locked()) return false;
+  if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE && !rewind_locked(false)) return false;
   if (fluid_player_play(player_) != FLUID_OK) return false;
   playing_ = true;
   return true;

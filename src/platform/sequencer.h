@@ -43,7 +43,7 @@ class Sequencer {
   void render(int16_t* out, int frames);
 
  private:
-  bool rewind_locked();
+  bool rewind_locked(bool cut);
   void silence_locked();
 
   int rate_;

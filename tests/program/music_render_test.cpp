@@ -2,6 +2,7 @@
 // renders each one to audible sound with the game's sound font (offline, no audio device).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -96,6 +97,13 @@ TEST(Music, EveryTrackRendersAudibleSound) {
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(seq.playing());
   EXPECT_NEAR(frames / 22050.0, datakit::piece_seconds(datakit::music_pieces()[5]), 0.5);
+  // Played again from its start on the same device, as a looping track is.
+  ASSERT_TRUE(seq.seek_start(device));
+  ASSERT_TRUE(seq.play(device));
+  seq.render(buf.data(), static_cast<int>(buf.size() / 2));
+  EXPECT_TRUE(seq.playing());
+  EXPECT_GT(*std::max_element(buf.begin(), buf.end()), 1500);
+  EXPECT_EQ(ended, 1);
   harness::remove_tree(dir);
 }
 
