@@ -88,11 +88,11 @@ Piece japan() {
   const char* a =
       "E5h. G5e A5e | B5q. A5e G5h | E5q G5q A5q B5q | D6h B5h | "
       "A5q. G5e E5q D5q | E5q. D5e B4h | A4q B4q D5q E5q | E5w |";
-  const char* a_ch = "Em | D | Em | Bm | Em | G | A | Em |";
+  const char* a_ch = "Em | G | Em | Bm | Am | Em | Bm | Em |";
   const char* b =
       "B5q. D6e B5q A5q | A5h D5h | G5q. A5e B5q G5q | E5w | "
       "E5q G5q A5q. G5e | D5h B4h | D5q. E5e D5q B4q | E5w |";
-  const char* b_ch = "G | D | Em | Em | C | G | Bm | Em |";
+  const char* b_ch = "G | D | Em | Em | Am | G | Bm | Em |";
   return Piece{"JAPAN.mid",
                "Japan",
                76,
@@ -108,7 +108,7 @@ Piece russia() {
   const char* a =
       "A4q C5q E5q. D5e | C5q. B4e A4q F4q | G4q B4q D5q. C5e | E5h C5h | "
       "F5q. E5e D5q C5q | D5q. C5e B4q A4q | G#4q B4q E5q D5q | A4h. rq |";
-  const char* a_ch = "Am | Dm | G | C | F | Dm | E | Am |";
+  const char* a_ch = "Am | Dm7 | G | C | F | Dm | E7 | Am |";
   const char* b =
       "E5h A5h | G#5q. F#5e E5h | A5q. G5e F5q E5q | D5q B4q C5q E5q | "
       "F5h. E5q | E5q D5q C5h | D5q F5q E5q G#4q | A4w |";
@@ -311,7 +311,7 @@ Piece fanfare1() {
 Piece fanfare2() {
   const char* a =
       "D5e G5e B5q D6q B5q | C6q. B5e A5q G5q | F#5q A5q D6h | B5h. rq | "
-      "G5q. F#5e E5q B4q | C5q E5q G5q C6q | B5q. A5e G5q F#5q | G5h. rq |";
+      "G5q. F#5e E5q B4q | C5q E5q G5q C6q | A5q. G5e F#5q A5q | G5h. rq |";
   const char* a_ch = "G | C | D | G | Em | C | D | G |";
   const char* b =
       "E5q G5q C6q. B5e | B5q G5q D5h | C5q E5q A5q. G5e | F#5h. rq | "
