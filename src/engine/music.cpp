@@ -44,17 +44,22 @@ int midi_play() {
   return 1;
 }
 
+// With no device open there is nothing to stop or close, and that is no failure: the music
+// state must not stay stuck on a track that cannot sound.
 int midi_stop() {
+  if (!midi_device) return 1;
   platform::Backend& b = platform::backend();
   if (b.seq_stop(midi_device)) return 1;
   b.seq_close(midi_device);
   return 0;
 }
 
+// A closed device's id is forgotten, so that it is never stopped or closed again.
 int midi_close() {
-  if (platform::backend().seq_close(midi_device)) return 1;
+  if (!midi_device) return 1;
+  bool closed = platform::backend().seq_close(midi_device);
   midi_device = 0;
-  return 0;
+  return closed ? 1 : 0;
 }
 
 int bgm_play(int track) {

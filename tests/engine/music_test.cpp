@@ -159,3 +159,28 @@ TEST_F(MusicTest, TrackFileNamesMatchWithoutRegardToCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MusicTest, StoppingWithoutAnOpenDeviceClearsTheState) {
+  // A track number left behind with no device open (nothing can sound) is cleared by a stop.
+  bgm_track = 5;
+  bgm_request = 5;
+  bgm_stop();
+  EXPECT_EQ(bgm_track, -1);
+  EXPECT_EQ(bgm_request, -1);
+  bgm_track = 6;
+  bgm_request = 6;
+  EXPECT_EQ(bgm_pause(), 1);
+  EXPECT_EQ(bgm_track, -1);
+  EXPECT_EQ(bgm_request, 6);
+  // A paused track's device is forgotten once closed.
+  bgm_play(2);
+  bgm_pause();
+  EXPECT_EQ(midi_device, 0u);
+  bgm_track = 2;
+  bgm_stop();
+  EXPECT_EQ(bgm_track, -1);
+}
+
+}  // namespace
