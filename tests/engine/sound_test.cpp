@@ -283,3 +283,34 @@ TEST(Mixer, ConvertsEightBitAndOtherRatesAndRefusesBadFormats) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mixer, EveryEffectResourceLoadsAndSounds) {
+  platform::Mixer mixer;
+  std::vector<int16_t> out(2 * 4096);
+  for (int s = 0; s < 18; ++s) {
+    SCOPED_TRACE(sound_names[s]);
+    const uint8_t* riff;
+    size_t size;
+    ASSERT_TRUE(wave_resource_find(sound_names[s], riff, size));
+    wave_format f;
+    const uint8_t* data;
+    uint32_t bytes;
+    ASSERT_EQ(wave_parse(riff, size, f, data, bytes), 1);
+    int v = mixer.voice_create(
+        platform::PcmFormat{f.channels, static_cast<int>(f.samples_per_sec), f.bits_per_sample},
+        data, bytes);
+    ASSERT_GT(v, 0);
+    mixer.voice_play(v);
+    int peak = 0;
+    for (int k = 0; k < 4 && mixer.voice_playing(v); ++k) {
+      mixer.render(out.data(), 4096);
+      for (int16_t x : out) peak = std::max(peak, std::abs(static_cast<int>(x)));
+    }
+    EXPECT_GT(peak, 3000);
+    mixer.voice_release(v);
+  }
+}
+
+}  // namespace
