@@ -218,15 +218,19 @@ std::vector<uint8_t> riff_of(Samples s) {
   float peak = 1e-6f;
   for (float v : s) peak = std::fmax(peak, std::fabs(v));
   uint32_t data_bytes = static_cast<uint32_t>(s.size() * 2);
-  std::vector<uint8_t> out;
+  std::vector<uint8_t> out(44 + data_bytes);
+  size_t at = 0;
   auto u32 = [&](uint32_t v) {
-    for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    for (int k = 0; k < 4; ++k) out[at++] = static_cast<uint8_t>(v >> (8 * k));
   };
   auto u16 = [&](uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
+    out[at++] = static_cast<uint8_t>(v);
+    out[at++] = static_cast<uint8_t>(v >> 8);
   };
-  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&](const char* t) {
+    std::memcpy(&out[at], t, 4);
+    at += 4;
+  };
   tag("RIFF");
   u32(4 + 8 + 16 + 8 + data_bytes);
   tag("WAVE");
