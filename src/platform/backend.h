@@ -17,6 +17,37 @@ constexpr int SCREEN_H = 400;
 enum BoxKind { BOX_OK = 0, BOX_OK_CANCEL = 1, BOX_YES_NO = 2 };
 enum BoxResult { BOX_RESULT_OK = 1, BOX_RESULT_CANCEL = 2, BOX_RESULT_YES = 6, BOX_RESULT_NO = 7 };
 
+// PCM layout of an effect as its WAVE "fmt " chunk gives it (8-bit unsigned or 16-bit signed).
+struct PcmFormat {
+  int channels;
+  int rate;
+  int bits;
+};
+
+// Failures of the audio output and of effect voices (the engine names them for its boxes).
+enum AudioError {
+  AUDIO_OK = 0,
+  AUDIO_NO_DRIVER,
+  AUDIO_OUT_OF_MEMORY,
+  AUDIO_BAD_FORMAT,
+  AUDIO_BUFFER_LOST,
+  AUDIO_INVALID_CALL
+};
+
+// The text-input dialog as the engine describes it; texts are Shift-JIS.
+struct TextInputDialog {
+  const char* title;
+  const char* prompt;   // may be empty
+  const char* initial;  // shown selected, so typing replaces it
+  const char* ok_text;
+  const char* cancel_text;
+  size_t max_bytes;  // what the edit field holds at most
+  // Called with the typed text when the player accepts: null closes the dialog, any other text
+  // is shown as the error line and the dialog stays open.
+  const char* (*accept)(void* context, const char* text);
+  void* context;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -56,6 +87,42 @@ class Backend {
 
   // --- registry value and profile switches
   virtual ConfigIni& config() = 0;
+
+  // --- sound, music, the mouse device and the modal dialogs. Each has a quiet default, so a
+  // backend overrides only what it has.
+
+  // The mouse device: 0 when it can be set up, else the step (1-4) that failed.
+  virtual int input_device_create() { return 0; }
+
+  // Effect voices, mixed on the audio output. audio_open returns AUDIO_OK or the failure.
+  virtual int audio_open() { return AUDIO_NO_DRIVER; }
+  virtual void audio_close() {}
+  // Copies the PCM into a new voice; its id (above 0), or 0 when it cannot be made.
+  virtual int voice_create(const PcmFormat&, const uint8_t*, uint32_t) { return 0; }
+  // Refills a restored voice; false when the data does not fit it.
+  virtual bool voice_fill(int, const PcmFormat&, const uint8_t*, uint32_t) { return false; }
+  // Starts the voice from its beginning (a playing voice restarts): AUDIO_OK or the failure.
+  virtual int voice_play(int) { return AUDIO_INVALID_CALL; }
+  virtual bool voice_restore(int) { return false; }
+  virtual void voice_release(int) {}
+
+  // The music sequencer: one standard MIDI file at a time. seq_open gives a device id above 0,
+  // or 0 with the reason in error. seq_play posts MM_MCINOTIFY (lparam the device) when the
+  // track ends, or with another code when it is stopped, closed or played again first.
+  virtual uint32_t seq_open(const char*, char* error, size_t cap) {
+    if (cap) error[0] = 0;
+    return 0;
+  }
+  virtual bool seq_seek_start(uint32_t) { return false; }
+  virtual bool seq_play(uint32_t) { return false; }
+  virtual bool seq_stop(uint32_t) { return false; }
+  virtual bool seq_close(uint32_t) { return false; }
+
+  // Modal dialogs inside the window; no game frame runs while one is open.
+  // A question with two buttons: 1 for the first, 0 for the second (or Escape).
+  virtual int dialog_confirm(const char*, const char*, const char*) { return 1; }
+  // 1 when the text was accepted, 0 when cancelled.
+  virtual int dialog_text_input(const TextInputDialog&) { return 0; }
 };
 
 // The backend the game runs on; set once at start-up.

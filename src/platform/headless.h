@@ -40,6 +40,45 @@ class HeadlessBackend : public Backend {
   void set_other_instance(bool on) { other_instance_ = on; }
   void queue_box_answer(int result) { box_answers_.push_back(result); }
 
+  // --- sound, music, mouse device and dialogs
+  struct SoundCall {
+    std::string call;  // "audio_open", "voice_create", "voice_play", "seq_open", "seq_play", ...
+    int arg;           // the voice or device, or the result
+    std::string text;  // the path of seq_open
+    uint64_t ms;       // the virtual clock at the call
+  };
+  struct DialogRecord {
+    std::string kind;  // "confirm" or "text"
+    std::string text;  // the question, or the prompt of a text input (Shift-JIS)
+    std::string title;
+    std::string initial;
+    std::vector<std::string> errors;  // error lines shown while it was open
+    int result;
+  };
+  // Which set-up step of the mouse device fails (1-4), 0 none.
+  void set_input_device_failure(int step) { input_failure_ = step; }
+  void set_audio_failure(int error) { audio_failure_ = error; }
+  // The next play of a voice reports a lost buffer; restore fails too when restorable is false.
+  void set_voice_lost(bool lost, bool restorable = true) {
+    voice_lost_ = lost;
+    voice_restorable_ = restorable;
+  }
+  void set_seq_open_failure(bool on) { seq_open_failure_ = on; }
+  // Ends the playing track as if it had played to its end; false when none plays.
+  bool seq_finish();
+  bool seq_playing() const { return seq_playing_; }
+  uint32_t seq_device() const { return seq_device_; }
+  const std::string& seq_path() const { return seq_path_; }
+  const std::vector<SoundCall>& sound_calls() const { return sound_calls_; }
+  int sound_call_count(const char* call, int arg = -1) const;
+  void clear_sound_calls() { sound_calls_.clear(); }
+  // Answers for the next dialog: ok 1 or 0, and for a text input the typed text (Shift-JIS).
+  // A confirmation without an answer is confirmed; a text input without one is cancelled.
+  void queue_dialog_answer(int ok, const std::string& text = "") {
+    dialog_answers_.push_back(DialogAnswer{ok, text});
+  }
+  const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
+
   // --- what the game did
   const std::vector<BoxRecord>& boxes() const { return boxes_; }
   void clear_boxes() { boxes_.clear(); }
@@ -74,8 +113,43 @@ class HeadlessBackend : public Backend {
   bool key_shift() override { return shift_; }
   int message_box(const char* text, const char* caption, int kind, bool owned) override;
   ConfigIni& config() override { return config_; }
+  int input_device_create() override { return input_failure_; }
+  int audio_open() override;
+  void audio_close() override;
+  int voice_create(const PcmFormat& format, const uint8_t* data, uint32_t size) override;
+  bool voice_fill(int voice, const PcmFormat& format, const uint8_t* data, uint32_t size) override;
+  int voice_play(int voice) override;
+  bool voice_restore(int voice) override;
+  void voice_release(int voice) override;
+  uint32_t seq_open(const char* path, char* error, size_t cap) override;
+  bool seq_seek_start(uint32_t device) override;
+  bool seq_play(uint32_t device) override;
+  bool seq_stop(uint32_t device) override;
+  bool seq_close(uint32_t device) override;
+  int dialog_confirm(const char* text, const char* ok_text, const char* cancel_text) override;
+  int dialog_text_input(const TextInputDialog& dialog) override;
 
  private:
+  struct DialogAnswer {
+    int ok;
+    std::string text;
+  };
+  void log_sound(const char* call, int arg, const std::string& text = "");
+  void seq_notify(intptr_t code);
+
+  int input_failure_ = 0;
+  int audio_failure_ = 0;
+  bool audio_open_ = false;
+  bool voice_lost_ = false, voice_restorable_ = true;
+  int voices_made_ = 0;
+  std::vector<int> voices_live_;
+  bool seq_open_failure_ = false;
+  uint32_t seq_device_ = 0, seq_next_device_ = 1;
+  bool seq_playing_ = false;
+  std::string seq_path_;
+  std::vector<SoundCall> sound_calls_;
+  std::deque<DialogAnswer> dialog_answers_;
+  std::vector<DialogRecord> dialogs_;
   std::deque<Msg> queue_;
   uint64_t clock_ms_ = 0;
   int cursor_x_ = 0, cursor_y_ = 0;

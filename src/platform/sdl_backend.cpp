@@ -6,9 +6,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/dialog_draw.h"
+#include "platform/mixer.h"
 #include "platform/paths.h"
+#include "platform/sequencer.h"
 #include "platform/sjis.h"
 
 namespace vk::platform {
@@ -34,6 +39,8 @@ class SdlBackend : public Backend {
     user_event_ = SDL_RegisterEvents(1);
   }
   ~SdlBackend() override {
+    if (audio_device_) SDL_CloseAudioDevice(audio_device_);  // the callback stops first
+    audio_device_ = 0;
     window_destroy();
     if (lock_fd_ >= 0) {
       ::close(lock_fd_);
@@ -139,6 +146,11 @@ class SdlBackend : public Backend {
 
   void present(const uint32_t* pixels, int pitch) override {
     if (!texture_) return;
+    // Kept so that a dialog can be drawn over the game's last frame.
+    last_frame_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
+    for (int y = 0; y < SCREEN_H; ++y)
+      std::memcpy(&last_frame_[static_cast<size_t>(y) * SCREEN_W],
+                  pixels + static_cast<size_t>(y) * pitch, SCREEN_W * 4);
     SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 4);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -165,6 +177,7 @@ class SdlBackend : public Backend {
     std::string t = sjis_to_utf8(text ? text : "");
     std::string c = sjis_to_utf8(caption ? caption : "");
     std::fprintf(stderr, "%s%s%s\n", c.c_str(), c.empty() ? "" : ": ", t.c_str());
+    if (window_ && texture_) return message_box_drawn(text, caption, kind);
     SDL_MessageBoxButtonData buttons[2];
     int n = 1;
     if (kind == BOX_OK) {
@@ -195,7 +208,226 @@ class SdlBackend : public Backend {
 
   ConfigIni& config() override { return config_; }
 
+  // --- sound: effects and music share one audio device and our mixer
+  int audio_open() override {
+    if (!audio_device_open()) return AUDIO_NO_DRIVER;
+    effects_open_ = true;
+    return AUDIO_OK;
+  }
+  void audio_close() override { effects_open_ = false; }
+  int voice_create(const PcmFormat& format, const uint8_t* data, uint32_t size) override {
+    if (!effects_open_) return 0;
+    return mixer_.voice_create(format, data, size);
+  }
+  bool voice_fill(int voice, const PcmFormat& format, const uint8_t* data, uint32_t size) override {
+    return mixer_.voice_fill(voice, format, data, size);
+  }
+  int voice_play(int voice) override {
+    return effects_open_ && mixer_.voice_play(voice) ? AUDIO_OK : AUDIO_INVALID_CALL;
+  }
+  bool voice_restore(int) override { return true; }  // memory voices are never lost
+  void voice_release(int voice) override { mixer_.voice_release(voice); }
+
+  uint32_t seq_open(const char* path, char* error, size_t cap) override {
+    std::string why;
+    uint32_t device = 0;
+    if (!music_start(why))
+      why = why.empty() ? "No sequencer is available." : why;
+    else
+      device = sequencer_->open(path, why);
+    if (!device && cap) std::snprintf(error, cap, "%s", why.c_str());
+    return device;
+  }
+  bool seq_seek_start(uint32_t device) override {
+    return sequencer_ && sequencer_->seek_start(device);
+  }
+  bool seq_play(uint32_t device) override { return sequencer_ && sequencer_->play(device); }
+  bool seq_stop(uint32_t device) override { return sequencer_ && sequencer_->stop(device); }
+  bool seq_close(uint32_t device) override { return sequencer_ && sequencer_->close(device); }
+
+  // --- modal dialogs, drawn over the last frame
+  int dialog_confirm(const char* text, const char* ok_text, const char* cancel_text) override {
+    if (!window_ || !texture_) return 1;
+    DialogView v;
+    v.lines = text_lines(text);
+    v.buttons = {ok_text ? ok_text : "OK", cancel_text ? cancel_text : "Cancel"};
+    v.cancel_button = 1;
+    return run_dialog(v, nullptr) == 0 ? 1 : 0;
+  }
+
+  int dialog_text_input(const TextInputDialog& d) override {
+    if (!window_ || !texture_) return 0;
+    DialogView v;
+    v.title = d.title ? d.title : "";
+    v.lines = {d.prompt ? d.prompt : ""};
+    v.has_edit = true;
+    v.edit = d.initial ? d.initial : "";
+    if (v.edit.size() > d.max_bytes) v.edit.resize(d.max_bytes);
+    v.edit_selected = !v.edit.empty();
+    v.buttons = {d.ok_text ? d.ok_text : "OK", d.cancel_text ? d.cancel_text : "Cancel"};
+    v.cancel_button = 1;
+    return run_dialog(v, &d) == 0 ? 1 : 0;
+  }
+
  private:
+  static void audio_callback(void* self, Uint8* stream, int len) {
+    static_cast<SdlBackend*>(self)->mixer_.render(reinterpret_cast<int16_t*>(stream), len / 4);
+  }
+
+  bool audio_device_open() {
+    if (audio_device_) return true;
+    if (audio_failed_) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "SDL audio: %s\n", SDL_GetError());
+      audio_failed_ = true;
+      return false;
+    }
+    SDL_AudioSpec want, have;
+    SDL_zero(want);
+    want.freq = Mixer::RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = audio_callback;
+    want.userdata = this;
+    audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!audio_device_) {
+      std::fprintf(stderr, "SDL audio: %s\n", SDL_GetError());
+      audio_failed_ = true;
+      return false;
+    }
+    SDL_PauseAudioDevice(audio_device_, 0);
+    return true;
+  }
+
+  // The synthesizer is made on the first track: loading the sound font takes a moment.
+  bool music_start(std::string& why) {
+    if (sequencer_) return true;
+    if (music_failed_ || !audio_device_open()) return false;
+    auto seq = std::make_unique<Sequencer>(Mixer::RATE);
+    if (!seq->start(why)) {
+      std::fprintf(stderr, "music: %s\n", why.c_str());
+      music_failed_ = true;
+      return false;
+    }
+    seq->set_notify([this](intptr_t code, uint32_t device) {
+      post_message(Msg{MM_MCINOTIFY, code, static_cast<intptr_t>(device)});
+    });
+    sequencer_ = std::move(seq);
+    mixer_.set_music(sequencer_.get());
+    return true;
+  }
+
+  int message_box_drawn(const char* text, const char* caption, int kind) {
+    // The buttons of the host's boxes, as the game's texts are Japanese.
+    static const char* const OK = "OK";
+    DialogView v;
+    v.title = caption ? caption : "";
+    v.lines = text_lines(text);
+    int results[2] = {BOX_RESULT_OK, BOX_RESULT_OK};
+    if (kind == BOX_OK_CANCEL) {
+      v.buttons = {OK, "キャンセル"};
+      results[1] = BOX_RESULT_CANCEL;
+      v.cancel_button = 1;
+    } else if (kind == BOX_YES_NO) {
+      v.buttons = {"はい", "いいえ"};
+      results[0] = BOX_RESULT_YES;
+      results[1] = BOX_RESULT_NO;
+      v.cancel_button = 1;
+    } else {
+      v.buttons = {OK};
+      v.cancel_button = 0;
+    }
+    int pressed = run_dialog(v, nullptr);
+    return results[pressed < 0 || pressed > 1 ? 0 : pressed];
+  }
+
+  // Runs a dialog until a button is chosen; returns its index (the cancel button, or the last
+  // one, when the window is closed). Messages for the game that arrive meanwhile (the music's
+  // notifications) are kept and handed on afterwards; input meant for the dialog is not.
+  int run_dialog(DialogView& v, const TextInputDialog* input) {
+    dialog_layout(v);
+    std::vector<SDL_Event> kept;
+    std::vector<uint32_t> frame(last_frame_);
+    frame.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0);
+    std::vector<uint32_t> shown(frame.size());
+    if (input) SDL_StartTextInput();
+    int result = -1;
+    int fallback = v.cancel_button >= 0 ? v.cancel_button : static_cast<int>(v.buttons.size()) - 1;
+    auto choose = [&](int button) {
+      if (button < 0) return;
+      if (input && button == v.default_button) {
+        const char* error = input->accept ? input->accept(input->context, v.edit.c_str()) : nullptr;
+        if (error) {
+          v.error = error;
+          return;
+        }
+      }
+      result = button;
+    };
+    while (result < 0) {
+      SDL_Event e;
+      while (result < 0 && SDL_PollEvent(&e)) {
+        if (e.type == user_event_) {
+          kept.push_back(e);
+          continue;
+        }
+        switch (e.type) {
+          case SDL_QUIT: result = fallback; break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) result = fallback;
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+              v.pressed = dialog_hit(v, e.button.x, e.button.y);
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+              int hit = dialog_hit(v, e.button.x, e.button.y);
+              if (hit >= 0 && hit == v.pressed) choose(hit);
+              v.pressed = -1;
+            }
+            break;
+          case SDL_KEYDOWN:
+            switch (e.key.keysym.sym) {
+              case SDLK_RETURN:
+              case SDLK_KP_ENTER: choose(v.default_button); break;
+              case SDLK_ESCAPE:
+                if (v.cancel_button >= 0) result = v.cancel_button;
+                break;
+              case SDLK_BACKSPACE:
+                if (input) edit_backspace(v.edit, v.edit_selected);
+                break;
+              default: break;
+            }
+            break;
+          case SDL_TEXTINPUT:
+            // Text without a Shift-JIS code, or past the field, is simply not taken.
+            if (input) edit_type(v.edit, v.edit_selected, e.text.text, input->max_bytes);
+            break;
+          default: break;
+        }
+      }
+      if (result >= 0) break;
+      shown = frame;
+      bool caret = input && (SDL_GetTicks64() / 500) % 2 == 0;
+      dialog_draw(v, shown.data(), SCREEN_W, caret);
+      SDL_UpdateTexture(texture_, nullptr, shown.data(), SCREEN_W * 4);
+      SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_RenderPresent(renderer_);
+      SDL_WaitEventTimeout(nullptr, 30);
+    }
+    if (input) SDL_StopTextInput();
+    // The game's own frame comes back at once.
+    SDL_UpdateTexture(texture_, nullptr, frame.data(), SCREEN_W * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    for (SDL_Event& e : kept) SDL_PushEvent(&e);
+    return result;
+  }
+
   bool translate(const SDL_Event& e, Msg& out) {
     if (e.type == user_event_) {
       out = Msg{static_cast<uint32_t>(e.user.code), reinterpret_cast<intptr_t>(e.user.data1),
@@ -258,6 +490,12 @@ class SdlBackend : public Backend {
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
   ConfigIni config_;
+  // The mixer and sequencer outlive the audio device (closed first in the destructor).
+  std::vector<uint32_t> last_frame_;
+  Mixer mixer_;
+  std::unique_ptr<Sequencer> sequencer_;
+  SDL_AudioDeviceID audio_device_ = 0;
+  bool audio_failed_ = false, music_failed_ = false, effects_open_ = false;
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "engine/game_calls.h"
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sound.h"
 #include "engine/step.h"
+#include "engine/utility.h"
 
 namespace fakes {
 
@@ -14,7 +16,10 @@ int hr_dat_load_calls = 0;
 void engine_reset(vk::platform::HeadlessBackend& backend, const char* dir) {
   vk::shell_state_clear();
   vk::step_reset();
-  vk::btn_left_press = vk::btn_left_release = vk::btn_right_press = vk::btn_right_release = 0;
+  vk::input_state_clear();
+  vk::sound_state_clear();
+  vk::music_state_clear();
+  vk::rand_seed = 0;
   top_routine = nullptr;
   game_quit_calls = 0;
   hr_dat_load_calls = 0;

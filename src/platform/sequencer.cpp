@@ -1,0 +1,207 @@
+#include "platform/sequencer.h"
+
+#include <fluidsynth.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace vk::platform {
+
+namespace {
+
+// FluidSynth speaks up about every odd sound-font detail; only its errors matter here.
+void quiet_log(int level, const char* message, void*) {
+  if (level <= FLUID_ERR) std::fprintf(stderr, "fluidsynth: %s\n", message);
+}
+
+bool read_whole(const char* path, std::vector<uint8_t>& out) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  out.clear();
+  uint8_t buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) {
+    out.insert(out.end(), buf, buf + n);
+    if (out.size() > (8u << 20)) break;  // no track of the game comes near this
+  }
+  std::fclose(f);
+  return out.size() >= 14 && out.size() <= (8u << 20);
+}
+
+}  // namespace
+
+const char* soundfont_path() {
+  static const char* const CANDIDATES[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                           "/usr/share/sounds/sf2/default-GM.sf2"};
+  const char* env = std::getenv("VELKORA_SOUNDFONT");
+  if (env && *env) return env;
+  for (const char* c : CANDIDATES)
+    if (file_exists(c)) return c;
+  return CANDIDATES[0];
+}
+
+Sequencer::Sequencer(int rate) : rate_(rate) {}
+
+Sequencer::~Sequencer() {
+  if (player_) delete_fluid_player(player_);
+  if (synth_) delete_fluid_synth(synth_);
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+bool Sequencer::start(std::string& error) {
+  std::lock_guard<std::mutex> g(lock_);
+  if (synth_) return true;
+  for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG, FLUID_ERR, FLUID_PANIC})
+    fluid_set_log_function(level, quiet_log, nullptr);
+  settings_ = new_fluid_settings();
+  if (!settings_) {
+    error = "no synthesizer settings";
+    return false;
+  }
+  fluid_settings_setnum(settings_, "synth.sample-rate", rate_);
+  fluid_settings_setnum(settings_, "synth.gain", 0.45);
+  // The player advances with the rendered samples, not on a timer thread of its own.
+  fluid_settings_setstr(settings_, "player.timing-source", "sample");
+  // A looping track restarts without resetting the synthesizer, so that the last notes ring
+  // out into the new beginning; a new file resets it (open).
+  fluid_settings_setint(settings_, "player.reset-synth", 0);
+  fluid_settings_setint(settings_, "synth.threadsafe-api", 1);
+  synth_ = new_fluid_synth(settings_);
+  if (!synth_) {
+    error = "no synthesizer";
+    return false;
+  }
+  if (fluid_synth_sfload(synth_, soundfont_path(), 1) == FLUID_FAILED) {
+    error = std::string("cannot load the sound font ") + soundfont_path();
+    delete_fluid_synth(synth_);
+    synth_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void Sequencer::silence_locked() {
+  if (synth_) fluid_synth_all_sounds_off(synth_, -1);
+}
+
+// A fresh player over the file, stopped at its start; cut silences what still sounds.
+bool Sequencer::rewind_locked(bool cut) {
+  if (player_) {
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+  }
+  if (cut) silence_locked();
+  player_ = new_fluid_player(synth_);
+  if (!player_) return false;
+  if (fluid_player_add_mem(player_, file_.data(), file_.size()) != FLUID_OK) {
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+uint32_t Sequencer::open(const char* path, std::string& error) {
+  std::vector<uint8_t> file;
+  if (!path || !read_whole(path, file)) {
+    error = "The specified file cannot be opened.";
+    return 0;
+  }
+  if (std::memcmp(file.data(), "MThd", 4) != 0) {
+    error = "The file is not a standard MIDI file.";
+    return 0;
+  }
+  std::lock_guard<std::mutex> g(lock_);
+  if (!synth_) {
+    error = "No sequencer is available.";
+    return 0;
+  }
+  if (device_ && playing_ && notify_) notify_(MCI_NOTIFY_ABORTED, device_);
+  playing_ = false;
+  file_ = std::move(file);
+  fluid_synth_system_reset(synth_);
+  if (!rewind_locked(true)) {
+    error = "The file cannot be played.";
+    device_ = 0;
+    return 0;
+  }
+  device_ = next_device_++;
+  return device_;
+}
+
+bool Sequencer::seek_start(uint32_t device) {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!device || device != device_) return false;
+  bool cut = playing_;
+  if (playing_ && notify_) notify_(MCI_NOTIFY_ABORTED, device_);
+  playing_ = false;
+  return rewind_locked(cut);
+}
+
+bool Sequencer::play(uint32_t device) {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!device || device != device_ || !player_) return false;
+  if (playing_ && notify_) notify_(MCI_NOTIFY_SUPERSEDED, device_);
+  if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE && !rewind_locked(false)) return false;
+  if (fluid_player_play(player_) != FLUID_OK) return false;
+  playing_ = true;
+  return true;
+}
+
+bool Sequencer::stop(uint32_t device) {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!device || device != device_) return false;
+  if (playing_ && notify_) notify_(MCI_NOTIFY_ABORTED, device_);
+  playing_ = false;
+  if (player_) fluid_player_stop(player_);
+  silence_locked();
+  return true;
+}
+
+bool Sequencer::close(uint32_t device) {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!device || device != device_) return false;
+  if (playing_ && notify_) notify_(MCI_NOTIFY_ABORTED, device_);
+  playing_ = false;
+  if (player_) {
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+  }
+  silence_locked();
+  device_ = 0;
+  return true;
+}
+
+bool Sequencer::playing() {
+  std::lock_guard<std::mutex> g(lock_);
+  return playing_;
+}
+
+void Sequencer::render(int16_t* out, int frames) {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!synth_) {
+    std::memset(out, 0, static_cast<size_t>(frames) * 4);
+    return;
+  }
+  fluid_synth_write_s16(synth_, frames, out, 0, 2, out, 1, 2);
+  // A track ends with its last event, as a sequencer counts it: a cymbal still ringing does
+  // not hold back the end (FluidSynth's own status waits for every voice to fall silent).
+  bool ended = false;
+  if (playing_ && player_) {
+    int total = fluid_player_get_total_ticks(player_);
+    ended = fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
+            (total > 0 && fluid_player_get_current_tick(player_) >= total);
+  }
+  if (ended) {
+    playing_ = false;
+    if (notify_) notify_(MCI_NOTIFY_SUCCESSFUL, device_);
+  }
+}
+
+}  // namespace vk::platform

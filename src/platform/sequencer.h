@@ -1,0 +1,60 @@
+// The music sequencer: one standard MIDI file at a time, played by FluidSynth with a General
+// MIDI sound font and rendered into a buffer (by the mixer on the audio thread, or offline).
+// The end of a track, and a track stopped, closed or played again before its end, are reported
+// through the notify callback with the MCI notification codes.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
+
+namespace vk::platform {
+
+// Where the General MIDI sound font is looked for.
+const char* soundfont_path();
+
+class Sequencer {
+ public:
+  using Notify = std::function<void(intptr_t code, uint32_t device)>;
+
+  explicit Sequencer(int rate);
+  ~Sequencer();
+  Sequencer(const Sequencer&) = delete;
+  Sequencer& operator=(const Sequencer&) = delete;
+
+  // Loads the sound font; false (with the reason) when it cannot.
+  bool start(std::string& error);
+  void set_notify(Notify notify) { notify_ = std::move(notify); }
+
+  // The device id (above 0), or 0 with the reason in error.
+  uint32_t open(const char* path, std::string& error);
+  bool seek_start(uint32_t device);
+  bool play(uint32_t device);
+  bool stop(uint32_t device);
+  bool close(uint32_t device);
+  bool playing();
+
+  // Renders frames of interleaved 16-bit stereo; called by the mixer.
+  void render(int16_t* out, int frames);
+
+ private:
+  bool rewind_locked(bool cut);
+  void silence_locked();
+
+  int rate_;
+  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_synth_t* synth_ = nullptr;
+  _fluid_player_t* player_ = nullptr;
+  std::vector<uint8_t> file_;
+  uint32_t device_ = 0, next_device_ = 1;
+  bool playing_ = false;
+  std::mutex lock_;
+  Notify notify_;
+};
+
+}  // namespace vk::platform

@@ -1,0 +1,110 @@
+// The data kit's music: every track is a well-formed piece of the right length, and FluidSynth
+// renders each one to audible sound with the game's sound font (offline, no audio device).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/sound.h"
+#include "harness/harness.h"
+#include "music_midi.h"
+#include "platform/paths.h"
+#include "platform/sequencer.h"
+
+namespace {
+
+TEST(Music, TracksAreDistinctPiecesOfThirtyToNinetySeconds) {
+  const auto& pieces = datakit::music_pieces();
+  ASSERT_EQ(pieces.size(), static_cast<size_t>(vk::BGM_TRACKS));
+  std::set<std::string> files;
+  for (size_t t = 0; t < pieces.size(); ++t) {
+    const datakit::Piece& p = pieces[t];
+    SCOPED_TRACE(p.file);
+    // The names the game asks for, in their case.
+    EXPECT_EQ(std::string("vlk_midi\\") + p.file, vk::bgm_files[t]);
+    double s = datakit::piece_seconds(p);
+    EXPECT_GE(s, 30.0);
+    EXPECT_LE(s, 90.0);
+    std::string bytes, error;
+    ASSERT_TRUE(datakit::piece_to_midi(p, bytes, error)) << error;
+    EXPECT_EQ(bytes.substr(0, 4), "MThd");
+    EXPECT_TRUE(files.insert(bytes).second) << "same as another track";
+  }
+}
+
+TEST(Music, NotationErrorsAreReported) {
+  datakit::Piece bad{
+      "BAD.mid",
+      "Bad",
+      100,
+      4,
+      {{"C4q D4q E4q | ", "C |", datakit::Style::Pad, datakit::Drums::None, 0, -1, 48, 32, 80, 0}},
+      {0}};
+  std::string bytes, error;
+  EXPECT_FALSE(datakit::piece_to_midi(bad, bytes, error));
+  EXPECT_NE(error.find("wrong length"), std::string::npos);
+}
+
+TEST(Music, EveryTrackRendersAudibleSound) {
+  std::string dir = harness::temp_dir("music");
+  datakit::Kit kit{dir, "", ""};
+  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  vk::platform::Sequencer seq(22050);
+  std::string error;
+  ASSERT_TRUE(seq.start(error)) << error;
+  int ended = 0;
+  seq.set_notify(
+      [&](intptr_t code, uint32_t) { ended += code == vk::platform::MCI_NOTIFY_SUCCESSFUL; });
+  std::vector<int16_t> buf(22050 * 2 * 2);  // two seconds of stereo
+  for (int t = 0; t < vk::BGM_TRACKS; ++t) {
+    SCOPED_TRACE(vk::bgm_files[t]);
+    char path[2048];
+    ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[t], path, sizeof(path)));
+    uint32_t device = seq.open(path, error);
+    ASSERT_NE(device, 0u) << error;
+    ASSERT_TRUE(seq.seek_start(device));
+    ASSERT_TRUE(seq.play(device));
+    for (size_t at = 0; at < buf.size(); at += 1024 * 2)
+      seq.render(buf.data() + at, static_cast<int>(std::min<size_t>(1024, (buf.size() - at) / 2)));
+    double sum = 0;
+    int peak = 0;
+    for (int16_t v : buf) {
+      sum += static_cast<double>(v) * v;
+      peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    double rms = std::sqrt(sum / static_cast<double>(buf.size()));
+    EXPECT_GT(rms, 200.0);
+    EXPECT_GT(peak, 1500);
+    EXPECT_TRUE(seq.playing());  // no track is over in two seconds
+    EXPECT_TRUE(seq.close(device));
+  }
+  EXPECT_EQ(ended, 0);
+
+  // A track plays to its end and says so once, at the length of the piece.
+  char path[2048];
+  ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[5], path, sizeof(path)));
+  uint32_t device = seq.open(path, error);
+  ASSERT_TRUE(seq.play(device));
+  int frames = 0;
+  while (!ended && frames < 22050 * 60) {
+    seq.render(buf.data(), 1024);
+    frames += 1024;
+  }
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(seq.playing());
+  EXPECT_NEAR(frames / 22050.0, datakit::piece_seconds(datakit::music_pieces()[5]), 0.5);
+  // Played again from its start on the same device, as a looping track is.
+  ASSERT_TRUE(seq.seek_start(device));
+  ASSERT_TRUE(seq.play(device));
+  seq.render(buf.data(), static_cast<int>(buf.size() / 2));
+  EXPECT_TRUE(seq.playing());
+  EXPECT_GT(*std::max_element(buf.begin(), buf.end()), 1500);
+  EXPECT_EQ(ended, 1);
+  harness::remove_tree(dir);
+}
+
+}  // namespace
