@@ -22,6 +22,8 @@ for target in build/fuzz/fuzz/*_fuzz; do
       for f in $seeds/install/$pattern; do cp "$f" "$corpus/"; done
     done < "fuzz/$name.seeds"
   fi
+  # Hand-made seeds for inputs that are not installation files.
+  [ -d "fuzz/seeds/$name" ] && cp fuzz/seeds/"$name"/* "$corpus/"
   echo "fuzzing $name for ${seconds}s"
   "$target" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=0 "$corpus" \
     > "build/fuzz/$name.log" 2>&1 || { tail -40 "build/fuzz/$name.log"; exit 1; }
