@@ -7,30 +7,26 @@
 
 namespace vk {
 
-enum : uint8_t {
-  VIEW_DETAIL = 0x01,
-  VIEW_LINE_MAP = 0x02,
-  VIEW_RADAR_RINGS = 0x10,
-  VIEW_SIGHT_RINGS = 0x20,
-  VIEW_ALL_PLANS = 0x40
-};
-enum : uint8_t { MAP_HEX_FRAME = 0x01, MAP_SEARCH_OFF = 0x04, MAP_CLOUDS_OFF = 0x08 };
-enum : uint8_t {
-  REP_FOUND = 0x01,
-  REP_INTERCEPT = 0x02,
-  REP_ABORT = 0x04,
-  REP_BATTLE = 0x08,
-  REP_CRASH = 0x10,
-  REP_PROMOTION = 0x20,
-  REP_LAUNCH = 0x40
-};
-enum : uint8_t {
-  SOUND_SE_OFF = 0x01,
-  SOUND_BGM_OFF = 0x02,
-  SOUND_BGM_NONE = 0x04,
-  SOUND_CALL_OFF = 0x10,
-  DEV_MODE = 0x80
-};
+constexpr uint8_t VIEW_DETAIL = 0x01;
+constexpr uint8_t VIEW_LINE_MAP = 0x02;
+constexpr uint8_t VIEW_RADAR_RINGS = 0x10;
+constexpr uint8_t VIEW_SIGHT_RINGS = 0x20;
+constexpr uint8_t VIEW_ALL_PLANS = 0x40;
+constexpr uint8_t MAP_HEX_FRAME = 0x01;
+constexpr uint8_t MAP_SEARCH_OFF = 0x04;
+constexpr uint8_t MAP_CLOUDS_OFF = 0x08;
+constexpr uint8_t REP_FOUND = 0x01;
+constexpr uint8_t REP_INTERCEPT = 0x02;
+constexpr uint8_t REP_ABORT = 0x04;
+constexpr uint8_t REP_BATTLE = 0x08;
+constexpr uint8_t REP_CRASH = 0x10;
+constexpr uint8_t REP_PROMOTION = 0x20;
+constexpr uint8_t REP_LAUNCH = 0x40;
+constexpr uint8_t SOUND_SE_OFF = 0x01;
+constexpr uint8_t SOUND_BGM_OFF = 0x02;
+constexpr uint8_t SOUND_BGM_NONE = 0x04;
+constexpr uint8_t SOUND_CALL_OFF = 0x10;
+constexpr uint8_t DEV_MODE = 0x80;
 
 #pragma pack(push, 1)
 struct opt_rec {
