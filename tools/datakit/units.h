@@ -25,6 +25,8 @@ bool text_table_read(Kit& kit, const std::string& name, std::vector<TextRow>& ro
 std::string row_error(const std::string& table, const TextRow& row, const std::string& what);
 // Parses a whole decimal number within [lo, hi]; false otherwise.
 bool number_get(const std::string& word, long lo, long hi, long& out);
+// Splits a word at each sep (an empty word gives one empty part).
+std::vector<std::string> parts_split(const std::string& word, char sep);
 // Splits "a/b/c" or "a,b,c" into numbers within [lo, hi]; false unless exactly n of them.
 bool numbers_get(const std::string& word, char sep, size_t n, long lo, long hi,
                  std::vector<long>& out);

@@ -68,14 +68,7 @@ bool date_get(const std::string& word, uint8_t& year, uint8_t& month) {
 bool loadout_get(const std::string& word, vk::loadout_rec& out) {
   out = vk::loadout_rec{};
   if (word == "-") return true;
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (;;) {
-    size_t colon = word.find(':', from);
-    parts.push_back(word.substr(from, colon - from));
-    if (colon == std::string::npos) break;
-    from = colon + 1;
-  }
+  std::vector<std::string> parts = parts_split(word, ':');
   std::vector<long> counts;
   long tank = 0, delay = 0;
   if (parts.size() < 2 || parts.size() > 4 || !roles_get(parts[0], out.missions) ||

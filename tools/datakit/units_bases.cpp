@@ -13,14 +13,7 @@ const char* const TABLE = "bases.txt";
 bool mount_get(const std::string& word, vk::base_type_mount_rec& out) {
   out = vk::base_type_mount_rec{};
   if (word == "-") return true;
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (;;) {
-    size_t slash = word.find('/', from);
-    parts.push_back(word.substr(from, slash - from));
-    if (slash == std::string::npos) break;
-    from = slash + 1;
-  }
+  std::vector<std::string> parts = parts_split(word, '/');
   long wkind, power, ammo, range, reload;
   std::vector<long> hit;
   if (parts.size() != 6 || !number_get(parts[0], 1, 9, wkind) ||

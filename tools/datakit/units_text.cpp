@@ -54,12 +54,22 @@ bool number_get(const std::string& word, long lo, long hi, long& out) {
   return true;
 }
 
+std::vector<std::string> parts_split(const std::string& word, char sep) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (;;) {
+    size_t at = word.find(sep, from);
+    parts.push_back(word.substr(from, at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return parts;
+}
+
 bool numbers_get(const std::string& word, char sep, size_t n, long lo, long hi,
                  std::vector<long>& out) {
   out.clear();
-  std::stringstream in(word);
-  std::string part;
-  while (std::getline(in, part, sep)) {
+  for (const std::string& part : parts_split(word, sep)) {
     long v;
     if (!number_get(part, lo, hi, v)) return false;
     out.push_back(v);
