@@ -119,15 +119,18 @@ void plane_picture_draw(int look, int nation, int width, int height, std::vector
         c.box(w / 2 - s / 3, cy + s, w / 2 - s / 3 + 3, cy + s, 8);
       }
       break;
-    default: {  // propeller aircraft: straight wings, tailplane, engines and propellers
+    default: {  // propeller aircraft: tapered wings, tailplane, engines and propellers
       int engines = look == 0 ? 1 : look == 1 ? 2 : 4;
-      int wing_x = w * 5 / 10, chord = std::max(3, w / 6);
-      c.surface(wing_x, chord, wing_x + 1, chord - 1, half, col[1]);
-      c.surface(2, chord - 1, 2, chord - 2, half / 3 + 1, col[1]);
-      c.box(1, cy - 1, w - 3, cy + 1, col[0]);
+      int wing_x = w * 5 / 10, chord = std::max(4, w / 6);
+      c.surface(wing_x, chord, wing_x + chord / 4, chord / 2 + 1, half, col[1]);
+      c.surface(2, std::max(3, w / 9), 3, std::max(2, w / 16), half / 3 + 1, col[1]);
+      c.box(w / 3, cy - 1, w - 3, cy + 1, col[0]);  // fuselage, slimmer toward the tail
+      c.box(1, cy, w / 3, cy, col[0]);
+      c.box(wing_x + chord, cy, wing_x + chord + 1, cy, 13);  // canopy
       if (engines == 1) {
         c.box(w - 2, cy - 3, w - 2, cy + 3, 8);  // propeller disc
       } else {
+        c.box(w - 2, cy - 1, w - 2, cy + 1, 13);  // glazed nose
         for (int e = 0; e < engines; ++e) {
           int s = engines == 2 ? half / 2 : (e % 2 ? half * 2 / 3 : half / 3);
           int y = e < engines / 2 ? cy - s : cy + s;
