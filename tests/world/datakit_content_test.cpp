@@ -2,6 +2,7 @@
 // own loaders without a single refusal, and every aircraft type meets the content rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/game_calls.h"
@@ -23,6 +24,8 @@ TEST_F(KitContent, EveryAircraftTypeLoadsAndMeetsTheRules) {
   datakit::MountProfiles mounts;
   ASSERT_TRUE(datakit::weapons_build(kit, weapons, mounts)) << kit.error;
   EXPECT_EQ(std::memcmp(weapons, vk::weapon_table, sizeof(weapons)), 0);
+  int pic_era[256];
+  std::fill(pic_era, pic_era + 256, -1);
   for (int era = 0; era < 2; ++era) {
     vk::opt_block.era = static_cast<uint8_t>(era);
     static vk::plane_rec types[vk::PLANE_TYPES];
@@ -46,6 +49,8 @@ TEST_F(KitContent, EveryAircraftTypeLoadsAndMeetsTheRules) {
       EXPECT_GE(vk::troop_table[0].range, 30) << era << " " << id;
       int w = 0, h = 0;
       EXPECT_GE(vk::plane_pic_load(1, p.pic, &w, &h), 0) << era << " " << id;
+      EXPECT_NE(pic_era[p.pic], 1 - era) << "picture " << int{p.pic} << " used in both eras";
+      pic_era[p.pic] = era;
       fighter[p.nation] |= (p.roles & vk::ROLE_INTERCEPT) != 0;
       bomber[p.nation] |= (p.roles & (vk::ROLE_BOMB | vk::ROLE_HIGH_BOMB | vk::ROLE_LOW_BOMB)) != 0;
     }

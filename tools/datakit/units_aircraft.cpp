@@ -82,13 +82,13 @@ bool loadout_get(const std::string& word, vk::loadout_rec& out) {
   return true;
 }
 
-// Pictures of each nation: the placement ids of small and large pictures. Era 0 takes them
-// from the front, era 1 from the back, so the two files never share a picture.
+// Pictures of each nation: the placement ids of small and large pictures. Era 0 has the first
+// half of each list and era 1 the rest, so the two files never share a picture.
 struct PicPool {
   std::vector<int> small, large;
 };
 
-std::vector<PicPool> pic_pools() {
+std::vector<PicPool> pic_pools(int era) {
   std::vector<PicPool> pools(7);
   for (const auto& row : plane_places()) {
     int id = row[0];
@@ -96,6 +96,14 @@ std::vector<PicPool> pic_pools() {
     int nation = id <= 47 ? 1 : id <= 93 ? 2 : id <= 140 ? 3 : id <= 163 ? 4 : id <= 177 ? 5 : 6;
     (row[3] > 4 ? pools[nation].large : pools[nation].small).push_back(id);
   }
+  for (PicPool& p : pools)
+    for (std::vector<int>* list : {&p.small, &p.large}) {
+      size_t half = (list->size() + 1) / 2;
+      if (era == 0)
+        list->resize(half);
+      else
+        list->erase(list->begin(), list->begin() + static_cast<long>(half));
+    }
   return pools;
 }
 
@@ -162,7 +170,8 @@ bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
   std::vector<TextRow> rows;
   if (!text_table_read(kit, table, rows)) return false;
   std::memset(types, 0, sizeof(types));
-  std::vector<PicPool> pools = pic_pools();
+  std::vector<PicPool> pools = pic_pools(era), used(7);
+  size_t shared = 0;
   for (const TextRow& row : rows) {
     auto fail = [&](const std::string& what) {
       kit.error = row_error(table, row, what);
@@ -226,13 +235,18 @@ bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
       if (row.groups[2 + l].size() != 1 || !loadout_get(row.groups[2 + l][0], p.loadouts[l]))
         return fail("loadout " + std::to_string(l) + " is not ROLES:c0,c1,c2,c3[:tank[:delay]]");
     }
+    // When a nation's pictures of a size run out, its later types share those of its first.
     std::vector<int>& pool = cat->large ? pools[nation].large : pools[nation].small;
-    if (pool.empty()) return fail("no picture left for this nation");
-    p.pic = static_cast<uint8_t>(era == 0 ? pool.front() : pool.back());
-    if (era == 0)
+    std::vector<int>& taken = cat->large ? used[nation].large : used[nation].small;
+    if (!pool.empty()) {
+      p.pic = static_cast<uint8_t>(pool.front());
       pool.erase(pool.begin());
-    else
-      pool.pop_back();
+      taken.push_back(p.pic);
+    } else if (!taken.empty()) {
+      p.pic = static_cast<uint8_t>(taken[shared++ % taken.size()]);
+    } else {
+      return fail("no picture for this nation");
+    }
   }
   for (const vk::plane_rec& p : types) {
     if (p.planes == 0) continue;

@@ -209,10 +209,7 @@ bool write_archives(Kit& kit) {
     if (!aircraft_build(kit, era, mounts, types)) return false;
     for (const vk::plane_rec& p : types) {
       if (p.planes == 0) continue;
-      if (users[p.pic]++) {
-        kit.error = "aircraft picture " + std::to_string(p.pic) + " used by two types";
-        return false;
-      }
+      if (users[p.pic]++) continue;  // a shared picture keeps the look of its first type
       bool jet = p.class_flags & vk::PLANE_JET;
       bool large = false;
       for (const auto& row : plane_places())
