@@ -9,23 +9,26 @@ constexpr int BASE_COUNT = 100;
 constexpr int MISSILE_COUNT = 48;
 constexpr int HISTORY_DAYS = 180;
 
-enum : uint8_t { BASE_GUN = 1, BASE_WATCH = 2, BASE_CRUISE = 3, BASE_MISSILE = 4 };
+constexpr uint8_t BASE_GUN = 1;
+constexpr uint8_t BASE_WATCH = 2;
+constexpr uint8_t BASE_CRUISE = 3;
+constexpr uint8_t BASE_MISSILE = 4;
 
 // Weapon kinds of base mounts; a missile mount launches missile kind wkind - 2.
-enum : uint8_t {
-  WKIND_AA_FIRE = 1,
-  WKIND_AA_GUN = 2,
-  WKIND_AAM = 3,
-  WKIND_SAM = 4,
-  WKIND_AGM = 5,
-  WKIND_TOMAHAWK = 6,
-  WKIND_V1 = 7,
-  WKIND_V2 = 8,
-  WKIND_SSM = 9
-};
+constexpr uint8_t WKIND_AA_FIRE = 1;
+constexpr uint8_t WKIND_AA_GUN = 2;
+constexpr uint8_t WKIND_AAM = 3;
+constexpr uint8_t WKIND_SAM = 4;
+constexpr uint8_t WKIND_AGM = 5;
+constexpr uint8_t WKIND_TOMAHAWK = 6;
+constexpr uint8_t WKIND_V1 = 7;
+constexpr uint8_t WKIND_V2 = 8;
+constexpr uint8_t WKIND_SSM = 9;
 
 // Fire-order states of a base.
-enum : uint8_t { FIRE_NONE = 0, FIRE_AUTO = 1, FIRE_ORDERED = 2 };
+constexpr uint8_t FIRE_NONE = 0;
+constexpr uint8_t FIRE_AUTO = 1;
+constexpr uint8_t FIRE_ORDERED = 2;
 
 #pragma pack(push, 1)
 struct base_mount_rec {

@@ -21,10 +21,10 @@ constexpr int PICT_FIRST_DATA_BLOCK = 6;  // blocks 1..5 overlap the header and 
 constexpr int PLANE_MOUNTS = 4;
 constexpr int PLANE_LOADOUTS = 3;
 
-enum : uint8_t { WEAPON_ID_MASK = 0x3f };
-enum : uint8_t { ATTACK_UNALERTED_ONLY = 0x80 };
-enum : uint8_t { DEFENCE_OBLIQUE = 0x10 };
-enum : uint8_t { FUEL_TENS = 0x01 };
+constexpr uint8_t WEAPON_ID_MASK = 0x3f;
+constexpr uint8_t ATTACK_UNALERTED_ONLY = 0x80;
+constexpr uint8_t DEFENCE_OBLIQUE = 0x10;
+constexpr uint8_t FUEL_TENS = 0x01;
 
 #pragma pack(push, 1)
 struct plane_weapon_rec {
@@ -114,7 +114,8 @@ struct pict_index_rec {
   uint16_t length;  // in blocks
 };
 
-// The header at the start of every picture's data.
+// The header at the start of every picture's data; width x 8 x height colour indices follow,
+// row by row, pixels of colour `key` being transparent.
 struct pict_header {
   char tag[8];
   uint8_t set;
@@ -195,6 +196,9 @@ bool data_file_read(int fd, long offset, void* out, size_t size);
 // The aircraft-type file of the current era (UNIT1.VKD or UNIT2.VKD in DATA2).
 int unit_file_open();
 
+// Reads the 32 weapons of WEAPON.VKD into weapon_table; -1 (table unchanged) when the file is
+// missing, short or holds a weapon class above 4.
+int weapon_table_load();
 // Checks a record read from the aircraft-type file before any of it is used: null when sound,
 // else what is wrong with it.
 const char* plane_rec_check(const plane_rec& p, int era);

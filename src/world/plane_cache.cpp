@@ -52,6 +52,19 @@ int plane_rec_read(int type, plane_rec& out) {
   return 0;
 }
 
+int weapon_table_load() {
+  int fd = data_file_open("WEAPON.VKD", 2);
+  if (fd < 0) return -1;
+  weapon_rec table[WEAPON_COUNT];
+  bool ok = data_file_read(fd, 0, table, sizeof(table));
+  data_file_close(fd);
+  if (!ok) return -1;
+  for (const weapon_rec& w : table)
+    if (w.wclass > WCLASS_MISSILE) return -1;  // only classes 0-4 are known to the combat rules
+  std::memcpy(weapon_table, table, sizeof(table));
+  return 0;
+}
+
 void plane_cache_clear() {
   std::memset(plane_slot, 0, sizeof(plane_slot));
   std::memset(plane_slot_id, 0, sizeof(plane_slot_id));

@@ -16,33 +16,30 @@ constexpr int STOCK_COUNT = 24;
 constexpr int NATION_COUNT = 6;
 
 // Building kinds (code & 7).
-enum : uint8_t {
-  TOWN_BIG_CITY = 0,
-  TOWN_CITY = 1,
-  TOWN_TOWN = 2,
-  TOWN_BIG_FACTORY = 3,
-  TOWN_FACTORY = 4,
-  TOWN_REFINERY = 5,
-  TOWN_AIRPORT = 6,
-  TOWN_PORT = 7,
-  TOWN_KINDS = 8
-};
-enum : uint8_t { TOWN_OUT = 0x08 };  // owner byte: the owner side was eliminated
+constexpr uint8_t TOWN_BIG_CITY = 0;
+constexpr uint8_t TOWN_CITY = 1;
+constexpr uint8_t TOWN_TOWN = 2;
+constexpr uint8_t TOWN_BIG_FACTORY = 3;
+constexpr uint8_t TOWN_FACTORY = 4;
+constexpr uint8_t TOWN_REFINERY = 5;
+constexpr uint8_t TOWN_AIRPORT = 6;
+constexpr uint8_t TOWN_PORT = 7;
+constexpr uint8_t TOWN_KINDS = 8;
+constexpr uint8_t TOWN_OUT = 0x08;  // owner byte: the owner side was eliminated
 constexpr uint8_t TOWN_CODE_FIRST = 24;
 constexpr uint8_t TOWN_CODE_OWNED = 32;
 
 // hex_flags bits.
-enum : uint8_t {
-  HEX_TROOP = 0x01,
-  HEX_MISSILE = 0x02,
-  HEX_BASE = 0x04,
-  HEX_CLOUD = 0x10,
-  HEX_MARK = 0x20,
-  HEX_TERRAIN = 0x40
-};
+constexpr uint8_t HEX_TROOP = 0x01;
+constexpr uint8_t HEX_MISSILE = 0x02;
+constexpr uint8_t HEX_BASE = 0x04;
+constexpr uint8_t HEX_CLOUD = 0x10;
+constexpr uint8_t HEX_MARK = 0x20;
+constexpr uint8_t HEX_TERRAIN = 0x40;
 
 // side_rec defeat_flags.
-enum : uint8_t { DEFEAT_PERIOD = 0x01, DEFEAT_ALLY = 0x02 };
+constexpr uint8_t DEFEAT_PERIOD = 0x01;
+constexpr uint8_t DEFEAT_ALLY = 0x02;
 
 #pragma pack(push, 1)
 struct town_rec {

@@ -7,91 +7,85 @@
 namespace vk {
 
 // Altitude bands.
-enum : int8_t { ALT_NONE = 0, ALT_GROUND = 1, ALT_LOW = 2, ALT_MID = 3, ALT_HIGH = 4 };
+constexpr int8_t ALT_NONE = 0;
+constexpr int8_t ALT_GROUND = 1;
+constexpr int8_t ALT_LOW = 2;
+constexpr int8_t ALT_MID = 3;
+constexpr int8_t ALT_HIGH = 4;
 
 // Aircraft class flags (troop_rec and plane_rec class_flags).
-enum : uint8_t {
-  PLANE_SPECIAL = 0x01,
-  PLANE_STEALTH = 0x02,
-  PLANE_HIGH_ALT = 0x08,
-  PLANE_PROTO = 0x10,
-  PLANE_R = 0x20,
-  PLANE_JET = 0x40,
-  PLANE_NIGHT = 0x80
-};
+constexpr uint8_t PLANE_SPECIAL = 0x01;
+constexpr uint8_t PLANE_STEALTH = 0x02;
+constexpr uint8_t PLANE_HIGH_ALT = 0x08;
+constexpr uint8_t PLANE_PROTO = 0x10;
+constexpr uint8_t PLANE_R = 0x20;
+constexpr uint8_t PLANE_JET = 0x40;
+constexpr uint8_t PLANE_NIGHT = 0x80;
 
-enum : uint8_t { SPEED_STOP = 0, SPEED_CRUISE = 1, SPEED_FULL = 2 };
+constexpr uint8_t SPEED_STOP = 0;
+constexpr uint8_t SPEED_CRUISE = 1;
+constexpr uint8_t SPEED_FULL = 2;
 
-enum : uint8_t {
-  FLIGHT_NORMAL = 0,
-  FLIGHT_TAKEOFF = 1,
-  FLIGHT_LANDING = 2,
-  FLIGHT_CLIMB = 3,
-  FLIGHT_DESCEND = 4,
-  FLIGHT_GLIDE = 5
-};
+constexpr uint8_t FLIGHT_NORMAL = 0;
+constexpr uint8_t FLIGHT_TAKEOFF = 1;
+constexpr uint8_t FLIGHT_LANDING = 2;
+constexpr uint8_t FLIGHT_CLIMB = 3;
+constexpr uint8_t FLIGHT_DESCEND = 4;
+constexpr uint8_t FLIGHT_GLIDE = 5;
 
-enum : uint8_t {
-  MISSION_REST = 0,
-  MISSION_HIGH_BOMB = 1,
-  MISSION_BOMB = 2,
-  MISSION_LOW_BOMB = 3,
-  MISSION_ESCORT = 4,
-  MISSION_INTERCEPT = 5,
-  MISSION_DEFEND = 6,
-  MISSION_PATROL = 7,
-  MISSION_TRANSFER = 8,
-  MISSION_FEINT = 9,
-  MISSION_COUNT = 10
-};
+constexpr uint8_t MISSION_REST = 0;
+constexpr uint8_t MISSION_HIGH_BOMB = 1;
+constexpr uint8_t MISSION_BOMB = 2;
+constexpr uint8_t MISSION_LOW_BOMB = 3;
+constexpr uint8_t MISSION_ESCORT = 4;
+constexpr uint8_t MISSION_INTERCEPT = 5;
+constexpr uint8_t MISSION_DEFEND = 6;
+constexpr uint8_t MISSION_PATROL = 7;
+constexpr uint8_t MISSION_TRANSFER = 8;
+constexpr uint8_t MISSION_FEINT = 9;
+constexpr uint8_t MISSION_COUNT = 10;
 
-enum : uint8_t {
-  MSTATE_NONE = 0,
-  MSTATE_RUN = 1,
-  MSTATE_CONTINUE = 2,
-  MSTATE_DONE = 3,
-  MSTATE_ABORT = 4,
-  MSTATE_FAILED = 5,
-  MSTATE_WAIT = 6,
-  MSTATE_ALERT = 7
-};
+constexpr uint8_t MSTATE_NONE = 0;
+constexpr uint8_t MSTATE_RUN = 1;
+constexpr uint8_t MSTATE_CONTINUE = 2;
+constexpr uint8_t MSTATE_DONE = 3;
+constexpr uint8_t MSTATE_ABORT = 4;
+constexpr uint8_t MSTATE_FAILED = 5;
+constexpr uint8_t MSTATE_WAIT = 6;
+constexpr uint8_t MSTATE_ALERT = 7;
 
-enum : uint8_t {
-  PHASE_MOVE = 0,
-  PHASE_RETURN = 1,
-  PHASE_TARGET = 2,
-  PHASE_COMBAT = 3,
-  PHASE_OUT = 4,
-  PHASE_HOME = 5
-};
+constexpr uint8_t PHASE_MOVE = 0;
+constexpr uint8_t PHASE_RETURN = 1;
+constexpr uint8_t PHASE_TARGET = 2;
+constexpr uint8_t PHASE_COMBAT = 3;
+constexpr uint8_t PHASE_OUT = 4;
+constexpr uint8_t PHASE_HOME = 5;
 
 // Mission capability bits (troop and plane roles, loadout missions).
-enum : uint8_t {
-  ROLE_INTERCEPT = 0x01,
-  ROLE_DEFEND = 0x02,
-  ROLE_ESCORT = 0x04,
-  ROLE_PATROL = 0x08,
-  ROLE_LOW_BOMB = 0x10,
-  ROLE_BOMB = 0x20,
-  ROLE_HIGH_BOMB = 0x40,
-  ROLE_FEINT = 0x80
-};
+constexpr uint8_t ROLE_INTERCEPT = 0x01;
+constexpr uint8_t ROLE_DEFEND = 0x02;
+constexpr uint8_t ROLE_ESCORT = 0x04;
+constexpr uint8_t ROLE_PATROL = 0x08;
+constexpr uint8_t ROLE_LOW_BOMB = 0x10;
+constexpr uint8_t ROLE_BOMB = 0x20;
+constexpr uint8_t ROLE_HIGH_BOMB = 0x40;
+constexpr uint8_t ROLE_FEINT = 0x80;
 
 // Target references: a kind and two bytes (column and row, or 255 and a table index).
-enum : uint8_t {
-  KIND_POINT = 0,
-  KIND_TROOP = 1,
-  KIND_BASE = 2,
-  KIND_MISSILE = 3,
-  KIND_TOWN = 4,
-  KIND_UFO = 5,
-  KIND_NONE = 255
-};
+constexpr uint8_t KIND_POINT = 0;
+constexpr uint8_t KIND_TROOP = 1;
+constexpr uint8_t KIND_BASE = 2;
+constexpr uint8_t KIND_MISSILE = 3;
+constexpr uint8_t KIND_TOWN = 4;
+constexpr uint8_t KIND_UFO = 5;
+constexpr uint8_t KIND_NONE = 255;
 
 // Standing-order bits of troop_rec order.
-enum : uint8_t { ORDER_MISSION_MASK = 0x1f, ORDER_DAY = 0x40, ORDER_NIGHT = 0x80 };
+constexpr uint8_t ORDER_MISSION_MASK = 0x1f;
+constexpr uint8_t ORDER_DAY = 0x40;
+constexpr uint8_t ORDER_NIGHT = 0x80;
 
-enum : uint8_t { WCLASS_MISSILE = 4 };
+constexpr uint8_t WCLASS_MISSILE = 4;
 
 constexpr int TROOP_COUNT = 160;
 constexpr int TROOP_PLANES_MAX = 48;

@@ -84,6 +84,8 @@ bool base_look(int b) {
 
 }  // namespace
 
+static_assert(ID_unit_look == 156);
+
 void unit_look() {
   step_begin();
   if (step_enter(ID_unit_look)) {

@@ -349,9 +349,9 @@ TEST(Records, TablesHaveTheirSizesAndClearToZero) {
   vk::cur_troop_index = 5;
   vk::world_tables_clear();
   EXPECT_EQ(vk::troop_table[159].side, 0);
-  EXPECT_EQ(vk::side_table[3].stock[23].dev, 0);
+  EXPECT_EQ(+vk::side_table[3].stock[23].dev, 0);
   EXPECT_EQ(vk::search_map[4095], 0);
-  EXPECT_EQ(vk::war_history[179][3].reserve, 0);
+  EXPECT_EQ(+vk::war_history[179][3].reserve, 0);
   EXPECT_EQ(vk::cur_troop_index, -1);
 }
 

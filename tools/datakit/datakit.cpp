@@ -4,6 +4,7 @@
 
 #include "music_midi.h"
 #include "platform/paths.h"
+#include "units.h"
 
 namespace datakit {
 
@@ -55,6 +56,7 @@ bool write_all(Kit& kit) {
   if (kit.source.empty()) kit.source = VK_DATA_SOURCE_DIR;
   if (!write_tree(kit)) return false;
   if (!write_music(kit)) return false;
+  if (!write_units(kit)) return false;
   return true;
 }
 

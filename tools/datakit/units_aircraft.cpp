@@ -1,0 +1,275 @@
+// UNIT1.VKD (era 0, propeller aircraft) and UNIT2.VKD (era 1, jets) from data/aircraft_era0.txt
+// and data/aircraft_era1.txt.
+#include <cstring>
+
+#include "units.h"
+
+namespace datakit {
+
+namespace {
+
+struct Category {
+  const char* key;
+  int icon;
+  int look;  // picture look, see plane_picture_draw
+  bool large;
+};
+
+// Map icons of the aircraft categories; salvo icons 40-43 are never used by aircraft.
+const Category CATEGORIES[] = {
+    {"F", 1, 0, false},  {"NF", 2, 1, false},  {"HF", 3, 1, false},  {"A", 4, 0, false},
+    {"DB", 5, 0, false}, {"TB", 6, 0, false},  {"MB", 7, 1, true},   {"HB", 8, 2, true},
+    {"R", 9, 1, false},  {"JF", 10, 3, false}, {"JI", 11, 3, false}, {"JA", 12, 3, false},
+    {"JB", 13, 4, true}, {"JR", 14, 3, false},
+};
+
+const Category* category_find(const std::string& key) {
+  for (const Category& c : CATEGORIES)
+    if (key == c.key) return &c;
+  return nullptr;
+}
+
+bool letters_get(const std::string& word, const char* letters, const uint8_t* bits, uint8_t& out) {
+  out = 0;
+  if (word == "-") return true;
+  for (char ch : word) {
+    const char* at = std::strchr(letters, ch);
+    if (!at || ch == 0) return false;
+    out |= bits[at - letters];
+  }
+  return true;
+}
+
+bool roles_get(const std::string& word, uint8_t& out) {
+  static const uint8_t bits[] = {vk::ROLE_INTERCEPT, vk::ROLE_DEFEND,   vk::ROLE_ESCORT,
+                                 vk::ROLE_PATROL,    vk::ROLE_LOW_BOMB, vk::ROLE_BOMB,
+                                 vk::ROLE_HIGH_BOMB, vk::ROLE_FEINT};
+  return letters_get(word, "IDEPLBHF", bits, out);
+}
+
+bool flags_get(const std::string& word, uint8_t& out) {
+  static const uint8_t bits[] = {vk::PLANE_SPECIAL, vk::PLANE_STEALTH, vk::PLANE_HIGH_ALT,
+                                 vk::PLANE_PROTO,   vk::PLANE_R,       vk::PLANE_JET,
+                                 vk::PLANE_NIGHT};
+  return letters_get(word, "STAXRJN", bits, out);
+}
+
+bool date_get(const std::string& word, uint8_t& year, uint8_t& month) {
+  long y, m;
+  if (word.size() != 7 || word[4] != '-' || !number_get(word.substr(0, 4), 1900, 2099, y) ||
+      !number_get(word.substr(5), 1, 12, m))
+    return false;
+  year = static_cast<uint8_t>(y - 1900);
+  month = static_cast<uint8_t>(m);
+  return true;
+}
+
+// "-" or ROLES:c0,c1,c2,c3[:tank[:delay]]
+bool loadout_get(const std::string& word, vk::loadout_rec& out) {
+  out = vk::loadout_rec{};
+  if (word == "-") return true;
+  std::vector<std::string> parts = parts_split(word, ':');
+  std::vector<long> counts;
+  long tank = 0, delay = 0;
+  if (parts.size() < 2 || parts.size() > 4 || !roles_get(parts[0], out.missions) ||
+      !numbers_get(parts[1], ',', 4, 0, 99, counts) ||
+      (parts.size() > 2 && !number_get(parts[2], 0, 65535, tank)) ||
+      (parts.size() > 3 && !number_get(parts[3], 0, 20, delay)))
+    return false;
+  for (int m = 0; m < 4; ++m) out.count[m] = static_cast<uint8_t>(counts[m]);
+  out.tank = static_cast<uint16_t>(tank);
+  out.tank_delay = static_cast<uint8_t>(delay);
+  return true;
+}
+
+// Pictures of each nation: the placement ids of small and large pictures. Era 0 has the first
+// half of each list and era 1 the rest, so the two files never share a picture.
+struct PicPool {
+  std::vector<int> small, large;
+};
+
+std::vector<PicPool> pic_pools(int era) {
+  std::vector<PicPool> pools(7);
+  for (const auto& row : plane_places()) {
+    int id = row[0];
+    if (id <= 0 || id > 200) continue;
+    int nation = id <= 47 ? 1 : id <= 93 ? 2 : id <= 140 ? 3 : id <= 163 ? 4 : id <= 177 ? 5 : 6;
+    (row[3] > 4 ? pools[nation].large : pools[nation].small).push_back(id);
+  }
+  for (PicPool& p : pools)
+    for (std::vector<int>* list : {&p.small, &p.large}) {
+      size_t half = (list->size() + 1) / 2;
+      if (era == 0)
+        list->resize(half);
+      else
+        list->erase(list->begin(), list->begin() + static_cast<long>(half));
+    }
+  return pools;
+}
+
+const char* const TABLES[2] = {"aircraft_era0.txt", "aircraft_era1.txt"};
+
+}  // namespace
+
+std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountProfiles& mounts,
+                                 const vk::plane_rec (&types)[vk::PLANE_TYPES]) {
+  if (const char* e = vk::plane_rec_check(p, era)) return e;
+  int div = era ? 1 : 3, ticks = era ? 14400 : 7200;
+  int cruise = p.speed_cruise / div, full = p.speed_full / div;
+  if (ticks / cruise > 255 || cruise > full) return "cruise speed too slow or above top speed";
+  bool jet = (p.class_flags & vk::PLANE_JET) != 0;
+  if (era == 0 && (full < 250 || full > 900)) return "era 0 top speed outside 250-900 km/h";
+  if (era == 1 && (full < 500 || full > 3500)) return "era 1 top speed outside 500-3500 km/h";
+  if (era == 1 && full >= 800 && !jet) return "a jet without the jet flag";
+  if (p.fuel_cruise == 0 || p.fuel_full < p.fuel_cruise) return "fuel burn";
+  bool tens = (p.fuel_flags & vk::FUEL_TENS) != 0;
+  if (tens && p.fuel_cruise * 10 <= 255) return "tens-of-litres flag on a small burn";
+  int range = p.fuel / p.fuel_cruise;
+  if (range < 30 || range > 150) return "range outside 30-150 hexes";
+  for (const vk::loadout_rec& l : p.loadouts)
+    if (p.fuel + l.tank > 65535) return "fuel and tank above 65535";
+  const uint8_t* c = p.climb;
+  if (c[0] < 1 || c[0] > 3 || (c[1] && (c[1] < 3 || c[1] > 10)) ||
+      (c[2] && (c[2] < 8 || c[2] > 25)))
+    return "climb minutes outside their bands";
+  for (uint8_t e : p.evasion)
+    if (e < 5 || e > 70) return "evasion outside 5-70";
+  if (p.hp < 20 || p.hp > 200) return "hit points outside 20-200";
+  if (p.radar > 15 || p.accident > 5) return "radar or accident rate";
+  if (p.cost < 20 || p.cost > 400 || p.dev_days < 10 || p.dev_days > 120)
+    return "cost or development";
+  if (p.base_type != 0 && types[p.base_type - 1].planes == 0) return "predecessor is no type";
+  if (p.icon >= 40 && p.icon <= 43) return "a missile icon";
+  if (p.dev_year * 12 + p.dev_month > p.year * 12 + p.month) return "service before development";
+  for (const vk::plane_weapon_rec& w : p.weapons) {
+    if (w.weapon == 0) continue;
+    for (const auto& [key, m] : mounts)
+      if (m.id == w.weapon && (m.wclass == vk::WCLASS_MISSILE) != (w.range > 0))
+        return "guns need range 0, missiles 1-6";
+  }
+  for (int b = 0; b < 8; ++b) {
+    uint8_t bit = static_cast<uint8_t>(1 << b);
+    if (!(p.roles & bit)) continue;
+    bool found = false;
+    for (const vk::loadout_rec& l : p.loadouts) found = found || (l.missions & bit);
+    if (!found) return "a role without a loadout";
+  }
+  for (const vk::loadout_rec& l : p.loadouts)
+    for (int m = 0; m < 4; ++m)
+      if (l.count[m] && p.weapons[m].weapon == 0) return "a loadout on an empty mount";
+  return std::string();
+}
+
+// Row groups: fields | four mounts | loadout 0 | loadout 1 | loadout 2
+// fields: id nation category name label long_name planes flags roles cruise full
+//         burn(cruise/full) fuel[t] climb(l/m/h) evasion(g/l/m/h) hp radar accident cost
+//         dev_days predecessor dev_start service
+bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
+                    vk::plane_rec (&types)[vk::PLANE_TYPES]) {
+  const std::string table = TABLES[era];
+  std::vector<TextRow> rows;
+  if (!text_table_read(kit, table, rows)) return false;
+  std::memset(types, 0, sizeof(types));
+  std::vector<PicPool> pools = pic_pools(era), used(7);
+  size_t shared = 0;
+  for (const TextRow& row : rows) {
+    auto fail = [&](const std::string& what) {
+      kit.error = row_error(table, row, what);
+      return false;
+    };
+    if (row.groups.size() != 5 || row.groups[0].size() != 23 || row.groups[1].size() != 4)
+      return fail("expected 23 fields | 4 mounts | 3 loadouts");
+    const std::vector<std::string>& f = row.groups[0];
+    long id, nation, planes, cruise, full, hp, radar, accident, cost, dev, pred;
+    std::vector<long> burn, climb, evasion;
+    if (!number_get(f[0], 1, vk::PLANE_TYPES, id)) return fail("type id outside 1-240");
+    vk::plane_rec& p = types[id - 1];
+    if (p.planes != 0) return fail("type id used twice");
+    const Category* cat = category_find(f[2]);
+    if (!number_get(f[1], 1, 6, nation) || (id - 1) / 40 + 1 != nation)
+      return fail("nation 1-6 owns ids 40 x (nation - 1) + 1 .. 40 x nation");
+    if (!cat) return fail("unknown category");
+    if (!sjis_field(f[3], p.name, sizeof(p.name)) || !sjis_field(f[4], p.label, sizeof(p.label)) ||
+        !sjis_field(f[5], p.long_name, sizeof(p.long_name)))
+      return fail("name, label or long name too long in Shift-JIS");
+    std::string fuel_word = f[12];
+    bool tens = !fuel_word.empty() && fuel_word.back() == 't';
+    if (tens) fuel_word.pop_back();
+    long fuel;
+    if (!number_get(f[6], 1, 48, planes) || !flags_get(f[7], p.class_flags) ||
+        !roles_get(f[8], p.roles) || !number_get(f[9], 30, 3500, cruise) ||
+        !number_get(f[10], 30, 3500, full) || !numbers_get(f[11], '/', 2, 1, 255, burn) ||
+        !number_get(fuel_word, 1, 65535, fuel) || !numbers_get(f[13], '/', 3, 0, 30, climb) ||
+        !numbers_get(f[14], '/', 4, 0, 100, evasion) || !number_get(f[15], 1, 255, hp) ||
+        !number_get(f[16], 0, 15, radar) || !number_get(f[17], 0, 100, accident) ||
+        !number_get(f[18], 0, 65535, cost) || !number_get(f[19], 0, 65535, dev) ||
+        !number_get(f[20], 0, 240, pred) || !date_get(f[21], p.dev_year, p.dev_month) ||
+        !date_get(f[22], p.year, p.month))
+      return fail("a field is not a number in its range");
+    p.planes = static_cast<uint8_t>(planes);
+    p.nation = static_cast<uint8_t>(nation);
+    p.icon = static_cast<uint8_t>(cat->icon);
+    p.fuel_flags = tens ? vk::FUEL_TENS : 0;
+    p.radar = static_cast<uint8_t>(radar);
+    int mul = era ? 1 : 3;  // era 0 stores three times the speed
+    p.speed_cruise = static_cast<uint16_t>(cruise * mul);
+    p.speed_full = static_cast<uint16_t>(full * mul);
+    p.fuel_cruise = static_cast<uint8_t>(burn[0]);
+    p.fuel_full = static_cast<uint8_t>(burn[1]);
+    for (int k = 0; k < 3; ++k) p.climb[k] = static_cast<uint8_t>(climb[k]);
+    for (int k = 0; k < 4; ++k) p.evasion[k] = static_cast<uint8_t>(evasion[k]);
+    p.hp = static_cast<uint8_t>(hp);
+    p.fuel = static_cast<uint16_t>(fuel);
+    p.cost = static_cast<uint16_t>(cost);
+    p.dev_days = static_cast<uint16_t>(dev);
+    p.base_type = static_cast<uint8_t>(pred);
+    p.accident = static_cast<uint8_t>(accident);
+    for (int m = 0; m < 4; ++m) {
+      const std::string& key = row.groups[1][m];
+      if (key == "-") continue;
+      auto it = mounts.find(key);
+      if (it == mounts.end()) return fail("unknown weapon " + key);
+      p.weapons[m] = it->second.mount;
+    }
+    for (int l = 0; l < 3; ++l) {
+      if (row.groups[2 + l].size() != 1 || !loadout_get(row.groups[2 + l][0], p.loadouts[l]))
+        return fail("loadout " + std::to_string(l) + " is not ROLES:c0,c1,c2,c3[:tank[:delay]]");
+    }
+    // When a nation's pictures of a size run out, its later types share those of its first.
+    std::vector<int>& pool = cat->large ? pools[nation].large : pools[nation].small;
+    std::vector<int>& taken = cat->large ? used[nation].large : used[nation].small;
+    if (!pool.empty()) {
+      p.pic = static_cast<uint8_t>(pool.front());
+      pool.erase(pool.begin());
+      taken.push_back(p.pic);
+    } else if (!taken.empty()) {
+      p.pic = static_cast<uint8_t>(taken[shared++ % taken.size()]);
+    } else {
+      return fail("no picture for this nation");
+    }
+  }
+  for (const vk::plane_rec& p : types) {
+    if (p.planes == 0) continue;
+    std::string e = aircraft_rules_check(p, era, mounts, types);
+    if (!e.empty()) {
+      kit.error = table + ": type " + std::to_string(&p - types + 1) + ": " + e;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool write_aircraft(Kit& kit) {
+  vk::weapon_rec weapons[vk::WEAPON_COUNT];
+  MountProfiles mounts;
+  if (!weapons_build(kit, weapons, mounts)) return false;
+  static vk::plane_rec types[vk::PLANE_TYPES];
+  for (int era = 0; era < 2; ++era) {
+    if (!aircraft_build(kit, era, mounts, types)) return false;
+    if (!write_file(kit, era ? "DATA2/UNIT2.VKD" : "DATA2/UNIT1.VKD", types, sizeof(types)))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace datakit
