@@ -56,6 +56,12 @@ class Backend {
 
   // --- registry value and profile switches
   virtual ConfigIni& config() = 0;
+
+  // --- lost surfaces: true once each time the display has taken the game's surfaces away
+  // (a display mode change); the game then restores them.
+  virtual bool surfaces_taken() = 0;
+  // False while surfaces cannot be brought back (the display is still away).
+  virtual bool surfaces_restorable() = 0;
 };
 
 // The backend the game runs on; set once at start-up.

@@ -39,6 +39,10 @@ class HeadlessBackend : public Backend {
   // Makes activate_existing_instance report a running first copy.
   void set_other_instance(bool on) { other_instance_ = on; }
   void queue_box_answer(int result) { box_answers_.push_back(result); }
+  // Takes every surface away at the next check, as a display mode change does.
+  void inject_surface_loss() { surface_loss_ = true; }
+  // While false, restoring lost surfaces fails.
+  void set_surfaces_restorable(bool on) { restorable_ = on; }
 
   // --- what the game did
   const std::vector<BoxRecord>& boxes() const { return boxes_; }
@@ -74,6 +78,12 @@ class HeadlessBackend : public Backend {
   bool key_shift() override { return shift_; }
   int message_box(const char* text, const char* caption, int kind, bool owned) override;
   ConfigIni& config() override { return config_; }
+  bool surfaces_taken() override {
+    bool was = surface_loss_;
+    surface_loss_ = false;
+    return was;
+  }
+  bool surfaces_restorable() override { return restorable_; }
 
  private:
   std::deque<Msg> queue_;
@@ -88,6 +98,7 @@ class HeadlessBackend : public Backend {
   std::vector<BoxRecord> boxes_;
   std::vector<uint32_t> frame_;
   int presents_ = 0;
+  bool surface_loss_ = false, restorable_ = true;
   ConfigIni config_;
 };
 
