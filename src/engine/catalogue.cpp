@@ -38,6 +38,11 @@ constexpr catalogue_row K(uint32_t key) {
   r.key = key;
   return r;
 }
+constexpr catalogue_row LC(const char* name, int first, int w, int h, int cols, int rows, int op) {
+  catalogue_row r = L(name, first, w, h, cols, rows, op, 0, 0);
+  r.op = CAT_LOAD_COL;
+  return r;
+}
 constexpr catalogue_row P(int first) {
   catalogue_row r = L(nullptr, first, 0, 0, 0, 0, 0, 0, 0);
   r.op = CAT_PLANES;
@@ -181,10 +186,10 @@ const catalogue_row sprite_catalogue[] = {
     L("line16t", 1242, 16, 12, 16, 1, 0, 0, 0),
     K(rgb(0, 0, 255)),
     // 26-29: battle ground chips, day and three night banks
-    L("fight-a", 1748, 40, 40, 13, 10, 1, 0, 0),
-    L("fight-b", 1878, 40, 40, 13, 10, 1, 0, 0),
-    L("fight-b2", 2008, 40, 40, 13, 10, 1, 0, 0),
-    L("fight-b3", 2138, 40, 40, 13, 10, 1, 0, 0),
+    LC("fight-a", 1748, 40, 40, 13, 10, 1),
+    LC("fight-b", 1878, 40, 40, 13, 10, 1),
+    LC("fight-b2", 2008, 40, 40, 13, 10, 1),
+    LC("fight-b3", 2138, 40, 40, 13, 10, 1),
     // 30: explosions, smoke and tracers
     L("bom", 2268, 24, 16, 7, 1, 1, 200, 0),
     K(rgb(0, 0, 0)),
@@ -229,7 +234,7 @@ uint32_t sheet_key(int slot) {
   uint32_t key = WHITE;
   for (int i = 0; i < sprite_catalogue_rows; ++i) {
     const catalogue_row& r = sprite_catalogue[i];
-    if (r.op == CAT_LOAD) {
+    if (r.op == CAT_LOAD || r.op == CAT_LOAD_COL) {
       if (s == slot) return key;
       ++s;
       key = WHITE;
@@ -249,9 +254,9 @@ void sheet_extent(int slot, int& width, int& height) {
   };
   for (int i = 0; i < sprite_catalogue_rows; ++i) {
     const catalogue_row& r = sprite_catalogue[i];
-    if (r.op == CAT_LOAD) ++s;
+    if (r.op == CAT_LOAD || r.op == CAT_LOAD_COL) ++s;
     if (s != slot) continue;
-    if (r.op == CAT_LOAD || r.op == CAT_DEFINE || r.op == CAT_DEFINE_COL)
+    if (r.op != CAT_KEY && r.op != CAT_PLANES)
       grow(r.x0 + r.columns * r.width, r.y0 + r.rows * r.height);
     if (r.op == CAT_PLANES) grow(640, 400);
   }

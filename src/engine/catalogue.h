@@ -9,6 +9,7 @@ constexpr int SHEET_COUNT = 32;
 
 enum CatalogueOp : uint8_t {
   CAT_LOAD,        // load the named sheet and define a grid on it
+  CAT_LOAD_COL,    // the same, numbered column by column
   CAT_DEFINE,      // define a grid on the sheet loaded last, row by row
   CAT_DEFINE_COL,  // the same, numbered column by column
   CAT_KEY,         // set the last sheet's colour key

@@ -194,7 +194,8 @@ void disp_draw_cached(int entry) {
     r.left = r.right;
     r.right *= 2;
   }
-  blit(draw_target, d->x, d->y, cache_surface, r, !d->info->opaque);
+  // The cached tile is put with the key unless its top layer was opaque.
+  blit(draw_target, d->x, d->y, cache_surface, r, !(d->info->opaque && tile_top_opaque));
 }
 
 }  // namespace vk

@@ -201,6 +201,12 @@ void sprites_load_all() {
         if (sheet_next < expected) sheet_next = expected;
         sheet_load(r.name, r.first, r.width, r.height, 0, r.columns, r.rows, r.opaque, r.x0, r.y0);
         break;
+      case CAT_LOAD_COL:
+        ++expected;
+        if (sheet_next < expected) sheet_next = expected;
+        sheet_load_by_column(r.name, r.first, r.width, r.height, 0, r.columns, r.rows, r.opaque,
+                             r.x0, r.y0);
+        break;
       case CAT_DEFINE:
         sheet_load("", r.first, r.width, r.height, 0, r.columns, r.rows, r.opaque, r.x0, r.y0);
         break;

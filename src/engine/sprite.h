@@ -92,6 +92,8 @@ extern int compose_scroll, scroll_left_y, scroll_right_y;
 extern const char* last_text8;
 extern int last_text8_x, last_text8_y, last_text8_back;
 extern int16_t last_cell_x, last_cell_y;
+// 1 when the top layer of the cached tile is opaque: a put then needs no colour key.
+extern int tile_top_opaque;
 // Read by the cell and blink draws; kept by the map view and the clock.
 extern int night_flag;
 extern int16_t blink_phase;

@@ -9,6 +9,8 @@ namespace vk {
 const char* last_text8 = nullptr;
 int last_text8_x = 0, last_text8_y = 0, last_text8_back = 0;
 
+int tile_top_opaque = 0;
+
 namespace {
 constexpr int SQUARE = 169;  // the keyed colour squares
 
@@ -21,6 +23,7 @@ void corner_clear() {
 void compose(int sprite) {
   disp_set(0, sprite, 0, 0);
   disp_compose(0);
+  tile_top_opaque = disp_list[0].info->opaque;
 }
 
 // Sprite over a colour square at the corner, then copied to (x, y) in the sprite's size.
@@ -138,6 +141,7 @@ void cache_cell(int cell, bool big, int mount) {
   else
     disp_set_cell8(0, cell, 0, 0);
   disp_compose(0);
+  tile_top_opaque = disp_list[0].info->opaque;
   if (mount >= 0) {
     compose(698 + mount);
     // The cache takes the cell's size.
