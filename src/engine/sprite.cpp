@@ -142,6 +142,8 @@ int grid_load(const char* name, int first, int width, int height, int gap, int c
 }  // namespace
 
 void sprites_clear() {
+  // Sheets of an earlier load go first, so that a reload starts from empty slots.
+  for (Surface*& s : lpSprite) surface_free(s);
   sheet_next = 0;
   last_sheet = -1;
   for (sprite_info_rec& s : spriteInfo) {
