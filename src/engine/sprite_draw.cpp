@@ -12,7 +12,10 @@ int last_text8_x = 0, last_text8_y = 0, last_text8_back = 0;
 int tile_top_opaque = 0;
 
 namespace {
-constexpr int SQUARE = 169;  // the keyed colour squares
+// Layers go over the colour squares' opaque twins (153-168, the same rectangles as the keyed
+// squares 169-184): the white square is all key on its sheet and would otherwise leave only
+// holes, so that nothing white could be drawn through the composition.
+constexpr int SQUARE = 153;
 
 // Layers are built at the composition's corner; it starts as holes so that nothing of an
 // earlier picture shows through a layer's transparent pixels.
