@@ -330,10 +330,22 @@ void pause_text_paint() {
     pause_window.pixels.assign(static_cast<size_t>(PAGE_W) * PAGE_H, 0);
   }
   std::fill(pause_window.pixels.begin(), pause_window.pixels.end(), 0u);
-  // The window's own context: black text on the window's black background would vanish, so
-  // the lines are drawn in the default window text colour of the pause screen, white.
-  text_out_on(&pause_window, "現在、中断状態です。", 0, 0, 15);
-  text_out_on(&pause_window, "ウィンドウを選択すると元に戻ります。", 0, 18, 15);
+  // The window's own context keeps its defaults: black text on an opaque white background,
+  // over the window's black class brush.
+  const struct {
+    const char* text;
+    int y;
+  } lines[2] = {{"現在、中断状態です。", 0}, {"ウィンドウを選択すると元に戻ります。", 18}};
+  for (const auto& l : lines) {
+    int width = 0;
+    for (const char* p = l.text; *p; ++p) {
+      bool lead = sjis_lead_byte(static_cast<unsigned char>(*p)) && p[1];
+      width += lead ? 16 : 8;
+      if (lead) ++p;
+    }
+    surface_fill(&pause_window, RECT{0, l.y, width, l.y + 16}, rgb(255, 255, 255));
+    text_out_on(&pause_window, l.text, 0, l.y, 0);
+  }
   platform::backend().present(pause_window.pixels.data(), PAGE_W);
 }
 

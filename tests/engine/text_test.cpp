@@ -105,17 +105,17 @@ TEST_F(TextTest, PauseLinesReachTheWindow) {
   EXPECT_GT(row_lit(0, 16), 100);
   EXPECT_GT(row_lit(18, 34), 100);
   EXPECT_EQ(row_lit(34, 400), 0);
-  // The first line is ten full-width characters, 160 pixels; the second 18, 288 pixels.
+  // Black text on white: the first line is ten full-width characters, 160 pixels wide; the
+  // second eighteen, 288 pixels.
   int right0 = 0, right1 = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 640; ++x) {
       if (f[static_cast<size_t>(y) * 640 + x]) right0 = std::max(right0, x);
       if (f[static_cast<size_t>(y + 18) * 640 + x]) right1 = std::max(right1, x);
     }
-  EXPECT_LT(right0, 160);
-  EXPECT_GE(right0, 144);
-  EXPECT_LT(right1, 288);
-  EXPECT_GE(right1, 272);
+  EXPECT_EQ(right0, 159);
+  EXPECT_EQ(right1, 287);
+  EXPECT_EQ(f[0], 0xFFFFFFu);
 }
 
 }  // namespace

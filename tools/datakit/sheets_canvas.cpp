@@ -8,12 +8,6 @@
 
 namespace datakit {
 
-const uint32_t PAL16[16] = {
-    col(0, 0, 0),       col(0, 0, 179),   col(179, 0, 0),   col(238, 238, 238),
-    col(0, 179, 0),     col(0, 179, 179), col(179, 179, 0), col(170, 170, 170),
-    col(102, 102, 102), col(0, 0, 255),   col(255, 0, 0),   col(255, 0, 255),
-    col(0, 255, 0),     col(0, 255, 255), col(255, 255, 0), col(255, 255, 255)};
-
 uint32_t shade(uint32_t c, int p) {
   auto ch = [&](int s) { return std::clamp(static_cast<int>((c >> s) & 255) * p / 100, 0, 255); };
   return col(ch(16), ch(8), ch(0));
@@ -230,6 +224,32 @@ Canvas sheet_canvas(int slot) {
 
 bool sheet_write(Kit& kit, int slot, const Canvas& c) {
   return write_bmp24(kit, std::string("vlk_bmp16/") + vk::sheet_names[slot] + ".bmp", c);
+}
+
+bool sheets_write(Kit& kit, const SheetArt* sheets, int count) {
+  for (int i = 0; i < count; ++i) {
+    Canvas c = sheet_canvas(sheets[i].slot);
+    sheets[i].draw(c);
+    if (!sheet_write(kit, sheets[i].slot, c)) return false;
+  }
+  return true;
+}
+
+void dir_end(int w, int h, int d, int& ex, int& ey) {
+  const int fx[6] = {0, w / 4, (3 * w) / 4, w - 1, (3 * w) / 4, w / 4};
+  const int fy[6] = {h / 2, 0, 0, h / 2, h - 1, h - 1};
+  ex = fx[d];
+  ey = fy[d];
+}
+
+void hex_outline(Canvas& c, int x, int y, int w, int h, uint32_t colour) {
+  int q = w / 4;
+  c.line(x + q, y, x + w - 1 - q, y, colour);
+  c.line(x + q, y + h - 1, x + w - 1 - q, y + h - 1, colour);
+  c.line(x + q, y, x, y + h / 2, colour);
+  c.line(x, y + h / 2, x + q, y + h - 1, colour);
+  c.line(x + w - 1 - q, y, x + w - 1, y + h / 2, colour);
+  c.line(x + w - 1, y + h / 2, x + w - 1 - q, y + h - 1, colour);
 }
 
 bool write_sprite_sheets(Kit& kit) {

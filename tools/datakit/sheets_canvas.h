@@ -15,8 +15,6 @@ constexpr uint32_t col(int r, int g, int b) {
          static_cast<uint32_t>(b & 255);
 }
 constexpr uint32_t HOLE = col(119, 119, 119);
-// The 16 colours of the game.
-extern const uint32_t PAL16[16];
 
 uint32_t shade(uint32_t c, int percent);            // brightness scaled
 uint32_t mix(uint32_t a, uint32_t b, int percent);  // percent of b
@@ -53,12 +51,23 @@ class Canvas {
 // The 8 x 8 glyph rows (bit 7 leftmost) of a character 0x20-0xDF, from the game's font.
 void glyph8(int code, uint8_t rows[8]);
 
+// The end point of direction d (0-5: W, NW, NE, E, SE, SW) on the edge of a w x h cell.
+void dir_end(int w, int h, int d, int& ex, int& ey);
+// A hex outline inscribed in the w x h box at (x, y).
+void hex_outline(Canvas& c, int x, int y, int w, int h, uint32_t colour);
+
 // Writes the canvas as a 24-bit BMP below the installation directory.
 bool write_bmp24(Kit& kit, const std::string& rel, const Canvas& c);
 
 // The canvas of a sheet slot at the size the game needs, filled with its key.
 Canvas sheet_canvas(int slot);
 bool sheet_write(Kit& kit, int slot, const Canvas& c);
+struct SheetArt {
+  int slot;
+  void (*draw)(Canvas&);
+};
+// Draws and writes each sheet of a group.
+bool sheets_write(Kit& kit, const SheetArt* sheets, int count);
 
 // The sheet groups.
 bool write_plane_sheets(Kit& kit);

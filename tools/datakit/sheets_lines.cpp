@@ -10,13 +10,6 @@ namespace datakit {
 
 namespace {
 
-void dir_end(int w, int h, int d, int& ex, int& ey) {
-  const int fx[6] = {0, w / 4, (3 * w) / 4, w - 1, (3 * w) / 4, w / 4};
-  const int fy[6] = {h / 2, 0, 0, h / 2, h - 1, h - 1};
-  ex = fx[d];
-  ey = fy[d];
-}
-
 void ink_line(Canvas& c, int x0, int y0, int x1, int y1, bool thick) {
   int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
   for (int i = 0; i <= n; ++i) {

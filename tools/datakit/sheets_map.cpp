@@ -197,14 +197,6 @@ void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
   }
 }
 
-// The end points of the six directions (W, NW, NE, E, SE, SW) of a w x h cell.
-void dir_end(int w, int h, int d, int& ex, int& ey) {
-  const int fx[6] = {0, w / 4, (3 * w) / 4, w - 1, (3 * w) / 4, w / 4};
-  const int fy[6] = {h / 2, 0, 0, h / 2, h - 1, h - 1};
-  ex = fx[d];
-  ey = fy[d];
-}
-
 // A piece joining the centre to the directions of a mask (bit 5 W ... bit 0 SW).
 void spokes(Canvas& c, int x, int y, int w, int h, int mask, int r, uint32_t colour) {
   int cx = x + w / 2 - (w > 8 ? 1 : 0), cy = y + h / 2 - (h > 6 ? 1 : 0);
@@ -215,16 +207,6 @@ void spokes(Canvas& c, int x, int y, int w, int h, int mask, int r, uint32_t col
     dir_end(w, h, d, ex, ey);
     c.thick_line(cx, cy, x + ex, y + ey, r, colour);
   }
-}
-
-void hex_outline(Canvas& c, int x, int y, int w, int h, uint32_t colour) {
-  int q = w / 4;
-  c.line(x + q, y, x + w - 1 - q, y, colour);
-  c.line(x + q, y + h - 1, x + w - 1 - q, y + h - 1, colour);
-  c.line(x + q, y, x, y + h / 2, colour);
-  c.line(x, y + h / 2, x + q, y + h - 1, colour);
-  c.line(x + w - 1 - q, y, x + w - 1, y + h / 2, colour);
-  c.line(x + w - 1, y + h / 2, x + w - 1 - q, y + h - 1, colour);
 }
 
 void cloud(Canvas& c, int x, int y, int w, int h) {
@@ -388,17 +370,9 @@ void draw_units(Canvas& c) {
 }  // namespace
 
 bool write_map_sheets(Kit& kit) {
-  struct {
-    int slot;
-    void (*draw)(Canvas&);
-  } sheets[] = {{10, draw_hexchar}, {11, draw_a2hex},   {14, draw_units},
-                {15, draw_roads8},  {16, draw_roads16}, {17, draw_mount}};
-  for (const auto& s : sheets) {
-    Canvas c = sheet_canvas(s.slot);
-    s.draw(c);
-    if (!sheet_write(kit, s.slot, c)) return false;
-  }
-  return true;
+  const SheetArt sheets[] = {{10, draw_hexchar}, {11, draw_a2hex},   {14, draw_units},
+                             {15, draw_roads8},  {16, draw_roads16}, {17, draw_mount}};
+  return sheets_write(kit, sheets, 6);
 }
 
 }  // namespace datakit

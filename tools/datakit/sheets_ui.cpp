@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/draw.h"
 #include "sheets_canvas.h"
 
 namespace datakit {
@@ -197,7 +198,7 @@ void draw_icon_sheet(Canvas& c) {
 }
 
 void draw_colorn(Canvas& c) {
-  for (int i = 0; i < 16; ++i) c.raw_rect(0, 16 * i, 16, 16, PAL16[i]);
+  for (int i = 0; i < 16; ++i) c.raw_rect(0, 16 * i, 16, 16, vk::BASE_COLOR_VALUES[i]);
 }
 
 void draw_font(Canvas& c) {
@@ -226,21 +227,12 @@ void draw_font(Canvas& c) {
 void draw_blink(Canvas& c) {
   c.raw_rect(0, 0, c.w, c.h, HOLE);
   // The same pixels in both phases: yellow, then red.
-  auto hex_outline = [&](int x, int y, int w, int h, uint32_t colour) {
-    int q = w / 4;
-    c.line(x + q, y, x + w - 1 - q, y, colour);
-    c.line(x + q, y + h - 1, x + w - 1 - q, y + h - 1, colour);
-    c.line(x + q, y, x, y + h / 2, colour);
-    c.line(x, y + h / 2, x + q, y + h - 1, colour);
-    c.line(x + w - 1 - q, y, x + w - 1, y + h / 2, colour);
-    c.line(x + w - 1, y + h / 2, x + w - 1 - q, y + h - 1, colour);
-  };
-  hex_outline(0, 12, 8, 6, col(255, 255, 0));
-  hex_outline(8, 12, 8, 6, col(255, 40, 0));
-  hex_outline(0, 0, 16, 12, col(255, 255, 0));
-  hex_outline(1, 1, 14, 10, col(255, 255, 0));
-  hex_outline(16, 0, 16, 12, col(255, 40, 0));
-  hex_outline(17, 1, 14, 10, col(255, 40, 0));
+  hex_outline(c, 0, 12, 8, 6, col(255, 255, 0));
+  hex_outline(c, 8, 12, 8, 6, col(255, 40, 0));
+  hex_outline(c, 0, 0, 16, 12, col(255, 255, 0));
+  hex_outline(c, 1, 1, 14, 10, col(255, 255, 0));
+  hex_outline(c, 16, 0, 16, 12, col(255, 40, 0));
+  hex_outline(c, 17, 1, 14, 10, col(255, 40, 0));
   // 1270/1271: the pointing mark above a hex.
   c.triangle(8, 32, 2, 20, 14, 20, col(255, 220, 0));
   c.line(8, 32, 2, 20, col(200, 40, 0));
@@ -250,17 +242,10 @@ void draw_blink(Canvas& c) {
 }  // namespace
 
 bool write_ui_sheets(Kit& kit) {
-  struct {
-    int slot;
-    void (*draw)(Canvas&);
-  } sheets[] = {{5, draw_cursor},     {6, draw_tags},    {7, draw_markitem}, {8, draw_window},
-                {9, draw_icon_sheet}, {12, draw_colorn}, {13, draw_font},    {31, draw_blink}};
-  for (const auto& s : sheets) {
-    Canvas c = sheet_canvas(s.slot);
-    s.draw(c);
-    if (!sheet_write(kit, s.slot, c)) return false;
-  }
-  return true;
+  const SheetArt sheets[] = {{5, draw_cursor}, {6, draw_tags},       {7, draw_markitem},
+                             {8, draw_window}, {9, draw_icon_sheet}, {12, draw_colorn},
+                             {13, draw_font},  {31, draw_blink}};
+  return sheets_write(kit, sheets, 8);
 }
 
 }  // namespace datakit
