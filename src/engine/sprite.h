@@ -89,7 +89,7 @@ extern disp_rec disp_list[DISP_COUNT];
 extern int overlay_count;
 extern int frame_colour;
 extern int compose_scroll, scroll_left_y, scroll_right_y;
-extern const char* last_text8;
+extern char last_text8[256];  // a copy: the caller's buffer may be gone at the redraw
 extern int last_text8_x, last_text8_y, last_text8_back;
 extern int16_t last_cell_x, last_cell_y;
 // 1 when the top layer of the cached tile is opaque: a put then needs no colour key.

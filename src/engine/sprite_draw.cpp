@@ -1,12 +1,14 @@
 // The drawing entry points built on display-list entry 0: sprites, cells, colour patches, icons
 // on colour squares, the 8 x 8 font and the small digits.
+#include <cstdio>
+
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
 
 namespace vk {
 
-const char* last_text8 = nullptr;
+char last_text8[256];
 int last_text8_x = 0, last_text8_y = 0, last_text8_back = 0;
 
 int tile_top_opaque = 0;
@@ -100,7 +102,7 @@ void glyph8_draw(int x, int y, int code, int back) {
 
 void text8_draw(const char* text, int x, int y, int back) {
   if (!text) return;
-  last_text8 = text;
+  if (text != last_text8) std::snprintf(last_text8, sizeof(last_text8), "%s", text);
   last_text8_x = x;
   last_text8_y = y;
   last_text8_back = back;
@@ -112,7 +114,7 @@ void text8_draw(const char* text, int x, int y, int back) {
 }
 
 void text8_redraw_inverse() {
-  if (last_text8) text8_draw(last_text8, last_text8_x, last_text8_y, last_text8_back ^ 15);
+  if (last_text8[0]) text8_draw(last_text8, last_text8_x, last_text8_y, last_text8_back ^ 15);
 }
 
 void digits5_draw(const char* text, int x, int y, int back) {

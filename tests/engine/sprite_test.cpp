@@ -228,6 +228,10 @@ TEST_F(SpriteTest, EightByEightFontAndSmallDigits) {
   EXPECT_EQ(page(115, 57), sheet_pixel(23, 15, 13));
   EXPECT_EQ(last_text8_x, 100);
   EXPECT_EQ(last_text8_back, 3);
+  EXPECT_STREQ(last_text8, "AB");
+  text8_redraw_inverse();  // the same glyphs again over colour 3 XOR 15
+  EXPECT_EQ(page(108, 50), sheet_pixel(16, 8, 13));
+  EXPECT_EQ(last_text8_back, 12);
   digits5_draw("12:3", 200, 60, 0);
   EXPECT_EQ(page(200, 60), sheet_pixel(16, 48, 13));  // 395
   EXPECT_EQ(page(205, 60), sheet_pixel(24, 48, 13));  // 396

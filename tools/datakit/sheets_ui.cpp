@@ -176,24 +176,42 @@ void draw_icon_sheet(Canvas& c) {
       default: c.rect(x + 3, y + 7, 10, 3, s); break;
     }
   }
-  // Buttons: raised at y 0-40, pressed at 153-193.
+  // Buttons 1304-1315 (normal) and 1316-1327 (pressed): the face is the key, so that the
+  // button takes the colour it is drawn on; bevel and arrows are drawn.
+  auto button = [&](int x, int y, int w, int h, bool pressed) {
+    uint32_t a = pressed ? lo : hi, b = pressed ? hi : lo;
+    for (int i = 0; i < w; ++i) c.set(x + i, y, a), c.set(x + i, y + h - 1, b);
+    for (int j = 0; j < h; ++j) c.set(x, y + j, a), c.set(x + w - 1, y + j, b);
+  };
+  // Arrow d (0 up, 1 down, 2 left, 3 right), twice for the double arrows.
+  auto arrows = [&](int x, int y, int w, int h, int d, bool twice, bool pressed) {
+    int o = pressed ? 1 : 0;
+    if (!twice) {
+      arrow(c, x + o, y + o, w, h, d, BLACK);
+      return;
+    }
+    int dx = d >= 2 ? 3 : 0, dy = d < 2 ? 3 : 0;
+    arrow(c, x + o - dx, y + o - dy, w, h, d, BLACK);
+    arrow(c, x + o + dx, y + o + dy, w, h, d, BLACK);
+  };
   for (int p = 0; p < 2; ++p) {
     int y0 = p ? 153 : 0;
-    uint32_t face = p ? col(150, 150, 160) : col(200, 200, 210);
-    c.bevel(0, y0, 32, 8, face, p);
-    c.rect(12, y0 + 3, 8, 2, DARK);
-    c.bevel(0, y0 + 10, 32, 8, face, p);
-    c.rect(14, y0 + 12, 4, 4, DARK);
-    for (int k = 0; k < 2; ++k) {
-      c.bevel(16 * k, y0 + 20, 16, 20, face, p);
-      arrow(c, 16 * k, y0 + 20, 16, 20, k ? 1 : 0, lo);
+    button(0, y0, 32, 8, p);  // 1304: the scroll bar's grip
+    c.rect(13 + p, y0 + 3 + p, 6, 2, DARK);
+    button(0, y0 + 10, 32, 8, p);  // 1305: the grip across
+    for (int k = 0; k < 3; ++k) c.rect(11 + 4 * k + p, y0 + 12 + p, 2, 4, DARK);
+    for (int k = 0; k < 2; ++k) {  // 1306/1307: tall up and down arrows
+      button(16 * k, y0 + 20, 16, 20, p);
+      arrows(16 * k, y0 + 20, 16, 20, k, false, p);
     }
-    for (int k = 0; k < 4; ++k) {
-      c.bevel(32 + 16 * (k % 2), y0 + 16 * (k / 2), 16, 16, face, p);
-      arrow(c, 32 + 16 * (k % 2), y0 + 16 * (k / 2), 16, 16, k, lo);
-      c.bevel(64 + 16 * (k % 2), y0 + 16 * (k / 2), 16, 16, face, p);
-      arrow(c, 64 + 16 * (k % 2), y0 + 16 * (k / 2), 16, 16, k, col(160, 20, 20));
-    }
+    // 1308-1311: back, on, fast back, fast on; 1312-1315: row up, row down, page up, page down.
+    const int dirs[2][4] = {{2, 3, 2, 3}, {0, 1, 0, 1}};
+    for (int g = 0; g < 2; ++g)
+      for (int k = 0; k < 4; ++k) {
+        int x = 32 + 32 * g + 16 * (k % 2), y = y0 + 16 * (k / 2);
+        button(x, y, 16, 16, p);
+        arrows(x, y, 16, 16, dirs[g][k], k >= 2, p);
+      }
   }
 }
 
