@@ -68,14 +68,36 @@ void draw_markitem(Canvas& c) {
       c.text(k * 32 + 10, 175 + 24 * p + p, sym2[k], BLACK);
     }
   }
-  // 1296-1303: side and state badges.
-  const uint32_t badge[8] = {col(0, 0, 230),     col(230, 0, 0),   col(0, 200, 0),
-                             col(230, 230, 0),   col(0, 200, 200), col(200, 0, 200),
-                             col(200, 200, 200), col(90, 90, 90)};
+  // 1296-1303: the emblems of nations 1-6 (sprite 1295 + nation), then two spare plates.
   for (int k = 0; k < 8; ++k) {
-    c.rect(k * 24, 40, 24, 16, col(20, 20, 28));
-    c.disc(k * 24 + 12, 48, 6, badge[k]);
-    c.text(k * 24 + 11, 46, std::string(1, static_cast<char>('1' + k)).c_str(), BLACK);
+    int x = k * 24, cx = x + 12, cy = 48;
+    c.rect(x, 40, 24, 16, col(226, 222, 206));
+    c.frame(x, 40, 24, 16, DARK);
+    switch (k) {
+      case 0: c.disc(cx, cy, 5, col(200, 20, 20)); break;
+      case 1:
+        c.rect(cx - 6, cy - 1, 13, 3, col(16, 16, 16)),
+            c.rect(cx - 1, cy - 6, 3, 13, col(16, 16, 16));
+        break;
+      case 2:
+        c.disc(cx, cy, 6, col(24, 40, 140));
+        c.triangle(cx, cy - 5, cx - 4, cy + 4, cx + 4, cy + 4, col(245, 245, 240));
+        c.triangle(cx - 5, cy - 1, cx + 5, cy - 1, cx, cy + 2, col(245, 245, 240));
+        break;
+      case 3:
+        c.disc(cx, cy, 6, col(24, 40, 150)), c.disc(cx, cy, 4, col(245, 245, 240));
+        c.disc(cx, cy, 2, col(200, 24, 24));
+        break;
+      case 4:
+        c.triangle(cx, cy - 6, cx - 5, cy + 5, cx + 5, cy + 5, col(210, 20, 20));
+        c.triangle(cx - 6, cy - 2, cx + 6, cy - 2, cx, cy + 3, col(210, 20, 20));
+        break;
+      case 5:
+        c.disc(cx, cy, 6, col(30, 130, 50)), c.disc(cx, cy, 4, col(245, 245, 240));
+        c.disc(cx, cy, 2, col(200, 24, 24));
+        break;
+      default: c.disc(cx, cy, 5, k == 6 ? col(150, 150, 150) : col(80, 80, 80)); break;
+    }
   }
   // 32-39: the command plates (32 shares its picture with 33).
   const char* words[7] = {"GO", "STOP", "BACK", "MAP", "LIST", "SAVE", "END"};
