@@ -27,11 +27,6 @@ constexpr catalogue_row D(int first, int w, int h, int cols, int rows, int op, i
   r.op = CAT_DEFINE;
   return r;
 }
-constexpr catalogue_row DC(int first, int w, int h, int cols, int rows, int op, int x0, int y0) {
-  catalogue_row r = L(nullptr, first, w, h, cols, rows, op, x0, y0);
-  r.op = CAT_DEFINE_COL;
-  return r;
-}
 constexpr catalogue_row K(uint32_t key) {
   catalogue_row r = L(nullptr, 0, 0, 0, 0, 0, 0, 0, 0);
   r.op = CAT_KEY;

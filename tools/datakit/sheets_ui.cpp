@@ -12,7 +12,6 @@ namespace {
 
 const uint32_t BLACK = col(8, 8, 8);
 const uint32_t LIGHT = col(238, 238, 238);
-const uint32_t GREY = col(170, 170, 170);
 const uint32_t DARK = col(90, 90, 96);
 
 void draw_cursor(Canvas& c) {
