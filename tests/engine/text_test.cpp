@@ -51,6 +51,15 @@ TEST_F(TextTest, FontHasHalfAndFullWidthGlyphs) {
   const platform::Glyph* kanji = platform::font_glyph(0x88A4);  // the kanji "ai"
   ASSERT_NE(kanji, nullptr);
   EXPECT_EQ(kanji->width, 16);
+  // Greek capital alpha is a narrow glyph in the font: in its two-byte code it is centred in
+  // the 16-pixel cell.
+  const platform::Glyph* alpha = platform::font_glyph(0x839F);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->width, 16);
+  uint16_t all = 0;
+  for (uint16_t r : alpha->rows) all |= r;
+  EXPECT_NE(all, 0);
+  EXPECT_EQ(all & 0xF00F, 0);
   EXPECT_EQ(platform::font_glyph(0x8140 - 1), nullptr);  // no such code
   EXPECT_EQ(platform::font_glyph(0x85A0), nullptr);      // an empty row of the code page
 }
