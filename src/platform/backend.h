@@ -58,10 +58,11 @@ class Backend {
   virtual ConfigIni& config() = 0;
 
   // --- lost surfaces: true once each time the display has taken the game's surfaces away
-  // (a display mode change); the game then restores them.
-  virtual bool surfaces_taken() = 0;
+  // (a display mode change); the game then restores them. Software surfaces in plain memory
+  // are never taken, so only a backend that injects the fault overrides these.
+  virtual bool surfaces_taken() { return false; }
   // False while surfaces cannot be brought back (the display is still away).
-  virtual bool surfaces_restorable() = 0;
+  virtual bool surfaces_restorable() { return true; }
 };
 
 // The backend the game runs on; set once at start-up.

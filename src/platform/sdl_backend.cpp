@@ -194,9 +194,6 @@ class SdlBackend : public Backend {
   }
 
   ConfigIni& config() override { return config_; }
-  // Software surfaces in plain memory are never taken away.
-  bool surfaces_taken() override { return false; }
-  bool surfaces_restorable() override { return true; }
 
  private:
   bool translate(const SDL_Event& e, Msg& out) {
