@@ -138,7 +138,7 @@ void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
     default: {  // buildings: 24 + 8 x owner + kind
       int owner = (code - 24) / 8, kind = (code - 24) % 8;
       uint32_t o = OWNER[owner], od = shade(o, 55), roof = mix(o, col(250, 250, 250), 30);
-      if (kind == 7) {  // port: water, pier and a crane
+      if (kind == 7) {  // port: water and a pier
         c.rect(x, y + h / 2, w, h - h / 2, col(32, 84, 204));
         c.rect(x + 1, y + h / 2 - 1, w - 2, 2, col(150, 120, 80));
       }
@@ -148,46 +148,49 @@ void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
         if (kind == 0) c.set(x + 4, y + 2, col(250, 250, 40));
         break;
       }
+      auto house = [&](int hx, int hy, int hw, int hh) {
+        c.rect(x + hx, y + hy, hw, hh, o);
+        c.frame(x + hx, y + hy, hw, hh, od);
+        c.line(x + hx + 1, y + hy + 1, x + hx + hw - 2, y + hy + 1, roof);
+      };
       switch (kind) {
-        case 0:  // capital: hall with a dome and flag
-          c.rect(x + 2, y + 5, 12, 6, o), c.frame(x + 2, y + 5, 12, 6, od);
-          c.ellipse(x + 8, y + 5, 3, 2, roof);
-          c.line(x + 8, y, x + 8, y + 3, col(30, 30, 30));
-          c.rect(x + 9, y, 3, 2, o);
+        case 0:  // big city: towers
+          house(1, 4, 4, 7), house(5, 1, 5, 10), house(10, 3, 5, 8);
+          for (int j = 3; j < 10; j += 2) c.set(x + 7, y + j, col(250, 240, 150));
           break;
-        case 1:  // town: three houses
+        case 1:  // city: blocks
+          house(1, 5, 5, 6), house(6, 3, 5, 8), house(11, 6, 4, 5);
+          break;
+        case 2:  // town: houses with roofs
           for (int k = 0; k < 3; ++k) {
-            c.rect(x + 1 + k * 5, y + 5 + (k % 2) * 2, 4, 4, o);
-            c.triangle(x + k * 5, y + 5 + (k % 2) * 2, x + 5 + k * 5, y + 5 + (k % 2) * 2,
-                       x + 2 + k * 5, y + 2 + (k % 2) * 2, roof);
+            int hy = 6 + (k % 2) * 2;
+            c.rect(x + 1 + k * 5, y + hy, 4, 4, o);
+            c.triangle(x + k * 5, y + hy, x + 5 + k * 5, y + hy, x + 2 + k * 5, y + hy - 3, roof);
           }
           break;
-        case 2:  // factory: saw-tooth roof and chimney
+        case 3:  // big factory: two saw-tooth halls and chimneys
           c.rect(x + 1, y + 6, 14, 5, o), c.frame(x + 1, y + 6, 14, 5, od);
-          for (int k = 0; k < 3; ++k)
-            c.triangle(x + 1 + k * 5, y + 6, x + 5 + k * 5, y + 6, x + 5 + k * 5, y + 3, roof);
-          c.rect(x + 12, y + 1, 2, 5, od);
+          for (int k = 0; k < 4; ++k)
+            c.triangle(x + 1 + k * 3, y + 6, x + 4 + k * 3, y + 6, x + 4 + k * 3, y + 3, roof);
+          c.rect(x + 12, y, 2, 6, od), c.rect(x + 9, y + 1, 2, 5, od);
           break;
-        case 3:  // airfield: runway and hangar
+        case 4:  // factory: one hall and a chimney
+          c.rect(x + 2, y + 6, 11, 5, o), c.frame(x + 2, y + 6, 11, 5, od);
+          for (int k = 0; k < 2; ++k)
+            c.triangle(x + 2 + k * 5, y + 6, x + 6 + k * 5, y + 6, x + 6 + k * 5, y + 3, roof);
+          c.rect(x + 11, y + 1, 2, 5, od);
+          break;
+        case 5:  // refinery: tanks and a tower
+          c.disc(x + 4, y + 7, 3, o), c.disc(x + 10, y + 8, 3, o);
+          c.disc(x + 4, y + 7, 1, roof), c.disc(x + 10, y + 8, 1, roof);
+          c.rect(x + 13, y + 1, 2, 9, od);
+          break;
+        case 6:  // airport: runway and hangar
           c.rect(x + 1, y + 7, 14, 3, col(90, 90, 96));
           for (int i = 2; i < 14; i += 3) c.set(x + i, y + 8, col(240, 240, 236));
           c.rect(x + 3, y + 2, 6, 4, o), c.frame(x + 3, y + 2, 6, 4, od);
           break;
-        case 4:  // radar station
-          c.rect(x + 4, y + 7, 8, 4, o), c.frame(x + 4, y + 7, 8, 4, od);
-          c.ellipse(x + 8, y + 3, 4, 2, roof);
-          c.line(x + 8, y + 3, x + 8, y + 7, od);
-          break;
-        case 5:  // fort: walls with towers
-          c.frame(x + 2, y + 3, 12, 8, od);
-          c.rect(x + 3, y + 4, 10, 6, o);
-          c.rect(x + 1, y + 2, 3, 3, od), c.rect(x + 12, y + 2, 3, 3, od);
-          break;
-        case 6:  // depot: round tanks
-          c.disc(x + 5, y + 6, 3, o), c.disc(x + 11, y + 7, 3, o);
-          c.disc(x + 5, y + 6, 1, roof), c.disc(x + 11, y + 7, 1, roof);
-          break;
-        default:  // port
+        default:  // port: sheds and a crane by the pier
           c.rect(x + 2, y + 2, 6, 4, o), c.frame(x + 2, y + 2, 6, 4, od);
           c.line(x + 11, y + 1, x + 11, y + 6, od), c.line(x + 11, y + 1, x + 14, y + 1, od);
           break;

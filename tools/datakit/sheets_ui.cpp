@@ -98,28 +98,62 @@ void draw_markitem(Canvas& c) {
       default: c.disc(cx, cy, 5, k == 6 ? col(150, 150, 150) : col(80, 80, 80)); break;
     }
   }
-  // 32-39: the command plates (32 shares its picture with 33).
-  const char* words[7] = {"GO", "STOP", "BACK", "MAP", "LIST", "SAVE", "END"};
+  // 32-39: the weather icons (sprite 32 + weather; 32 and 33 share one picture): clear,
+  // clear, fair, cloudy, overcast, rain, storm, snow.
   for (int k = 0; k < 7; ++k) {
-    c.bevel(32 + 32 * k, 80, 32, 20, col(60, 80, 150), false);
-    c.text(32 + 32 * k + 16 - 2 * static_cast<int>(std::char_traits<char>::length(words[k])), 87,
-           words[k], LIGHT);
+    int x = 32 + 32 * k, y = 80;
+    bool dark = k >= 3;
+    c.rect(x, y, 32, 20, dark ? col(110, 120, 140) : col(120, 170, 230));
+    c.frame(x, y, 32, 20, col(40, 44, 60));
+    if (k <= 1) c.disc(x + 16, y + 10, 6, col(250, 210, 40));
+    if (k == 1) c.disc(x + 16, y + 10, 3, col(255, 240, 120));
+    if (k == 2) c.disc(x + 11, y + 8, 5, col(250, 210, 40));
+    if (k >= 2) {
+      uint32_t cl = k >= 3 ? col(90, 94, 108) : col(236, 238, 244);
+      c.ellipse(x + 18, y + 10, 9, 4, cl);
+      c.ellipse(x + 13, y + 8, 5, 4, cl);
+    }
+    if (k == 4)
+      for (int d = 0; d < 4; ++d)
+        c.line(x + 9 + d * 5, y + 14, x + 7 + d * 5, y + 18, col(60, 110, 220));
+    if (k == 5) {
+      c.line(x + 17, y + 12, x + 14, y + 16, col(255, 240, 60));
+      c.line(x + 14, y + 16, x + 18, y + 16, col(255, 240, 60));
+      c.line(x + 18, y + 16, x + 15, y + 19, col(255, 240, 60));
+    }
+    if (k == 6)
+      for (int d = 0; d < 4; ++d) c.disc(x + 8 + d * 5, y + 16 - (d % 2), 1, col(245, 245, 250));
   }
-  // 12-14 and 15-19: weather and emblem chips.
-  const uint32_t sky[3] = {col(120, 170, 230), col(150, 150, 160), col(60, 70, 90)};
+  // 12-14: the day, dusk and night plates of the clock.
+  const uint32_t sky[3] = {col(120, 170, 230), col(200, 120, 80), col(30, 36, 80)};
   for (int k = 0; k < 3; ++k) {
     c.rect(24 * k, 0, 24, 12, sky[k]);
+    c.frame(24 * k, 0, 24, 12, col(40, 44, 60));
     if (k == 0) c.disc(12, 6, 3, col(250, 220, 40));
-    if (k == 1) c.ellipse(12, 6, 7, 3, col(220, 220, 226));
-    if (k == 2)
-      for (int d = 0; d < 5; ++d) c.line(52 + d * 3, 2, 50 + d * 3, 9, col(140, 170, 230));
+    if (k == 1) c.ellipse(36, 9, 5, 3, col(250, 170, 60));
+    if (k == 2) c.disc(60, 5, 3, col(240, 240, 200)), c.disc(62, 4, 2, sky[2]);
   }
-  const uint32_t emb[5] = {col(200, 20, 20), col(30, 30, 30), col(30, 50, 160), col(160, 30, 30),
-                           col(40, 120, 60)};
+  // 15-19: the weapon classes 0-4 (sprite 15 + class): gun, cannon, bomb, torpedo, missile.
   for (int k = 0; k < 5; ++k) {
-    c.rect(24 * k, 16, 24, 10, col(230, 226, 210));
-    c.frame(24 * k, 16, 24, 10, DARK);
-    c.disc(24 * k + 12, 21, 3, emb[k]);
+    int x = 24 * k, y = 16;
+    c.rect(x, y, 24, 10, col(230, 226, 210));
+    c.frame(x, y, 24, 10, DARK);
+    uint32_t m = col(50, 52, 58);
+    switch (k) {
+      case 0: c.rect(x + 4, y + 4, 14, 2, m), c.rect(x + 4, y + 4, 4, 4, m); break;
+      case 1: c.rect(x + 3, y + 3, 17, 3, m), c.rect(x + 3, y + 3, 5, 5, m); break;
+      case 2:
+        c.ellipse(x + 12, y + 5, 6, 3, m);
+        c.triangle(x + 4, y + 5, x + 1, y + 2, x + 1, y + 8, m);
+        break;
+      case 3:
+        c.rect(x + 3, y + 4, 16, 3, m), c.triangle(x + 19, y + 4, x + 19, y + 6, x + 21, y + 5, m);
+        break;
+      default:
+        c.rect(x + 4, y + 4, 13, 2, col(230, 230, 230)), c.frame(x + 4, y + 3, 13, 4, m);
+        c.triangle(x + 17, y + 3, x + 17, y + 6, x + 21, y + 5, col(200, 40, 30));
+        break;
+    }
   }
 }
 
@@ -272,10 +306,11 @@ void draw_blink(Canvas& c) {
   hex_outline(c, 1, 1, 14, 10, col(255, 255, 0));
   hex_outline(c, 16, 0, 16, 12, col(255, 40, 0));
   hex_outline(c, 17, 1, 14, 10, col(255, 40, 0));
-  // 1270/1271: the pointing mark above a hex.
-  c.triangle(8, 32, 2, 20, 14, 20, col(255, 220, 0));
-  c.line(8, 32, 2, 20, col(200, 40, 0));
-  c.line(8, 32, 14, 20, col(200, 40, 0));
+  // 1270 (and its left half 1271): the tile of the information boxes, seamless.
+  for (int j = 0; j < 16; ++j)
+    for (int i = 0; i < 16; ++i)
+      c.set(i, 18 + j,
+            ((i + j) % 8 == 0 || (i - j + 16) % 8 == 0) ? col(34, 44, 92) : col(24, 30, 70));
 }
 
 }  // namespace
