@@ -123,6 +123,12 @@ class Backend {
   virtual int dialog_confirm(const char*, const char*, const char*) { return 1; }
   // 1 when the text was accepted, 0 when cancelled.
   virtual int dialog_text_input(const TextInputDialog&) { return 0; }
+  // --- lost surfaces: true once each time the display has taken the game's surfaces away
+  // (a display mode change); the game then restores them. Software surfaces in plain memory
+  // are never taken, so only a backend that injects the fault overrides these.
+  virtual bool surfaces_taken() { return false; }
+  // False while surfaces cannot be brought back (the display is still away).
+  virtual bool surfaces_restorable() { return true; }
 };
 
 // The backend the game runs on; set once at start-up.

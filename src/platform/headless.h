@@ -39,6 +39,10 @@ class HeadlessBackend : public Backend {
   // Makes activate_existing_instance report a running first copy.
   void set_other_instance(bool on) { other_instance_ = on; }
   void queue_box_answer(int result) { box_answers_.push_back(result); }
+  // Takes every surface away at the next check, as a display mode change does.
+  void inject_surface_loss() { surface_loss_ = true; }
+  // While false, restoring lost surfaces fails.
+  void set_surfaces_restorable(bool on) { restorable_ = on; }
 
   // --- sound, music, mouse device and dialogs
   struct SoundCall {
@@ -128,6 +132,12 @@ class HeadlessBackend : public Backend {
   bool seq_close(uint32_t device) override;
   int dialog_confirm(const char* text, const char* ok_text, const char* cancel_text) override;
   int dialog_text_input(const TextInputDialog& dialog) override;
+  bool surfaces_taken() override {
+    bool was = surface_loss_;
+    surface_loss_ = false;
+    return was;
+  }
+  bool surfaces_restorable() override { return restorable_; }
 
  private:
   struct DialogAnswer {
@@ -162,6 +172,7 @@ class HeadlessBackend : public Backend {
   std::vector<BoxRecord> boxes_;
   std::vector<uint32_t> frame_;
   int presents_ = 0;
+  bool surface_loss_ = false, restorable_ = true;
   ConfigIni config_;
 };
 

@@ -5,6 +5,7 @@
 #include "music_midi.h"
 #include "platform/paths.h"
 #include "units.h"
+#include "sheets_canvas.h"
 
 namespace datakit {
 
@@ -57,6 +58,7 @@ bool write_all(Kit& kit) {
   if (!write_tree(kit)) return false;
   if (!write_music(kit)) return false;
   if (!write_units(kit)) return false;
+  if (!write_sprite_sheets(kit)) return false;
   return true;
 }
 

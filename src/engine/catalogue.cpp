@@ -1,0 +1,262 @@
+#include "engine/catalogue.h"
+
+#include "engine/sprite.h"
+#include "engine/surface.h"
+
+namespace vk {
+
+namespace {
+constexpr uint32_t WHITE = rgb(255, 255, 255);
+constexpr uint32_t PLANE_KEY = rgb(173, 156, 123);
+constexpr catalogue_row L(const char* name, int first, int w, int h, int cols, int rows, int op,
+                          int x0, int y0) {
+  return catalogue_row{CAT_LOAD,
+                       name,
+                       static_cast<int16_t>(first),
+                       static_cast<int16_t>(w),
+                       static_cast<int16_t>(h),
+                       static_cast<int16_t>(cols),
+                       static_cast<int16_t>(rows),
+                       static_cast<int16_t>(op),
+                       static_cast<int16_t>(x0),
+                       static_cast<int16_t>(y0),
+                       0};
+}
+constexpr catalogue_row D(int first, int w, int h, int cols, int rows, int op, int x0, int y0) {
+  catalogue_row r = L(nullptr, first, w, h, cols, rows, op, x0, y0);
+  r.op = CAT_DEFINE;
+  return r;
+}
+constexpr catalogue_row K(uint32_t key) {
+  catalogue_row r = L(nullptr, 0, 0, 0, 0, 0, 0, 0, 0);
+  r.op = CAT_KEY;
+  r.key = key;
+  return r;
+}
+constexpr catalogue_row LC(const char* name, int first, int w, int h, int cols, int rows, int op) {
+  catalogue_row r = L(name, first, w, h, cols, rows, op, 0, 0);
+  r.op = CAT_LOAD_COL;
+  return r;
+}
+constexpr catalogue_row P(int first) {
+  catalogue_row r = L(nullptr, first, 0, 0, 0, 0, 0, 0, 0);
+  r.op = CAT_PLANES;
+  return r;
+}
+}  // namespace
+
+// Slots follow the order of the loads: the game draws by these numbers.
+const catalogue_row sprite_catalogue[] = {
+    // 0-4: aircraft pictures, each sheet with its block of the placement table
+    L("plane_j1", 1328, 11, 16, 1, 1, 0, 0, 0),
+    K(PLANE_KEY),
+    P(1),
+    L("plane_d1", 1328, 11, 16, 1, 1, 0, 0, 0),
+    K(PLANE_KEY),
+    P(51),
+    L("plane_a1", 1328, 11, 16, 1, 1, 0, 0, 0),
+    K(PLANE_KEY),
+    P(101),
+    L("plane_es1", 1328, 11, 16, 1, 1, 0, 0, 0),
+    K(PLANE_KEY),
+    P(151),
+    L("missile", 1328, 11, 16, 1, 1, 0, 0, 0),
+    K(rgb(153, 153, 102)),
+    P(201),
+    // 5: the mouse cursor
+    L("cursor", 0, 11, 16, 1, 1, 0, 0, 0),
+    K(rgb(119, 119, 119)),
+    // 6: tags
+    L("tag", 43, 72, 47, 3, 1, 1, 0, 0),
+    // 7: marks and items
+    L("markitem", 11, 88, 17, 1, 1, 0, 0, 56),
+    K(rgb(119, 119, 119)),
+    D(61, 24, 17, 1, 1, 0, 0, 121),
+    D(62, 24, 17, 1, 1, 0, 0, 145),
+    D(63, 24, 17, 1, 1, 0, 32, 121),
+    D(64, 24, 17, 1, 1, 0, 32, 145),
+    D(65, 24, 17, 1, 1, 0, 64, 121),
+    D(66, 24, 17, 1, 1, 0, 64, 145),
+    D(67, 24, 17, 1, 1, 0, 96, 121),
+    D(68, 24, 17, 1, 1, 0, 96, 145),
+    D(69, 24, 17, 1, 1, 0, 128, 121),
+    D(70, 24, 17, 1, 1, 0, 128, 145),
+    D(113, 24, 17, 1, 1, 0, 0, 169),
+    D(114, 24, 17, 1, 1, 0, 0, 193),
+    D(115, 24, 17, 1, 1, 0, 32, 169),
+    D(116, 24, 17, 1, 1, 0, 32, 193),
+    D(117, 24, 17, 1, 1, 0, 64, 169),
+    D(118, 24, 17, 1, 1, 0, 64, 193),
+    D(119, 24, 17, 1, 1, 0, 96, 169),
+    D(120, 24, 17, 1, 1, 0, 96, 193),
+    D(121, 24, 17, 1, 1, 0, 128, 169),
+    D(122, 24, 17, 1, 1, 0, 128, 193),
+    D(1296, 24, 16, 8, 1, 1, 0, 40),
+    D(32, 32, 20, 1, 1, 1, 32, 80),
+    D(33, 32, 20, 7, 1, 1, 32, 80),
+    D(12, 24, 12, 3, 1, 1, 0, 0),
+    D(15, 24, 10, 5, 1, 1, 0, 16),
+    // 8: window backgrounds
+    L("window", 2, 128, 128, 1, 1, 0, 0, 19),
+    K(rgb(119, 119, 119)),
+    D(3, 128, 253, 1, 1, 1, 0, 147),
+    D(1, 62, 68, 1, 1, 1, 8, 329),
+    // 9: frame pieces, icons and buttons
+    L("icon", 123, 8, 8, 1, 1, 0, 96, 0),
+    K(rgb(0, 179, 0)),
+    D(124, 8, 8, 1, 1, 0, 96, 24),
+    D(125, 8, 8, 1, 1, 0, 120, 0),
+    D(126, 8, 8, 1, 1, 0, 120, 24),
+    D(127, 8, 8, 1, 1, 0, 104, 0),
+    D(128, 8, 8, 1, 1, 0, 96, 16),
+    D(129, 8, 8, 1, 1, 0, 120, 8),
+    D(130, 8, 8, 1, 1, 0, 112, 24),
+    D(1272, 16, 16, 4, 6, 0, 0, 57),
+    D(1304, 32, 8, 1, 1, 0, 0, 0),
+    D(1305, 32, 8, 1, 1, 0, 0, 10),
+    D(1306, 16, 20, 2, 1, 0, 0, 20),
+    D(1308, 16, 16, 2, 2, 0, 32, 0),
+    D(1312, 16, 16, 2, 2, 0, 64, 0),
+    D(1316, 32, 8, 1, 1, 0, 0, 153),
+    D(1317, 32, 8, 1, 1, 0, 0, 163),
+    D(1318, 16, 20, 2, 1, 0, 0, 173),
+    D(1320, 16, 16, 2, 2, 0, 32, 153),
+    D(1324, 16, 16, 2, 2, 0, 64, 153),
+    // 10: hex characters
+    L("hexchar", 132, 16, 12, 12, 1, 0, 0, 0),
+    D(144, 16, 16, 1, 1, 0, 0, 12),
+    D(145, 16, 14, 1, 1, 0, 0, 14),
+    D(146, 16, 14, 1, 1, 0, 0, 12),
+    D(147, 16, 12, 1, 1, 0, 0, 14),
+    D(148, 8, 8, 1, 1, 0, 16, 12),
+    D(149, 8, 7, 1, 1, 0, 16, 13),
+    D(150, 8, 7, 1, 1, 0, 16, 12),
+    D(151, 8, 6, 1, 1, 0, 16, 13),
+    // 11: the map cells of both scales
+    L("a2hex", 131, 8, 6, 1, 1, 1, 136, 0),
+    K(rgb(0, 179, 0)),
+    D(569, 8, 6, 7, 1, 0, 136, 152),
+    D(640, 8, 6, 5, 1, 0, 136, 136),
+    D(645, 16, 12, 5, 1, 0, 0, 192),
+    D(152, 16, 12, 1, 1, 1, 0, 0),
+    // 12: the 16 colours
+    L("colorn", 153, 16, 16, 1, 16, 1, 0, 0),
+    D(169, 16, 16, 1, 16, 0, 0, 0),
+    D(185, 1, 1, 1, 1, 1, 0, 0),
+    D(186, 1, 1, 1, 1, 1, 0, 16),
+    D(187, 1, 1, 1, 1, 1, 0, 32),
+    D(188, 1, 1, 1, 1, 1, 0, 48),
+    D(189, 1, 1, 1, 1, 1, 0, 64),
+    D(190, 1, 1, 1, 1, 1, 0, 80),
+    D(191, 1, 1, 1, 1, 1, 0, 96),
+    D(192, 1, 1, 1, 1, 1, 0, 112),
+    D(193, 1, 1, 1, 1, 1, 0, 128),
+    D(194, 1, 1, 1, 1, 1, 0, 144),
+    D(195, 1, 1, 1, 1, 1, 0, 160),
+    D(196, 1, 1, 1, 1, 1, 0, 176),
+    D(197, 1, 1, 1, 1, 1, 0, 192),
+    D(198, 1, 1, 1, 1, 1, 0, 208),
+    D(199, 1, 1, 1, 1, 1, 0, 224),
+    D(200, 1, 1, 1, 1, 1, 0, 240),
+    // 13: the 8 x 8 font and the small digits
+    L("font8t", 201, 8, 8, 32, 6, 0, 0, 0),
+    D(393, 8, 5, 11, 1, 0, 0, 48),
+    // 14: unit icons at three scales
+    L("aunitt", 425, 16, 16, 8, 6, 0, 0, 0),
+    D(473, 16, 12, 8, 6, 0, 128, 0),
+    D(521, 8, 7, 8, 6, 0, 256, 1),
+    // 15-25: hex edges, roads, mountains and line-map pieces
+    L("linehex8rw", 576, 8, 6, 8, 8, 0, 0, 0),
+    K(rgb(0, 179, 0)),
+    L("road16t", 650, 16, 12, 8, 6, 0, 0, 0),
+    K(rgb(0, 179, 0)),
+    L("mount16t", 698, 16, 12, 8, 18, 0, 0, 0),
+    L("line_data", 842, 8, 6, 16, 4, 0, 0, 0),
+    L("line_d8r", 906, 8, 6, 16, 4, 0, 0, 0),
+    L("line_d8ro", 970, 8, 6, 16, 4, 0, 0, 0),
+    L("line_d8t", 1034, 8, 6, 16, 1, 0, 0, 0),
+    L("line16", 1050, 16, 12, 16, 4, 0, 0, 0),
+    L("line16r", 1114, 16, 12, 16, 4, 0, 0, 0),
+    L("line16ro", 1178, 16, 12, 16, 4, 0, 0, 0),
+    L("line16t", 1242, 16, 12, 16, 1, 0, 0, 0),
+    K(rgb(0, 0, 255)),
+    // 26-29: battle ground chips, day and three night banks
+    LC("fight-a", 1748, 40, 40, 13, 10, 1),
+    LC("fight-b", 1878, 40, 40, 13, 10, 1),
+    LC("fight-b2", 2008, 40, 40, 13, 10, 1),
+    LC("fight-b3", 2138, 40, 40, 13, 10, 1),
+    // 30: explosions, smoke and tracers
+    L("bom", 2268, 24, 16, 7, 1, 1, 200, 0),
+    K(rgb(0, 0, 0)),
+    D(2275, 32, 32, 6, 1, 0, 0, 0),
+    D(2281, 16, 16, 5, 1, 0, 0, 64),
+    D(2286, 32, 32, 3, 1, 0, 0, 96),
+    D(2289, 32, 32, 5, 1, 0, 0, 160),
+    D(2294, 48, 48, 5, 1, 0, 0, 224),
+    D(2299, 48, 10, 2, 1, 0, 0, 320),
+    D(2301, 16, 16, 4, 1, 0, 0, 340),
+    D(2305, 24, 16, 7, 1, 1, 200, 32),
+    D(2312, 24, 16, 7, 1, 1, 200, 64),
+    D(2319, 72, 1, 1, 3, 0, 0, 372),
+    // 31: blink marks
+    L("blink", 1258, 8, 6, 1, 1, 0, 0, 12),
+    K(rgb(119, 119, 119)),
+    D(1259, 4, 6, 1, 1, 0, 0, 12),
+    D(1260, 4, 6, 1, 1, 0, 4, 12),
+    D(1261, 16, 12, 1, 1, 0, 0, 0),
+    D(1262, 8, 12, 1, 1, 0, 0, 0),
+    D(1263, 8, 12, 1, 1, 0, 8, 0),
+    D(1264, 8, 6, 1, 1, 0, 8, 12),
+    D(1265, 4, 6, 1, 1, 0, 8, 12),
+    D(1266, 4, 6, 1, 1, 0, 12, 12),
+    D(1267, 16, 12, 1, 1, 0, 16, 0),
+    D(1268, 8, 12, 1, 1, 0, 16, 0),
+    D(1269, 8, 12, 1, 1, 0, 24, 0),
+    D(1270, 16, 16, 1, 1, 0, 0, 18),
+    D(1271, 8, 16, 1, 1, 0, 0, 18),
+};
+const int sprite_catalogue_rows = sizeof(sprite_catalogue) / sizeof(sprite_catalogue[0]);
+
+const char* const sheet_names[SHEET_COUNT] = {
+    "plane_j1", "plane_d1",   "plane_a1", "plane_es1", "missile",   "cursor",   "tag",
+    "markitem", "window",     "icon",     "hexchar",   "a2hex",     "colorn",   "font8t",
+    "aunitt",   "linehex8rw", "road16t",  "mount16t",  "line_data", "line_d8r", "line_d8ro",
+    "line_d8t", "line16",     "line16r",  "line16ro",  "line16t",   "fight-a",  "fight-b",
+    "fight-b2", "fight-b3",   "bom",      "blink"};
+
+uint32_t sheet_key(int slot) {
+  int s = -1;
+  uint32_t key = WHITE;
+  for (int i = 0; i < sprite_catalogue_rows; ++i) {
+    const catalogue_row& r = sprite_catalogue[i];
+    if (r.op == CAT_LOAD || r.op == CAT_LOAD_COL) {
+      if (s == slot) return key;
+      ++s;
+      key = WHITE;
+    } else if (r.op == CAT_KEY) {
+      key = r.key;
+    }
+  }
+  return s == slot ? key : WHITE;
+}
+
+void sheet_extent(int slot, int& width, int& height) {
+  width = height = 0;
+  int s = -1;
+  auto grow = [&](int r, int b) {
+    if (r > width) width = r;
+    if (b > height) height = b;
+  };
+  for (int i = 0; i < sprite_catalogue_rows; ++i) {
+    const catalogue_row& r = sprite_catalogue[i];
+    if (r.op == CAT_LOAD || r.op == CAT_LOAD_COL) ++s;
+    if (s != slot) continue;
+    if (r.op != CAT_KEY && r.op != CAT_PLANES)
+      grow(r.x0 + r.columns * r.width, r.y0 + r.rows * r.height);
+    if (r.op == CAT_PLANES) grow(640, 400);
+  }
+  // The map cells of both scales, day and night (128 each), are cut from the cell sheet.
+  if (slot == 11) grow(136 + 8 * 8, 15 * 8 + 6), grow(8 * 16, 16 * 12);
+}
+
+}  // namespace vk

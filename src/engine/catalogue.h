@@ -1,0 +1,35 @@
+// The catalogue of sprite sheets: every sheet in its load order with the sprites it defines.
+// sprites_load_all runs it; the data kit reads it to draw each sheet at its size.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+constexpr int SHEET_COUNT = 32;
+
+enum CatalogueOp : uint8_t {
+  CAT_LOAD,        // load the named sheet and define a grid on it
+  CAT_LOAD_COL,    // the same, numbered column by column
+  CAT_DEFINE,      // define a grid on the sheet loaded last, row by row
+  CAT_DEFINE_COL,  // the same, numbered column by column
+  CAT_KEY,         // set the last sheet's colour key
+  CAT_PLANES,      // the aircraft block that starts with id `first`
+};
+
+struct catalogue_row {
+  CatalogueOp op;
+  const char* name;  // CAT_LOAD only
+  int16_t first, width, height, columns, rows, opaque, x0, y0;
+  uint32_t key;  // CAT_KEY only: the colour
+};
+
+extern const catalogue_row sprite_catalogue[];
+extern const int sprite_catalogue_rows;
+
+// The sheet file names in slot order and the key each sheet has after loading.
+extern const char* const sheet_names[SHEET_COUNT];
+uint32_t sheet_key(int slot);
+// The smallest size a sheet must have for every rectangle the game takes from it.
+void sheet_extent(int slot, int& width, int& height);
+
+}  // namespace vk

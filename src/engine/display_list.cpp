@@ -1,0 +1,201 @@
+// The display list: entry 0 for every immediate draw, and the blits of an entry onto the page,
+// the composition and the tile cache.
+#include <cstring>
+
+#include "engine/draw.h"
+#include "engine/sprite.h"
+#include "engine/video.h"
+
+namespace vk {
+
+disp_rec disp_list[DISP_COUNT];
+
+namespace {
+
+constexpr int CELL_SPRITE8 = 131;
+constexpr int CELL_SPRITE16 = 152;
+constexpr int CELL_COUNT = 128;  // 64 day cells, then 64 night cells
+
+disp_rec* entry_at(int entry) {
+  return entry >= 0 && entry < DISP_COUNT ? &disp_list[entry] : nullptr;
+}
+
+void entry_fill(int entry, int sprite, int x, int y, int32_t kind) {
+  disp_rec* d = entry_at(entry);
+  if (!d) return;
+  std::memset(d, 0, sizeof(*d));
+  // A number outside the table draws nothing.
+  bool ok = sprite >= 0 && sprite < SPRITE_COUNT;
+  d->active = ok ? 1 : 0;
+  d->sprite = static_cast<uint16_t>(ok ? sprite : 0);
+  d->x = static_cast<int16_t>(x);
+  d->y = static_cast<int16_t>(y);
+  d->kind = kind;
+  d->info = &spriteInfo[ok ? sprite : 0];
+}
+
+void cell_fill(int entry, int cell, int x, int y, int32_t kind, int info) {
+  entry_fill(entry, 0, x, y, kind);
+  disp_rec* d = entry_at(entry);
+  if (!d) return;
+  d->info = &spriteInfo[info];
+  d->sprite = static_cast<uint16_t>(cell & 0xFFFF);
+  if (cell < 0 || cell >= CELL_COUNT / 2) d->active = 0;
+}
+
+// The source rectangle of an entry on its sheet; false when it has none.
+bool entry_source(const disp_rec& d, RECT& r) {
+  const sprite_info_rec& s = *d.info;
+  int n = d.sprite + (night_flag ? 64 : 0);
+  switch (d.kind) {
+    case DISP_CELL8:
+    case DISP_CELL8_LEFT:
+    case DISP_CELL8_RIGHT: {
+      int l = 136 + (n % 8) * 8, t = (n / 8) * 8;
+      r = RECT{l, t, l + 8, t + 6};
+      if (d.kind == DISP_CELL8_LEFT) r.right = l + 4;
+      if (d.kind == DISP_CELL8_RIGHT) r.left = l + 4;
+      return true;
+    }
+    case DISP_CELL16:
+    case DISP_CELL16_LEFT:
+    case DISP_CELL16_RIGHT: {
+      int l = (n % 8) * 16, t = (n / 8) * 12;
+      r = RECT{l, t, l + 16, t + 12};
+      if (d.kind == DISP_CELL16_LEFT) r.right = l + 8;
+      if (d.kind == DISP_CELL16_RIGHT) r.left = l + 8;
+      return true;
+    }
+    case DISP_PATCH: {
+      int w = d.colour < s.width ? d.colour : s.width;
+      int h = d.patch_h < s.height ? d.patch_h : s.height;
+      if (w <= 0 || h <= 0) return false;
+      r = RECT{s.left, s.top, s.left + w, s.top + h};
+      return true;
+    }
+    default: r = RECT{s.left, s.top, s.right, s.bottom}; return s.width > 0 && s.height > 0;
+  }
+}
+
+// The clip of every page draw: right and bottom bounds exclusive, so column 639 and row 399
+// are never written. False when nothing is left.
+bool clip(int& x, int& y, RECT& r) {
+  int w = r.right - r.left, h = r.bottom - r.top;
+  if (x < 0) {
+    if (x + w < 1) return false;
+    r.left += -x;
+    x = 0;
+  } else if (x + w > 639) {
+    if (x >= 639) return false;
+    r.right = r.left + (639 - x);
+  }
+  if (y < 0) {
+    if (y + h < 1) return false;
+    r.top += -y;
+    y = 0;
+  } else if (y + h > 399) {
+    if (y >= 399) return false;
+    r.bottom = r.top + (399 - y);
+  }
+  return r.left < r.right && r.top < r.bottom;
+}
+
+void blit(Surface* dst, int x, int y, const Surface* src, const RECT& r, bool keyed) {
+  int err = surface_blt(dst, x, y, src, r, keyed ? BLT_KEY : 0);
+  if (err) dd_error_box(err);
+}
+
+}  // namespace
+
+// Draws an entry's own picture onto any surface, clipped to the page.
+void disp_draw_on(Surface* dst, const disp_rec& d) {
+  RECT r;
+  if (!d.info || !d.info->surface || !entry_source(d, r)) return;
+  int x = d.x, y = d.y;
+  if (!clip(x, y, r)) return;
+  blit(dst, x, y, d.info->surface, r, !d.info->opaque);
+}
+
+void disp_set(int entry, int sprite, int x, int y) {
+  entry_fill(entry, sprite, x, y, DISP_SPRITE);
+}
+void disp_set_cell8(int entry, int cell, int x, int y) {
+  cell_fill(entry, cell, x, y, DISP_CELL8, CELL_SPRITE8);
+}
+void disp_set_cell16(int entry, int cell, int x, int y) {
+  cell_fill(entry, cell, x, y, DISP_CELL16, CELL_SPRITE16);
+}
+void disp_set_cell8_half(int entry, int cell, int x, int y, int left) {
+  cell_fill(entry, cell, x, y, left ? DISP_CELL8_LEFT : DISP_CELL8_RIGHT, CELL_SPRITE8);
+}
+void disp_set_cell16_half(int entry, int cell, int x, int y, int left) {
+  cell_fill(entry, cell, x, y, left ? DISP_CELL16_LEFT : DISP_CELL16_RIGHT, CELL_SPRITE16);
+}
+void disp_set_patch(int entry, int x, int y, int width, int height, int colour) {
+  entry_fill(entry, 153 + (colour & 15), x, y, DISP_PATCH);
+  if (disp_rec* d = entry_at(entry)) {
+    d->colour = static_cast<int16_t>(width);
+    d->patch_h = static_cast<int16_t>(height);
+  }
+}
+
+void disp_draw(int entry) {
+  dc_release();
+  disp_rec* d = entry_at(entry);
+  if (!d || !d->active) return;
+  disp_draw_on(draw_target, *d);
+}
+
+void disp_compose(int entry) {
+  dc_release();
+  disp_rec* d = entry_at(entry);
+  RECT r;
+  if (!d || !d->active || !d->info->surface || !entry_source(*d, r)) return;
+  blit(composite_surface, d->x, d->y, d->info->surface, r, !d->info->opaque);
+}
+
+namespace {
+// The size of an entry's picture at the corner of the composition or the cache.
+bool corner_rect(const disp_rec& d, RECT& r) {
+  RECT src;
+  if (!entry_source(d, src)) return false;
+  r = RECT{0, 0, src.right - src.left, src.bottom - src.top};
+  return true;
+}
+}  // namespace
+
+void disp_cache(int entry) {
+  dc_release();
+  disp_rec* d = entry_at(entry);
+  RECT r;
+  if (!d || !d->active || !corner_rect(*d, r)) return;
+  // The holes (the composition's key) go into the cache as they are, so that a tile put
+  // shows them as holes and never the pixels of an earlier tile.
+  blit(cache_surface, d->x, d->y, composite_surface, r, false);
+}
+
+void disp_draw_composed(int entry) {
+  dc_release();
+  disp_rec* d = entry_at(entry);
+  RECT r;
+  if (!d || !d->active || !corner_rect(*d, r)) return;
+  int x = d->x, y = d->y;
+  if (!clip(x, y, r)) return;
+  blit(draw_target, x, y, composite_surface, r, !d->info->opaque);
+}
+
+void disp_draw_cached(int entry) {
+  dc_release();
+  disp_rec* d = entry_at(entry);
+  RECT r;
+  if (!d || !d->active || !corner_rect(*d, r)) return;
+  // A half cell is the matching half of the whole cached cell.
+  if (d->kind == DISP_CELL8_RIGHT || d->kind == DISP_CELL16_RIGHT) {
+    r.left = r.right;
+    r.right *= 2;
+  }
+  // The cached tile is put with the key unless its top layer was opaque.
+  blit(draw_target, d->x, d->y, cache_surface, r, !(d->info->opaque && tile_top_opaque));
+}
+
+}  // namespace vk

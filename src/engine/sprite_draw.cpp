@@ -1,0 +1,230 @@
+// The drawing entry points built on display-list entry 0: sprites, cells, colour patches, icons
+// on colour squares, the 8 x 8 font and the small digits.
+#include <cstdio>
+
+#include "engine/draw.h"
+#include "engine/sprite.h"
+#include "engine/video.h"
+
+namespace vk {
+
+char last_text8[256];
+int last_text8_x = 0, last_text8_y = 0, last_text8_back = 0;
+
+int tile_top_opaque = 0;
+
+namespace {
+// Layers go over the colour squares' opaque twins (153-168, the same rectangles as the keyed
+// squares 169-184): the white square is all key on its sheet and would otherwise leave only
+// holes, so that nothing white could be drawn through the composition.
+constexpr int SQUARE = 153;
+
+// Layers are built at the composition's corner; it starts as holes so that nothing of an
+// earlier picture shows through a layer's transparent pixels.
+void corner_clear() {
+  if (composite_surface) surface_fill(composite_surface, RECT{0, 0, 48, 48}, key_rgb);
+}
+
+void compose(int sprite) {
+  disp_set(0, sprite, 0, 0);
+  disp_compose(0);
+  tile_top_opaque = disp_list[0].info->opaque;
+}
+
+// Sprite over a colour square at the corner, then copied to (x, y) in the sprite's size.
+void on_square(int x, int y, int sprite, int colour) {
+  corner_clear();
+  compose(SQUARE + (colour & 15));
+  compose(sprite);
+  disp_set(0, sprite, x, y);
+  disp_draw_composed(0);
+}
+}  // namespace
+
+void sprite_draw(int sprite, int x, int y) {
+  if (sprite == 0) return;
+  disp_set(0, sprite, x, y);
+  disp_draw(0);
+}
+
+void sprite_draw_centred(int sprite, int x, int y) {
+  if (sprite <= 0 || sprite >= SPRITE_COUNT) return;
+  const sprite_info_rec& s = spriteInfo[sprite];
+  sprite_draw(sprite, x - s.width / 2, y - s.height / 2);
+}
+
+void sprite_col_draw(int n, int column, int y) {
+  sprite_draw(n + 1, column * 8, y);
+}
+
+void cell16_draw(int cell, int x, int y) {
+  disp_set_cell16(0, cell, x, y);
+  disp_draw(0);
+}
+
+void colour_patch_draw(int x, int y, int width, int height, int colour) {
+  disp_set_patch(0, x, y, width, height, colour);
+  disp_draw(0);
+}
+
+void line8_draw(int n, int x, int y) {
+  sprite_draw(842 + n, x, y);
+}
+
+void line16_draw(int n, int x, int y) {
+  sprite_draw(1050 + n, x, y);
+}
+
+void blink_mark_draw(int n, int x, int y) {
+  if (n == 0) return;
+  sprite_draw(1257 + n + 6 * blink_phase, x, y);
+}
+
+void icon_on_colour_draw(int x, int y, int sprite, int colour) {
+  on_square(x, y, sprite, colour);
+}
+
+void icon_on_block_draw(int x, int y, int sprite, int colour) {
+  corner_clear();
+  const int at[4][2] = {{0, 0}, {16, 0}, {0, 16}, {16, 16}};
+  for (const auto& p : at) {
+    disp_set(0, SQUARE + (colour & 15), p[0], p[1]);
+    disp_compose(0);
+  }
+  compose(sprite);
+  disp_set(0, sprite, x, y);
+  disp_draw_composed(0);
+}
+
+void glyph8_draw(int x, int y, int code, int back) {
+  on_square(x, y, 201 + (code & 255), back);
+}
+
+void text8_draw(const char* text, int x, int y, int back) {
+  if (!text) return;
+  if (text != last_text8) std::snprintf(last_text8, sizeof(last_text8), "%s", text);
+  last_text8_x = x;
+  last_text8_y = y;
+  last_text8_back = back;
+  for (int i = 0; text[i]; ++i) {
+    int c = static_cast<unsigned char>(text[i]);
+    // The font holds 0x20-0xDF; other bytes leave their cell empty.
+    if (c >= 0x20 && c <= 0xDF) glyph8_draw(x + 8 * i, y, c - 32, back);
+  }
+}
+
+void text8_redraw_inverse() {
+  if (last_text8[0]) text8_draw(last_text8, last_text8_x, last_text8_y, last_text8_back ^ 15);
+}
+
+void digits5_draw(const char* text, int x, int y, int back) {
+  if (!text) return;
+  for (int i = 0; text[i]; ++i) {
+    char c = text[i];
+    int sprite = c == ':' ? 393 : (c >= '0' && c <= '9') ? 394 + (c - '0') : 0;
+    if (sprite) on_square(x + 5 * i, y, sprite, back);
+  }
+}
+
+void sprite_on_colour(int sprite, int x, int y) {
+  on_square(x, y, sprite, frame_colour);
+}
+
+// --- the tile cache: layers at the composition's corner, then the corner into the cache
+
+namespace {
+void cache_layers(int square, int sprite) {
+  corner_clear();
+  if (square >= 0) compose(SQUARE + (square & 15));
+  compose(sprite);
+  disp_cache(0);
+}
+void cache_cell(int cell, bool big, int mount) {
+  corner_clear();
+  if (big)
+    disp_set_cell16(0, cell, 0, 0);
+  else
+    disp_set_cell8(0, cell, 0, 0);
+  disp_compose(0);
+  tile_top_opaque = disp_list[0].info->opaque;
+  if (mount >= 0) {
+    compose(698 + mount);
+    // The cache takes the cell's size.
+    if (big) disp_set_cell16(0, cell, 0, 0);
+  }
+  disp_cache(0);
+}
+}  // namespace
+
+void tile_cache_cell16(int cell) {
+  cache_cell(cell, true, -1);
+}
+void tile_cache_cell16_mount(int cell, int mount) {
+  cache_cell(cell, true, mount);
+}
+void tile_cache_cell8(int cell) {
+  cache_cell(cell, false, -1);
+}
+void tile_cache_icon8(int icon, int colour) {
+  cache_layers(colour, 521 + icon);
+}
+void tile_cache_icon8_xy(int, int, int icon, int colour) {
+  cache_layers(colour, 521 + icon);
+}
+void tile_cache_icon16(int icon, int colour) {
+  cache_layers(colour, 473 + icon);
+}
+void tile_cache_icon16_xy(int, int, int icon, int colour) {
+  cache_layers(colour, 473 + icon);
+}
+void tile_cache_hexchar(int n, int type) {
+  int sprite = type == 0 ? 569 + n : type == 1 ? 576 + n : type == 2 ? 640 + n : 0;
+  cache_layers(-1, sprite);
+}
+void tile_cache_road(int n, int type) {
+  cache_layers(-1, type == 4 ? 650 + n : 645 + n);
+}
+void tile_cache_line8(int n) {
+  cache_layers(-1, 842 + n);
+}
+void tile_cache_line8_on(int n, int colour) {
+  cache_layers(colour, 842 + n);
+}
+void tile_cache_mount(int n) {
+  cache_layers(-1, 794 + n);
+}
+void tile_cache_mount_on(int n, int colour) {
+  cache_layers(colour, 794 + n);
+}
+void tile_cache_colour(int colour) {
+  cache_layers(-1, SQUARE + (colour & 15));
+}
+
+void tile_put_cell16(int cell, int x, int y) {
+  disp_set_cell16(0, cell, x, y);
+  disp_draw_cached(0);
+}
+void tile_put_cell16_half(int cell, int x, int y, int left) {
+  disp_set_cell16_half(0, cell, x, y, left);
+  disp_draw_cached(0);
+}
+void tile_put_cell8(int cell, int x, int y) {
+  disp_set_cell8(0, cell, x, y);
+  disp_draw_cached(0);
+  last_cell_x = static_cast<int16_t>(x);
+  last_cell_y = static_cast<int16_t>(y);
+}
+void tile_put_cell8_half(int cell, int x, int y, int left) {
+  disp_set_cell8_half(0, cell, x, y, left);
+  disp_draw_cached(0);
+}
+void tile_put_line8(int n, int x, int y) {
+  disp_set(0, 842 + n, x, y);
+  disp_draw_cached(0);
+}
+void tile_put_mount(int n, int x, int y) {
+  disp_set(0, 794 + n, x, y);
+  disp_draw_cached(0);
+}
+
+}  // namespace vk

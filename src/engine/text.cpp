@@ -1,0 +1,62 @@
+#include "engine/text.h"
+
+#include "engine/draw.h"
+#include "engine/video.h"
+#include "platform/font.h"
+
+namespace vk {
+
+int font_height = 15;
+
+int sjis_lead_byte(int byte) {
+  byte &= 255;
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC) ? 1 : 0;
+}
+
+namespace {
+void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
+  const platform::Glyph* g = platform::font_glyph(code);
+  if (!g) return;
+  for (int j = 0; j < 16; ++j) {
+    int py = y + j;
+    if (py < 0 || py >= s->height) continue;
+    uint16_t bits = g->rows[j];
+    for (int i = 0; i < g->width; ++i) {
+      int px = x + i;
+      if ((bits & (0x8000u >> i)) && px >= 0 && px < s->width) s->row(py)[px] = c;
+    }
+  }
+}
+}  // namespace
+
+void text_out_on(Surface* s, const char* text, int x, int y, int colour) {
+  if (!s || s->lost || !text || !text[0]) return;
+  if (text[0] == ' ' && text[1] == 0) return;
+  uint32_t c = text_colors[colour & 15];
+  if (c == 0 && colour & 15) c = BASE_COLOR_VALUES[colour & 15];  // tables not yet set up
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  int advance = 0;
+  while (*p) {
+    if (sjis_lead_byte(*p)) {
+      if (!p[1]) break;  // a lead byte without its trail byte ends the text
+      glyph_put(s, static_cast<uint16_t>(p[0] << 8 | p[1]), x + advance, y, c);
+      advance += 16;
+      p += 2;
+    } else {
+      glyph_put(s, *p, x + advance, y, c);
+      advance += 8;
+      ++p;
+    }
+  }
+}
+
+void text_out(const char* text, int x, int y, int colour) {
+  text_out_on(draw_target, text, x, y, colour);
+  dc_release();
+}
+
+void text_dc_release() {
+  surface_dc_release(draw_target);
+}
+
+}  // namespace vk

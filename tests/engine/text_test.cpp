@@ -1,0 +1,130 @@
+// Shift-JIS text on its fixed grid, from the game's font.
+#include <gtest/gtest.h>
+
+#include "engine/draw.h"
+#include "engine/text.h"
+#include "engine/video.h"
+#include "platform/font.h"
+#include "video_fixture.h"
+
+namespace {
+
+using namespace vk;
+
+class TextTest : public fakes::VideoTest {
+ protected:
+  void clear() { surface_fill(draw_target, RECT{0, 0, 640, 400}, 0); }
+  // True when the page holds exactly the glyph of code at (x, y) in colour c, nothing else
+  // in the glyph's cell.
+  bool glyph_at(uint16_t code, int x, int y, int c) const {
+    const platform::Glyph* g = platform::font_glyph(code);
+    if (!g) return false;
+    for (int j = 0; j < 16; ++j)
+      for (int i = 0; i < g->width; ++i) {
+        bool on = g->rows[j] & (0x8000u >> i);
+        if (page(x + i, y + j) != (on ? BASE_COLOR_VALUES[c] : 0u)) return false;
+      }
+    return true;
+  }
+  int lit_columns(int x0, int x1, int y) const {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x)
+      for (int j = 0; j < 16; ++j)
+        if (page(x, y + j)) {
+          ++n;
+          break;
+        }
+    return n;
+  }
+};
+
+TEST_F(TextTest, FontHasHalfAndFullWidthGlyphs) {
+  const platform::Glyph* a = platform::font_glyph('A');
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->width, 8);
+  const platform::Glyph* kana = platform::font_glyph(0xB1);  // half-width katakana A
+  ASSERT_NE(kana, nullptr);
+  EXPECT_EQ(kana->width, 8);
+  const platform::Glyph* hira = platform::font_glyph(0x82A0);  // hiragana A
+  ASSERT_NE(hira, nullptr);
+  EXPECT_EQ(hira->width, 16);
+  const platform::Glyph* kanji = platform::font_glyph(0x88A4);  // the kanji "ai"
+  ASSERT_NE(kanji, nullptr);
+  EXPECT_EQ(kanji->width, 16);
+  // Greek capital alpha is a narrow glyph in the font: in its two-byte code it is centred in
+  // the 16-pixel cell.
+  const platform::Glyph* alpha = platform::font_glyph(0x839F);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->width, 16);
+  uint16_t all = 0;
+  for (uint16_t r : alpha->rows) all |= r;
+  EXPECT_NE(all, 0);
+  EXPECT_EQ(all & 0xF00F, 0);
+  EXPECT_EQ(platform::font_glyph(0x8140 - 1), nullptr);  // no such code
+  EXPECT_EQ(platform::font_glyph(0x85A0), nullptr);      // an empty row of the code page
+}
+
+TEST_F(TextTest, FixedAdvancesOfHalfAndFullWidthCharacters) {
+  clear();
+  text_out(
+      "Aあ"
+      "B",
+      100, 40, 15);
+  EXPECT_TRUE(glyph_at('A', 100, 40, 15));
+  EXPECT_TRUE(glyph_at(0x82A0, 108, 40, 15));
+  EXPECT_TRUE(glyph_at('B', 124, 40, 15));
+  EXPECT_EQ(lit_columns(0, 99, 40) + lit_columns(132, 639, 40), 0);
+  // Colour indices are masked.
+  clear();
+  text_out("A", 0, 0, 0x1C);
+  EXPECT_TRUE(glyph_at('A', 0, 0, 12));
+}
+
+TEST_F(TextTest, SpacesAndALoneLeadByte) {
+  clear();
+  text_out(" ", 0, 0, 15);
+  text_out("", 0, 0, 15);
+  EXPECT_EQ(lit_columns(0, 639, 0), 0);
+  text_out("  A", 0, 0, 15);  // two spaces advance 16
+  EXPECT_TRUE(glyph_at('A', 16, 0, 15));
+  clear();
+  text_out("A\x82", 0, 20, 15);  // a lead byte without its trail byte ends the text
+  EXPECT_TRUE(glyph_at('A', 0, 20, 15));
+  EXPECT_EQ(lit_columns(8, 639, 20), 0);
+}
+
+TEST_F(TextTest, TextIsCutAtThePageEdges) {
+  clear();
+  text_out("WW", 632, 392, 15);
+  text_out("W", -4, -8, 15);
+  EXPECT_GT(lit_columns(632, 639, 392), 0);
+  EXPECT_GT(lit_columns(0, 3, 0), 0);
+}
+
+TEST_F(TextTest, PauseLinesReachTheWindow) {
+  pause_text_paint();
+  const std::vector<uint32_t>& f = backend.last_frame();
+  ASSERT_EQ(f.size(), 640u * 400u);
+  auto row_lit = [&](int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < 640; ++x) n += f[static_cast<size_t>(y) * 640 + x] != 0;
+    return n;
+  };
+  EXPECT_GT(row_lit(0, 16), 100);
+  EXPECT_GT(row_lit(18, 34), 100);
+  EXPECT_EQ(row_lit(34, 400), 0);
+  // Black text on white: the first line is ten full-width characters, 160 pixels wide; the
+  // second eighteen, 288 pixels.
+  int right0 = 0, right1 = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 640; ++x) {
+      if (f[static_cast<size_t>(y) * 640 + x]) right0 = std::max(right0, x);
+      if (f[static_cast<size_t>(y + 18) * 640 + x]) right1 = std::max(right1, x);
+    }
+  EXPECT_EQ(right0, 159);
+  EXPECT_EQ(right1, 287);
+  EXPECT_EQ(f[0], 0xFFFFFFu);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The game over a data-kit installation loads every sprite sheet and presents its frames.
+#include <gtest/gtest.h>
+
+#include "engine/catalogue.h"
+#include "engine/draw.h"
+#include "engine/sprite.h"
+#include "engine/video.h"
+#include "harness/harness.h"
+
+namespace {
+
+TEST(Sheets, AllThirtyTwoLoadFromTheDataKitAndAFrameIsPresented) {
+  harness::Game game;
+  ASSERT_TRUE(game.start());
+  for (int slot = 0; slot < vk::SHEET_COUNT; ++slot) {
+    SCOPED_TRACE(vk::sheet_names[slot]);
+    ASSERT_NE(vk::lpSprite[slot], nullptr);
+    int w, h;
+    vk::sheet_extent(slot, w, h);
+    EXPECT_EQ(vk::lpSprite[slot]->width, w);
+    EXPECT_EQ(vk::lpSprite[slot]->height, h);
+    EXPECT_EQ(vk::lpSprite[slot]->key, vk::sheet_key(slot));
+  }
+  for (int n : {0, 1, 123, 153, 201, 425, 650, 842, 1329, 1539, 1748, 2321}) {
+    vk::Surface* s = vk::spriteInfo[n].surface;
+    EXPECT_NE(s, nullptr) << n;
+  }
+  EXPECT_EQ(game.run_frames(3), 3);
+  EXPECT_GE(game.backend().presents(), 1);
+  EXPECT_TRUE(game.backend().boxes().empty());
+  // A sprite drawn on the shown page reaches the presented frame.
+  vk::window_frame_draw(2, 100, 10, 40, 9);
+  EXPECT_EQ(game.run_frames(1), 1);
+  EXPECT_TRUE(game.backend().boxes().empty());
+  EXPECT_TRUE(game.close_window());
+}
+
+// The colour sheet holds the 16 drawing colours as opaque squares, in order.
+TEST(Sheets, ColourSquaresMatchTheDrawingColours) {
+  harness::Game game;
+  ASSERT_TRUE(game.start());
+  const vk::Surface* colorn = vk::lpSprite[12];
+  ASSERT_NE(colorn, nullptr);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(colorn->row(16 * i + 8)[8], vk::BASE_COLOR_VALUES[i]) << i;
+  EXPECT_TRUE(game.close_window());
+}
+
+// Content rules of the sheets: opaque sprites and map cells hold no hole grey and no key
+// colour; every aircraft placement has a picture in both of its places.
+TEST(Sheets, ArtKeepsClearOfKeysAndHoles) {
+  harness::Game game;
+  ASSERT_TRUE(game.start());
+  auto count = [](const vk::Surface* s, int l, int t, int w, int h, uint32_t value) {
+    int n = 0;
+    for (int y = t; y < t + h; ++y)
+      for (int x = l; x < l + w; ++x) n += s->row(y)[x] == value;
+    return n;
+  };
+  for (int n = 0; n <= vk::SPRITE_LAST; ++n) {
+    const vk::sprite_info_rec& r = vk::spriteInfo[n];
+    const vk::Surface* s = r.surface;
+    if (!s || !r.opaque || n == 168 || n == 200) continue;  // white is itself a colour square
+    EXPECT_EQ(count(s, r.left, r.top, r.width, r.height, vk::key_rgb), 0) << n;
+  }
+  const vk::Surface* cells = vk::lpSprite[11];
+  for (int c = 0; c < 128; ++c) {
+    EXPECT_EQ(count(cells, (c % 8) * 16, (c / 8) * 12, 16, 12, vk::key_rgb), 0) << c;
+    EXPECT_EQ(count(cells, (c % 8) * 16, (c / 8) * 12, 16, 12, cells->key), 0) << c;
+    EXPECT_EQ(count(cells, 136 + (c % 8) * 8, (c / 8) * 8, 8, 6, cells->key), 0) << c;
+  }
+  for (int id = 1; id <= 208; ++id) {
+    for (int base : {1328, 1538}) {
+      const vk::sprite_info_rec& r = vk::spriteInfo[base + id];
+      const vk::Surface* s = r.surface;
+      if (!s) continue;
+      int area = r.width * r.height;
+      EXPECT_LT(count(s, r.left, r.top, r.width, r.height, s->key), area * 9 / 10) << base + id;
+    }
+  }
+  EXPECT_TRUE(game.close_window());
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Sheets of the line map: per hex, railway and road pieces joined to the neighbours that carry
+// them (by neighbour mask), the outline where a terrain feature ends, and the building symbols,
+// at 8 x 6 and 16 x 12. A piece is composed over a colour square: its key pixels take the
+// square's colour and its dark strokes stay, so the first piece of a hex fills the cell with the
+// feature's colour and later pieces only add their strokes. Piece 0 of every set is empty.
+#include <algorithm>
+#include <cstdlib>
+
+#include "sheets_canvas.h"
+
+namespace datakit {
+
+namespace {
+
+const uint32_t STROKE = col(16, 16, 20);
+
+void stroke(Canvas& c, int x0, int y0, int x1, int y1, bool thick) {
+  int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  for (int i = 0; i <= n; ++i) {
+    int x = n ? x0 + (x1 - x0) * i / n : x0, y = n ? y0 + (y1 - y0) * i / n : y0;
+    c.set(x, y, STROKE);
+    if (thick) c.set(x + 1, y, STROKE), c.set(x, y + 1, STROKE);
+  }
+}
+
+// The hex's own sides for each bit of the mask (bit 5 W ... bit 0 SW); the west and east sides
+// are the two short slants meeting at the middle of the cell's side.
+void edges(Canvas& c, int x, int y, int w, int h, int mask) {
+  int q = w / 4, r = w - 1 - q, m = h / 2, b = h - 1, ql = q / 2, qr = (r + w - 1) / 2;
+  int mu = m / 2, md = (m + b) / 2;
+  const int seg[6][2][4] = {{{0, m, ql, mu}, {0, m, ql, md}},          // W
+                            {{ql, mu, q, 0}, {q, 0, w / 2, 0}},        // NW
+                            {{w / 2, 0, r, 0}, {r, 0, qr, mu}},        // NE
+                            {{w - 1, m, qr, mu}, {w - 1, m, qr, md}},  // E
+                            {{qr, md, r, b}, {r, b, w / 2, b}},        // SE
+                            {{w / 2, b, q, b}, {q, b, ql, md}}};       // SW
+  for (int d = 0; d < 6; ++d) {
+    if (!(mask & (32 >> d))) continue;
+    for (const auto& s : seg[d]) stroke(c, x + s[0], y + s[1], x + s[2], y + s[3], w > 8);
+  }
+}
+
+// Lines from the centre towards the neighbours of the mask: rails with sleepers, or roads.
+void joins(Canvas& c, int x, int y, int w, int h, int mask, bool rail) {
+  int cx = x + w / 2 - (w > 8 ? 1 : 0), cy = y + h / 2 - (h > 6 ? 1 : 0);
+  bool big = w > 8;
+  c.set(cx, cy, STROKE);
+  if (!rail || big)
+    c.set(cx + 1, cy, STROKE), c.set(cx, cy + 1, STROKE), c.set(cx + 1, cy + 1, STROKE);
+  for (int d = 0; d < 6; ++d) {
+    if (!(mask & (32 >> d))) continue;
+    int ex, ey;
+    dir_end(w, h, d, ex, ey);
+    stroke(c, cx, cy, x + ex, y + ey, !rail && big);
+    if (rail && big) {  // sleepers across the line
+      int n = std::max(std::abs(x + ex - cx), std::abs(y + ey - cy));
+      for (int i = 2; i < n; i += 3) {
+        int px = cx + (x + ex - cx) * i / n, py = cy + (y + ey - cy) * i / n;
+        if (d == 0 || d == 3)
+          c.set(px, py - 1, STROKE), c.set(px, py + 1, STROKE);
+        else
+          c.set(px - 1, py, STROKE), c.set(px + 1, py, STROKE);
+      }
+    }
+  }
+}
+
+// Building symbols: piece kind + 1 for big city, city, town, big factory, factory, refinery,
+// airport and port; the pieces after them repeat a plain block.
+void building(Canvas& c, int x, int y, int w, int h, int piece) {
+  if (piece == 0) return;
+  int s = w > 8 ? 2 : 1, cx = x + w / 2, by = y + h - 1;
+  auto block = [&](int bx, int bw, int bh) { c.rect(bx, by - bh + 1, bw, bh, STROKE); };
+  switch (piece) {
+    case 1:
+      block(cx - 3 * s, 2 * s, 4 * s), block(cx - s, 2 * s, 5 * s), block(cx + s, 2 * s, 3 * s);
+      break;
+    case 2: block(cx - 2 * s, 2 * s, 3 * s), block(cx, 2 * s, 4 * s); break;
+    case 3: block(cx - s, 2 * s, 2 * s), c.set(cx, by - 2 * s, STROKE); break;
+    case 4:
+      block(cx - 3 * s, 6 * s, 2 * s);
+      block(cx + 2 * s, s, 4 * s), block(cx - 2 * s, s, 4 * s);
+      break;
+    case 5: block(cx - 2 * s, 4 * s, 2 * s), block(cx + s, s, 4 * s); break;
+    case 6: c.disc(cx - s - 1, by - 2 * s + 1, s, STROKE), c.disc(cx + s, by - s, s, STROKE); break;
+    case 7:
+      stroke(c, x + 1, by - s, x + w - 2, by - h / 2, s > 1);
+      c.set(cx, by - h / 2 - 1, STROKE);
+      break;
+    case 8:
+      stroke(c, cx, y + 1, cx, by - 1, s > 1);
+      stroke(c, cx - 2 * s, by - s, cx + 2 * s, by - s, false);
+      stroke(c, cx - 2 * s, by - 2 * s, cx - 2 * s, by - s, false);
+      stroke(c, cx + 2 * s, by - 2 * s, cx + 2 * s, by - s, false);
+      break;
+    default: block(cx - s, 2 * s, 2 * s); break;
+  }
+}
+
+enum Set { RAIL, ROAD, OUTLINE, BUILDING };
+
+void draw_set(Canvas& c, int w, int h, int count, Set set) {
+  for (int k = 1; k < count; ++k) {
+    int x = (k % 16) * w, y = (k / 16) * h;
+    switch (set) {
+      case RAIL: joins(c, x, y, w, h, k, true); break;
+      case ROAD: joins(c, x, y, w, h, k, false); break;
+      case OUTLINE: edges(c, x, y, w, h, k); break;
+      default: building(c, x, y, w, h, k); break;
+    }
+  }
+}
+
+}  // namespace
+
+bool write_line_sheets(Kit& kit) {
+  const struct {
+    int slot, w, h, count;
+    Set set;
+  } sheets[] = {{18, 8, 6, 64, RAIL},      {19, 8, 6, 64, ROAD},      {20, 8, 6, 64, OUTLINE},
+                {21, 8, 6, 16, BUILDING},  {22, 16, 12, 64, RAIL},    {23, 16, 12, 64, ROAD},
+                {24, 16, 12, 64, OUTLINE}, {25, 16, 12, 16, BUILDING}};
+  for (const auto& s : sheets) {
+    Canvas c = sheet_canvas(s.slot);
+    draw_set(c, s.w, s.h, s.count, s.set);
+    if (!sheet_write(kit, s.slot, c)) return false;
+  }
+  return true;
+}
+
+}  // namespace datakit

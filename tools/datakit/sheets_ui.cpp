@@ -1,0 +1,325 @@
+// Sheets of the interface: the cursor, tags, marks and items, window pieces, frame pieces and
+// buttons, the 16 colour squares, the 8 x 8 font with the small digits, and the blink marks.
+#include <cmath>
+#include <string>
+
+#include "engine/draw.h"
+#include "sheets_canvas.h"
+
+namespace datakit {
+
+namespace {
+
+const uint32_t BLACK = col(8, 8, 8);
+const uint32_t LIGHT = col(238, 238, 238);
+const uint32_t DARK = col(90, 90, 96);
+
+void draw_cursor(Canvas& c) {
+  // An arrow: black outline, white inside (the sheet's key is the hole grey).
+  static const char* rows[16] = {"X          ", "XX         ", "XWX        ", "XWWX       ",
+                                 "XWWWX      ", "XWWWWX     ", "XWWWWWX    ", "XWWWWWWX   ",
+                                 "XWWWWWWWX  ", "XWWWWWWWWX ", "XWWWWWXXXXX", "XWWXWWX    ",
+                                 "XWX XWWX   ", "XX  XWWX   ", "X    XWWX  ", "     XXX   "};
+  for (int j = 0; j < 16; ++j)
+    for (int i = 0; i < 11; ++i) {
+      if (rows[j][i] == 'X') c.set(i, j, BLACK);
+      if (rows[j][i] == 'W') c.set(i, j, col(252, 252, 252));
+    }
+}
+
+// Name plates of the three kinds of place (town, base, factory).
+void draw_tags(Canvas& c) {
+  const uint32_t faces[3] = {col(200, 180, 120), col(150, 170, 200), col(190, 150, 140)};
+  const char* labels[3] = {"TOWN", "BASE", "WORKS"};
+  for (int k = 0; k < 3; ++k) {
+    int x = k * 72;
+    c.rect(x, 0, 72, 47, col(40, 40, 48));
+    c.bevel(x + 2, 2, 68, 43, faces[k], false);
+    c.frame(x + 5, 5, 62, 37, shade(faces[k], 60));
+    c.text(x + 36 - static_cast<int>(std::char_traits<char>::length(labels[k])) * 2, 20, labels[k],
+           BLACK);
+  }
+}
+
+void arrow(Canvas& c, int x, int y, int w, int h, int dir, uint32_t colour) {
+  int cx = x + w / 2, cy = y + h / 2;
+  switch (dir) {
+    case 0: c.triangle(cx, cy - 3, cx - 4, cy + 2, cx + 4, cy + 2, colour); break;
+    case 1: c.triangle(cx, cy + 3, cx - 4, cy - 2, cx + 4, cy - 2, colour); break;
+    case 2: c.triangle(cx - 3, cy, cx + 2, cy - 4, cx + 2, cy + 4, colour); break;
+    default: c.triangle(cx + 3, cy, cx - 2, cy - 4, cx - 2, cy + 4, colour); break;
+  }
+}
+
+void draw_markitem(Canvas& c) {
+  // 11: the title bar of the command words.
+  c.bevel(0, 56, 88, 17, col(40, 60, 140), false);
+  c.text(8, 62, "COMMAND", LIGHT);
+  // 61-70 and 113-122: small buttons, raised (odd) and pressed (even), five symbols each.
+  const char* sym1[5] = {"+", "-", "OK", "NO", "?"};
+  const char* sym2[5] = {"1", "2", "3", "4", "5"};
+  for (int k = 0; k < 5; ++k) {
+    for (int p = 0; p < 2; ++p) {
+      c.bevel(k * 32, 121 + 24 * p, 24, 17, p ? col(140, 140, 150) : col(190, 190, 200), p);
+      c.text(k * 32 + 12 - 2 * static_cast<int>(std::char_traits<char>::length(sym1[k])),
+             127 + 24 * p + p, sym1[k], BLACK);
+      c.bevel(k * 32, 169 + 24 * p, 24, 17, p ? col(150, 120, 60) : col(210, 180, 100), p);
+      c.text(k * 32 + 10, 175 + 24 * p + p, sym2[k], BLACK);
+    }
+  }
+  // 1296-1303: the emblems of nations 1-6 (sprite 1295 + nation), then two spare plates.
+  for (int k = 0; k < 8; ++k) {
+    int x = k * 24, cx = x + 12, cy = 48;
+    c.rect(x, 40, 24, 16, col(226, 222, 206));
+    c.frame(x, 40, 24, 16, DARK);
+    switch (k) {
+      case 0: c.disc(cx, cy, 5, col(200, 20, 20)); break;
+      case 1:
+        c.rect(cx - 6, cy - 1, 13, 3, col(16, 16, 16)),
+            c.rect(cx - 1, cy - 6, 3, 13, col(16, 16, 16));
+        break;
+      case 2:
+        c.disc(cx, cy, 6, col(24, 40, 140));
+        c.triangle(cx, cy - 5, cx - 4, cy + 4, cx + 4, cy + 4, col(245, 245, 240));
+        c.triangle(cx - 5, cy - 1, cx + 5, cy - 1, cx, cy + 2, col(245, 245, 240));
+        break;
+      case 3:
+        c.disc(cx, cy, 6, col(24, 40, 150)), c.disc(cx, cy, 4, col(245, 245, 240));
+        c.disc(cx, cy, 2, col(200, 24, 24));
+        break;
+      case 4:
+        c.triangle(cx, cy - 6, cx - 5, cy + 5, cx + 5, cy + 5, col(210, 20, 20));
+        c.triangle(cx - 6, cy - 2, cx + 6, cy - 2, cx, cy + 3, col(210, 20, 20));
+        break;
+      case 5:
+        c.disc(cx, cy, 6, col(30, 130, 50)), c.disc(cx, cy, 4, col(245, 245, 240));
+        c.disc(cx, cy, 2, col(200, 24, 24));
+        break;
+      default: c.disc(cx, cy, 5, k == 6 ? col(150, 150, 150) : col(80, 80, 80)); break;
+    }
+  }
+  // 32-39: the weather icons (sprite 32 + weather; 32 and 33 share one picture): clear,
+  // clear, fair, cloudy, overcast, rain, storm, snow.
+  for (int k = 0; k < 7; ++k) {
+    int x = 32 + 32 * k, y = 80;
+    bool dark = k >= 3;
+    c.rect(x, y, 32, 20, dark ? col(110, 120, 140) : col(120, 170, 230));
+    c.frame(x, y, 32, 20, col(40, 44, 60));
+    if (k <= 1) c.disc(x + 16, y + 10, 6, col(250, 210, 40));
+    if (k == 1) c.disc(x + 16, y + 10, 3, col(255, 240, 120));
+    if (k == 2) c.disc(x + 11, y + 8, 5, col(250, 210, 40));
+    if (k >= 2) {
+      uint32_t cl = k >= 3 ? col(90, 94, 108) : col(236, 238, 244);
+      c.ellipse(x + 18, y + 10, 9, 4, cl);
+      c.ellipse(x + 13, y + 8, 5, 4, cl);
+    }
+    if (k == 4)
+      for (int d = 0; d < 4; ++d)
+        c.line(x + 9 + d * 5, y + 14, x + 7 + d * 5, y + 18, col(60, 110, 220));
+    if (k == 5) {
+      c.line(x + 17, y + 12, x + 14, y + 16, col(255, 240, 60));
+      c.line(x + 14, y + 16, x + 18, y + 16, col(255, 240, 60));
+      c.line(x + 18, y + 16, x + 15, y + 19, col(255, 240, 60));
+    }
+    if (k == 6)
+      for (int d = 0; d < 4; ++d) c.disc(x + 8 + d * 5, y + 16 - (d % 2), 1, col(245, 245, 250));
+  }
+  // 12-14: the day, dusk and night plates of the clock.
+  const uint32_t sky[3] = {col(120, 170, 230), col(200, 120, 80), col(30, 36, 80)};
+  for (int k = 0; k < 3; ++k) {
+    c.rect(24 * k, 0, 24, 12, sky[k]);
+    c.frame(24 * k, 0, 24, 12, col(40, 44, 60));
+    if (k == 0) c.disc(12, 6, 3, col(250, 220, 40));
+    if (k == 1) c.ellipse(36, 9, 5, 3, col(250, 170, 60));
+    if (k == 2) c.disc(60, 5, 3, col(240, 240, 200)), c.disc(62, 4, 2, sky[2]);
+  }
+  // 15-19: the weapon classes 0-4 (sprite 15 + class): gun, cannon, bomb, torpedo, missile.
+  for (int k = 0; k < 5; ++k) {
+    int x = 24 * k, y = 16;
+    c.rect(x, y, 24, 10, col(230, 226, 210));
+    c.frame(x, y, 24, 10, DARK);
+    uint32_t m = col(50, 52, 58);
+    switch (k) {
+      case 0: c.rect(x + 4, y + 4, 14, 2, m), c.rect(x + 4, y + 4, 4, 4, m); break;
+      case 1: c.rect(x + 3, y + 3, 17, 3, m), c.rect(x + 3, y + 3, 5, 5, m); break;
+      case 2:
+        c.ellipse(x + 12, y + 5, 6, 3, m);
+        c.triangle(x + 4, y + 5, x + 1, y + 2, x + 1, y + 8, m);
+        break;
+      case 3:
+        c.rect(x + 3, y + 4, 16, 3, m), c.triangle(x + 19, y + 4, x + 19, y + 6, x + 21, y + 5, m);
+        break;
+      default:
+        c.rect(x + 4, y + 4, 13, 2, col(230, 230, 230)), c.frame(x + 4, y + 3, 13, 4, m);
+        c.triangle(x + 17, y + 3, x + 17, y + 6, x + 21, y + 5, col(200, 40, 30));
+        break;
+    }
+  }
+}
+
+void draw_window(Canvas& c) {
+  // 2: a compass rose over transparent ground.
+  int cx = 64, cy = 19 + 64;
+  c.disc(cx, cy, 50, col(40, 50, 80));
+  c.disc(cx, cy, 46, col(210, 200, 170));
+  c.triangle(cx, cy - 44, cx - 8, cy, cx + 8, cy, col(180, 30, 30));
+  c.triangle(cx, cy + 44, cx - 8, cy, cx + 8, cy, col(60, 60, 70));
+  c.triangle(cx - 44, cy, cx, cy - 8, cx, cy + 8, col(60, 60, 70));
+  c.triangle(cx + 44, cy, cx, cy - 8, cx, cy + 8, col(60, 60, 70));
+  c.text(cx - 1, cy - 56 + 2, "N", col(250, 250, 250));
+  // 3: the side panel's background.
+  for (int j = 0; j < 253; ++j)
+    for (int i = 0; i < 128; ++i)
+      c.set(i, 147 + j,
+            mix(col(20, 30, 70), col(50, 70, 130), (j * 100) / 253 + ((i + j) % 7 ? 0 : 3)));
+  c.frame(0, 147, 128, 253, col(140, 150, 190));
+  // 1: the game's emblem (drawn over the panel).
+  c.rect(8, 329, 62, 68, col(30, 40, 90));
+  c.triangle(12, 333, 66, 333, 39, 393, col(200, 170, 60));
+  c.triangle(18, 337, 60, 337, 39, 383, col(120, 20, 30));
+  c.disc(39, 352, 7, col(240, 230, 200));
+  c.triangle(39, 343, 33, 358, 45, 358, col(30, 40, 90));
+}
+
+void draw_icon_sheet(Canvas& c) {
+  const uint32_t hi = col(236, 236, 236), lo = col(40, 40, 48), mid = col(150, 150, 160);
+  // Frame pieces: the key shows the window's colour; outside a rounded corner is a hole.
+  auto piece = [&](int x, int y, int kind) {
+    bool left = kind == 123 || kind == 124, top = kind == 123 || kind == 125;
+    bool corner = kind >= 123 && kind <= 126;
+    for (int j = 0; j < 8; ++j)
+      for (int i = 0; i < 8; ++i) {
+        int a = 0;  // pixels from the frame's outer edge
+        if (corner) {
+          int di = left ? 7 - i : i, dj = top ? 7 - j : j;
+          double d = std::sqrt(static_cast<double>(di * di + dj * dj));
+          if (d > 7.5) {
+            c.hole(x + i, y + j);
+            continue;
+          }
+          a = static_cast<int>(7.5 - d);
+        } else {
+          a = kind == 127 ? j : kind == 130 ? 7 - j : kind == 128 ? i : 7 - i;
+        }
+        if (a >= 3)
+          c.ink(x + i, y + j);
+        else
+          c.set(x + i, y + j, a == 0 ? lo : a == 1 ? hi : mid);
+      }
+  };
+  piece(96, 0, 123), piece(96, 24, 124), piece(120, 0, 125), piece(120, 24, 126);
+  piece(104, 0, 127), piece(96, 16, 128), piece(120, 8, 129), piece(112, 24, 130);
+  // 1272-1295: the toolbar symbols, four columns by six rows.
+  for (int k = 0; k < 24; ++k) {
+    int x = (k % 4) * 16, y = 57 + (k / 4) * 16;
+    c.bevel(x, y, 16, 16, col(180, 180, 190), k >= 12);
+    uint32_t s = k % 3 == 0 ? col(20, 40, 160) : k % 3 == 1 ? col(160, 20, 20) : col(20, 110, 30);
+    switch (k % 12) {
+      case 0: c.disc(x + 8, y + 8, 4, s); break;                                  // target
+      case 1: c.rect(x + 4, y + 4, 8, 8, s); break;                               // base
+      case 2: c.triangle(x + 8, y + 3, x + 3, y + 12, x + 13, y + 12, s); break;  // up
+      case 3: c.line(x + 3, y + 8, x + 12, y + 8, s), c.line(x + 8, y + 3, x + 8, y + 12, s); break;
+      case 4: c.frame(x + 3, y + 3, 10, 10, s); break;
+      case 5: c.ellipse(x + 8, y + 8, 5, 2, s); break;
+      case 6:
+        c.line(x + 3, y + 3, x + 12, y + 12, s), c.line(x + 12, y + 3, x + 3, y + 12, s);
+        break;
+      case 7: c.text(x + 6, y + 5, "?", s), c.text(x + 5, y + 5, "I", s); break;
+      case 8: c.triangle(x + 3, y + 8, x + 12, y + 3, x + 12, y + 12, s); break;
+      case 9: c.triangle(x + 12, y + 8, x + 3, y + 3, x + 3, y + 12, s); break;
+      case 10: c.disc(x + 8, y + 8, 5, s), c.disc(x + 8, y + 8, 2, col(240, 240, 236)); break;
+      default: c.rect(x + 3, y + 7, 10, 3, s); break;
+    }
+  }
+  // Buttons 1304-1315 (normal) and 1316-1327 (pressed): the face is the key, so that the
+  // button takes the colour it is drawn on; bevel and arrows are drawn.
+  auto button = [&](int x, int y, int w, int h, bool pressed) {
+    uint32_t a = pressed ? lo : hi, b = pressed ? hi : lo;
+    for (int i = 0; i < w; ++i) c.set(x + i, y, a), c.set(x + i, y + h - 1, b);
+    for (int j = 0; j < h; ++j) c.set(x, y + j, a), c.set(x + w - 1, y + j, b);
+  };
+  // Arrow d (0 up, 1 down, 2 left, 3 right), twice for the double arrows.
+  auto arrows = [&](int x, int y, int w, int h, int d, bool twice, bool pressed) {
+    int o = pressed ? 1 : 0;
+    if (!twice) {
+      arrow(c, x + o, y + o, w, h, d, BLACK);
+      return;
+    }
+    int dx = d >= 2 ? 3 : 0, dy = d < 2 ? 3 : 0;
+    arrow(c, x + o - dx, y + o - dy, w, h, d, BLACK);
+    arrow(c, x + o + dx, y + o + dy, w, h, d, BLACK);
+  };
+  for (int p = 0; p < 2; ++p) {
+    int y0 = p ? 153 : 0;
+    button(0, y0, 32, 8, p);  // 1304: the scroll bar's grip
+    c.rect(13 + p, y0 + 3 + p, 6, 2, DARK);
+    button(0, y0 + 10, 32, 8, p);  // 1305: the grip across
+    for (int k = 0; k < 3; ++k) c.rect(11 + 4 * k + p, y0 + 12 + p, 2, 4, DARK);
+    for (int k = 0; k < 2; ++k) {  // 1306/1307: tall up and down arrows
+      button(16 * k, y0 + 20, 16, 20, p);
+      arrows(16 * k, y0 + 20, 16, 20, k, false, p);
+    }
+    // 1308-1311: back, on, fast back, fast on; 1312-1315: row up, row down, page up, page down.
+    const int dirs[2][4] = {{2, 3, 2, 3}, {0, 1, 0, 1}};
+    for (int g = 0; g < 2; ++g)
+      for (int k = 0; k < 4; ++k) {
+        int x = 32 + 32 * g + 16 * (k % 2), y = y0 + 16 * (k / 2);
+        button(x, y, 16, 16, p);
+        arrows(x, y, 16, 16, dirs[g][k], k >= 2, p);
+      }
+  }
+}
+
+void draw_colorn(Canvas& c) {
+  for (int i = 0; i < 16; ++i) c.raw_rect(0, 16 * i, 16, 16, vk::BASE_COLOR_VALUES[i]);
+}
+
+void draw_font(Canvas& c) {
+  // Stencil glyphs: ink in the key, background holes.
+  c.raw_rect(0, 0, c.w, c.h, HOLE);
+  for (int code = 0x20; code <= 0xDF; ++code) {
+    int g = code - 0x20, x = (g % 32) * 8, y = (g / 32) * 8;
+    uint8_t rows[8];
+    glyph8(code, rows);
+    for (int j = 0; j < 8; ++j)
+      for (int i = 0; i < 8; ++i)
+        if (rows[j] & (0x80 >> i)) c.ink(x + i, y + j);
+  }
+  // Digits of 8 x 5 drawn 5 apart: ':' then 0-9, 4 pixels wide.
+  static const char* digits[11] = {
+      "0000001000000000100000000", "0110100110011001100101100", "0010011000100010001000111",
+      "1110000100110010000011110", "1110000101100000100111100", "1001100111110000100000100",
+      "1111100011100000100111100", "0110100011110100101100110", "1111000100010001000100000",
+      "0110100101101001010010110", "0110100101111000100011100"};
+  for (int k = 0; k < 11; ++k)
+    for (int j = 0; j < 5; ++j)
+      for (int i = 0; i < 5; ++i)
+        if (i < 4 && digits[k][j * 5 + i] == '1') c.ink(k * 8 + i, 48 + j);
+}
+
+void draw_blink(Canvas& c) {
+  c.raw_rect(0, 0, c.w, c.h, HOLE);
+  // The same pixels in both phases: yellow, then red.
+  hex_outline(c, 0, 12, 8, 6, col(255, 255, 0));
+  hex_outline(c, 8, 12, 8, 6, col(255, 40, 0));
+  hex_outline(c, 0, 0, 16, 12, col(255, 255, 0));
+  hex_outline(c, 1, 1, 14, 10, col(255, 255, 0));
+  hex_outline(c, 16, 0, 16, 12, col(255, 40, 0));
+  hex_outline(c, 17, 1, 14, 10, col(255, 40, 0));
+  // 1270 (and its left half 1271): the tile of the information boxes, seamless.
+  for (int j = 0; j < 16; ++j)
+    for (int i = 0; i < 16; ++i)
+      c.set(i, 18 + j,
+            ((i + j) % 8 == 0 || (i - j + 16) % 8 == 0) ? col(34, 44, 92) : col(24, 30, 70));
+}
+
+}  // namespace
+
+bool write_ui_sheets(Kit& kit) {
+  const SheetArt sheets[] = {{5, draw_cursor}, {6, draw_tags},       {7, draw_markitem},
+                             {8, draw_window}, {9, draw_icon_sheet}, {12, draw_colorn},
+                             {13, draw_font},  {31, draw_blink}};
+  return sheets_write(kit, sheets, 8);
+}
+
+}  // namespace datakit

@@ -1,0 +1,154 @@
+// sheetview INSTALLDIR OUT.png: loads every sprite sheet of an installation through the game's
+// own catalogue and writes one review image with every defined sprite and its number, sheet by
+// sheet. Transparent pixels show as a checker board; on the stencil sheets the ink (the key
+// colour) shows in yellow and the holes dark. Sprites up to 24 x 24 are shown at twice their size.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/catalogue.h"
+#include "engine/shell.h"
+#include "engine/sprite.h"
+#include "engine/video.h"
+#include "platform/png_write.h"
+#include "sheets_canvas.h"
+
+namespace {
+
+constexpr int IMAGE_W = 1400;
+constexpr uint32_t INK = datakit::col(255, 230, 0);
+
+// Sheets whose sprites are stencils: their key pixels are ink.
+bool stencil_sheet(int slot) {
+  return slot == 13 || slot == 14 || slot == 17;
+}
+
+// Small sprites are shown twice their size so that their pixels can be judged.
+int zoom(const vk::sprite_info_rec& s) {
+  return s.width <= 24 && s.height <= 24 ? 2 : 1;
+}
+
+uint32_t checker(int x, int y) {
+  return ((x / 4 + y / 4) & 1) ? datakit::col(200, 200, 210) : datakit::col(150, 150, 165);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: sheetview INSTALLDIR OUT.png\n");
+    return 2;
+  }
+  std::string dir = argv[1];
+  if (dir.back() != '/') dir.push_back('/');
+  std::snprintf(vk::data_dir, sizeof(vk::data_dir), "%s", dir.c_str());
+  vk::sprites_load_all();
+  int missing = 0;
+  for (int s = 0; s < vk::SHEET_COUNT; ++s)
+    if (!vk::lpSprite[s]) {
+      std::fprintf(stderr, "sheetview: sheet %s did not load\n", vk::sheet_names[s]);
+      ++missing;
+    }
+
+  // Flow layout: each sheet starts a new row band; each sprite takes its size plus a label.
+  struct Item {
+    int n, x, y;
+  };
+  std::vector<Item> items;
+  std::vector<std::pair<int, int>> headers;  // (slot, y)
+  int x = 4, y = 4, row_h = 0;
+  for (int slot = 0; slot < vk::SHEET_COUNT; ++slot) {
+    if (x > 4) x = 4, y += row_h + 4, row_h = 0;
+    headers.emplace_back(slot, y);
+    y += 10;
+    for (int n = 0; n <= vk::SPRITE_LAST; ++n) {
+      const vk::sprite_info_rec& s = vk::spriteInfo[n];
+      if (s.lpssNo != slot || !s.surface) continue;
+      int z = zoom(s);
+      int cw = std::max<int>(s.width * z, 17) + 4, ch = s.height * z + 9;
+      if (x + cw > IMAGE_W - 4) x = 4, y += row_h + 4, row_h = 0;
+      items.push_back(Item{n, x, y});
+      x += cw;
+      row_h = std::max(row_h, ch);
+    }
+  }
+  // The map cells are no catalogue sprites: both scales, day (0-63) then night (64-127).
+  struct Cell {
+    int n, big, x, y;
+  };
+  std::vector<Cell> cells;
+  x = 4, y += row_h + 4, row_h = 0;
+  int cells_y = y;
+  y += 10;
+  for (int big = 1; big >= 0; --big) {
+    for (int n = 0; n < 128; ++n) {
+      int cw = (big ? 32 : 16) + 6, ch = (big ? 24 : 12) + 9;
+      if (x + std::max(cw, 21) > IMAGE_W - 4) x = 4, y += row_h + 4, row_h = 0;
+      cells.push_back(Cell{n, big, x, y});
+      x += std::max(cw, 21);
+      row_h = std::max(row_h, ch);
+    }
+    x = 4, y += row_h + 4, row_h = 0;
+  }
+  int h = y + row_h + 8;
+  datakit::Canvas img(IMAGE_W, h, datakit::col(0, 0, 0));
+  img.raw_rect(0, 0, IMAGE_W, h, datakit::col(40, 44, 56));
+  for (const auto& [slot, hy] : headers) {
+    std::string name = vk::sheet_names[slot];
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    img.text(4, hy + 2, (std::to_string(slot) + " " + name).c_str(), datakit::col(250, 250, 250));
+  }
+  img.text(4, cells_y + 2, "MAP CELLS 16X12 AND 8X6 - DAY 0-63 NIGHT 64-127",
+           datakit::col(250, 250, 250));
+  if (const vk::Surface* sheet = vk::lpSprite[11]) {
+    for (const Cell& c : cells) {
+      img.text(c.x, c.y, std::to_string(c.n).c_str(), datakit::col(160, 230, 255));
+      int w = c.big ? 16 : 8, hh = c.big ? 12 : 6;
+      int l = c.big ? (c.n % 8) * 16 : 136 + (c.n % 8) * 8,
+          t = c.big ? (c.n / 8) * 12 : (c.n / 8) * 8;
+      for (int j = 0; j < hh * 2; ++j)
+        for (int i = 0; i < w * 2; ++i) {
+          int sx = l + i / 2, sy = t + j / 2;
+          uint32_t p = sx < sheet->width && sy < sheet->height
+                           ? sheet->pixels[static_cast<size_t>(sy) * sheet->width + sx]
+                           : datakit::col(255, 0, 255);
+          img.raw(c.x + i, c.y + 7 + j, p);
+        }
+    }
+  }
+  for (const Item& it : items) {
+    const vk::sprite_info_rec& s = vk::spriteInfo[it.n];
+    const vk::Surface* sheet = s.surface;
+    img.text(it.x, it.y, std::to_string(it.n).c_str(), datakit::col(160, 230, 255));
+    int oy = it.y + 7;
+    for (int j = 0; j < s.height; ++j)
+      for (int i = 0; i < s.width; ++i) {
+        int sx = s.left + i, sy = s.top + j;
+        uint32_t p = 0;
+        bool in = sx >= 0 && sy >= 0 && sx < sheet->width && sy < sheet->height;
+        if (in) p = sheet->pixels[static_cast<size_t>(sy) * sheet->width + sx];
+        uint32_t out;
+        if (!in)
+          out = datakit::col(255, 0, 255);
+        else if (s.opaque)
+          out = p;
+        else if (stencil_sheet(s.lpssNo))
+          out = p == sheet->key ? INK : p == vk::key_rgb ? datakit::col(50, 54, 70) : p;
+        else
+          out = p == sheet->key || p == vk::key_rgb ? checker(i, j) : p;
+        int z = zoom(s);
+        for (int b = 0; b < z; ++b)
+          for (int a = 0; a < z; ++a) img.raw(it.x + i * z + a, oy + j * z + b, out);
+      }
+  }
+  if (!vk::platform::png_write_xrgb(argv[2], img.px.data(), img.w, img.h, img.w)) {
+    std::fprintf(stderr, "sheetview: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  std::printf("%zu sprites from %d sheets in %s\n", items.size(), vk::SHEET_COUNT - missing,
+              argv[2]);
+  return missing ? 1 : 0;
+}
