@@ -3,7 +3,6 @@
 namespace vk {
 
 // The map view's state and routines that the world uses; they come with the map view.
-int8_t night_flag = 0;
 int8_t player_ally = 0;
 uint8_t player_mask_seen = 0;
 uint8_t player_mask_radar = 0;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/sprite.h"
+
 namespace vk {
 
 // Event report pop-up beside a hex (a step routine, run as a child).
@@ -14,7 +16,7 @@ void map_hex_refresh(int hx, int hy, int kind);
 
 // The player's view: night by the clock, the player's ally and the detection bits of the player
 // and the ally (identified, radar contact, both).
-extern int8_t night_flag;
+// night_flag (night by the clock) is the engine's: engine/sprite.h.
 extern int8_t player_ally;
 extern uint8_t player_mask_seen;
 extern uint8_t player_mask_radar;
