@@ -19,6 +19,7 @@ int state = 0;
 int salvo = 0;
 uint8_t kind = 0;
 int target = 0;
+uint8_t from_kind = 0, from = 0;  // who fired, taken before the strike may clear the salvo
 uint8_t view_on = 0, view_auto = 0, view_real = 0;
 fight_side msl, tgt, msl_view, tgt_view;
 uint8_t hits[MISSILE_HITS_SIZE], hits_view[MISSILE_HITS_SIZE];
@@ -31,6 +32,8 @@ bool strike_begin() {
   const missile_rec& m = missile_table[salvo];
   kind = m.target_kind;
   target = m.target;
+  from_kind = m.from_kind;
+  from = m.from;
   int built = -1;
   switch (kind) {
     case KIND_TROOP:
@@ -129,11 +132,10 @@ void strike_results() {
       break;
     }
   }
-  const missile_rec& m = missile_table[salvo];
-  if (m.from_kind == KIND_TROOP && m.from < TROOP_COUNT) {
-    troop_exp_add(m.from, exp);
-    troop_rec& from = troop_table[m.from];
-    from.strikes = static_cast<int16_t>(from.strikes + strikes);
+  if (from_kind == KIND_TROOP && from < TROOP_COUNT) {
+    troop_exp_add(from, exp);
+    troop_rec& t = troop_table[from];
+    t.strikes = static_cast<int16_t>(t.strikes + strikes);
   }
 }
 
