@@ -20,7 +20,10 @@ int salvo = 0;
 uint8_t kind = 0;
 int target = 0;
 uint8_t from_kind = 0, from = 0;  // who fired, taken before the strike may clear the salvo
-uint8_t view_on = 0, view_auto = 0, view_real = 0;
+struct view_bits {
+  uint8_t on, autom, real;
+};
+view_bits bits{};
 fight_side msl, tgt, msl_view, tgt_view;
 uint8_t hits[MISSILE_HITS_SIZE], hits_view[MISSILE_HITS_SIZE];
 
@@ -34,27 +37,23 @@ bool strike_begin() {
   target = m.target;
   from_kind = m.from_kind;
   from = m.from;
+  // Strikes on flyers are shown as fights, strikes on the ground as bombings.
+  const view_bits fight{FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL};
+  const view_bits bomb{BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL};
   int built = -1;
-  switch (kind) {
-    case KIND_TROOP:
-    case KIND_UFO:
-      if (target < TROOP_COUNT) fatigue_add(troop_table[target]);
-      built = troop_side_make(target, &tgt);
-      view_on = FIGHT_VIEW_ON, view_auto = FIGHT_VIEW_AUTO, view_real = FIGHT_VIEW_REAL;
-      break;
-    case KIND_BASE:
-      built = base_side_make(target, &tgt);
-      view_on = BOMB_VIEW_ON, view_auto = BOMB_VIEW_AUTO, view_real = BOMB_VIEW_REAL;
-      break;
-    case KIND_MISSILE:
-      built = missail_side_make(target, &tgt);
-      view_on = FIGHT_VIEW_ON, view_auto = FIGHT_VIEW_AUTO, view_real = FIGHT_VIEW_REAL;
-      break;
-    case KIND_TOWN:
-      built = town_side_make(target, &tgt);
-      view_on = BOMB_VIEW_ON, view_auto = BOMB_VIEW_AUTO, view_real = BOMB_VIEW_REAL;
-      break;
-    default: break;
+  if (kind == KIND_TROOP || kind == KIND_UFO) {
+    if (target < TROOP_COUNT) fatigue_add(troop_table[target]);
+    built = troop_side_make(target, &tgt);
+    bits = fight;
+  } else if (kind == KIND_BASE) {
+    built = base_side_make(target, &tgt);
+    bits = bomb;
+  } else if (kind == KIND_MISSILE) {
+    built = missail_side_make(target, &tgt);
+    bits = fight;
+  } else if (kind == KIND_TOWN) {
+    built = town_side_make(target, &tgt);
+    bits = bomb;
   }
   if (built != 0) return false;
   // A building of strength 0 has nothing to spread the strikes over.
@@ -163,7 +162,7 @@ void missail_attack(int salvo_index) {
   }
   if (state == 4) {
     strike_roll();
-    int view = view_choice(view_on, view_auto, view_real, msl.side, tgt.side);
+    int view = view_choice(bits.on, bits.autom, bits.real, msl.side, tgt.side);
     state = view == 1 ? 2 : view == 2 ? 3 : 5;
   }
   if (state == 2) {

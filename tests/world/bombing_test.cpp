@@ -18,22 +18,20 @@ using combat_test::world_snapshot;
 
 class Ground : public CombatWorld {
  protected:
-  // The bomber (troop 0 of side 1) over the target hex with the building as its target.
-  void bomber_over(int type, std::vector<int> hp, int town, int level = 0) {
+  // Troop 0 of side 1 over the target hex with the building or base as its target.
+  void flyer_over(uint8_t kind, int type, std::vector<int> hp, int target, int level = 0) {
     troop_rec& t = troop(0, 1, type, hp);
     t.level = static_cast<int8_t>(level);
-    t.target_kind = KIND_TOWN;
+    t.target_kind = kind;
     t.target_a = 255;
-    t.target_b = static_cast<uint8_t>(town);
+    t.target_b = static_cast<uint8_t>(target);
     cur_troop_load(0);
   }
+  void bomber_over(int type, std::vector<int> hp, int town, int level = 0) {
+    flyer_over(KIND_TOWN, type, hp, town, level);
+  }
   void attacker_over(int type, std::vector<int> hp, int base, int level = 0) {
-    troop_rec& t = troop(0, 1, type, hp);
-    t.level = static_cast<int8_t>(level);
-    t.target_kind = KIND_BASE;
-    t.target_a = 255;
-    t.target_b = static_cast<uint8_t>(base);
-    cur_troop_load(0);
+    flyer_over(KIND_BASE, type, hp, base, level);
   }
   int bomb() {
     int result = 99;

@@ -1,5 +1,6 @@
-// The quick battle result windows come with the battle presentation; until then each ends at
-// once. The engagement is already decided and applied when they run.
+// The quick battle result windows and the real-time battle views come with the battle
+// presentation; until then each ends at once. The engagement is already decided and applied
+// when they run.
 #include "engine/step.h"
 #include "world/presentation.h"
 
@@ -30,6 +31,21 @@ void speed_base_fire(int16_t, int16_t, const fight_side*, const fight_side*, con
 }
 void speed_miss_fire(int16_t, int16_t, const fight_side*, const fight_side*, const uint8_t*) {
   end_at_once(ID_speed_miss_fire);
+}
+
+void real_fight(int16_t, const fight_side*, const fight_side*, const uint8_t*, const uint8_t*,
+                int16_t) {
+  end_at_once(ID_real_fight);
+}
+void real_bomb(const fight_side*, const fight_side*, const uint8_t*, const uint8_t*) {
+  end_at_once(ID_real_bomb);
+}
+void real_attack(int16_t, const fight_side*, const fight_side*, const uint8_t*, const uint8_t*) {
+  end_at_once(ID_real_attack);
+}
+void real_miss_fire(int16_t, int16_t, int16_t, const fight_side*, const fight_side*,
+                    const uint8_t*) {
+  end_at_once(ID_real_miss_fire);
 }
 
 }  // namespace vk
