@@ -269,8 +269,8 @@ TEST_F(Ground, BaseMountThatCannotFireAtFlyersStillSpendsARound) {
   EXPECT_EQ(cur_troop.hp[0], 30);
 }
 
-TEST_F(Ground, EveryViewChoiceLeavesTheSameWorldAfterBombingAndAttack) {
-  for (int kind = 0; kind < 2; ++kind) {
+TEST_F(Ground, EveryViewChoiceLeavesTheSameWorldAfterBombingAttackAndFlak) {
+  for (int kind = 0; kind < 3; ++kind) {
     SCOPED_TRACE(kind);
     std::vector<world_snapshot> outcomes;
     for (int view = 0; view < 256; ++view) {
@@ -281,6 +281,12 @@ TEST_F(Ground, EveryViewChoiceLeavesTheSameWorldAfterBombingAndAttack) {
         building(3, 2, TOWN_CITY, 120);
         bomber_over(combat_test::BOMBER, std::vector<int>(12, 25), 3, 2);
         ASSERT_EQ(bomb(), 0);
+      } else if (kind == 2) {
+        building(3, 2, TOWN_CITY, 120);
+        troop(0, 1, combat_test::FIGHTER, std::vector<int>(40, 12), 20, 20, ALT_LOW);
+        cur_troop_load(0);
+        run([] { town_fire(-1); });
+        EXPECT_LT(cur_troop.planes, 40);  // this seed's flak downs at least one
       } else {
         types[0].weapons[0].hit[0] = 60;
         types_write();
