@@ -14,6 +14,33 @@ void blink_set(int on);
 // Redraw after an object at a hex changed: kind 1 troop, 2 missile salvo, 3 base.
 void map_hex_refresh(int hx, int hy, int kind);
 
+// Redraws one hex of the main pane, and the score lines of the status panel.
+void main_map_hex_draw(int hx, int hy);
+void panel_scores_draw();
+
+// Battle presentation: step routines run as children once an engagement is decided. They get
+// copies of the decided records and hit lists and only replay them; the world is already final.
+struct fight_side;
+void speed_fight(const fight_side* attacker, const fight_side* defender, const uint8_t* attack_hits,
+                 const uint8_t* defence_hits);
+void speed_bomb(int16_t town, const fight_side* bomber, const fight_side* building,
+                const uint8_t* bombs, const uint8_t* flak);
+void speed_attack(int16_t base, const fight_side* attacker, const fight_side* guns,
+                  const uint8_t* attack_hits, const uint8_t* aa_hits);
+void speed_town_fire(int16_t town, int16_t salvo, const fight_side* flyer, const uint8_t* flak);
+void speed_base_fire(int16_t base, int16_t salvo, const fight_side* guns, const fight_side* flyer,
+                     const uint8_t* gun_hits);
+void speed_miss_fire(int16_t hx, int16_t hy, const fight_side* salvo, const fight_side* target,
+                     const uint8_t* missile_hits);
+void real_fight(int16_t defender, const fight_side* attacker, const fight_side* defender_rec,
+                const uint8_t* attack_hits, const uint8_t* defence_hits, int16_t alert);
+void real_bomb(const fight_side* bomber, const fight_side* building, const uint8_t* bombs,
+               const uint8_t* flak);
+void real_attack(int16_t base, const fight_side* attacker, const fight_side* guns,
+                 const uint8_t* attack_hits, const uint8_t* aa_hits);
+void real_miss_fire(int16_t salvo, int16_t target, int16_t target_kind, const fight_side* salvo_rec,
+                    const fight_side* target_rec, const uint8_t* missile_hits);
+
 // The player's view: night by the clock, the player's ally and the detection bits of the player
 // and the ally (identified, radar contact, both).
 // night_flag (night by the clock) is the engine's: engine/sprite.h.

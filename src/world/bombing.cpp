@@ -1,0 +1,141 @@
+// A troop bombing the building at its target hex: one mount's bombs, the flak over the target,
+// then the report and the view replay the stored outcome.
+#include <cstring>
+
+#include "engine/step.h"
+#include "engine/utility.h"
+#include "world/casualties.h"
+#include "world/combat.h"
+#include "world/fight_rules.h"
+#include "world/presentation.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+// 0 decide; 1 report; 2 real-time view; 3 quick window; 4 view choice; 5 results.
+int state = 0;
+int result = 0;
+int town = 0;
+uint16_t total = 0;
+fight_side bomber, building;
+uint8_t bombs[BOMB_LIST_SIZE];
+uint8_t flak[FIGHT_ELEMENTS];
+
+// The bombs and the flak; the result when the run does not take place.
+int bomb_decide() {
+  if (cur_troop.target_kind != KIND_TOWN) return 1;
+  town = cur_troop.target_b;
+  const town_rec& t = town_table[town];
+  if (t.x != static_cast<uint8_t>(cur_troop.x) || t.y != static_cast<uint8_t>(cur_troop.y))
+    return 1;
+  if (!hex_on_map(t.x, t.y)) return 1;
+  if (hex_flags[map_index(t.x, t.y)] & HEX_CLOUD) return 2;
+  std::memset(&bomber, 0, sizeof(bomber));
+  std::memset(&building, 0, sizeof(building));
+  std::memset(bombs, 0, sizeof(bombs));
+  std::memset(flak, 0, sizeof(flak));
+  if (cur_troop_side_make(&bomber) != 0 || town_side_make(town, &building) != 0) return -1;
+  if (building.side == bomber.side || building.side < 1) return -1;
+  troop_tired_add();
+
+  // The highest-numbered mount with rounds and a ground hit drops its bombs alone.
+  const plane_rec& type = plane_slot[0];
+  for (int w = PLANE_MOUNTS - 1; w >= 0; --w) {
+    const plane_weapon_rec& m = type.weapons[w];
+    if (cur_troop.ammo[w] == 0 || m.hit[0] == 0) continue;
+    cur_troop.ammo[w] = static_cast<uint8_t>(cur_troop.ammo[w] - 1);
+    bomber.slots[0] = {cur_troop.wclass[w], sat_i8(m.hit[0] + 2 * level_of(cur_troop)), m.power,
+                       sat_i8(m.shots)};
+    bomber.attack_use = static_cast<uint8_t>(bomber.attack_use | m.attack_use);
+    bomber.defence_use = static_cast<uint8_t>(bomber.defence_use | m.defence_use);
+    break;
+  }
+  fight_slot& slot = bomber.slots[0];
+  if (night_flag && !(cur_troop.class_flags & PLANE_NIGHT)) ground_hit_halve(slot);
+
+  int count = bomber.count * (slot.shots > 0 ? slot.shots : 0);
+  if (count > BOMB_LIST_SIZE) count = BOMB_LIST_SIZE;
+  int sum = 0;
+  for (int i = 0; i < count; ++i) {
+    if (rand_range(101) < slot.hit) {
+      bombs[i] = slot.power;
+      sum += slot.power;
+    }
+  }
+  total = static_cast<uint16_t>(sum > 0xffff ? 0xffff : sum);
+
+  for (int i = 0; i < bomber.count; ++i)
+    if (rand_range(100) < 5) flak[i] = static_cast<uint8_t>(rand_range(20) + 1);
+  building.survivors = static_cast<uint8_t>(total >= building.count ? 0 : building.count - total);
+  int alive = 0;
+  for (int i = 0; i < bomber.count; ++i) {
+    cur_troop.hp[i] = hp_after(cur_troop.hp[i], flak[i]);
+    if (cur_troop.hp[i] != 0) ++alive;
+  }
+  bomber.survivors = static_cast<uint8_t>(alive);
+  return 0;
+}
+
+void bomb_results() {
+  town_rec& t = town_table[town];
+  if (total < t.strength) {
+    t.strength = static_cast<uint8_t>(t.strength - total);
+    // 255 is kept for a destroyed building.
+    int damage = t.damage[0] + total;
+    t.damage[0] = static_cast<uint8_t>(damage > 254 ? 254 : damage);
+    cur_troop_exp_add(10);
+  } else {
+    town_destroy(town);
+    t.damage[0] = 255;
+    cur_troop_exp_add(15);
+  }
+  cur_troop.strikes = static_cast<int16_t>(cur_troop.strikes + 1);
+  int lost = troop_loss_count(-1);
+  side_kills_add(building.side, lost);
+}
+
+}  // namespace
+
+int bombing() {
+  step_begin();
+  if (step_enter(ID_bombing)) state = 0;
+  if (state == 0) {
+    result = bomb_decide();
+    if (result != 0) {
+      step_end();
+      return result;
+    }
+    state = player_involved(bomber.side, building.side) ? 1 : 4;
+  }
+  if (state == 1) {
+    step_push();
+    report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), 11);
+    if (!step_pop()) return result;
+    state = 4;
+  }
+  if (state == 4) {
+    int view =
+        view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, bomber.side, building.side);
+    state = view == 1 ? 2 : view == 2 ? 3 : 5;
+  }
+  if (state == 2) {
+    step_push();
+    real_bomb(&bomber, &building, bombs, flak);
+    if (!step_pop()) return result;
+    state = 5;
+  }
+  if (state == 3) {
+    step_push();
+    speed_bomb(static_cast<int16_t>(town), &bomber, &building, bombs, flak);
+    if (!step_pop()) return result;
+    state = 5;
+  }
+  bomb_results();
+  result = 0;
+  step_end();
+  return result;
+}
+
+}  // namespace vk

@@ -1,0 +1,137 @@
+// A troop's fight with an enemy troop: both parties, the alert of the defender, the weapons of
+// each side, all rolls and the damage are decided before the report and the view are shown.
+#include "engine/step.h"
+#include "engine/utility.h"
+#include "world/casualties.h"
+#include "world/combat.h"
+#include "world/fight_rules.h"
+#include "world/presentation.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+// 0 decide; 1 report; 2 real-time view; 3 quick window; 4 roll; 5 results.
+int state = 0;
+int enemy = 0;
+fight_set fs;
+
+bool fight_begin() {
+  if (static_cast<int8_t>(cur_troop.dest_kind) < 1 || cur_troop.dest_b == 255) return false;
+  enemy = cur_troop.dest_b;
+  fight_alert = 0;
+  fight_set_clear(fs);
+  if (enemy >= TROOP_COUNT) return false;
+  if (cur_troop_side_make(&fs.a) != 0 || troop_side_make(enemy, &fs.d) != 0) return false;
+  fs.a_type = plane_slot[0];
+  fs.d_type = plane_slot[1];
+  return troop_table[enemy].side != cur_troop.side;
+}
+
+// The defender's guns: when alert, its attack weapons first; then defensive guns of the first
+// three mounts.
+void defence_slots_take(troop_rec& d, int alert) {
+  int band = band_of(fs.a.alt);
+  int filled = 0;
+  if (alert == 1) {
+    for (int w = 0; w < PLANE_MOUNTS && filled < 2; ++w) {
+      const plane_weapon_rec& m = fs.d_type.weapons[w];
+      if (d.ammo[w] != 0 && m.hit[band] != 0 && (m.attack_use & 0x7f) != 0)
+        filled = slot_fill(fs.d, filled, d, m, w, band);
+    }
+  }
+  for (int w = 0; w < 3 && filled < 2; ++w) {
+    const plane_weapon_rec& m = fs.d_type.weapons[w];
+    if (d.ammo[w] != 0 && (m.defence_use & 0x0f) != 0 && m.hit[band] != 0)
+      filled = slot_fill(fs.d, filled, d, m, w, band);
+  }
+}
+
+// Everything after the report: false when the attacker has no weapon to use.
+bool fight_decide() {
+  troop_rec& d = troop_table[enemy];
+  troop_tired_add();
+  fatigue_add(d);
+  int alert = 1;
+  if (d.mission == MISSION_HIGH_BOMB || d.mission == MISSION_BOMB) alert = 0;
+  if (rand_range(11) <= level_of(d) - level_of(cur_troop)) alert = 0;
+  if (rand_range(101) <= fs.a.evasion - fs.d.evasion) alert = 0;
+  fight_alert = static_cast<int8_t>(alert);
+
+  if (attack_slots_take(fs.a, cur_troop, fs.a_type, band_of(fs.d.alt), alert) == 0) return false;
+  evasion_level_raise(fs.a, level_of(cur_troop));
+  defence_slots_take(d, alert);
+  evasion_level_raise(fs.d, level_of(d));
+
+  bool high = fs.d.alt == ALT_HIGH;
+  if (fight_dimmed(cur_troop.class_flags, high)) fight_side_halve(fs.a);
+  if (fight_dimmed(d.class_flags, high)) fight_side_halve(fs.d);
+  slot_hit_floor(fs.a);
+  slot_hit_floor(fs.d);
+  fight_targets_set(fs.a, fs.d, alert);
+
+  volleys_roll(fs.a, fs.d.evasion, fs.a_hits);
+  volleys_roll(fs.d, fs.a.evasion, fs.d_hits);
+  fight_set_apply(fs);
+  return true;
+}
+
+void fight_results() {
+  troop_rec& d = troop_table[enemy];
+  for (int i = 0; i < cur_troop.planes && i < FIGHT_ELEMENTS; ++i) cur_troop.hp[i] = fs.a.hp[i];
+  int lost = troop_loss_count(-1);
+  side_kills_add(fs.d.side, lost);
+  d.kills = static_cast<int16_t>(d.kills + lost);
+  troop_exp_add(enemy, 2 * lost);
+  for (int i = 0; i < d.planes && i < FIGHT_ELEMENTS; ++i) d.hp[i] = fs.d.hp[i];
+  int downed = troop_loss_count(enemy);
+  side_kills_add(fs.a.side, downed);
+  cur_troop.kills = static_cast<int16_t>(cur_troop.kills + downed);
+  cur_troop_exp_add(2 * downed);
+}
+
+}  // namespace
+
+void fighting() {
+  step_begin();
+  if (step_enter(ID_fighting)) state = 0;
+  if (state == 0) {
+    if (!fight_begin()) {
+      step_end();
+      return;
+    }
+    state = player_involved(fs.a.side, fs.d.side) ? 1 : 4;
+  }
+  if (state == 1) {
+    step_push();
+    report(cur_troop.x, cur_troop.y, KIND_TROOP, static_cast<int16_t>(enemy), 3);
+    if (!step_pop()) return;
+    state = 4;
+  }
+  if (state == 4) {
+    if (!fight_decide()) {
+      step_end();
+      return;
+    }
+    int view = view_choice(FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL, fs.a.side, fs.d.side);
+    state = view == 1 ? 2 : view == 2 ? 3 : 5;
+  }
+  if (state == 2) {
+    step_push();
+    real_fight(static_cast<int16_t>(enemy), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
+               fight_alert);
+    if (!step_pop()) return;
+    state = 5;
+  }
+  if (state == 3) {
+    step_push();
+    speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
+    if (!step_pop()) return;
+    state = 5;
+  }
+  fight_results();
+  step_end();
+}
+
+}  // namespace vk

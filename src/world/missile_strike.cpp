@@ -1,0 +1,186 @@
+// A missile salvo reaching its target: one roll per missile, the strikes spread over the
+// target's elements (or worn off a building's strength), then the report and the view.
+#include <cstring>
+
+#include "engine/step.h"
+#include "engine/utility.h"
+#include "world/casualties.h"
+#include "world/combat.h"
+#include "world/fight_rules.h"
+#include "world/presentation.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+// 0 decide; 1 report; 2 real-time view; 3 quick window; 4 rolls; 5 results.
+int state = 0;
+int salvo = 0;
+uint8_t kind = 0;
+int target = 0;
+uint8_t from_kind = 0, from = 0;  // who fired, taken before the strike may clear the salvo
+struct view_bits {
+  uint8_t on, autom, real;
+};
+view_bits bits{};
+fight_side msl, tgt, msl_view, tgt_view;
+uint8_t hits[MISSILE_HITS_SIZE], hits_view[MISSILE_HITS_SIZE];
+
+bool strike_begin() {
+  std::memset(hits, 0, sizeof(hits));
+  std::memset(&msl, 0, sizeof(msl));
+  std::memset(&tgt, 0, sizeof(tgt));
+  if (missail_side_make(salvo, &msl) != 0) return false;
+  const missile_rec& m = missile_table[salvo];
+  kind = m.target_kind;
+  target = m.target;
+  from_kind = m.from_kind;
+  from = m.from;
+  // Strikes on flyers are shown as fights, strikes on the ground as bombings.
+  const view_bits fight{FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL};
+  const view_bits bomb{BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL};
+  int built = -1;
+  if (kind == KIND_TROOP || kind == KIND_UFO) {
+    if (target < TROOP_COUNT) fatigue_add(troop_table[target]);
+    built = troop_side_make(target, &tgt);
+    bits = fight;
+  } else if (kind == KIND_BASE) {
+    built = base_side_make(target, &tgt);
+    bits = bomb;
+  } else if (kind == KIND_MISSILE) {
+    built = missail_side_make(target, &tgt);
+    bits = fight;
+  } else if (kind == KIND_TOWN) {
+    built = town_side_make(target, &tgt);
+    bits = bomb;
+  }
+  if (built != 0) return false;
+  // A building of strength 0 has nothing to spread the strikes over.
+  if (tgt.count != 0)
+    for (int i = 0; i < msl.count; ++i) msl.targets[i] = static_cast<uint8_t>(i % tgt.count + 1);
+  return true;
+}
+
+void strike_roll() {
+  const missile_rec& m = missile_table[salvo];
+  int missiles = m.count > MISSILE_HITS_SIZE ? MISSILE_HITS_SIZE : m.count;
+  for (int i = 0; i < missiles; ++i)
+    if (rand_range(101) < m.hit) hits[i] = m.power;
+  msl_view = msl;
+  tgt_view = tgt;
+  std::memcpy(hits_view, hits, sizeof(hits));
+  if (kind == KIND_TOWN) {
+    int strength = tgt.count;
+    for (int i = 0; i < missiles && strength > 0; ++i)
+      strength = strength > hits[i] ? strength - hits[i] : 0;
+    tgt.count = static_cast<uint8_t>(strength);
+    tgt.survivors = tgt_view.survivors = static_cast<uint8_t>(strength);
+    return;
+  }
+  for (int i = 0; i < missiles; ++i) {
+    int k = i % tgt.count;
+    if (hits[i] != 0 && tgt.hp[k] != 0) tgt.hp[k] = hp_after(tgt.hp[k], hits[i]);
+  }
+  tgt.survivors = tgt_view.survivors = static_cast<uint8_t>(alive_count(tgt));
+}
+
+void strike_results() {
+  int exp = 0, strikes = 0;
+  switch (kind) {
+    case KIND_TROOP:
+    case KIND_UFO: {
+      troop_rec& t = troop_table[target];
+      for (int i = 0; i < t.planes && i < FIGHT_ELEMENTS; ++i) {
+        if (t.hp[i] != 0 && tgt.hp[i] == 0) ++exp;
+        t.hp[i] = tgt.hp[i];
+      }
+      side_kills_add(msl.side, troop_loss_count(target));
+      break;
+    }
+    case KIND_BASE: {
+      base_rec& b = base_table[target];
+      b.hp = static_cast<uint16_t>(alive_sum(tgt));
+      b.count = static_cast<uint8_t>(alive_count(tgt));
+      if (b.count == 0) base_destroy(target);
+      exp = 10;
+      strikes = 1;
+      break;
+    }
+    case KIND_MISSILE: {
+      missile_rec& m = missile_table[target];
+      exp = tgt.count - alive_count(tgt);
+      m.hp = sat_u8(alive_sum(tgt));
+      m.count = static_cast<uint8_t>(alive_count(tgt));
+      if (m.count == 0) missail_destroy(target);
+      break;
+    }
+    default: {
+      town_rec& t = town_table[target];
+      int damage = t.damage[0] + (t.strength - tgt.count);
+      t.damage[0] = static_cast<uint8_t>(damage > 254 ? 254 : damage);
+      t.strength = tgt.count;
+      if (t.strength == 0) {
+        town_destroy(target);
+        t.damage[0] = 255;
+        exp = 15;
+      } else {
+        exp = 10;
+      }
+      strikes = 1;
+      break;
+    }
+  }
+  if (from_kind == KIND_TROOP && from < TROOP_COUNT) {
+    troop_exp_add(from, exp);
+    troop_rec& t = troop_table[from];
+    t.strikes = static_cast<int16_t>(t.strikes + strikes);
+  }
+}
+
+}  // namespace
+
+void missail_attack(int salvo_index) {
+  step_begin();
+  if (step_enter(ID_missail_attack)) {
+    state = 0;
+    salvo = salvo_index;
+  }
+  if (state == 0) {
+    if (!strike_begin()) {
+      step_end();
+      return;
+    }
+    state = player_involved(msl.side, tgt.side) ? 1 : 4;
+  }
+  if (state == 1) {
+    const missile_rec& m = missile_table[salvo];
+    step_push();
+    report(m.x, m.y, kind, static_cast<int16_t>(target), 14);
+    if (!step_pop()) return;
+    state = 4;
+  }
+  if (state == 4) {
+    strike_roll();
+    int view = view_choice(bits.on, bits.autom, bits.real, msl.side, tgt.side);
+    state = view == 1 ? 2 : view == 2 ? 3 : 5;
+  }
+  if (state == 2) {
+    step_push();
+    real_miss_fire(static_cast<int16_t>(salvo), static_cast<int16_t>(target), kind, &msl_view,
+                   &tgt_view, hits_view);
+    if (!step_pop()) return;
+    state = 5;
+  }
+  if (state == 3) {
+    const missile_rec& m = missile_table[salvo];
+    step_push();
+    speed_miss_fire(m.x, m.y, &msl_view, &tgt_view, hits_view);
+    if (!step_pop()) return;
+    state = 5;
+  }
+  strike_results();
+  step_end();
+}
+
+}  // namespace vk

@@ -1,0 +1,345 @@
+// Aerial fights: targeting, the order of damage, the night and altitude rules, whole fights
+// through the step stack and the independence of the outcome from the chosen view.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "combat_fixture.h"
+#include "engine/utility.h"
+#include "world/casualties.h"
+#include "world/combat.h"
+#include "world/fight_rules.h"
+#include "world/presentation.h"
+
+namespace {
+
+using namespace vk;
+using combat_test::CombatWorld;
+using combat_test::world_snapshot;
+
+std::vector<int> head(const uint8_t* list, int n) {
+  return std::vector<int>(list, list + n);
+}
+
+TEST(FightTargets, AttackersCycleOverDefendersAndAlertDefendersAnswerTheRest) {
+  struct Case {
+    int a, d, alert;
+    std::vector<int> a_targets, d_targets;
+  };
+  const Case cases[] = {
+      {5, 3, 1, {1, 2, 3, 1, 2}, {0, 0, 0}}, {2, 5, 1, {1, 2}, {0, 0, 1, 2, 1}},
+      {2, 5, 0, {1, 2}, {0, 0, 0, 0, 0}},    {3, 3, 1, {1, 2, 3}, {0, 0, 0}},
+      {1, 4, 1, {1}, {0, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " vs " << c.d << " alert " << c.alert);
+    fight_side a{}, d{};
+    a.count = static_cast<uint8_t>(c.a);
+    d.count = static_cast<uint8_t>(c.d);
+    fight_targets_set(a, d, c.alert);
+    EXPECT_EQ(head(a.targets, c.a), c.a_targets);
+    EXPECT_EQ(head(d.targets, c.d), c.d_targets);
+  }
+}
+
+// Five attackers of strength 30 against three defenders that each answer with 50.
+fight_set five_against_three() {
+  fight_set f;
+  fight_set_clear(f);
+  f.a.count = 5;
+  f.d.count = 3;
+  for (int i = 0; i < 5; ++i) f.a.hp[i] = 30;
+  for (int j = 0; j < 3; ++j) f.d.hp[j] = 100;
+  fight_targets_set(f.a, f.d, 1);
+  for (int i = 0; i < 5; ++i) f.a_hits[i] = 10;
+  for (int j = 0; j < 3; ++j) f.d_hits[j] = 50;
+  return f;
+}
+
+TEST(FightApply, EachReturnFireIsSpentOnceOnTheFirstAttackerOfItsDefender) {
+  fight_set f = five_against_three();
+  fight_set_apply(f);
+  // Attackers 1-3 take their defenders' fire; 4 and 5 meet defenders that already answered.
+  EXPECT_EQ(head(f.a.hp, 5), (std::vector<int>{0, 0, 0, 30, 30}));
+  EXPECT_EQ(head(f.d.hp, 3), (std::vector<int>{80, 80, 90}));
+  // The copies hold the strengths and lists before the damage, with the survivors.
+  EXPECT_EQ(head(f.a_view.hp, 5), (std::vector<int>{30, 30, 30, 30, 30}));
+  EXPECT_EQ(head(f.d_hits_view, 3), (std::vector<int>{50, 50, 50}));
+  EXPECT_EQ(f.a_view.survivors, 2);
+  EXPECT_EQ(f.d_view.survivors, 3);
+}
+
+TEST(FightApply, DownedDefenderStillFiresAndEvadedOrLostFireDoesNothing) {
+  fight_set f = five_against_three();
+  f.d.hp[0] = 10;            // downed by attacker 1, still answers it
+  f.a_hits[1] = HIT_EVADED;  // attacker 2 was evaded
+  f.d_hits[2] = HIT_EVADED;  // defender 3's fire was evaded
+  f.a.hp[3] = 0;             // fire at an attacker already down would be lost
+  fight_set_apply(f);
+  EXPECT_EQ(head(f.d.hp, 3), (std::vector<int>{0, 90, 90}));
+  EXPECT_EQ(head(f.a.hp, 5), (std::vector<int>{0, 0, 30, 0, 30}));
+  EXPECT_EQ(f.d_view.survivors, 2);
+}
+
+TEST(FightApply, AlertDefendersBeyondTheAttackersFireAtTheirOwnTargets) {
+  fight_set f;
+  fight_set_clear(f);
+  f.a.count = 2;
+  f.d.count = 5;
+  f.a.hp[0] = f.a.hp[1] = 100;
+  for (int j = 0; j < 5; ++j) f.d.hp[j] = 50;
+  fight_targets_set(f.a, f.d, 1);
+  for (int j = 0; j < 5; ++j) f.d_hits[j] = static_cast<uint8_t>(j + 1);
+  fight_set_apply(f);
+  // Attacker 1 takes defender 1, 3 and 5 (1 + 3 + 5); attacker 2 takes defenders 2 and 4.
+  EXPECT_EQ(f.a.hp[0], 100 - 9);
+  EXPECT_EQ(f.a.hp[1], 100 - 6);
+}
+
+TEST(FightRules, NightAndAltitudeHalveTheSideThatLacksTheEquipment) {
+  struct Case {
+    int night;
+    uint8_t flags;
+    bool high;
+    bool dimmed;
+  };
+  const Case cases[] = {
+      {0, 0, false, false},
+      {1, 0, false, true},
+      {1, PLANE_NIGHT, false, false},
+      {0, 0, true, true},
+      {0, PLANE_HIGH_ALT, true, false},
+      {1, PLANE_HIGH_ALT, true, true},
+      {1, PLANE_NIGHT | PLANE_HIGH_ALT, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "night " << c.night << " flags " << int(c.flags));
+    night_flag = static_cast<int8_t>(c.night);
+    EXPECT_EQ(fight_dimmed(c.flags, c.high), c.dimmed);
+  }
+  night_flag = 0;
+  // Halving truncates; a slot with power never drops to 0, one without power stays at 0.
+  fight_side f{};
+  f.evasion = 45;
+  f.slots[0] = {1, 1, 10, 2};
+  f.slots[1] = {2, 35, 0, 1};
+  fight_side_halve(f);
+  slot_hit_floor(f);
+  EXPECT_EQ(f.evasion, 22);
+  EXPECT_EQ(f.slots[0].hit, 1);
+  EXPECT_EQ(f.slots[1].hit, 17);
+  fight_side g{};
+  g.slots[0] = {1, 1, 0, 2};
+  fight_side_halve(g);
+  slot_hit_floor(g);
+  EXPECT_EQ(g.slots[0].hit, 0);
+}
+
+TEST(FightRules, HitOfOneHundredStillMissesWhenTheRollIsOneHundred) {
+  fight_side f{};
+  f.slots[0] = {1, 100, 1, 1};
+  int misses = 0;
+  for (uint32_t seed = 0; seed < 3000; ++seed) {
+    rand_seed = seed;
+    int damage = volley_roll(f, 2);
+    rand_seed = seed;
+    int roll = rand_range(101);
+    EXPECT_EQ(damage, roll < 100 ? 1 : 0);
+    misses += damage == 0;
+  }
+  EXPECT_GT(misses, 0);
+  EXPECT_LT(misses, 100);
+}
+
+TEST(FightRules, OneElementDealsAtMost250) {
+  fight_side f{};
+  f.slots[0] = {1, 127, 200, 10};
+  f.slots[1] = {1, 127, 200, 10};
+  rand_seed = 7;
+  EXPECT_EQ(volley_roll(f, 2), 250);
+}
+
+TEST(FightRules, HitValuesAndFatigueSaturate) {
+  troop_rec t{};
+  t.level = 9;
+  EXPECT_EQ(slot_hit_for(80, t), 90);  // 80 + 45, capped
+  t.level = 0;
+  t.fatigue = 100;
+  EXPECT_EQ(slot_hit_for(30, t), 1);  // 30 - 50, at least 1
+  t.fatigue = 200;                    // read as -56: a bonus
+  EXPECT_EQ(slot_hit_for(30, t), 55);
+  t.fatigue = 254;
+  t.mission = MISSION_INTERCEPT;
+  fatigue_add(t);
+  EXPECT_EQ(t.fatigue, 255);
+  EXPECT_EQ(level_bonus(9), 45);
+  EXPECT_EQ(level_bonus(4), 10);
+}
+
+class Fight : public CombatWorld {
+ protected:
+  // A random fight between two troops of sides 1 and 2.
+  void random_fight(uint32_t seed);
+};
+
+TEST_F(Fight, WholeFightCompactsTheLossesAndCreditsTheKills) {
+  troop(0, 1, combat_test::STRIKER, {30, 30});
+  troop_rec& d = troop(1, 2, combat_test::UNARMED, {30, 30, 30, 30});
+  d.hp[2] = 25;
+  attacker(0, KIND_TROOP, 1);
+  run([] { fighting(); });
+  // The two defenders attacked are down; the others move to the front in their old order.
+  EXPECT_EQ(d.planes, 2);
+  EXPECT_EQ(head(d.hp, 4), (std::vector<int>{25, 30, 0, 0}));
+  EXPECT_EQ(+d.losses, 2);
+  EXPECT_EQ(+map_hdr.sides[1].lost, 2);
+  EXPECT_EQ(+map_hdr.sides[0].kills, 2);
+  EXPECT_EQ(+cur_troop.kills, 2);
+  EXPECT_EQ(cur_troop.exp, 4);
+  EXPECT_EQ(cur_troop.planes, 2);
+  EXPECT_EQ(cur_troop.ammo[2], 9);
+  EXPECT_EQ(cur_troop.fatigue, 1);  // patrol
+  EXPECT_EQ(d.fatigue, 1);
+}
+
+TEST_F(Fight, AlertDecidesTheWeaponsOfBothSides) {
+  // Not alert: the defender bombs, the attacker may use its surprise missile, the defender only
+  // its defensive gun.
+  troop(0, 1, combat_test::FIGHTER, {30});
+  troop_rec& bomber = troop(1, 2, combat_test::BOMBER, {30});
+  bomber.mission = MISSION_BOMB;
+  attacker(0, KIND_TROOP, 1);
+  run([] { fighting(); });
+  EXPECT_EQ(fight_alert, 0);
+  EXPECT_EQ(cur_troop.ammo[0], 9);
+  EXPECT_EQ(cur_troop.ammo[1], 9);
+  EXPECT_EQ(bomber.ammo[0], 9);
+  EXPECT_EQ(bomber.ammo[3], 10);
+
+  // Alert: a high defender that is hard to surprise; the attacker leaves its surprise weapon,
+  // the defender brings its attack weapons.
+  SetUp();
+  types[0].evasion[3] = 100;
+  types_write();
+  troop_rec& a = troop(0, 1, combat_test::FIGHTER, {30}, 20, 20, ALT_MID);
+  a.level = 9;
+  a.class_flags = PLANE_HIGH_ALT;
+  troop_rec& f = troop(1, 2, combat_test::FIGHTER, {30}, 20, 20, ALT_HIGH);
+  f.class_flags = PLANE_HIGH_ALT;
+  attacker(0, KIND_TROOP, 1);
+  run([] { fighting(); });
+  EXPECT_EQ(fight_alert, 1);
+  EXPECT_EQ(cur_troop.ammo[0], 9);
+  EXPECT_EQ(cur_troop.ammo[1], 10);
+  EXPECT_EQ(f.ammo[0], 9);
+  EXPECT_EQ(f.ammo[1], 9);
+}
+
+TEST_F(Fight, RefusedFightsChangeNothingOrOnlyTheFatigue) {
+  // Same side, a landed enemy, no destination: nothing at all.
+  for (int which = 0; which < 3; ++which) {
+    SCOPED_TRACE(which);
+    SetUp();
+    troop(0, 1, combat_test::FIGHTER, {30});
+    troop_rec& d = troop(1, which == 0 ? 1 : 2, combat_test::FIGHTER, {30});
+    if (which == 1) d.alt = 0;
+    attacker(0, which == 2 ? KIND_NONE : KIND_TROOP, 1);
+    world_snapshot before = world_snapshot::take();
+    run([] { fighting(); });
+    EXPECT_TRUE(world_snapshot::take() == before);
+  }
+  // An attacker without a usable weapon: the report and both fatigues, then nothing.
+  SetUp();
+  opt_block.player_side = 1;
+  troop(0, 1, combat_test::UNARMED, {30});
+  troop_rec& d = troop(1, 2, combat_test::FIGHTER, {30});
+  attacker(0, KIND_TROOP, 1);
+  run([] { fighting(); });
+  EXPECT_EQ(cur_troop.fatigue, 1);
+  EXPECT_EQ(d.fatigue, 1);
+  EXPECT_EQ(d.ammo[0], 10);
+  EXPECT_EQ(cur_troop.hp[0], 30);
+}
+
+void Fight::random_fight(uint32_t seed) {
+  rand_seed = seed;
+  auto pick = [](int n) { return rand_range(static_cast<int16_t>(n)); };
+  const int kinds[] = {combat_test::FIGHTER, combat_test::BOMBER, combat_test::STRIKER};
+  for (int t = 0; t < 2; ++t) {
+    std::vector<int> hp(1 + pick(12));
+    for (int& h : hp) h = 1 + pick(60);
+    troop_rec& r = troop(t, 1 + t, kinds[pick(3)], hp, 20, 20, 2 + pick(3));
+    r.level = static_cast<int8_t>(pick(10));
+    r.fatigue = static_cast<uint8_t>(pick(60));
+    r.mission = static_cast<uint8_t>(pick(MISSION_COUNT));
+    if (pick(2)) r.class_flags = PLANE_NIGHT;
+  }
+  night_flag = static_cast<int8_t>(pick(2));
+}
+
+TEST_F(Fight, KillsOfOneSideEqualLossesOfTheOtherOverManyFights) {
+  int downed = 0;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(seed);
+    SetUp();
+    random_fight(seed);
+    attacker(0, KIND_TROOP, 1);
+    run([] { fighting(); });
+    const side_rec* s = map_hdr.sides;
+    EXPECT_EQ(s[0].kills, s[1].lost);
+    EXPECT_EQ(s[1].kills, s[0].lost);
+    EXPECT_EQ(cur_troop.kills, troop_table[1].losses);
+    EXPECT_EQ(troop_table[1].kills, cur_troop.losses);
+    downed += s[0].lost + s[1].lost;
+  }
+  EXPECT_GT(downed, 0);
+  night_flag = 0;
+}
+
+TEST_F(Fight, EveryViewChoiceLeavesTheSameWorld) {
+  for (int player : {1, 3}) {
+    SCOPED_TRACE(player);
+    std::vector<world_snapshot> outcomes;
+    for (int view = 0; view < 256; ++view) {
+      SetUp();
+      random_fight(99);
+      opt_block.player_side = static_cast<int8_t>(player);
+      opt_block.battle_view = static_cast<uint8_t>(view);
+      attacker(0, KIND_TROOP, 1);
+      run([] { fighting(); });
+      outcomes.push_back(world_snapshot::take());
+      if (view > 0) {
+        ASSERT_TRUE(outcomes[view] == outcomes[0]) << "battle_view " << view;
+      }
+    }
+  }
+  night_flag = 0;
+}
+
+TEST_F(Fight, MissileSalvoIsShotDownWithoutFiringBack) {
+  troop(0, 1, combat_test::STRIKER, {30, 30, 30});
+  salvo(4, 2, 3, 30);
+  attacker(0, KIND_MISSILE, 4);
+  run([] { fight_to_missail(); });
+  const missile_rec& m = missile_table[4];
+  EXPECT_EQ(m.count, 0);
+  EXPECT_EQ(m.x, -1);
+  EXPECT_EQ(hex_flags[map_index(20, 20)] & HEX_MISSILE, 0);
+  EXPECT_EQ(cur_troop.exp, 3);
+  EXPECT_EQ(head(cur_troop.hp, 3), (std::vector<int>{30, 30, 30}));
+  EXPECT_EQ(cur_troop.fatigue, 1);
+}
+
+TEST_F(Fight, MissileFightWithoutWeaponsStillFliesThePass) {
+  troop(0, 1, combat_test::UNARMED, {30, 30});
+  salvo(4, 2, 3, 30);
+  attacker(0, KIND_MISSILE, 4);
+  run([] { fight_to_missail(); });
+  EXPECT_EQ(missile_table[4].count, 3);
+  EXPECT_EQ(missile_table[4].hp, 30);
+  EXPECT_EQ(cur_troop.exp, 0);
+  EXPECT_EQ(cur_troop.fatigue, 1);
+}
+
+}  // namespace
