@@ -1,0 +1,11 @@
+#include "flow/mode_loop.h"
+#include "world/flow_requests.h"
+
+namespace vk {
+
+// The world cannot see the mode loop; the request is handed over here.
+void mode_request(int16_t mode) {
+  next_mode = mode;
+}
+
+}  // namespace vk
