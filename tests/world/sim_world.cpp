@@ -239,20 +239,20 @@ RunResult run_ticks(long ticks, const std::function<void()>& on_tick, bool stop_
 std::vector<std::string> invariants_check() {
   std::vector<std::string> out;
   char line[160];
-  for (int y = 0; y < MAP_H; ++y) {
-    for (int x = 0; x < MAP_W; ++x) {
-      bool troop = false, missile = false, base = false;
-      for (const troop_rec& t : troop_table) troop = troop || (t.side > 0 && t.x == x && t.y == y);
-      for (const missile_rec& m : missile_table)
-        missile = missile || (m.count > 0 && m.x == x && m.y == y);
-      for (const base_rec& b : base_table) base = base || (b.side > 0 && b.x == x && b.y == y);
-      uint8_t c = hex_flags[map_index(x, y)];
-      if (troop != ((c & HEX_TROOP) != 0) || missile != ((c & HEX_MISSILE) != 0) ||
-          base != ((c & HEX_BASE) != 0)) {
-        std::snprintf(line, sizeof(line), "hex (%d,%d): flags %02x, troop %d salvo %d base %d", x, y,
-                      c, troop, missile, base);
-        out.push_back(line);
-      }
+  static uint8_t want[MAP_CELLS];
+  std::memset(want, 0, sizeof(want));
+  for (const troop_rec& t : troop_table)
+    if (t.side > 0 && hex_on_map(t.x, t.y)) want[map_index(t.x, t.y)] |= HEX_TROOP;
+  for (const missile_rec& m : missile_table)
+    if (m.count > 0 && hex_on_map(m.x, m.y)) want[map_index(m.x, m.y)] |= HEX_MISSILE;
+  for (const base_rec& b : base_table)
+    if (b.side > 0 && hex_on_map(b.x, b.y)) want[map_index(b.x, b.y)] |= HEX_BASE;
+  for (int i = 0; i < MAP_CELLS; ++i) {
+    uint8_t have = hex_flags[i] & (HEX_TROOP | HEX_MISSILE | HEX_BASE);
+    if (have != want[i]) {
+      std::snprintf(line, sizeof(line), "hex (%d,%d): presence %02x, tables say %02x", i % MAP_W,
+                    i / MAP_W, have, want[i]);
+      out.push_back(line);
     }
   }
   for (int i = 0; i < TOWN_COUNT && town_table[i].code != 0; ++i) {
