@@ -42,7 +42,7 @@ int base_add(int side, int x, int y, uint8_t wkind, uint8_t range, uint8_t ammo,
     b.alt = ALT_GROUND;
     b.x = static_cast<int8_t>(x);
     b.y = static_cast<int8_t>(y);
-    b.type = 0;
+    b.type = 5;
     b.order_kind = KIND_NONE;
     b.order_a = b.order_b = 255;
     b.mounts[1].wkind = wkind;
@@ -195,6 +195,10 @@ Map world_build(int hour, int minute) {
   m.factory[2] = town_add(24 + 16 + TOWN_FACTORY, 32, 22);
   m.gun = base_add(2, 20, 18, WKIND_AA_GUN, 0, 0, 0);
   m.missile = base_add(2, 24, 24, WKIND_SAM, 6, 4, 60);
+  // Every base of the map is of one type, already current: no base-type file is read.
+  std::memset(&base_type_cur, 0, sizeof(base_type_cur));
+  base_type_cur.mounts[1].reload = 3;
+  base_type_cur_id = 5;
   step_reset();
   game_loop_state = 0;
   ui_flags = 0;
