@@ -1,5 +1,5 @@
-#include "flow/mode_loop.h"
 #include "world/flow_requests.h"
+#include "flow/mode_loop.h"
 
 namespace vk {
 

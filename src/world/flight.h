@@ -23,6 +23,12 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index);
 bool side_hostile(int a, int s);
 // True when a troop's standing order allows it to fly at this time of day.
 bool order_fits_time(uint8_t order);
+// Hex distance between two hexes given as ints.
+int hex_dist(int x1, int y1, int x2, int y2);
+// True when cur_troop belongs to the player.
+bool cur_troop_is_player();
+// True when a is an index of town_table (a home airport of -1 is none).
+bool town_index_valid(int a);
 // Band bit of an alt_mask or walt test: 0 for band 0, else 1 << (band - 1).
 uint8_t band_bit(int band);
 

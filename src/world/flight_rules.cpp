@@ -6,6 +6,19 @@
 
 namespace vk {
 
+int hex_dist(int x1, int y1, int x2, int y2) {
+  return hex_distance(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+                      static_cast<int16_t>(y2));
+}
+
+bool cur_troop_is_player() {
+  return cur_troop.side == opt_block.player_side;
+}
+
+bool town_index_valid(int a) {
+  return a >= 0 && a < TOWN_COUNT;
+}
+
 uint8_t band_bit(int band) {
   return band >= 1 && band <= 4 ? static_cast<uint8_t>(1 << (band - 1)) : 0;
 }
@@ -44,8 +57,8 @@ void troop_speed_alt_set() {
   troop_rec& t = cur_troop;
   int dx = t.dest_a, dy = t.dest_b;
   int band = target_pos_get(t.dest_kind, &dx, &dy);
-  int dist = band >= 0 ? hex_distance(t.x, t.y, static_cast<int16_t>(dx), static_cast<int16_t>(dy))
-                       : 0;
+  int dist =
+      band >= 0 ? hex_distance(t.x, t.y, static_cast<int16_t>(dx), static_cast<int16_t>(dy)) : 0;
   switch (t.phase) {
     case PHASE_MOVE:
     case PHASE_OUT: t.speed_mode = SPEED_CRUISE; break;
@@ -76,7 +89,7 @@ void troop_speed_alt_set() {
   int want = band;
   if (want == ALT_GROUND) want = ALT_LOW;
   if (want == 0) {
-    want = t.mission == MISSION_HIGH_BOMB ? ALT_HIGH
+    want = t.mission == MISSION_HIGH_BOMB  ? ALT_HIGH
            : t.mission == MISSION_LOW_BOMB ? ALT_LOW
                                            : ALT_MID;
   }
@@ -99,8 +112,8 @@ int home_spare_range() {
   for (int i = 8; i < 16; ++i) {
     int wx = t.route[i][0], wy = t.route[i][1];
     if (wx & 0x80) continue;  // passed, or empty (255)
-    sum += hex_distance(static_cast<int16_t>(px), static_cast<int16_t>(py), static_cast<int16_t>(wx),
-                        static_cast<int16_t>(wy));
+    sum += hex_distance(static_cast<int16_t>(px), static_cast<int16_t>(py),
+                        static_cast<int16_t>(wx), static_cast<int16_t>(wy));
     px = wx;
     py = wy;
   }
@@ -126,7 +139,8 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
     if (b.side == 0 || b.count == 0 || b.x < 0 || !side_hostile(b.side, side)) continue;
     const base_mount_rec& m = b.mounts[1];
     if (m.range == 0 || m.ammo == 0 || b.reload[1] != 0 || b.order_state != FIRE_NONE) continue;
-    if (hex_distance(b.x, b.y, static_cast<int16_t>(x), static_cast<int16_t>(y)) > m.range) continue;
+    if (hex_distance(b.x, b.y, static_cast<int16_t>(x), static_cast<int16_t>(y)) > m.range)
+      continue;
     if (m.hit[band - 1] == 0) continue;
     b.order_state = FIRE_AUTO;
     b.order_kind = static_cast<uint8_t>(kind);

@@ -24,7 +24,11 @@ enum : uint8_t { LOOP_TROOPS = 0, LOOP_BASES = 1, LOOP_SALVOS = 2 };
 
 int16_t report_x = 0, report_y = 0;
 
-bool right_button_held() {
+// A phase of the tick is over: the next starts at its first object. True when the right button
+// is held, which stops the loop before that phase.
+bool phase_over(uint8_t next) {
+  map_hdr.loop_phase = next;
+  map_hdr.loop_index = 0;
   int16_t x, y;
   return (mouse_read(&x, &y) & 2) != 0;
 }
@@ -192,9 +196,7 @@ void game_loop() {
         return;
       }
     }
-    h.loop_phase = LOOP_BASES;
-    h.loop_index = 0;
-    if (right_button_held()) {
+    if (phase_over(LOOP_BASES)) {
       step_end();
       return;
     }
@@ -213,9 +215,7 @@ void game_loop() {
         return;
       }
     }
-    h.loop_phase = LOOP_SALVOS;
-    h.loop_index = 0;
-    if (right_button_held()) {
+    if (phase_over(LOOP_SALVOS)) {
       step_end();
       return;
     }
@@ -245,9 +245,7 @@ void game_loop() {
         return;
       }
     }
-    h.loop_phase = LOOP_TROOPS;
-    h.loop_index = 0;
-    if (right_button_held()) {
+    if (phase_over(LOOP_TROOPS)) {
       step_end();
       return;
     }
@@ -322,7 +320,8 @@ void cloud_drift() {
   if (map_hdr.weather == 0) return;
   uint8_t first = hex_flags[0] & HEX_CLOUD;
   for (int i = 0; i + 1 < MAP_CELLS; ++i)
-    hex_flags[i] = static_cast<uint8_t>((hex_flags[i] & ~HEX_CLOUD) | (hex_flags[i + 1] & HEX_CLOUD));
+    hex_flags[i] =
+        static_cast<uint8_t>((hex_flags[i] & ~HEX_CLOUD) | (hex_flags[i + 1] & HEX_CLOUD));
   hex_flags[MAP_CELLS - 1] = static_cast<uint8_t>((hex_flags[MAP_CELLS - 1] & ~HEX_CLOUD) | first);
   if (!(opt_block.map_options & MAP_CLOUDS_OFF)) map_clouds_refresh();
 }

@@ -31,10 +31,6 @@ uint8_t escort_enemy = 255;
 int16_t crash_state = 0;
 int16_t fire_state = 0;
 
-bool player_troop() {
-  return cur_troop.side == opt_block.player_side;
-}
-
 int mpe_return(int r) {
   step_end();
   return r;
@@ -57,7 +53,7 @@ int target_done() {
 }
 
 int result_report_or_done() {
-  if (player_troop() && (mpe_result == MSTATE_ABORT || mpe_result == MSTATE_FAILED)) {
+  if (cur_troop_is_player() && (mpe_result == MSTATE_ABORT || mpe_result == MSTATE_FAILED)) {
     mpe_state = MPE_RESULT_REPORT;
     return -2;
   }
@@ -240,7 +236,7 @@ void escort_check() {
 void crash() {
   step_begin();
   troop_rec& t = cur_troop;
-  if (step_enter(ID_crash)) crash_state = player_troop() ? 1 : 0;
+  if (step_enter(ID_crash)) crash_state = cur_troop_is_player() ? 1 : 0;
   if (crash_state == 1) {
     step_push();
     report(t.x, t.y, 0, 0, 4);
@@ -335,10 +331,9 @@ void town_fire_check(int code) {
   troop_rec& t = cur_troop;
   if (step_enter(ID_town_fire_check)) {
     int c = code & 0x3f;
-    fire_state = c >= TOWN_CODE_OWNED &&
-                         side_hostile(town_code_owner(static_cast<uint8_t>(c)), t.side)
-                     ? 1
-                     : 0;
+    fire_state =
+        c >= TOWN_CODE_OWNED && side_hostile(town_code_owner(static_cast<uint8_t>(c)), t.side) ? 1
+                                                                                               : 0;
   }
   if (fire_state == 1) {
     step_push();

@@ -15,14 +15,9 @@
 namespace vk {
 
 const missile_kind_rec missile_kinds[MISSILE_KINDS + 1] = {
-    {"", 0, 0, 0, 0, 0},
-    {"AAM", 40, 100, 201, 4, 3},
-    {"SAM", 42, 100, 202, 4, 3},
-    {"AGM", 42, 100, 203, 5, 3},
-    {"AGM", 41, 50, 208, 14, 2},
-    {"V1", 41, 0, 205, 24, 3},
-    {"V2", 43, 100, 206, 4, 4},
-    {"SSM", 43, 100, 207, 4, 4},
+    {"", 0, 0, 0, 0, 0},         {"AAM", 40, 100, 201, 4, 3}, {"SAM", 42, 100, 202, 4, 3},
+    {"AGM", 42, 100, 203, 5, 3}, {"AGM", 41, 50, 208, 14, 2}, {"V1", 41, 0, 205, 24, 3},
+    {"V2", 43, 100, 206, 4, 4},  {"SSM", 43, 100, 207, 4, 4},
 };
 
 bool missile_launched = false;
@@ -33,11 +28,6 @@ int16_t move_state = 0;
 int16_t move_index = -1;
 int16_t fire_base = -1;
 int16_t shoot_state = 0;
-
-int dist(int x1, int y1, int x2, int y2) {
-  return hex_distance(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                      static_cast<int16_t>(y2));
-}
 
 }  // namespace
 
@@ -263,19 +253,19 @@ int unit_missail_shoot(int kind) {
     int band = target_pos_get(t.dest_kind, &dx, &dy);
     int ox, oy;
     troop_hex_of(t, &ox, &oy);
-    int d = dist(ox, oy, dx, dy);
+    int d = hex_dist(ox, oy, dx, dy);
     if (band <= 0 || d > t.max_range) {
       step_end();
       return -1;
     }
     int mount = -1;
     for (int m = 0; m < TROOP_MOUNTS; ++m) {
-      if (t.ammo[m] == 0 || t.wclass[m] != WCLASS_MISSILE || !(t.walt[m] & band_bit(band))) continue;
+      if (t.ammo[m] == 0 || t.wclass[m] != WCLASS_MISSILE || !(t.walt[m] & band_bit(band)))
+        continue;
       if (t.wrange[m] == 0 || t.wrange[m] < d) continue;
       mount = m;
     }
-    if (mount < 0 || missile_find(KIND_TROOP, cur_troop_index) >= 0 ||
-        plane_load(0, t.type) != 0) {
+    if (mount < 0 || missile_find(KIND_TROOP, cur_troop_index) >= 0 || plane_load(0, t.type) != 0) {
       step_end();
       return -1;
     }

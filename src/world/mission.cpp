@@ -11,10 +11,6 @@ namespace vk {
 
 namespace {
 
-bool airport_valid(int a) {
-  return a >= 0 && a < TOWN_COUNT;
-}
-
 int distance_home() {
   int x, y;
   troop_hex_of(cur_troop, &x, &y);
@@ -45,8 +41,7 @@ int troop_dest_choose() {
   troop_rec& t = cur_troop;
   switch (t.mission) {
     case MISSION_ESCORT:
-      if (escort_target_check() == 0 && troop_return_check() == 0 && engage_search() == 0)
-        return 0;
+      if (escort_target_check() == 0 && troop_return_check() == 0 && engage_search() == 0) return 0;
       break;
     case MISSION_INTERCEPT:
       if (t.radius != 0 && troop_return_check() == 0 && engage_search() == 0) {
@@ -81,7 +76,7 @@ int troop_dest_choose() {
     dest_set(KIND_POINT, t.route[i][0], t.route[i][1]);
     return 0;
   }
-  if (airport_valid(t.airport)) {
+  if (town_index_valid(t.airport)) {
     dest_set(KIND_POINT, town_table[t.airport].x, town_table[t.airport].y);
     t.phase = PHASE_RETURN;
     return 0;
@@ -138,7 +133,7 @@ int escort_target_check() {
 
 int troop_return_check() {
   troop_rec& t = cur_troop;
-  if (!airport_valid(t.airport) || t.fuel_return == 0) return 0;
+  if (!town_index_valid(t.airport) || t.fuel_return == 0) return 0;
   if (t.fuel_return == 100 && t.range < distance_home() + 3) return -1;
   if (troop_damage_check() != 0) return -1;
   if (t.fuel_return < 100) {
@@ -162,7 +157,7 @@ int troop_damage_check() {
 
 int defence_time_check() {
   troop_rec& t = cur_troop;
-  if (!airport_valid(t.airport)) return -1;
+  if (!town_index_valid(t.airport)) return -1;
   int now = map_hdr.hour * 60 + map_hdr.minute;
   int deadline;
   if (now >= 360 && now < 1080)
@@ -223,7 +218,7 @@ int dest_band_change() {
 void mission_abort() {
   troop_rec& t = cur_troop;
   t.mission_state = MSTATE_ABORT;
-  if (!airport_valid(t.airport)) return;
+  if (!town_index_valid(t.airport)) return;
   t.target_kind = t.target_a = t.target_b = 255;
   for (auto& p : t.route) p[0] |= 0x80;
   dest_set(KIND_POINT, town_table[t.airport].x, town_table[t.airport].y);
@@ -282,7 +277,8 @@ int bomb_target_retarget() {
     int cell = map_index(nx, ny);
     if (over && (hex_flags[cell] & HEX_CLOUD)) continue;
     int code = terrain_map[cell] & 0x3f;
-    if (code < TOWN_CODE_OWNED || !side_hostile(town_code_owner(static_cast<uint8_t>(code)), t.side))
+    if (code < TOWN_CODE_OWNED ||
+        !side_hostile(town_code_owner(static_cast<uint8_t>(code)), t.side))
       continue;
     int n = town_at(nx, ny);
     if (n < 0 || (town_table[n].owner & TOWN_OUT) || town_table[n].strength == 0) continue;

@@ -22,11 +22,6 @@ bool known_to(uint8_t seen, int side) {
   return (seen & side_bit_both[side >= 1 && side <= 4 ? side : 0]) != 0;
 }
 
-int dist(int x1, int y1, int x2, int y2) {
-  return hex_distance(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                      static_cast<int16_t>(y2));
-}
-
 // An enemy flyer that the troop can see and reach with its weapons' bands.
 bool troop_candidate(const troop_rec& me, const troop_rec& e) {
   return e.side != 0 && e.planes != 0 && e.alt > 0 && e.x >= 0 && side_hostile(e.side, me.side) &&
@@ -56,7 +51,7 @@ void alart_serchi() {
     for (int i = 0; i < TROOP_COUNT; ++i) {
       const troop_rec& e = troop_table[i];
       if (!troop_candidate(t, e)) continue;
-      int d = dist(port.x, port.y, e.x, e.y);
+      int d = hex_dist(port.x, port.y, e.x, e.y);
       if (d > t.radius) continue;
       bool bomber = (e.roles & (ROLE_BOMB | ROLE_HIGH_BOMB)) != 0;
       if (bomber ? d <= best : d + 1 < best) {
@@ -69,7 +64,7 @@ void alart_serchi() {
       for (int i = 0; i < MISSILE_COUNT; ++i) {
         const missile_rec& m = missile_table[i];
         if (!salvo_candidate(t, m)) continue;
-        int d = dist(port.x, port.y, m.x, m.y);
+        int d = hex_dist(port.x, port.y, m.x, m.y);
         if (d > t.radius || d >= best) continue;
         best = d;
         found = i;
@@ -115,8 +110,8 @@ int engage_search() {
   int best = 99, found = -1, kind = KIND_TROOP;
   for (int i = 0; i < TROOP_COUNT; ++i) {
     const troop_rec& e = troop_table[i];
-    if (!troop_candidate(t, e) || dist(cx, cy, e.x, e.y) > t.radius) continue;
-    int d = dist(ox, oy, e.x, e.y);
+    if (!troop_candidate(t, e) || hex_dist(cx, cy, e.x, e.y) > t.radius) continue;
+    int d = hex_dist(ox, oy, e.x, e.y);
     if (d >= best) continue;
     int chance = rand_range(4);
     if (chance == 0) continue;
@@ -125,8 +120,8 @@ int engage_search() {
   }
   for (int i = 0; i < MISSILE_COUNT; ++i) {
     const missile_rec& m = missile_table[i];
-    if (!salvo_candidate(t, m) || dist(cx, cy, m.x, m.y) > t.radius) continue;
-    int d = dist(ox, oy, m.x, m.y);
+    if (!salvo_candidate(t, m) || hex_dist(cx, cy, m.x, m.y) > t.radius) continue;
+    int d = hex_dist(ox, oy, m.x, m.y);
     if (d >= best) continue;
     best = d;
     found = i;
@@ -172,7 +167,7 @@ int chase_check() {
   } else {
     return -1;  // measured from the troop itself: always within reach
   }
-  if (dist(cx, cy, ex, ey) <= t.radius) return -1;
+  if (hex_dist(cx, cy, ex, ey) <= t.radius) return -1;
   dest_clear();
   if (t.mission == MISSION_INTERCEPT) t.mission_state = MSTATE_ABORT;
   return 0;

@@ -15,14 +15,10 @@ namespace {
 int16_t take_off_state = 0;
 int16_t take_off_lost = 0;
 
-bool airport_valid(int a) {
-  return a >= 0 && a < TOWN_COUNT;
-}
-
 // Redeployment: the troop moves into the first free slot of its new airport. False when full.
 bool redeploy_slot_take() {
   troop_rec& t = cur_troop;
-  if (t.target_kind != KIND_TOWN || !airport_valid(t.target_b) || !airport_valid(t.airport))
+  if (t.target_kind != KIND_TOWN || !town_index_valid(t.target_b) || !town_index_valid(t.airport))
     return true;
   town_rec& to = town_table[t.target_b];
   town_rec& from = town_table[t.airport];
@@ -116,7 +112,7 @@ void take_off() {
   troop_rec& t = cur_troop;
   if (take_off_state == 0) {
     // A troop without a home airport has no runway to leave from.
-    if (!airport_valid(t.airport) || t.side < 1 || t.side > SIDE_COUNT) {
+    if (!town_index_valid(t.airport) || t.side < 1 || t.side > SIDE_COUNT) {
       step_end();
       return;
     }

@@ -54,8 +54,7 @@ int target_pos_get(int kind, int* a, int* b) {
       *a = -1;
       *b = -1;
       return -1;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -3,8 +3,8 @@
 #include "world/flight.h"
 #include "world/game_loop.h"
 #include "world/hex.h"
-#include "world/mission.h"
 #include "world/missile.h"
+#include "world/mission.h"
 #include "world/presentation.h"
 #include "world/scramble.h"
 #include "world/search.h"
@@ -38,10 +38,6 @@ bool on_dest(int dx, int dy) {
 void leg_start_here() {
   cur_troop.line_x = static_cast<uint8_t>(cur_troop.x);
   cur_troop.line_y = static_cast<uint8_t>(cur_troop.y);
-}
-
-bool player_troop() {
-  return cur_troop.side == opt_block.player_side;
 }
 
 void finish() {
@@ -153,9 +149,8 @@ bool under_way_checks() {
     leg_start_here();
     return false;
   }
-  if ((t.mission == MISSION_HIGH_BOMB || t.mission == MISSION_BOMB) &&
-      t.target_kind == KIND_TOWN && t.target_b != 255 &&
-      (town_table[t.target_b].owner & TOWN_OUT)) {
+  if ((t.mission == MISSION_HIGH_BOMB || t.mission == MISSION_BOMB) && t.target_kind == KIND_TOWN &&
+      t.target_b != 255 && (town_table[t.target_b].owner & TOWN_OUT)) {
     if (bomb_target_retarget() == 0) return false;
     mission_abort();
     return true;
@@ -228,7 +223,7 @@ void troop_move() {
         move_state = MOVE_ARRIVAL;
         break;
       }
-      if (under_way_checks() && player_troop()) {
+      if (under_way_checks() && cur_troop_is_player()) {
         move_state = MOVE_ABORT_REPORT;
         break;
       }
@@ -278,7 +273,7 @@ void troop_move() {
     if (t.phase != PHASE_RETURN) {
       if (troop_return_check() != 0) {
         mission_abort();
-        if (player_troop()) move_state = MOVE_RETURN_REPORT;
+        if (cur_troop_is_player()) move_state = MOVE_RETURN_REPORT;
       } else if (weapons_check() != 0) {
         mission_abort();
         t.mission_state = MSTATE_DONE;

@@ -17,8 +17,8 @@ TEST(GameLoopClock, HalfDayUnderEachStopMode) {
     int stops;  // ends of the loop's step, the hand-over included
   };
   // Every 10 minutes, every 30, every hour: the last interval's end is the hand-over itself.
-  const Case cases[] = {{STOP_NONE, 1}, {STOP_10MIN, 72}, {STOP_30MIN, 24}, {STOP_HOUR, 12},
-                        {STOP_ON_REPORT, 1}, {STOP_30MIN | TURN_SKIP_NIGHT, 24}};
+  const Case cases[] = {{STOP_NONE, 1},  {STOP_10MIN, 72},    {STOP_30MIN, 24},
+                        {STOP_HOUR, 12}, {STOP_ON_REPORT, 1}, {STOP_30MIN | TURN_SKIP_NIGHT, 24}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stop_mode);
     sim::world_build(6, 0);
@@ -126,8 +126,8 @@ TEST(GameLoopClock, GroundedRepairOnOddHoursOnly) {
   sim::Map m = sim::world_build(8, 59);
   troop_rec& t = sim::troop_add(0, 1, sim::TYPE_BOMBER, 3, m.airport[1]);
   t.hp[0] = 10;
-  t.hp[1] = 0;   // a lost aircraft is not repaired
-  t.hp[2] = 40;  // full
+  t.hp[1] = 0;        // a lost aircraft is not repaired
+  t.hp[2] = 40;       // full
   sim::run_ticks(6);  // 09:00
   EXPECT_EQ(t.hp[0], 11);
   EXPECT_EQ(t.hp[1], 0);

@@ -130,8 +130,8 @@ troop_rec& troop_add(int index, int side, int type, int count, int port) {
   for (int i = 0; i < 3; ++i) t.climb[i] = p.climb[i];
   for (int m = 0; m < TROOP_MOUNTS; ++m) {
     const plane_weapon_rec& w = p.weapons[m];
-    t.wclass[m] = (w.weapon & WEAPON_ID_MASK) != 0 ? weapon_table[(w.weapon & WEAPON_ID_MASK) - 1].wclass
-                                                    : 0;
+    t.wclass[m] =
+        (w.weapon & WEAPON_ID_MASK) != 0 ? weapon_table[(w.weapon & WEAPON_ID_MASK) - 1].wclass : 0;
     t.wrange[m] = w.range;
     uint8_t walt = 0;
     for (int b = 0; b < 4; ++b)
@@ -167,8 +167,8 @@ Map world_build(int hour, int minute) {
   opt_block.player_side = 1;
   opt_block.map_options = MAP_SEARCH_OFF;
   std::memset(weapon_table, 0, sizeof(weapon_table));
-  weapon_table[0].wclass = 1;              // bombs
-  weapon_table[1].wclass = 2;              // guns
+  weapon_table[0].wclass = 1;               // bombs
+  weapon_table[1].wclass = 2;               // guns
   weapon_table[2].wclass = WCLASS_MISSILE;  // air-to-air missiles
   // The cache is made current for the era (the file read fails quietly), then filled.
   plane_cache_clear();

@@ -44,15 +44,16 @@ vk::troop_rec& troop_add(int index, int side, int type, int count, int port);
 long clock_ticks();
 
 struct RunResult {
-  long ticks = 0;        // ticks completed
-  int stops = 0;         // times game_loop ended its step (stop interval, break, handover)
-  int frames = 0;        // game_loop calls
+  long ticks = 0;         // ticks completed
+  int stops = 0;          // times game_loop ended its step (stop interval, break, handover)
+  int frames = 0;         // game_loop calls
   bool handover = false;  // the loop asked for the planning phase
 };
 // Runs game_loop until `ticks` more ticks have passed or the planning phase is asked for. A step
 // that ends is started again, as the real-time shell's GO would, unless stop_at_end is set. After
 // every finished tick on_tick is called.
-RunResult run_ticks(long ticks, const std::function<void()>& on_tick = {}, bool stop_at_end = false);
+RunResult run_ticks(long ticks, const std::function<void()>& on_tick = {},
+                    bool stop_at_end = false);
 
 // The invariants that hold after every tick; each failure is one line naming the object.
 std::vector<std::string> invariants_check();
