@@ -226,6 +226,8 @@ void game_loop() {
       int i = h.loop_index;
       if (game_loop_state != 7) {
         missile_rec& m = missile_table[i];
+        // A salvo shot down to its last missile gives its slot back for the next launch.
+        if (m.side != 0 && m.count == 0) missile_remove(i);
         if (m.side == 0 || m.count == 0 || m.x == -1) {
           ++h.loop_index;
           continue;

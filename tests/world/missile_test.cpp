@@ -123,6 +123,22 @@ TEST(Salvo, FullTableKeepsTheOrderForTheNextTick) {
   EXPECT_EQ(missile_table[47].from, m.missile);
 }
 
+TEST(Salvo, EmptiedSalvoGivesItsSlotBack) {
+  sim::Map m = sim::world_build(12, 0);
+  flyer(m, 0, 1, 22, 24);
+  // A long map: every salvo that is shot down to nothing frees its slot, so launches go on.
+  for (int round = 0; round < 3 * MISSILE_COUNT; ++round) {
+    SCOPED_TRACE(round);
+    launch_rec req{KIND_BASE, static_cast<uint8_t>(m.missile), KIND_TROOP, 0, 2, 2, 30, 6, 50};
+    ASSERT_EQ(missile_launch(2, req), 0);
+    for (missile_rec& s : missile_table)
+      if (s.side != 0) s.count = 0;  // a fighter's fire took all its missiles
+    sim::run_ticks(1);
+  }
+  EXPECT_EQ(salvos_in_flight(), 0);
+  EXPECT_TRUE(sim::invariants_check().empty());
+}
+
 TEST(Salvo, CountNeverExceedsTheTable) {
   sim::Map m = sim::world_build(12, 0);
   flyer(m, 0, 1, 22, 24);
