@@ -149,6 +149,52 @@ TEST_F(FlightRules, MoveWaitByFlightState) {
   EXPECT_EQ(cur_troop.move_wait, 1);
 }
 
+TEST_F(FlightRules, SpeedAndWantedBand) {
+  struct Case {
+    uint8_t mission, phase, dest_kind;
+    int8_t alt;
+    int want_speed, want_state;
+  };
+  // The troop is at (16, 20); a point destination lies at (20, 20), the enemy gun at (20, 18).
+  const Case cases[] = {
+      {MISSION_BOMB, PHASE_OUT, KIND_POINT, ALT_LOW, SPEED_CRUISE, FLIGHT_CLIMB},  // point: mid
+      {MISSION_BOMB, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_NORMAL},
+      {MISSION_HIGH_BOMB, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_CLIMB},
+      {MISSION_LOW_BOMB, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_DESCEND},
+      {MISSION_LOW_BOMB, PHASE_TARGET, KIND_BASE, ALT_LOW, SPEED_CRUISE, FLIGHT_NORMAL},  // ground
+      {MISSION_PATROL, PHASE_COMBAT, KIND_POINT, ALT_MID, SPEED_FULL, FLIGHT_NORMAL},
+      {MISSION_BOMB, PHASE_HOME, KIND_POINT, ALT_MID, SPEED_FULL, FLIGHT_NORMAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mission * 1000 + c.phase * 100 + c.dest_kind * 10 + c.alt);
+    troop_rec& t = cur_troop;
+    t.x = 16;
+    t.y = 20;
+    t.alt = c.alt;
+    t.mission = c.mission;
+    t.phase = c.phase;
+    t.flight_state = FLIGHT_CLIMB;
+    t.fuel = 400;
+    t.dest_kind = c.dest_kind;
+    t.dest_a = c.dest_kind == KIND_POINT ? 20 : 255;
+    t.dest_b = c.dest_kind == KIND_POINT ? 20 : static_cast<uint8_t>(m.gun);
+    troop_speed_alt_set();
+    EXPECT_EQ(t.speed_mode, c.want_speed);
+    EXPECT_EQ(t.flight_state, c.want_state);
+  }
+  // Coming home at mid level, one hex out: it starts its descent and nothing else changes.
+  troop_rec& t = cur_troop;
+  t.phase = PHASE_RETURN;
+  t.dest_kind = KIND_POINT;
+  t.dest_a = 10;
+  t.dest_b = 20;
+  t.x = 11;
+  t.alt = ALT_MID;
+  t.flight_state = FLIGHT_NORMAL;
+  troop_speed_alt_set();
+  EXPECT_EQ(t.flight_state, FLIGHT_DESCEND);
+}
+
 TEST_F(FlightRules, HomeSpareRange) {
   troop_rec& t = cur_troop;
   t.x = 16;
