@@ -234,6 +234,33 @@ TEST_F(FlightRules, EmptyTanksCrashWherever) {
   EXPECT_TRUE(sim::invariants_check().empty());
 }
 
+TEST_F(FlightRules, NoClimbTimeNoBandAbove) {
+  for (int climb : {2, 0}) {
+    SCOPED_TRACE(climb);
+    SetUp();
+    troop_rec& t = troop_table[0];
+    t.climb[1] = static_cast<uint8_t>(climb);
+    t.alt = ALT_LOW;
+    t.x = 14;
+    t.y = 20;
+    t.flight_state = FLIGHT_CLIMB;
+    t.speed_mode = SPEED_CRUISE;
+    t.phase = PHASE_OUT;
+    t.route[0][0] = 20;
+    t.route[0][1] = 20;
+    t.dest_kind = KIND_POINT;
+    t.dest_a = 20;
+    t.dest_b = 20;
+    t.line_x = 14;
+    t.line_y = 20;
+    t.move_wait = 1;
+    hex_flags[map_index(14, 20)] |= HEX_TROOP;
+    sim::run_ticks(1);
+    EXPECT_EQ(t.x, 15);
+    EXPECT_EQ(t.alt, climb ? ALT_MID : ALT_LOW);
+  }
+}
+
 TEST_F(FlightRules, DropTanksFirstThenInternalFuel) {
   troop_rec& t = troop_table[0];
   t.alt = ALT_MID;

@@ -112,6 +112,23 @@ TEST_F(ScrambleChoice, BomberAtEqualDistanceWins) {
   EXPECT_EQ(chosen(), 2);
 }
 
+TEST_F(ScrambleChoice, InterceptorLeavesAtFullSpeedClimbing) {
+  for (bool r_class : {false, true}) {
+    SCOPED_TRACE(r_class);
+    SetUp();
+    if (r_class) f->class_flags |= PLANE_R;
+    enemy(1, sim::TYPE_BOMBER, 5);
+    EXPECT_EQ(chosen(), 1);
+    EXPECT_EQ(f->speed_mode, SPEED_FULL);
+    EXPECT_EQ(f->flight_state, FLIGHT_CLIMB);
+    EXPECT_EQ(f->alt, r_class ? ALT_MID : ALT_LOW);
+    EXPECT_EQ(f->phase, PHASE_COMBAT);
+    EXPECT_EQ(f->target_kind, KIND_TOWN);  // the centre of its radius: home
+    EXPECT_EQ(f->target_b, m.airport[2]);
+    EXPECT_EQ(f->move_wait, f->ticks_full + f->climb[0] * 6);
+  }
+}
+
 TEST_F(ScrambleChoice, FighterNeedsTwoHexesCloserToReplace) {
   enemy(1, sim::TYPE_FIGHTER, 3);
   enemy(2, sim::TYPE_FIGHTER, 2);
