@@ -24,12 +24,7 @@ TEST(Flight, BombingSortieHexByHex) {
   sim::Map m = sim::world_build(6, 0);
   base_table[m.missile].mounts[1].ammo = 0;  // no salvos in this trace
   troop_rec& t = sim::troop_add(0, 1, sim::TYPE_BOMBER, 3, m.airport[1]);
-  t.mission = MISSION_BOMB;
-  t.target_kind = KIND_TOWN;
-  t.target_a = 255;
-  t.target_b = static_cast<uint8_t>(m.city[2]);
-  t.take_off_hour = 6;
-  t.take_off_min = 0;
+  sim::bombing_order(t, m.city[2], 6, 0);
   t.fuel_return = 0;
   const int start_fuel = t.fuel;
 
@@ -218,15 +213,9 @@ TEST_F(FlightRules, HomeSpareRange) {
 
 TEST_F(FlightRules, EmptyTanksCrashWherever) {
   troop_rec& t = troop_table[0];
-  t.alt = ALT_MID;
-  t.x = 14;
-  t.y = 20;
+  sim::troop_airborne(t, 14, 20, ALT_MID, 10, 20, PHASE_RETURN);
   t.fuel = 0;
   t.tank_fuel = 0;
-  t.speed_mode = SPEED_CRUISE;
-  t.phase = PHASE_RETURN;
-  t.move_wait = 1;
-  hex_flags[map_index(14, 20)] |= HEX_TROOP;
   sim::run_ticks(1);
   EXPECT_EQ(t.planes, 0);
   EXPECT_EQ(t.x, -1);
@@ -240,21 +229,10 @@ TEST_F(FlightRules, NoClimbTimeNoBandAbove) {
     SetUp();
     troop_rec& t = troop_table[0];
     t.climb[1] = static_cast<uint8_t>(climb);
-    t.alt = ALT_LOW;
-    t.x = 14;
-    t.y = 20;
+    sim::troop_airborne(t, 14, 20, ALT_LOW, 20, 20, PHASE_OUT);
     t.flight_state = FLIGHT_CLIMB;
-    t.speed_mode = SPEED_CRUISE;
-    t.phase = PHASE_OUT;
     t.route[0][0] = 20;
     t.route[0][1] = 20;
-    t.dest_kind = KIND_POINT;
-    t.dest_a = 20;
-    t.dest_b = 20;
-    t.line_x = 14;
-    t.line_y = 20;
-    t.move_wait = 1;
-    hex_flags[map_index(14, 20)] |= HEX_TROOP;
     sim::run_ticks(1);
     EXPECT_EQ(t.x, 15);
     EXPECT_EQ(t.alt, climb ? ALT_MID : ALT_LOW);
@@ -263,22 +241,11 @@ TEST_F(FlightRules, NoClimbTimeNoBandAbove) {
 
 TEST_F(FlightRules, DropTanksFirstThenInternalFuel) {
   troop_rec& t = troop_table[0];
-  t.alt = ALT_MID;
-  t.x = 14;
-  t.y = 20;
+  sim::troop_airborne(t, 14, 20, ALT_MID, 10, 20, PHASE_RETURN);
   t.fuel = 100;
   t.tank_fuel = 4;
   t.tank_delay = 3;
   t.alt_mask = 0x0e;  // no ground weapons: the tanks' drag goes with them
-  t.speed_mode = SPEED_CRUISE;
-  t.phase = PHASE_RETURN;
-  t.dest_kind = KIND_POINT;
-  t.dest_a = 10;
-  t.dest_b = 20;
-  t.line_x = 14;
-  t.line_y = 20;
-  t.move_wait = 1;
-  hex_flags[map_index(14, 20)] |= HEX_TROOP;
   sim::run_ticks(1);
   EXPECT_EQ(t.tank_fuel, 0);
   EXPECT_EQ(t.fuel, 94);
@@ -293,12 +260,7 @@ TEST_F(FlightRules, OneAircraftNeverLostOnTakeOff) {
   t.planes_max = 1;
   t.accident = 100;
   t.fatigue = 90;
-  t.mission = MISSION_BOMB;
-  t.target_kind = KIND_TOWN;
-  t.target_a = 255;
-  t.target_b = static_cast<uint8_t>(m.city[2]);
-  t.take_off_hour = 12;
-  t.take_off_min = 0;
+  sim::bombing_order(t, m.city[2], 12, 0);
   sim::run_ticks(1);
   EXPECT_EQ(t.alt, ALT_LOW);
   EXPECT_EQ(t.planes, 1);
@@ -307,12 +269,7 @@ TEST_F(FlightRules, OneAircraftNeverLostOnTakeOff) {
   sim::Map m2 = sim::world_build(12, 0);
   troop_rec& u = sim::troop_add(0, 1, sim::TYPE_BOMBER, 3, m2.airport[1]);
   u.accident = 101;
-  u.mission = MISSION_BOMB;
-  u.target_kind = KIND_TOWN;
-  u.target_a = 255;
-  u.target_b = static_cast<uint8_t>(m2.city[2]);
-  u.take_off_hour = 12;
-  u.take_off_min = 0;
+  sim::bombing_order(u, m2.city[2], 12, 0);
   sim::run_ticks(1);
   EXPECT_EQ(u.planes, 1);
   EXPECT_EQ(u.alt, ALT_LOW);

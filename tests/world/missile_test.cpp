@@ -19,16 +19,8 @@ using namespace vk;
 
 troop_rec& flyer(const sim::Map& m, int index, int side, int x, int y) {
   troop_rec& t = sim::troop_add(index, side, sim::TYPE_BOMBER, 3, m.airport[side]);
-  t.alt = ALT_MID;
-  t.x = static_cast<int8_t>(x);
-  t.y = static_cast<int8_t>(y);
-  t.speed_mode = SPEED_CRUISE;
-  t.phase = PHASE_RETURN;
-  t.dest_kind = KIND_POINT;
-  t.dest_a = static_cast<uint8_t>(x);  // circles where it is
-  t.dest_b = static_cast<uint8_t>(y);
+  sim::troop_airborne(t, x, y, ALT_MID, x, y, PHASE_RETURN);  // circles where it is
   t.move_wait = 200;
-  hex_flags[map_index(x, y)] |= HEX_TROOP;
   return t;
 }
 
@@ -42,12 +34,7 @@ TEST(Salvo, LifeFromABaseOrderToRemoval) {
   sim::Map m = sim::world_build(6, 0);
   base_rec& site = base_table[m.missile];  // (24, 24), SAM, range 6
   troop_rec& b = sim::troop_add(0, 1, sim::TYPE_BOMBER, 3, m.airport[1]);
-  b.mission = MISSION_BOMB;
-  b.target_kind = KIND_TOWN;
-  b.target_a = 255;
-  b.target_b = static_cast<uint8_t>(m.city[2]);
-  b.take_off_hour = 6;
-  b.take_off_min = 0;
+  sim::bombing_order(b, m.city[2], 6, 0);
 
   long now = 0, order_tick = -1, launch_tick = -1, gone_tick = -1;
   std::vector<std::pair<long, int>> moves;  // tick, hex distance to the bomber

@@ -19,12 +19,7 @@ using namespace vk;
 
 troop_rec& bomber_sortie(const sim::Map& m, int index) {
   troop_rec& b = sim::troop_add(index, 1, sim::TYPE_BOMBER, 3, m.airport[1]);
-  b.mission = MISSION_BOMB;
-  b.target_kind = KIND_TOWN;
-  b.target_a = 255;
-  b.target_b = static_cast<uint8_t>(m.city[2]);
-  b.take_off_hour = 6;
-  b.take_off_min = 0;
+  sim::bombing_order(b, m.city[2], 6, 0);
   return b;
 }
 

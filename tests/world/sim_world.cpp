@@ -160,6 +160,31 @@ troop_rec& troop_add(int index, int side, int type, int count, int port) {
   return t;
 }
 
+void troop_airborne(troop_rec& t, int x, int y, int alt, int dx, int dy, uint8_t phase) {
+  t.alt = static_cast<int8_t>(alt);
+  t.x = static_cast<int8_t>(x);
+  t.y = static_cast<int8_t>(y);
+  t.speed_mode = SPEED_CRUISE;
+  t.flight_state = FLIGHT_NORMAL;
+  t.phase = phase;
+  t.dest_kind = KIND_POINT;
+  t.dest_a = static_cast<uint8_t>(dx);
+  t.dest_b = static_cast<uint8_t>(dy);
+  t.line_x = static_cast<uint8_t>(x);
+  t.line_y = static_cast<uint8_t>(y);
+  t.move_wait = 1;
+  hex_flags[map_index(x, y)] |= HEX_TROOP;
+}
+
+void bombing_order(troop_rec& t, int town, int hour, int minute) {
+  t.mission = MISSION_BOMB;
+  t.target_kind = KIND_TOWN;
+  t.target_a = 255;
+  t.target_b = static_cast<uint8_t>(town);
+  t.take_off_hour = static_cast<uint8_t>(hour);
+  t.take_off_min = static_cast<uint8_t>(minute);
+}
+
 Map world_build(int hour, int minute) {
   world_tables_clear();
   std::memset(&opt_block, 0, sizeof(opt_block));

@@ -40,6 +40,12 @@ vk::plane_rec fighter_type();
 // takes the airport's first free slot.
 vk::troop_rec& troop_add(int index, int side, int type, int count, int port);
 
+// Puts troop t in the air at (x, y) in band alt, on a leg from there to the map point (dx, dy)
+// in `phase`, due to step in the next tick.
+void troop_airborne(vk::troop_rec& t, int x, int y, int alt, int dx, int dy, uint8_t phase);
+// Gives troop t a bombing mission against building `town`, taking off at hour:minute.
+void bombing_order(vk::troop_rec& t, int town, int hour, int minute);
+
 // Elapsed ticks since 00:00 of day 0.
 long clock_ticks();
 
