@@ -40,6 +40,23 @@ void real_attack(int16_t base, const fight_side* attacker, const fight_side* gun
                  const uint8_t* attack_hits, const uint8_t* aa_hits);
 void real_miss_fire(int16_t salvo, int16_t target, int16_t target_kind, const fight_side* salvo_rec,
                     const fight_side* target_rec, const uint8_t* missile_hits);
+// Redraw after a flyer (kind 1 troop, 2 missile salvo) stepped from the old to the new hex: the
+// detail line map's area around the old hex, or both hexes of the main map, and the sub map, as
+// the view in use needs; seen is 0 when the player cannot see the flyer (only the old hex of a
+// tile map is redrawn then).
+void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int seen);
+// Redraw after the clouds moved: the main map unless it is the line map, the sub map unless the
+// main map is the detail view.
+void map_clouds_refresh();
+// The status panel's date and clock.
+void panel_date_draw();
+void panel_clock_draw();
+// The view origin kept in the option block across phases.
+void view_origin_save();
+// Empty hooks of the game library, called at fixed places.
+void music_stop_hook();
+void wait_delay(int ms);
+void view_save_hook();
 
 // The player's view: night by the clock, the player's ally and the detection bits of the player
 // and the ally (identified, radar contact, both).

@@ -1,0 +1,11 @@
+#include "world/flow_requests.h"
+#include "flow/mode_loop.h"
+
+namespace vk {
+
+// The world cannot see the mode loop; the request is handed over here.
+void mode_request(int16_t mode) {
+  next_mode = mode;
+}
+
+}  // namespace vk

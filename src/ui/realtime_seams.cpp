@@ -1,0 +1,20 @@
+#include <cstdint>
+
+#include "world/presentation.h"
+
+namespace vk {
+
+// The map view's redraws and the status panel of the real-time phase come with the map view;
+// until then the world's changes are simply not drawn.
+void map_move_refresh(int, int, int, int, int, int) {}
+void map_clouds_refresh() {}
+void panel_date_draw() {}
+void panel_clock_draw() {}
+void view_origin_save() {}
+
+// The library's empty hooks come with the engine's wrappers.
+void music_stop_hook() {}
+void wait_delay(int) {}
+void view_save_hook() {}
+
+}  // namespace vk

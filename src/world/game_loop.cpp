@@ -1,0 +1,332 @@
+#include "world/game_loop.h"
+
+#include "engine/input.h"
+#include "engine/step.h"
+#include "world/casualties.h"
+#include "world/flight.h"
+#include "world/flow_requests.h"
+#include "world/missile.h"
+#include "world/presentation.h"
+#include "world/scramble.h"
+#include "world/search.h"
+#include "world/target_pos.h"
+#include "world/world.h"
+
+namespace vk {
+
+uint16_t ui_flags = 0;
+int16_t quiet_step = 0;
+int16_t game_loop_state = 0;
+uint8_t moved_side = 0;
+
+namespace {
+
+enum : uint8_t { LOOP_TROOPS = 0, LOOP_BASES = 1, LOOP_SALVOS = 2 };
+
+int16_t report_x = 0, report_y = 0;
+
+// A phase of the tick is over: the next starts at its first object. True when the right button
+// is held, which stops the loop before that phase.
+bool phase_over(uint8_t next) {
+  map_hdr.loop_phase = next;
+  map_hdr.loop_index = 0;
+  int16_t x, y;
+  return (mouse_read(x, y) & 2) != 0;
+}
+
+// Loads troop i and decides what it does this tick: the state of the child to run, or 1.
+int troop_work_choose(int i) {
+  moved_side = 0;
+  promoted_troop = 0;
+  cur_troop_index = static_cast<int16_t>(i);
+  cur_troop = troop_table[i];
+  troop_rec& t = cur_troop;
+  report_x = t.x;
+  report_y = t.y;
+  if (t.alt != 0) {
+    if (t.move_wait != 0 && --t.move_wait == 0) return 6;
+    return 1;
+  }
+  if (t.mission != 0 && t.target_kind != KIND_NONE && t.take_off_hour == map_hdr.hour &&
+      t.take_off_min == map_hdr.minute) {
+    t.service_wait = 0;
+    return 8;
+  }
+  if (t.service_wait != 0) {
+    if (--t.service_wait == 0) troop_service_done();
+    return 1;
+  }
+  if (t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT) return 2;
+  return 1;
+}
+
+// The troop's own work is over: store it and choose the follow-up state (4, 3 or 1).
+int troop_work_done() {
+  cur_troop_store();
+  cur_troop_index = -1;
+  if (moved_side != 0) {
+    search_map_update(moved_side);
+    return 4;
+  }
+  return 0;
+}
+
+// After the detection pass: a promotion report, or nothing.
+int promotion_check() {
+  if (promoted_troop == 0 || promoted_troop > TROOP_COUNT) return 1;
+  cur_troop = troop_table[promoted_troop - 1];
+  if (cur_troop.x >= 0) {
+    report_x = cur_troop.x;
+    report_y = cur_troop.y;
+  }
+  return 3;
+}
+
+// The clock after a finished tick: true when the step ends.
+bool clock_advance() {
+  map_header& h = map_hdr;
+  if (++h.tick < 6) return false;
+  h.tick = 0;
+  panel_clock_draw();
+  bool new_hour = false;
+  if (++h.minute >= 60) {
+    h.minute = 0;
+    new_hour = true;
+    if (++h.hour >= 24) {
+      h.hour = 0;
+      ++h.day;
+      ++h.day_count;
+      int len = month_length(h.month);
+      if (h.day > len) {
+        h.day = 1;
+        if (++h.month > 12) {
+          h.month = 1;
+          ++h.year;
+        }
+      }
+    }
+  }
+  panel_clock_draw();
+  if (new_hour && (h.hour == 0 || h.hour == 12)) panel_date_draw();
+  if (new_hour) {
+    if (h.hour & 1) grounded_repair();
+    cloud_drift();
+  }
+  if (new_hour && (h.hour == 6 || h.hour == 18)) {
+    if (opt_block.view_flags & VIEW_ALL_PLANS) blink_set(0);
+    if (!(opt_block.sound_flags & (SOUND_BGM_OFF | SOUND_BGM_NONE))) music_stop_hook();
+    wait_delay(500);
+    view_save_hook();
+    view_origin_save();
+    mode_request(3);
+    return true;
+  }
+  if (h.minute % 10 == 0) {
+    int s = opt_block.stop_mode & 3;
+    if (s == 1 || (s == 2 && h.minute % 30 == 0) || (s == 3 && h.minute == 0)) return true;
+  }
+  if (ui_flags & UI_BREAK) return true;
+  if (opt_block.game_speed != 0) wait_delay(opt_block.game_speed * 20);
+  return false;
+}
+
+}  // namespace
+
+void game_loop() {
+  step_begin();
+  if (step_enter(ID_game_loop)) game_loop_state = 0;
+  map_header& h = map_hdr;
+  if (game_loop_state == 0) {
+    search_map_update(0);
+    ui_flags = 0;
+    panel_date_draw();
+    game_loop_state = 1;
+  } else if (game_loop_state == 99) {
+    game_loop_state = 1;
+  }
+
+  if (h.loop_phase == LOOP_TROOPS) {
+    while (h.loop_index < TROOP_COUNT) {
+      int i = h.loop_index;
+      if (game_loop_state == 1) {
+        if (troop_table[i].side == 0 || troop_table[i].planes == 0) {
+          ++h.loop_index;
+          continue;
+        }
+        game_loop_state = static_cast<int16_t>(troop_work_choose(i));
+        if (game_loop_state == 1) game_loop_state = static_cast<int16_t>(troop_work_done());
+      }
+      switch (game_loop_state) {
+        case 6:
+          step_push();
+          troop_move();
+          if (!step_pop()) return;
+          game_loop_state = static_cast<int16_t>(troop_work_done());
+          break;
+        case 8:
+          step_push();
+          take_off();
+          if (!step_pop()) return;
+          game_loop_state = static_cast<int16_t>(troop_work_done());
+          break;
+        case 2:
+          step_push();
+          alart_serchi();
+          if (!step_pop()) return;
+          if (cur_troop.alt == 0) cur_troop.mission_state = MSTATE_NONE;
+          game_loop_state = static_cast<int16_t>(troop_work_done());
+          break;
+        default: break;
+      }
+      if (game_loop_state == 4) {
+        step_push();
+        unit_look();
+        if (!step_pop()) return;
+        game_loop_state = 0;
+      }
+      if (game_loop_state == 0) game_loop_state = static_cast<int16_t>(promotion_check());
+      if (game_loop_state == 3) {
+        step_push();
+        report(report_x, report_y, 0, 0, 5);
+        if (!step_pop()) return;
+      }
+      game_loop_state = 1;
+      h.loop_index = static_cast<uint8_t>(i + 1);
+      if (ui_flags & UI_BREAK) {
+        step_end();
+        return;
+      }
+    }
+    if (phase_over(LOOP_BASES)) {
+      step_end();
+      return;
+    }
+  }
+
+  if (h.loop_phase == LOOP_BASES) {
+    while (h.loop_index < BASE_COUNT) {
+      int i = h.loop_index++;
+      base_rec& b = base_table[i];
+      if (b.side == 0 || b.count == 0 || b.x == -1) continue;
+      for (uint8_t& r : b.reload)
+        if (r != 0) --r;
+      if (b.order_state == FIRE_AUTO || b.order_state == FIRE_ORDERED) base_order_fire(i, 1);
+      if (ui_flags & UI_BREAK) {
+        step_end();
+        return;
+      }
+    }
+    if (phase_over(LOOP_SALVOS)) {
+      step_end();
+      return;
+    }
+  }
+
+  if (h.loop_phase == LOOP_SALVOS) {
+    while (h.loop_index < MISSILE_COUNT) {
+      int i = h.loop_index;
+      if (game_loop_state != 7) {
+        missile_rec& m = missile_table[i];
+        // A salvo shot down to its last missile gives its slot back for the next launch.
+        if (m.side != 0 && m.count == 0) missile_remove(i);
+        if (m.side == 0 || m.count == 0 || m.x == -1) {
+          ++h.loop_index;
+          continue;
+        }
+        // A wait of 0 (never set by a launch) is due at once rather than 255 ticks later.
+        if (m.wait == 0 || --m.wait == 0) game_loop_state = 7;
+      }
+      if (game_loop_state == 7) {
+        step_push();
+        missail_move(static_cast<int16_t>(i));
+        if (!step_pop()) return;
+        game_loop_state = 1;
+      }
+      h.loop_index = static_cast<uint8_t>(i + 1);
+      if (ui_flags & UI_BREAK) {
+        step_end();
+        return;
+      }
+    }
+    if (phase_over(LOOP_TROOPS)) {
+      step_end();
+      return;
+    }
+  }
+
+  if (clock_advance()) {
+    game_loop_state = 99;
+    step_end();
+    return;
+  }
+  game_loop_state = 99;
+}
+
+void base_order_fire(int base, int m) {
+  if (base < 0 || base >= BASE_COUNT || m < 0 || m > 1) return;
+  base_rec& b = base_table[base];
+  base_mount_rec& mount = b.mounts[m];
+  auto order_clear = [&b] {
+    b.order_kind = KIND_NONE;
+    b.order_state = FIRE_NONE;
+  };
+  if (mount.ammo == 0 || b.reload[m] != 0) {
+    order_clear();
+    return;
+  }
+  base_type_load(b.type);
+  launch_rec req{};
+  req.from_kind = KIND_BASE;
+  req.from = static_cast<uint8_t>(base);
+  req.target_kind = b.order_kind;
+  req.target = b.order_b;
+  req.count = b.count;
+  req.hp = b.count;
+  req.power = mount.power;
+  req.range = mount.range;
+  int hit = 0;
+  if (b.order_kind == KIND_TROOP || b.order_kind == KIND_UFO || b.order_kind == KIND_MISSILE) {
+    int a = b.order_a, bb = b.order_b;
+    int band = target_pos_get(b.order_kind, &a, &bb);
+    if (band >= 1 && band <= 4) hit = mount.hit[band - 1];
+  } else {
+    hit = mount.hit[0];
+  }
+  if (hit == 0) {
+    order_clear();
+    return;
+  }
+  req.hit = static_cast<uint8_t>(hit);
+  if (missile_launch(mount.wkind - 2, req) != 0) return;
+  --mount.ammo;
+  b.reload[m] = base_type_cur.mounts[m].reload;
+  order_clear();
+}
+
+void troop_service_done() {
+  troop_rearm();
+  troop_rec& t = cur_troop;
+  int n = t.planes_max > TROOP_PLANES_MAX ? TROOP_PLANES_MAX : t.planes_max;
+  for (int i = 0; i < n; ++i)
+    if (t.hp[i] != 0 && t.hp[i] < t.hp_max) ++t.hp[i];
+}
+
+void grounded_repair() {
+  for (troop_rec& t : troop_table) {
+    if (t.side == 0 || t.planes == 0 || t.alt > 0) continue;
+    for (uint8_t& hp : t.hp)
+      if (hp != 0 && hp < t.hp_max) ++hp;
+  }
+}
+
+void cloud_drift() {
+  if (map_hdr.weather == 0) return;
+  uint8_t first = hex_flags[0] & HEX_CLOUD;
+  for (int i = 0; i + 1 < MAP_CELLS; ++i)
+    hex_flags[i] =
+        static_cast<uint8_t>((hex_flags[i] & ~HEX_CLOUD) | (hex_flags[i + 1] & HEX_CLOUD));
+  hex_flags[MAP_CELLS - 1] = static_cast<uint8_t>((hex_flags[MAP_CELLS - 1] & ~HEX_CLOUD) | first);
+  if (!(opt_block.map_options & MAP_CLOUDS_OFF)) map_clouds_refresh();
+}
+
+}  // namespace vk

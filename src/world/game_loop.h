@@ -1,0 +1,41 @@
+// The tick loop of the real-time phase and the game clock: one pass walks the troops, the bases
+// and the missile salvos, gives each the work due this tick, and advances the clock by ten game
+// seconds.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+// Requests that sub-screens and the tick loop leave for the command loop that called them. The
+// word lives with the world because the tick loop, the lowest of its users, reads it.
+enum : uint16_t {
+  UI_BREAK = 0x01,       // stop the tick loop and close the calling menus
+  UI_REDRAW_MAP = 0x02,  // redraw the map pane after the sub-screen
+  UI_REDRAW_SUB = 0x04,  // redraw the sub map after it
+  UI_REDRAW_BAR = 0x08,  // redraw the title menu bar (set-up menus)
+  UI_GO = 0x10,          // run the tick loop, or a map was loaded (set-up menus)
+};
+extern uint16_t ui_flags;
+// Set to 1 by the real-time shell before each tick; every window that shows frames of its own
+// clears it, so that its frames are presented instead of further ticks running unseen. Kept here
+// beside ui_flags so that the reports and battle views below the shell can reach it.
+extern int16_t quiet_step;
+
+// Resume point of game_loop: 0 start, 1 running, 2 scramble search, 3 promotion report,
+// 4 detection pass, 6 a troop's hex step, 7 a salvo's step, 8 a take-off, 99 tick finished.
+extern int16_t game_loop_state;
+// Side whose detection cover must be rebuilt after the current troop's work; 0 none.
+extern uint8_t moved_side;
+
+// Step routine: one tick of the real-time phase.
+void game_loop();
+// Base `base` carries out its fire order with mount m.
+void base_order_fire(int base, int m);
+// A grounded troop's service is over: rearmed, and one point of repair.
+void troop_service_done();
+// Every odd hour: grounded troops are repaired by one point.
+void grounded_repair();
+// Every hour: the clouds move one cell.
+void cloud_drift();
+
+}  // namespace vk

@@ -1,0 +1,176 @@
+#include "world/scramble.h"
+
+#include "engine/step.h"
+#include "engine/utility.h"
+#include "world/flight.h"
+#include "world/hex.h"
+#include "world/mission.h"
+#include "world/presentation.h"
+#include "world/search.h"
+#include "world/target_pos.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+int16_t alert_state = 0;
+int16_t alert_x = 0, alert_y = 0;
+
+bool known_to(uint8_t seen, int side) {
+  if (opt_block.map_options & MAP_SEARCH_OFF) return true;
+  return (seen & side_bit_both[side >= 1 && side <= 4 ? side : 0]) != 0;
+}
+
+// An enemy flyer that the troop can see and reach with its weapons' bands.
+bool troop_candidate(const troop_rec& me, const troop_rec& e) {
+  return e.side != 0 && e.planes != 0 && e.alt > 0 && e.x >= 0 && side_hostile(e.side, me.side) &&
+         known_to(e.seen, me.side) && (me.alt_mask & band_bit(e.alt));
+}
+bool salvo_candidate(const troop_rec& me, const missile_rec& m) {
+  return m.side != 0 && m.count != 0 && m.alt > 0 && side_hostile(m.side, me.side) &&
+         known_to(m.seen, me.side) && (me.alt_mask & band_bit(m.alt)) && m.ticks > 2 &&
+         m.evasion < 90;
+}
+
+}  // namespace
+
+void alart_serchi() {
+  step_begin();
+  troop_rec& t = cur_troop;
+  if (step_enter(ID_alart_serchi)) {
+    alert_state = 0;
+    if (troop_damage_check() != 0 || t.airport < 0 || t.airport >= TOWN_COUNT) {
+      step_end();
+      return;
+    }
+    const town_rec& port = town_table[t.airport];
+    alert_x = port.x;
+    alert_y = port.y;
+    int best = 99, found = -1, kind = KIND_TROOP;
+    for (int i = 0; i < TROOP_COUNT; ++i) {
+      const troop_rec& e = troop_table[i];
+      if (!troop_candidate(t, e)) continue;
+      int d = hex_dist(port.x, port.y, e.x, e.y);
+      if (d > t.radius) continue;
+      bool bomber = (e.roles & (ROLE_BOMB | ROLE_HIGH_BOMB)) != 0;
+      if (bomber ? d <= best : d + 1 < best) {
+        best = d;
+        found = i;
+      }
+    }
+    if (found < 0) {
+      kind = KIND_MISSILE;
+      for (int i = 0; i < MISSILE_COUNT; ++i) {
+        const missile_rec& m = missile_table[i];
+        if (!salvo_candidate(t, m)) continue;
+        int d = hex_dist(port.x, port.y, m.x, m.y);
+        if (d > t.radius || d >= best) continue;
+        best = d;
+        found = i;
+      }
+    }
+    if (found < 0) {
+      step_end();
+      return;
+    }
+    t.phase = PHASE_COMBAT;
+    t.target_kind = static_cast<uint8_t>(kind);
+    t.target_a = 255;
+    t.target_b = static_cast<uint8_t>(found);
+    alert_state = t.side == opt_block.player_side ? 1 : 2;
+  }
+  if (alert_state == 1) {
+    step_push();
+    report(alert_x, alert_y, t.target_kind, t.target_b, 1);
+    if (!step_pop()) return;
+    alert_state = 2;
+  }
+  step_push();
+  take_off();
+  if (!step_pop()) return;
+  step_end();
+}
+
+int engage_search() {
+  troop_rec& t = cur_troop;
+  bool armed = false;
+  for (uint8_t a : t.ammo) armed = armed || a != 0;
+  if (!armed || t.radius == 0) return -1;
+  int cx, cy;
+  if (t.mission == MISSION_INTERCEPT) {
+    if (t.airport < 0 || t.airport >= TOWN_COUNT) return -1;
+    cx = town_table[t.airport].x;
+    cy = town_table[t.airport].y;
+  } else if (cur_troop_target_get(&cx, &cy, 0) < 0) {
+    return -1;
+  }
+  int ox, oy;
+  if (!troop_hex_of(t, &ox, &oy)) return -1;
+  int best = 99, found = -1, kind = KIND_TROOP;
+  for (int i = 0; i < TROOP_COUNT; ++i) {
+    const troop_rec& e = troop_table[i];
+    if (!troop_candidate(t, e) || hex_dist(cx, cy, e.x, e.y) > t.radius) continue;
+    int d = hex_dist(ox, oy, e.x, e.y);
+    if (d >= best) continue;
+    int chance = rand_range(4);
+    if (chance == 0) continue;
+    best = d;
+    found = i;
+  }
+  for (int i = 0; i < MISSILE_COUNT; ++i) {
+    const missile_rec& m = missile_table[i];
+    if (!salvo_candidate(t, m) || hex_dist(cx, cy, m.x, m.y) > t.radius) continue;
+    int d = hex_dist(ox, oy, m.x, m.y);
+    if (d >= best) continue;
+    best = d;
+    found = i;
+    kind = KIND_MISSILE;
+  }
+  if (found < 0) return -1;
+  t.phase = PHASE_COMBAT;
+  t.dest_kind = static_cast<uint8_t>(kind);
+  t.dest_a = 255;
+  t.dest_b = static_cast<uint8_t>(found);
+  return 0;
+}
+
+int chase_check() {
+  troop_rec& t = cur_troop;
+  int ex, ey;
+  if (cur_troop_dest_get(&ex, &ey, 0) < 0) {
+    dest_clear();
+    return 0;
+  }
+  if (!(opt_block.map_options & MAP_SEARCH_OFF)) {
+    bool known = true;
+    switch (t.dest_kind) {
+      case KIND_TROOP:
+      case KIND_UFO: known = known_to(troop_table[t.dest_b].seen, t.side); break;
+      case KIND_BASE: known = known_to(base_table[t.dest_b].seen, t.side); break;
+      case KIND_MISSILE: known = known_to(missile_table[t.dest_b].seen, t.side); break;
+      default: break;
+    }
+    if (!known) {
+      dest_clear();
+      return 0;
+    }
+  }
+  if (t.radius == 0) return -1;
+  int cx, cy;
+  if (t.mission == MISSION_ESCORT || t.mission == MISSION_DEFEND) {
+    if (cur_troop_target_get(&cx, &cy, 0) < 0) return -1;
+  } else if (t.mission == MISSION_INTERCEPT) {
+    if (t.airport < 0 || t.airport >= TOWN_COUNT) return -1;
+    cx = town_table[t.airport].x;
+    cy = town_table[t.airport].y;
+  } else {
+    return -1;  // measured from the troop itself: always within reach
+  }
+  if (hex_dist(cx, cy, ex, ey) <= t.radius) return -1;
+  dest_clear();
+  if (t.mission == MISSION_INTERCEPT) t.mission_state = MSTATE_ABORT;
+  return 0;
+}
+
+}  // namespace vk

@@ -1,0 +1,139 @@
+// The tick loop's clock: stop intervals, the hand-over at 18:00, the calendar and the clouds.
+#include <gtest/gtest.h>
+
+#include "engine/shell.h"
+#include "engine/step.h"
+#include "flow/mode_loop.h"
+#include "sim_world.h"
+#include "world/game_loop.h"
+
+namespace {
+
+using namespace vk;
+
+TEST(GameLoopClock, HalfDayUnderEachStopMode) {
+  struct Case {
+    uint8_t stop_mode;
+    int stops;  // ends of the loop's step, the hand-over included
+  };
+  // Every 10 minutes, every 30, every hour: the last interval's end is the hand-over itself.
+  const Case cases[] = {{STOP_NONE, 1},  {STOP_10MIN, 72},    {STOP_30MIN, 24},
+                        {STOP_HOUR, 12}, {STOP_ON_REPORT, 1}, {STOP_30MIN | TURN_SKIP_NIGHT, 24}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stop_mode);
+    sim::world_build(6, 0);
+    opt_block.stop_mode = c.stop_mode;
+    std::vector<int> stop_minutes;
+    long start = sim::clock_ticks();
+    sim::RunResult r;
+    for (;;) {
+      sim::RunResult part = sim::run_ticks(100000, {}, true);
+      r.stops += part.stops;
+      r.ticks += part.ticks;
+      stop_minutes.push_back(map_hdr.hour * 60 + map_hdr.minute);
+      if (next_mode != 0 || part.stops == 0) break;
+    }
+    EXPECT_EQ(next_mode, MODE_SETUP);
+    EXPECT_EQ(r.stops, c.stops);
+    EXPECT_EQ(sim::clock_ticks() - start, 12L * 360);
+    EXPECT_EQ(map_hdr.hour, 18);
+    EXPECT_EQ(map_hdr.minute, 0);
+    EXPECT_EQ(map_hdr.tick, 0);
+    int interval = (c.stop_mode & 3) == 1 ? 10 : (c.stop_mode & 3) == 2 ? 30 : 60;
+    if ((c.stop_mode & 3) != 0) {
+      for (size_t i = 0; i < stop_minutes.size(); ++i)
+        EXPECT_EQ(stop_minutes[i], 360 + static_cast<int>(i + 1) * interval);
+    }
+    EXPECT_EQ(quit_flag, 0);
+  }
+}
+
+TEST(GameLoopClock, YearEndAndMonthLengths) {
+  struct Case {
+    int month, day, hour, minute;
+    int want_year_step, want_month, want_day;
+  };
+  const Case cases[] = {
+      {12, 31, 23, 59, 1, 1, 1},  // new year
+      {2, 28, 23, 59, 0, 3, 1},   // no leap years
+      {4, 30, 23, 59, 0, 5, 1},
+      {1, 30, 23, 59, 0, 1, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.month * 100 + c.day);
+    sim::world_build(c.hour, c.minute);
+    map_hdr.month = static_cast<uint8_t>(c.month);
+    map_hdr.day = static_cast<uint8_t>(c.day);
+    map_hdr.year = 44;
+    map_hdr.day_count = 7;
+    sim::run_ticks(6);
+    EXPECT_EQ(map_hdr.year, 44 + c.want_year_step);
+    EXPECT_EQ(map_hdr.month, c.want_month);
+    EXPECT_EQ(map_hdr.day, c.want_day);
+    EXPECT_EQ(map_hdr.hour, 0);
+    EXPECT_EQ(map_hdr.minute, 0);
+    EXPECT_EQ(map_hdr.day_count, 8);
+  }
+}
+
+TEST(GameLoopClock, ABreakResumesAtTheNextObject) {
+  sim::Map m = sim::world_build(7, 0);
+  troop_rec& a = sim::troop_add(0, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+  troop_rec& b = sim::troop_add(1, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+  a.service_wait = 5;
+  b.service_wait = 5;
+  sim::run_ticks(1);
+  EXPECT_EQ(a.service_wait, 4);
+  EXPECT_EQ(b.service_wait, 4);
+  // A break raised while troop 0 is worked on stops the loop with troop 1 next.
+  ui_flags = UI_BREAK;
+  map_hdr.loop_index = 0;
+  game_loop_state = 99;
+  step_push();
+  game_loop();
+  EXPECT_EQ(step_pop(), 1);
+  EXPECT_EQ(a.service_wait, 3);
+  EXPECT_EQ(b.service_wait, 4);
+  EXPECT_EQ(map_hdr.loop_index, 1);
+  // GO: a new step resumes with troop 1; troop 0 does not act twice in the tick.
+  sim::run_ticks(1);
+  EXPECT_EQ(a.service_wait, 3);
+  EXPECT_EQ(b.service_wait, 3);
+}
+
+TEST(GameLoopClock, CloudsDriftHourlyOnlyWithWeather) {
+  for (int weather : {0, 1}) {
+    SCOPED_TRACE(weather);
+    sim::world_build(8, 59);
+    map_hdr.weather = static_cast<uint8_t>(weather);
+    hex_flags[0] |= HEX_CLOUD;
+    hex_flags[101] |= HEX_CLOUD | HEX_MARK;
+    sim::run_ticks(6);
+    if (weather == 0) {
+      EXPECT_TRUE(hex_flags[0] & HEX_CLOUD);
+      EXPECT_TRUE(hex_flags[101] & HEX_CLOUD);
+    } else {
+      EXPECT_TRUE(hex_flags[MAP_CELLS - 1] & HEX_CLOUD);  // cell 0's cloud wraps to the end
+      EXPECT_FALSE(hex_flags[0] & HEX_CLOUD);
+      EXPECT_TRUE(hex_flags[100] & HEX_CLOUD);
+      EXPECT_FALSE(hex_flags[101] & HEX_CLOUD);
+      EXPECT_TRUE(hex_flags[101] & HEX_MARK);  // other bits stay
+    }
+  }
+}
+
+TEST(GameLoopClock, GroundedRepairOnOddHoursOnly) {
+  sim::Map m = sim::world_build(8, 59);
+  troop_rec& t = sim::troop_add(0, 1, sim::TYPE_BOMBER, 3, m.airport[1]);
+  t.hp[0] = 10;
+  t.hp[1] = 0;        // a lost aircraft is not repaired
+  t.hp[2] = 40;       // full
+  sim::run_ticks(6);  // 09:00
+  EXPECT_EQ(t.hp[0], 11);
+  EXPECT_EQ(t.hp[1], 0);
+  EXPECT_EQ(t.hp[2], 40);
+  sim::run_ticks(360);  // 10:00, even
+  EXPECT_EQ(t.hp[0], 11);
+}
+
+}  // namespace
