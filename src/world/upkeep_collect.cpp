@@ -29,7 +29,7 @@ bool morning() {
 }
 
 void count_cap(stock_rec& e) {
-  e.count = std::min<int16_t>(e.count, STOCK_COUNT_MAX);
+  if (e.count > STOCK_COUNT_MAX) e.count = STOCK_COUNT_MAX;
 }
 
 // 06:00 at a factory, from stock entry collect_entry on; true when a development was completed
