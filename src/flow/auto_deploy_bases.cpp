@@ -16,7 +16,8 @@ namespace {
 
 constexpr int SORTED_MAX = 64;
 
-void spots_take(int s) {
+int spots_take(int s) {
+  int placed = 0;
   for (base_rec& b : base_table) {
     if (b.side != s || b.x != -1) continue;
     for (const base_spot_rec& p : base_spot_table) {
@@ -26,9 +27,11 @@ void spots_take(int s) {
       b.x = static_cast<int8_t>(p.x);
       b.y = static_cast<int8_t>(p.y);
       b.seen = side_bit_seen[s];
+      ++placed;
       break;
     }
   }
+  return placed;
 }
 
 uint8_t& class_counter(region_rec& r, int bclass) {
@@ -63,7 +66,7 @@ int base_auto_place(int side_index) {
   base_cells_mark(s);
 
   int placed = 0;
-  if (s != opt_block.player_side) spots_take(s);
+  if (s != opt_block.player_side) placed += spots_take(s);
   int failures = 0;
   bool rescan = true;
   while (rescan && failures <= 100) {
