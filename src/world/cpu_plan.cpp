@@ -63,7 +63,8 @@ int mission_validate() {
       if ((b.code & 0x3f) < TOWN_CODE_OWNED || (b.owner & TOWN_OUT)) t.mission = 0;
     }
   } else if (t.mission == MISSION_LOW_BOMB) {
-    if (t.target_kind == KIND_BASE && (t.target_b >= BASE_COUNT || base_table[t.target_b].count == 0))
+    if (t.target_kind == KIND_BASE &&
+        (t.target_b >= BASE_COUNT || base_table[t.target_b].count == 0))
       t.mission = 0;
   }
   if (t.mission != 0) return -1;

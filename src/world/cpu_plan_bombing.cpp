@@ -65,7 +65,8 @@ int base_pick(int hx, int hy) {
     if (!search_off && !(b.seen & side_bit_seen[t.side])) continue;
     if (dist(hx, hy, b.x, b.y) > r) continue;
     int score = line_threat(hx, hy, b.x, b.y);
-    if (b.bclass >= 1 && b.bclass <= 4 && (side_table[b.side - 1].defeat_flags & (1 << (b.bclass + 3))))
+    if (b.bclass >= 1 && b.bclass <= 4 &&
+        (side_table[b.side - 1].defeat_flags & (1 << (b.bclass + 3))))
       score /= 2;
     if (b.bclass == 2 || b.bclass == 4) score /= 2;
     if (b.bclass == 3) score = score * 2 / 3;
@@ -85,7 +86,8 @@ void raid_damage() {
     const plane_weapon_rec& w = p.weapons[m];
     if (t.ammo[m] == 0 || w.hit[0] == 0) continue;
     const int damage = w.power * w.shots * t.planes * w.hit[0] / 100 * 2 / 3;
-    target_value[t.target_b] = static_cast<int16_t>(std::max(-32768, target_value[t.target_b] - damage));
+    target_value[t.target_b] =
+        static_cast<int16_t>(std::max(-32768, target_value[t.target_b] - damage));
     return;
   }
 }
@@ -112,7 +114,8 @@ int plan_bombing() {
   if (!home_hex(t, &hx, &hy)) return -1;
   if (t.roles & (ROLE_BOMB | ROLE_HIGH_BOMB)) {
     const int b = building_pick(hx, hy);
-    if (b >= 0) raid_set((t.roles & ROLE_HIGH_BOMB) ? MISSION_HIGH_BOMB : MISSION_BOMB, KIND_TOWN, b);
+    if (b >= 0)
+      raid_set((t.roles & ROLE_HIGH_BOMB) ? MISSION_HIGH_BOMB : MISSION_BOMB, KIND_TOWN, b);
   }
   if (t.roles & ROLE_LOW_BOMB) {
     const int b = base_pick(hx, hy);

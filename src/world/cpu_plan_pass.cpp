@@ -39,8 +39,8 @@ void line_nearest_point(int x0, int y0, int x1, int y1, int ex, int ey, int* mx,
   *my = y;
   for (int steps = 0; steps < 256 && (x != x1 || y != y1); ++steps) {
     if (hex_line_next(x0, y0, x1, y1, &x, &y) != 0) break;
-    int d = hex_distance(static_cast<int16_t>(x), static_cast<int16_t>(y),
-                         static_cast<int16_t>(ex), static_cast<int16_t>(ey));
+    int d = hex_distance(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(ex),
+                         static_cast<int16_t>(ey));
     if (d > best) break;  // the line has begun to move away again
     best = d;
     *mx = x;

@@ -54,8 +54,7 @@ int reason_of(int s) {
   }
   int reserve = 0;
   for (const stock_rec& e : r.stock) reserve += e.count;
-  if (c.towns[TOWN_FACTORY] == 0 && c.towns[TOWN_BIG_FACTORY] == 0 && c.usable == 0 &&
-      reserve == 0)
+  if (c.towns[TOWN_FACTORY] == 0 && c.towns[TOWN_BIG_FACTORY] == 0 && c.usable == 0 && reserve == 0)
     return FALL_NO_FORCES;
   if (c.troops != 0 && r.troop_damage_limit != 0 &&
       c.usable * 100 / c.troops < 100 - r.troop_damage_limit)
@@ -77,10 +76,10 @@ enum {
   EC_VERDICT,
   EC_PERIOD,
   EC_SCORE,
-  EC_FALL,    // camp_end of ec_fall_side, then back to ec_after
-  EC_WON,     // the period-end victory message
-  EC_LOST,    // the period-end defeat message
-  EC_LOST_END // the player's silent elimination
+  EC_FALL,     // camp_end of ec_fall_side, then back to ec_after
+  EC_WON,      // the period-end victory message
+  EC_LOST,     // the period-end defeat message
+  EC_LOST_END  // the player's silent elimination
 };
 
 int ec_state = EC_COUNT;
@@ -244,9 +243,7 @@ int16_t end_check() {
         if (!step_pop()) return 0;
         step_end();
         return END_LOST;
-      default:
-        step_end();
-        return END_GO_ON;
+      default: step_end(); return END_GO_ON;
     }
   }
 }

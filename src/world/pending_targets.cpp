@@ -9,9 +9,7 @@ int target_pos_get(int kind, int* a, int* b) {
   if (kind == 255) kind = -1;
   const int index = *b;
   switch (kind) {
-    case -1:
-      *a = *b = -1;
-      return -1;
+    case -1: *a = *b = -1; return -1;
     case KIND_TROOP:
     case KIND_UFO: {
       if (index < 0 || index >= TROOP_COUNT) return -1;
@@ -46,8 +44,7 @@ int target_pos_get(int kind, int* a, int* b) {
       *a = town_table[index].x;
       *b = town_table[index].y;
       return 0;
-    default:
-      return 0;  // a map point: the bytes are the hex
+    default: return 0;  // a map point: the bytes are the hex
   }
 }
 

@@ -151,9 +151,7 @@ void collect() {
         if (!step_pop()) return;
         collect_state = COLLECT_PASS;
         break;
-      default:
-        step_end();
-        return;
+      default: step_end(); return;
     }
   }
 }

@@ -90,8 +90,8 @@ void turn_upkeep() {
     if ((b.code & 0x3f) < TOWN_CODE_OWNED || (b.owner & TOWN_OUT) || side < 1 || side > 4 ||
         side_table[side - 1].defeated != 0)
       continue;
-    b.strength = static_cast<uint8_t>(
-        std::max<int>(b.strength, std::min<int>(b.strength + 1, town_strength_max[town_kind(b.code)])));
+    b.strength = static_cast<uint8_t>(std::max<int>(
+        b.strength, std::min<int>(b.strength + 1, town_strength_max[town_kind(b.code)])));
   }
 
   const bool morning = map_hdr.hour < 12;

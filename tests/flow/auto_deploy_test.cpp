@@ -69,9 +69,9 @@ class AutoDeploy : public ::testing::Test {
     return b;
   }
   static void deploy(int i, int type, int side, int x, int y, int level = 3) {
-    vk::deploy_table[i] = {static_cast<uint8_t>(type), static_cast<uint8_t>(side),
-                           static_cast<uint8_t>(level), 0, static_cast<uint8_t>(x),
-                           static_cast<uint8_t>(y)};
+    vk::deploy_table[i] = {static_cast<uint8_t>(type),  static_cast<uint8_t>(side),
+                           static_cast<uint8_t>(level), 0,
+                           static_cast<uint8_t>(x),     static_cast<uint8_t>(y)};
   }
   template <typename F>
   static int16_t run(F f) {
@@ -236,8 +236,11 @@ TEST_F(AutoDeploy, TroopNames) {
     int n;
     const char* name;
   };
-  const Case cases[] = {{1, "第１航空隊"},   {9, "第９航空隊"},    {10, "第１０航空隊"},
-                        {99, "第９９航空隊"}, {100, "第１００航空隊"}};
+  const Case cases[] = {{1, "第１航空隊"},
+                        {9, "第９航空隊"},
+                        {10, "第１０航空隊"},
+                        {99, "第９９航空隊"},
+                        {100, "第１００航空隊"}};
   for (const Case& c : cases) {
     char name[16];
     std::memset(name, 'x', sizeof(name));
@@ -268,8 +271,9 @@ TEST_F(AutoDeploy, PositionsTakeSpotsOrTheRegionsNearTheFront) {
 
   EXPECT_EQ(vk::base_auto_place(0), 1);
   ASSERT_NE(mine.x, -1);
-  EXPECT_LE(std::min(vk::hex_distance(mine.x, mine.y, 10, 10), vk::hex_distance(mine.x, mine.y, 12, 12)),
-            3);
+  EXPECT_LE(
+      std::min(vk::hex_distance(mine.x, mine.y, 10, 10), vk::hex_distance(mine.x, mine.y, 12, 12)),
+      3);
   EXPECT_EQ(mine.seen, 0x01);
   for (int i = 0; i < vk::MAP_CELLS; ++i) ASSERT_EQ(vk::hex_flags[i] & vk::HEX_MARK, 0);
 }

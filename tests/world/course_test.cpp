@@ -95,13 +95,13 @@ TEST_F(Regions, CountsAndFronts) {
   vk::town_rec& home = building(0, 1, vk::TOWN_AIRPORT, 3, 3);  // region 0
   home.slots[0] = 1;
   home.slots[2] = 7;
-  building(1, 1, vk::TOWN_CITY, 4, 4).strength = 10;            // damaged
-  building(2, 1, vk::TOWN_TOWN, 3, 30).strength = 0;            // region 60: destroyed
-  building(3, 1, vk::TOWN_CITY, 0, 0);                          // clamped into region 0
-  building(4, 2, vk::TOWN_AIRPORT, 18, 3).slots[0] = 3;         // region 3
-  building(5, 3, vk::TOWN_AIRPORT, 8, 3);                       // the ally's, region 1
-  building(6, 2, vk::TOWN_AIRPORT, 43, 44);                     // region 8 + 8 x 12
-  building(7, 1, vk::TOWN_CITY, 44, 44);                        // beside an enemy airport
+  building(1, 1, vk::TOWN_CITY, 4, 4).strength = 10;     // damaged
+  building(2, 1, vk::TOWN_TOWN, 3, 30).strength = 0;     // region 60: destroyed
+  building(3, 1, vk::TOWN_CITY, 0, 0);                   // clamped into region 0
+  building(4, 2, vk::TOWN_AIRPORT, 18, 3).slots[0] = 3;  // region 3
+  building(5, 3, vk::TOWN_AIRPORT, 8, 3);                // the ally's, region 1
+  building(6, 2, vk::TOWN_AIRPORT, 43, 44);              // region 8 + 8 x 12
+  building(7, 1, vk::TOWN_CITY, 44, 44);                 // beside an enemy airport
   base(0, 1, 1, 5, 5);
   base(1, 1, 2, 6, 6);
   base(2, 1, 4, 6, 2);

@@ -150,8 +150,7 @@ TEST_F(CpuPlan, PlansNameHostileValidTargetsAndTakeOffInThePhase) {
             EXPECT_EQ(t.target_kind, vk::KIND_POINT);
             EXPECT_TRUE(vk::hex_in_play(t.target_a, t.target_b));
             break;
-          default:
-            ADD_FAILURE() << "mission " << int{t.mission};
+          default: ADD_FAILURE() << "mission " << int{t.mission};
         }
         if (t.take_off_min == 255) continue;  // stand-by
         int at = t.take_off_hour * 60 + t.take_off_min;
@@ -228,8 +227,10 @@ TEST_F(CpuPlan, StandingOrdersAreRenewedForThePhase) {
     int phase, order_bits, order_hour, hour, mission;
   };
   const Case cases[] = {
-      {6, vk::ORDER_DAY, 9, 9, vk::MISSION_BOMB},   {6, vk::ORDER_DAY, 20, 8, vk::MISSION_BOMB},
-      {18, vk::ORDER_NIGHT, 9, 21, vk::MISSION_BOMB}, {18, vk::ORDER_NIGHT, 2, 2, vk::MISSION_BOMB},
+      {6, vk::ORDER_DAY, 9, 9, vk::MISSION_BOMB},
+      {6, vk::ORDER_DAY, 20, 8, vk::MISSION_BOMB},
+      {18, vk::ORDER_NIGHT, 9, 21, vk::MISSION_BOMB},
+      {18, vk::ORDER_NIGHT, 2, 2, vk::MISSION_BOMB},
       {6, vk::ORDER_NIGHT, 9, 9, 0},
   };
   for (const Case& c : cases) {

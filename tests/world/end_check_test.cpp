@@ -25,7 +25,9 @@ class EndCheck : public ::testing::Test {
   }
   void TearDown() override { world_reset(); }
 
-  static int16_t check() { return run_step([] { return vk::end_check(); }); }
+  static int16_t check() {
+    return run_step([] { return vk::end_check(); });
+  }
   static void remove_kind(int s, int kind) {
     for (vk::town_rec& b : vk::town_table)
       if (b.owner == s && vk::town_kind(b.code) == kind) b.owner = 0;
@@ -197,8 +199,10 @@ TEST_F(EndCheck, PeriodEndScoring) {
     int16_t result;
   };
   // A tie with a computer side goes to the computer side.
-  const Case cases[] = {{80, 70, 60, vk::END_WON}, {80, 80, 60, vk::END_LOST},
-                        {50, 60, 70, vk::END_LOST}, {90, 0, 90, vk::END_LOST}};
+  const Case cases[] = {{80, 70, 60, vk::END_WON},
+                        {80, 80, 60, vk::END_LOST},
+                        {50, 60, 70, vk::END_LOST},
+                        {90, 0, 90, vk::END_LOST}};
   for (const Case& c : cases) {
     SetUp();
     vk::map_hdr.day_count = vk::map_hdr.period;
