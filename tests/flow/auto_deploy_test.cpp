@@ -9,6 +9,7 @@
 #include "engine/step.h"
 #include "engine/utility.h"
 #include "flow/auto_deploy.h"
+#include "harness/hex_tables.h"
 #include "world/hex.h"
 #include "world/map_load_calls.h"
 #include "world/presentation.h"
@@ -23,10 +24,7 @@ class AutoDeploy : public ::testing::Test {
   void SetUp() override {
     vk::world_tables_clear();
     vk::step_reset();
-    vk::hr_dat_build(vk::hr_dat);
-    vk::hr_radius_index = reinterpret_cast<const int16_t*>(vk::hr_dat + 6);
-    vk::hr_even_list = reinterpret_cast<const int8_t*>(vk::hr_dat + 40);
-    vk::hr_odd_list = reinterpret_cast<const int8_t*>(vk::hr_dat + 40 + 1632);
+    harness::hex_tables_build();
     vk::opt_block = vk::opt_rec{};
     vk::opt_block.player_side = 1;
     vk::rand_seed = 0;

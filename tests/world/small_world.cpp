@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/utility.h"
+#include "harness/hex_tables.h"
 #include "world/hex.h"
 #include "world/map_load_calls.h"
 #include "world/presentation.h"
@@ -41,10 +42,7 @@ vk::plane_rec type_make(const char* name, uint8_t roles, uint8_t flags, uint8_t 
 void world_reset() {
   vk::world_tables_clear();
   vk::step_reset();
-  vk::hr_dat_build(vk::hr_dat);
-  vk::hr_radius_index = reinterpret_cast<const int16_t*>(vk::hr_dat + 6);
-  vk::hr_even_list = reinterpret_cast<const int8_t*>(vk::hr_dat + 40);
-  vk::hr_odd_list = reinterpret_cast<const int8_t*>(vk::hr_dat + 40 + 1632);
+  harness::hex_tables_build();
   vk::opt_block = vk::opt_rec{};
   vk::opt_block.player_side = 1;
   vk::player_ally = 0;
