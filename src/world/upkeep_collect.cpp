@@ -1,5 +1,6 @@
 // Production, development, refinery fuel and the day's statistics row, once per half day.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/step.h"
 #include "world/map_load_calls.h"
@@ -104,6 +105,11 @@ bool collect_pass() {
   return false;
 }
 
+// The row holds 16-bit values; larger sums are kept at the top of the range, not wrapped.
+int16_t clamp16(int64_t v) {
+  return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
+}
+
 void history_write() {
   history_rec* row = history_row(map_hdr.day_count + (morning() ? 0 : 1));
   if (row == nullptr) return;  // the table holds 180 days; later days are not recorded
@@ -114,15 +120,15 @@ void history_write() {
     const side_rec& r = side_table[s - 1];
     h.lost = r.lost;
     h.kills = r.kills;
-    h.fuel = static_cast<int16_t>(r.fuel / 10);
+    h.fuel = clamp16(r.fuel / 10);
     int value = 0;
     for (const town_rec& b : town_table)
       if (b.owner == s && (b.code & 0x3f) >= TOWN_CODE_OWNED) value += b.strength;
-    h.town_value = static_cast<int16_t>(value);
+    h.town_value = clamp16(value);
     int reserve = 0;
     for (const stock_rec& e : r.stock)
       if (e.type != 0) reserve += e.count;
-    h.reserve = static_cast<int16_t>(reserve);
+    h.reserve = clamp16(reserve);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/utility.h"
 #include "small_world.h"
 #include "world/cpu_plan.h"
+#include "world/cpu_plan_internal.h"
 #include "world/hex.h"
 
 namespace {
@@ -271,6 +272,47 @@ TEST_F(CpuPlan, AnOrderOnAFallenTargetIsDropped) {
   EXPECT_EQ(t.mission, 0);
   EXPECT_EQ(t.order, 0);
   EXPECT_EQ(t.plan_kind, vk::KIND_NONE);
+}
+
+}  // namespace
+
+namespace {
+
+// A feint timed off a raid that arrives soon after the phase starts would take off before the
+// phase, and so never; it leaves at the phase's start instead.
+TEST(CpuPlanTiming, AFeintTimedBeforeThePhaseLeavesAtItsStart) {
+  using namespace smallworld;
+  for (int hour : {6, 18}) {
+    world_reset();
+    vk::map_hdr.hour = static_cast<uint8_t>(hour);
+    side(1, 1);
+    side(2, 2);
+    building(0, 2, vk::TOWN_AIRPORT, 20, 20);
+    building(1, 1, vk::TOWN_CITY, 26, 20);
+    vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
+    raid.mission = vk::MISSION_BOMB;
+    raid.target_kind = vk::KIND_TOWN;
+    raid.target_b = 1;
+    raid.take_off_hour = static_cast<uint8_t>(hour);
+    troop(41, 2, ATTACKER, 0);
+    vk::plan_side = 2;
+    std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
+    vk::plan_regions[vk::region_index(20, 20)].front = 3;
+    vk::front_min = 1;
+    bool planned = false;
+    for (uint32_t seed = 0; seed < 10 && !planned; ++seed) {
+      vk::rand_seed = seed;
+      vk::cur_troop_load(41);
+      ASSERT_EQ(vk::plane_load(0, ATTACKER), 0);
+      planned = vk::plan_feint() == 0;
+    }
+    ASSERT_TRUE(planned);
+    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_FEINT);
+    EXPECT_EQ(vk::cur_troop.target_a, 26);
+    // The raid is over its target at hh:13; the feint needs 13 minutes and 20 to spare.
+    EXPECT_EQ(vk::cur_troop.take_off_hour, hour);
+    EXPECT_EQ(vk::cur_troop.take_off_min, 0);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // row, and the rest, repair and refill of grounded troops.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "small_world.h"
 #include "world/map_load_calls.h"
 #include "world/upkeep.h"
@@ -110,6 +112,14 @@ TEST_F(Upkeep, StatisticsRowOfTheEveningAndOfAFallenSide) {
   const vk::history_rec& g = vk::war_history[5][1];
   EXPECT_EQ(g.lost, 0);
   EXPECT_EQ(g.town_value, 0);
+}
+
+TEST_F(Upkeep, LargeStocksStayPositiveInTheRow) {
+  vk::side_table[0].fuel = vk::SIDE_FUEL_LIMIT;  // 50000 tens: above a 16-bit value
+  for (int j = 0; j < 4; ++j) vk::side_table[0].stock[j] = {BOMBER, 20000, 0};
+  collect_at(18);
+  EXPECT_EQ(vk::war_history[1][0].fuel, INT16_MAX);
+  EXPECT_EQ(vk::war_history[1][0].reserve, INT16_MAX);
 }
 
 TEST_F(Upkeep, NoRowIsWrittenPastTheLastDay) {
