@@ -181,3 +181,24 @@ TEST_F(Upkeep, BuildingsAndBasesAreRepaired) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Upkeep, EmptyComputerTroopsAreReformedAtAnAirport) {
+  building(0, 2, vk::TOWN_AIRPORT, 30, 10);
+  vk::side_table[1].stock[0] = {FIGHTER, 20, 0};
+  vk::troop_rec& t = troop(40, 2, FIGHTER, -1);  // lost its airport and all its aircraft
+  t.planes = 0;
+  vk::troop_rec& p = troop(0, 1, FIGHTER, -1);  // the player's stays as it is
+  p.planes = 0;
+  vk::side_table[0].stock[1] = {FIGHTER, 20, 0};
+  vk::turn_upkeep();
+  EXPECT_EQ(t.airport, 0);
+  EXPECT_EQ(vk::town_table[0].slots[0], 41);
+  EXPECT_EQ(t.planes, 12);
+  EXPECT_EQ(t.hp[11], 250);
+  EXPECT_EQ(+vk::side_table[1].stock[0].count, 8);
+  EXPECT_EQ(p.planes, 0);
+}
+
+}  // namespace
