@@ -57,6 +57,14 @@ void view_origin_save();
 void music_stop_hook();
 void wait_delay(int ms);
 void view_save_hook();
+// Message windows of the toolkit (step routines, run as children): one red-framed line waiting
+// up to 100 frames, three texts joined waiting up to 500, and a framed message waiting `wait`
+// frames that returns the buttons of the click (0 when the wait ran out).
+void error_window(const char* text);
+void errors_window(const char* text1, const char* text2, const char* text3);
+int16_t message(const char* text, int16_t wait, int16_t frame_colour);
+// The development-complete window of an aircraft type (step routine).
+void quantity_ok(int16_t type);
 
 // The player's view: night by the clock, the player's ally and the detection bits of the player
 // and the ally (identified, radar contact, both).

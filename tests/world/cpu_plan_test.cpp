@@ -1,0 +1,318 @@
+// The computer player's planning over four small sides: repeatable plans, targets that are
+// hostile and valid, take-offs inside the phase, weather, used-up targets, missile sites and
+// standing orders.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/utility.h"
+#include "small_world.h"
+#include "world/cpu_plan.h"
+#include "world/cpu_plan_internal.h"
+#include "world/hex.h"
+
+namespace {
+
+using namespace smallworld;
+
+class CpuPlan : public ::testing::Test {
+ protected:
+  // Four sides on the corners of a square 12 hexes wide; sides 3 and 4 are allies. Each has two
+  // airports, a city, a factory and a damaged refinery (one unbroken run of the building list,
+  // which ends at its first empty entry), a position and five troops.
+  void SetUp() override {
+    world_reset();
+    static const int corner[4][2] = {{20, 20}, {32, 20}, {20, 32}, {32, 32}};
+    for (int s = 1; s <= 4; ++s) {
+      side(s, s == 1 ? 1 : 2, s == 3 ? 4 : s == 4 ? 3 : 0);
+      vk::side_rec& r = vk::side_table[s - 1];
+      r.stock[0] = {FIGHTER, 30, 0};
+      r.stock[1] = {BOMBER, 30, 0};
+      r.stock[2] = {ATTACKER, 30, 0};
+      const int x = corner[s - 1][0], y = corner[s - 1][1], b = 5 * (s - 1);
+      building(b, s, vk::TOWN_AIRPORT, x, y);
+      building(b + 1, s, vk::TOWN_AIRPORT, x + 2, y + 2);
+      building(b + 2, s, vk::TOWN_CITY, x + 3, y);
+      building(b + 3, s, vk::TOWN_FACTORY, x, y + 3);
+      building(b + 4, s, vk::TOWN_REFINERY, x - 2, y + 1).strength = 100;  // damaged
+      vk::base_rec& p = base(s - 1, s, 2, x + 1, y + 4);
+      p.seen = 0x0f;
+      const int first = 40 * (s - 1);
+      troop(first, s, BOMBER, b);
+      troop(first + 1, s, BOMBER, b);
+      troop(first + 2, s, FIGHTER, b);
+      troop(first + 3, s, FIGHTER, b + 1);
+      troop(first + 4, s, ATTACKER, b + 1);
+    }
+  }
+  void TearDown() override { world_reset(); }
+
+  struct Snapshot {
+    std::vector<uint8_t> bytes;
+    void take() {
+      bytes.clear();
+      add(vk::troop_table, sizeof(vk::troop_table));
+      add(vk::town_table, sizeof(vk::town_table));
+      add(vk::base_table, sizeof(vk::base_table));
+      add(&vk::map_hdr, sizeof(vk::map_hdr));
+    }
+    void add(const void* p, size_t n) {
+      const uint8_t* b = static_cast<const uint8_t*>(p);
+      bytes.insert(bytes.end(), b, b + n);
+    }
+    void restore() const {
+      size_t at = 0;
+      for (auto [p, n] : {std::pair<void*, size_t>{vk::troop_table, sizeof(vk::troop_table)},
+                          {vk::town_table, sizeof(vk::town_table)},
+                          {vk::base_table, sizeof(vk::base_table)},
+                          {&vk::map_hdr, sizeof(vk::map_hdr)}}) {
+        std::memcpy(p, bytes.data() + at, n);
+        at += n;
+      }
+    }
+  };
+
+  static void plan() {
+    vk::standing_orders_renew();
+    vk::cpu_plan();
+  }
+  static int count_missions(int lo, int hi) {
+    int n = 0;
+    for (const vk::troop_rec& t : vk::troop_table)
+      if (t.side != 0 && t.mission >= lo && t.mission <= hi) ++n;
+    return n;
+  }
+  static bool hostile(int a, int b) {
+    return b >= 1 && b <= 4 && a != b && vk::side_table[a - 1].ally != b;
+  }
+};
+
+TEST_F(CpuPlan, TheSameStatePlansTheSameWay) {
+  Snapshot before;
+  before.take();
+  vk::rand_seed = 1234;
+  plan();
+  Snapshot first;
+  first.take();
+  before.restore();
+  vk::rand_seed = 1234;
+  plan();
+  Snapshot second;
+  second.take();
+  EXPECT_EQ(first.bytes, second.bytes);
+  EXPECT_GT(count_missions(1, 3), 0);
+  EXPECT_GT(count_missions(4, 9), 0);
+}
+
+TEST_F(CpuPlan, PlansNameHostileValidTargetsAndTakeOffInThePhase) {
+  for (int hour : {6, 18}) {
+    for (uint32_t seed : {1u, 99u, 4242u}) {
+      SetUp();
+      vk::map_hdr.hour = static_cast<uint8_t>(hour);
+      vk::rand_seed = seed;
+      plan();
+      int planned = 0;
+      for (int i = 0; i < vk::TROOP_COUNT; ++i) {
+        const vk::troop_rec& t = vk::troop_table[i];
+        if (t.side == 0 || t.mission == 0) continue;
+        ++planned;
+        EXPECT_NE(t.side, 1) << "the player's troops are planned only on request";
+        switch (t.mission) {
+          case vk::MISSION_HIGH_BOMB:
+          case vk::MISSION_BOMB: {
+            ASSERT_EQ(t.target_kind, vk::KIND_TOWN);
+            const vk::town_rec& b = vk::town_table[t.target_b];
+            EXPECT_GE(b.code & 0x3f, vk::TOWN_CODE_OWNED);
+            EXPECT_TRUE(hostile(t.side, b.owner)) << i;
+            break;
+          }
+          case vk::MISSION_LOW_BOMB: {
+            ASSERT_EQ(t.target_kind, vk::KIND_BASE);
+            const vk::base_rec& b = vk::base_table[t.target_b];
+            EXPECT_NE(b.count, 0);
+            EXPECT_TRUE(hostile(t.side, b.side)) << i;
+            break;
+          }
+          case vk::MISSION_ESCORT: {
+            ASSERT_EQ(t.target_kind, vk::KIND_TROOP);
+            const vk::troop_rec& b = vk::troop_table[t.target_b];
+            EXPECT_EQ(b.side, t.side);
+            EXPECT_TRUE(b.mission == vk::MISSION_BOMB || b.mission == vk::MISSION_LOW_BOMB);
+            break;
+          }
+          case vk::MISSION_INTERCEPT:
+            EXPECT_EQ(t.target_kind, vk::KIND_NONE);
+            EXPECT_GE(t.radius, 2);
+            EXPECT_LE(t.radius, 10);
+            break;
+          case vk::MISSION_DEFEND:
+          case vk::MISSION_FEINT:
+            EXPECT_EQ(t.target_kind, vk::KIND_POINT);
+            EXPECT_TRUE(vk::hex_in_play(t.target_a, t.target_b));
+            break;
+          default: ADD_FAILURE() << "mission " << int{t.mission};
+        }
+        if (t.take_off_min == 255) continue;  // stand-by
+        int at = t.take_off_hour * 60 + t.take_off_min;
+        if (hour == 18 && at < 12 * 60) at += 24 * 60;
+        EXPECT_GE(at, hour * 60) << i;
+        EXPECT_LT(at, hour * 60 + 12 * 60) << i;
+      }
+      EXPECT_GT(planned, 0);
+    }
+  }
+}
+
+TEST_F(CpuPlan, WeatherGroundsTheBombers) {
+  vk::map_hdr.weather = 6;
+  plan();
+  EXPECT_EQ(count_missions(1, 3), 0);
+
+  SetUp();
+  vk::map_hdr.weather = 5;
+  for (vk::troop_rec& t : vk::troop_table) t.fatigue = 35;
+  plan();
+  EXPECT_EQ(count_missions(1, 3), 0);
+
+  SetUp();
+  vk::map_hdr.weather = 5;
+  for (vk::troop_rec& t : vk::troop_table) t.fatigue = 20;
+  plan();
+  EXPECT_GT(count_missions(1, 3), 0);
+}
+
+TEST_F(CpuPlan, ARaidUsesUpItsTarget) {
+  // Only side 2 plans, and side 1's city is the one building its bombers can reach; the first
+  // raid's expected damage is far above its value.
+  for (int s = 3; s <= 4; ++s) vk::side_table[s - 1].nation = 0;
+  for (int b = 0; b < 20; ++b)
+    if (b != 2 && b / 5 != 1) vk::town_table[b].owner = 0;
+  for (int i = 0; i < 4; ++i)
+    if (i != 1) vk::base_table[i].count = 0;
+  vk::town_table[2].strength = 10;
+  int raided = 0;
+  for (int seed = 0; seed < 20; ++seed) {
+    vk::rand_seed = static_cast<uint32_t>(seed);
+    for (int i = 40; i < 42; ++i) {
+      vk::troop_table[i].mission = 0;
+      vk::troop_table[i].target_kind = 255;
+    }
+    vk::cpu_plan();
+    int raids = 0;
+    for (int i = 40; i < 42; ++i) raids += vk::troop_table[i].mission == vk::MISSION_BOMB;
+    EXPECT_LE(raids, 1) << seed;
+    raided += raids;
+  }
+  EXPECT_GT(raided, 0);
+}
+
+TEST_F(CpuPlan, MissileSitesOfEverySideGetFireOrders) {
+  vk::base_rec& m = base(10, 1, 4, 24, 22);  // the player's
+  m.mounts[1].ammo = 4;
+  m.mounts[1].range = 9;
+  vk::base_rec& far = base(11, 2, 3, 60, 60);
+  far.mounts[1].ammo = 4;
+  far.mounts[1].range = 3;
+  vk::cpu_plan();
+  EXPECT_EQ(m.order_state, vk::FIRE_ORDERED);
+  EXPECT_EQ(m.order_kind, vk::KIND_TOWN);
+  const vk::town_rec& t = vk::town_table[m.order_b];
+  EXPECT_TRUE(hostile(1, t.owner));
+  EXPECT_LT(vk::hex_distance(24, 22, t.x, t.y), 9);
+  EXPECT_EQ(far.order_state, vk::FIRE_NONE);  // nothing within its range
+}
+
+TEST_F(CpuPlan, StandingOrdersAreRenewedForThePhase) {
+  struct Case {
+    int phase, order_bits, order_hour, hour, mission;
+  };
+  const Case cases[] = {
+      {6, vk::ORDER_DAY, 9, 9, vk::MISSION_BOMB},
+      {6, vk::ORDER_DAY, 20, 8, vk::MISSION_BOMB},
+      {18, vk::ORDER_NIGHT, 9, 21, vk::MISSION_BOMB},
+      {18, vk::ORDER_NIGHT, 2, 2, vk::MISSION_BOMB},
+      {6, vk::ORDER_NIGHT, 9, 9, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    vk::map_hdr.hour = static_cast<uint8_t>(c.phase);
+    vk::troop_rec& t = vk::troop_table[40];
+    t.order = static_cast<uint8_t>(vk::MISSION_BOMB | c.order_bits);
+    t.order_hour = static_cast<uint8_t>(c.order_hour);
+    t.order_min = 30;
+    t.plan_kind = vk::KIND_TOWN;
+    t.plan_a = 255;
+    t.plan_b = 2;
+    t.fatigue = 20;
+    t.route[0][0] = 0x80 | 25;
+    t.route[0][1] = 21;
+    vk::standing_orders_renew();
+    EXPECT_EQ(t.mission, c.mission) << c.phase << " " << c.order_hour;
+    if (c.mission != 0) {
+      EXPECT_EQ(t.take_off_hour, c.hour) << c.phase << " " << c.order_hour;
+      EXPECT_EQ(t.take_off_min, 30);
+      EXPECT_EQ(t.target_b, 2);
+      EXPECT_EQ(t.route[0][0], 25);  // the route is flown again
+      EXPECT_EQ(t.fatigue, 20);
+    } else {
+      EXPECT_EQ(t.fatigue, 10);
+      EXPECT_NE(t.order, 0);  // kept for its own phase
+    }
+  }
+}
+
+TEST_F(CpuPlan, AnOrderOnAFallenTargetIsDropped) {
+  vk::troop_rec& t = vk::troop_table[40];
+  t.order = int{vk::MISSION_BOMB} | int{vk::ORDER_DAY};
+  t.plan_kind = vk::KIND_TOWN;
+  t.plan_b = 2;
+  vk::town_table[2].owner |= vk::TOWN_OUT;
+  vk::standing_orders_renew();
+  EXPECT_EQ(t.mission, 0);
+  EXPECT_EQ(t.order, 0);
+  EXPECT_EQ(t.plan_kind, vk::KIND_NONE);
+}
+
+}  // namespace
+
+namespace {
+
+// A feint timed off a raid that arrives soon after the phase starts would take off before the
+// phase, and so never; it leaves at the phase's start instead.
+TEST(CpuPlanTiming, AFeintTimedBeforeThePhaseLeavesAtItsStart) {
+  using namespace smallworld;
+  for (int hour : {6, 18}) {
+    world_reset();
+    vk::map_hdr.hour = static_cast<uint8_t>(hour);
+    side(1, 1);
+    side(2, 2);
+    building(0, 2, vk::TOWN_AIRPORT, 20, 20);
+    building(1, 1, vk::TOWN_CITY, 26, 20);
+    vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
+    raid.mission = vk::MISSION_BOMB;
+    raid.target_kind = vk::KIND_TOWN;
+    raid.target_b = 1;
+    raid.take_off_hour = static_cast<uint8_t>(hour);
+    troop(41, 2, ATTACKER, 0);
+    vk::plan_side = 2;
+    std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
+    vk::plan_regions[vk::region_index(20, 20)].front = 3;
+    vk::front_min = 1;
+    bool planned = false;
+    for (uint32_t seed = 0; seed < 10 && !planned; ++seed) {
+      vk::rand_seed = seed;
+      vk::cur_troop_load(41);
+      ASSERT_EQ(vk::plane_load(0, ATTACKER), 0);
+      planned = vk::plan_feint() == 0;
+    }
+    ASSERT_TRUE(planned);
+    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_FEINT);
+    EXPECT_EQ(vk::cur_troop.target_a, 26);
+    // The raid is over its target at hh:13; the feint needs 13 minutes and 20 to spare.
+    EXPECT_EQ(vk::cur_troop.take_off_hour, hour);
+    EXPECT_EQ(vk::cur_troop.take_off_min, 0);
+  }
+}
+
+}  // namespace
