@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/hooks.h"
 #include "engine/utility.h"
 #include "flow/data2_file.h"
 #include "flow/option_block.h"
@@ -26,9 +27,6 @@ static_assert(sizeof(option_banner) <= OPTION_BANNER_SIZE);
 static_assert(OPTION_BANNER_SIZE + sizeof(opt_rec) == OPTION_FILE_SIZE);
 
 namespace {
-
-// The mouse speed is handed to the system, which in this game changes nothing.
-void mouse_speed_hook(int, int) {}
 
 bool write_whole(int fd, const uint8_t* data, size_t size) {
   while (size > 0) {

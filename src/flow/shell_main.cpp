@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/game_calls.h"
+#include "engine/hooks.h"
 #include "engine/step.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
@@ -20,15 +21,6 @@ uint8_t* work_buf_ptr = nullptr;
 uint8_t* pict_cache_ptr = nullptr;
 
 namespace {
-
-// The drive the program was started from; drive letters play no part in paths here.
-int current_drive_hook() {
-  return 0;
-}
-// A MIDI device is always there: the sequencer is part of the program.
-int music_absent_hook() {
-  return 0;
-}
 
 struct ModeEntry {
   void (*main)();
