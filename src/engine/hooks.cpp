@@ -32,4 +32,7 @@ int current_drive_hook() {
   return 0;
 }
 
+void wait_delay(int) {}
+void view_save_hook() {}
+
 }  // namespace vk

@@ -36,5 +36,10 @@ int buffer_base_hook(void* pointer, int address, int mask);
 int drive_empty_hook(int drive);
 // 0: the drive the program was started from.
 int current_drive_hook();
+// The waits between fade steps and at the phase hand-over: the frame beat is the only clock, so
+// no delay results.
+void wait_delay(int ms);
+// Before the view origin is kept at the phase hand-over: nothing else to save.
+void view_save_hook();
 
 }  // namespace vk

@@ -12,9 +12,4 @@ void panel_date_draw() {}
 void panel_clock_draw() {}
 void view_origin_save() {}
 
-// The library's empty hooks come with the engine's wrappers.
-void music_stop_hook() {}
-void wait_delay(int) {}
-void view_save_hook() {}
-
 }  // namespace vk

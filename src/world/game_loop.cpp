@@ -1,5 +1,6 @@
 #include "world/game_loop.h"
 
+#include "engine/hooks.h"
 #include "engine/input.h"
 #include "engine/step.h"
 #include "world/casualties.h"

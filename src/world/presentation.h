@@ -53,10 +53,6 @@ void panel_date_draw();
 void panel_clock_draw();
 // The view origin kept in the option block across phases.
 void view_origin_save();
-// Empty hooks of the game library, called at fixed places.
-void music_stop_hook();
-void wait_delay(int ms);
-void view_save_hook();
 // Message windows of the toolkit (step routines, run as children): one red-framed line waiting
 // up to 100 frames, three texts joined waiting up to 500, and a framed message waiting `wait`
 // frames that returns the buttons of the click (0 when the wait ran out).
