@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "map_source.h"
 #include "platform/paths.h"
 
 namespace datakit {
@@ -52,7 +53,9 @@ bool write_tree(Kit& kit) {
 
 bool write_all(Kit& kit) {
   if (kit.source.empty()) kit.source = VK_DATA_SOURCE_DIR;
-  return write_tree(kit);
+  if (!write_tree(kit)) return false;
+  if (!write_maps(kit)) return false;
+  return true;
 }
 
 }  // namespace datakit
