@@ -38,36 +38,50 @@ void world_take(const game_file_image& g) {
 
 }  // namespace
 
+const char load_refused_text[] = "読み込みに失敗しました";
+
 int16_t game_data_load(int drive, int position, int kind, uint32_t* stamp) {
-  enum { READ = 0, ROSTER = 1 };
+  enum { READ = 0, ROSTER = 1, REFUSED = 2 };
   step_begin();
   if (step_enter(ID_game_data_load)) load_state = READ;
   if (load_state == READ) {
     load_result = -1;
     load_drive = static_cast<int16_t>(drive);
     int number = file_number_at(position);  // 0 for an empty row: never a file
+    int got = FILE_NOT_FOUND;
     if (kind == FILE_CAMP) {
-      int form = camp_file_read(number, loaded.full, loaded_next, stamp);
-      if (form == CAMP_FORM_NEXT) {
+      got = camp_file_read(number, loaded.full, loaded_next, stamp);
+      if (got == CAMP_FORM_NEXT) {
         roster_temp = loaded_next.roster;
         step_end();
         return 1;
       }
-      if (form != CAMP_FORM_FULL) {
-        step_end();
-        return -1;
+      if (got == CAMP_FORM_FULL) {
+        roster_temp = loaded.full.roster;
+        world_take(loaded.full.game);
+        load_state = ROSTER;
       }
-      roster_temp = loaded.full.roster;
-      world_take(loaded.full.game);
-      load_state = ROSTER;
-    } else {
-      if (kind != FILE_GAME || game_file_read(number, loaded.game, stamp) != FILE_READ_OK) {
-        step_end();
-        return -1;
-      }
-      world_take(loaded.game);
+    } else if (kind == FILE_GAME) {
+      got = game_file_read(number, loaded.game, stamp);
+      if (got == FILE_READ_OK) world_take(loaded.game);
     }
-    load_result = 0;
+    if (got < 0) {
+      if (got != FILE_DAMAGED) {
+        step_end();
+        return -1;
+      }
+      load_state = REFUSED;
+    } else {
+      load_result = 0;
+    }
+  }
+  if (load_state == REFUSED) {
+    // A file that is there but damaged is refused with a word; the world is as it was.
+    step_push();
+    error_window(load_refused_text);
+    if (!step_pop()) return 0;
+    step_end();
+    return -1;
   }
   if (load_state == ROSTER) {
     step_push();

@@ -33,6 +33,7 @@ void scenario_tables_fill();
 // position. 0 loaded, 1 a campaign save between maps (nothing loaded), -1 failure (the world is
 // unchanged when the file was missing or damaged).
 int16_t game_data_load(int drive, int position, int kind, uint32_t* stamp);
+extern const char load_refused_text[];  // the message of a damaged save
 // camp_unit_save (step routine 20): the roster to TEMP.VKM; 0, or -1 after
 // "基本ファイルが作れません".
 int16_t camp_unit_save(int drive, const camp_roster* roster);

@@ -186,6 +186,7 @@ int roster_file_write(const camp_roster& roster) {
 }
 
 int file_numbers_find(int kind) {
+  if (kind == LIST_CAMP_UNITS) kind = FILE_CAMP;
   std::memset(file_numbers, 0, sizeof(file_numbers));
   file_numbers_count = 0;
   uint8_t offered[100];
@@ -210,6 +211,7 @@ int file_number_at(int position) {
 
 int file_preview_read(int drive, int position, int kind, uint32_t* stamp) {
   (void)drive;
+  if (kind == LIST_CAMP_UNITS) kind = FILE_CAMP;
   int number = file_number_at(position);
   const map_header* hdr = nullptr;
   const uint8_t* terrain = nullptr;

@@ -42,6 +42,7 @@ int roster_file_write(const camp_roster& roster);
 // The list of files a list screen offers: the numbers 1-99 of kind FILE_MAP (as the single-map
 // table allows), FILE_GAME or FILE_CAMP whose file opens and whose first byte is not 0 (an empty
 // file counts as present). Returns the count, or -1 when CAMP09.VKT cannot be read.
+constexpr int LIST_CAMP_UNITS = 10;  // campaign saves listed for the army check
 extern uint8_t file_numbers[100];
 extern int file_numbers_count;
 int file_numbers_find(int kind);
