@@ -11,6 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::install_setup();
   static vk::camp_next_image next;
   static vk::camp_next_image again;
+  // A scenario map (the seeds) becomes the next map behind a roster between maps.
+  static vk::camp_next_image built;
+  if (size == sizeof(vk::map_file_image)) {
+    std::memset(&built.roster, 0, sizeof(built.roster));
+    built.roster.camp = 1;
+    built.roster.nation = data[9] % 8;
+    std::memcpy(&built.hdr, data, sizeof(built) - sizeof(built.roster));
+    data = reinterpret_cast<const uint8_t*>(&built);
+    size = sizeof(built);
+  }
   fuzz::write_input("NEXT/TEMP.VKM", data, size);
   int form = vk::temp_file_read(next);
   if (form == vk::CAMP_FORM_ROSTER) {

@@ -150,23 +150,30 @@ void game_image_put(const game_file_image& in) {
   std::memcpy(war_history, in.history, sizeof(in.history));
 }
 
+namespace {
+
+// The eight blocks of a saved game, straight from the world tables, behind an optional roster.
+int world_blocks_write(const char* name, const camp_roster* roster) {
+  std::memcpy(map_hdr.tag, "VLK_GAME", 8);
+  const void* blocks[] = {roster,      &map_hdr,   terrain_map,   hex_flags,  town_table,
+                          troop_table, base_table, missile_table, war_history};
+  const size_t sizes[] = {sizeof(camp_roster), sizeof(map_hdr),       sizeof(terrain_map),
+                          sizeof(hex_flags),   sizeof(town_table),    sizeof(troop_table),
+                          sizeof(base_table),  sizeof(missile_table), sizeof(war_history)};
+  int first = roster ? 0 : 1;
+  return file_blocks_write(name, blocks + first, sizes + first, 9 - first);
+}
+
+}  // namespace
+
 int game_save_write(int drive, int number) {
   if (number < 1 || number > SAVE_SLOTS) return -1;
-  std::memcpy(map_hdr.tag, "VLK_GAME", 8);
-  game_image_take(staging.game);
-  const void* blocks[] = {&staging.game};
-  const size_t sizes[] = {sizeof(staging.game)};
-  return file_blocks_write(file_path(drive, number, FILE_GAME), blocks, sizes, 1);
+  return world_blocks_write(file_path(drive, number, FILE_GAME), nullptr);
 }
 
 int camp_save_write(int drive, int number, const camp_roster& roster) {
   if (number < 1 || number > SAVE_SLOTS) return -1;
-  std::memcpy(map_hdr.tag, "VLK_GAME", 8);
-  staging.full.roster = roster;
-  game_image_take(staging.full.game);
-  const void* blocks[] = {&staging.full};
-  const size_t sizes[] = {sizeof(staging.full)};
-  return file_blocks_write(file_path(drive, number, FILE_CAMP), blocks, sizes, 1);
+  return world_blocks_write(file_path(drive, number, FILE_CAMP), &roster);
 }
 
 int camp_next_write(int drive, int number, const camp_roster& roster, const map_header& hdr,
