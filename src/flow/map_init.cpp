@@ -1,5 +1,6 @@
 #include "flow/map_init.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/step.h"
@@ -228,6 +229,17 @@ void scenario_tables_fill() {
   std::memcpy(terrain_map, search_map, sizeof(terrain_map));
   std::memcpy(deploy_table, preview_deploy, sizeof(deploy_table));
   std::memcpy(base_spot_table, preview_spots, sizeof(base_spot_table));
+}
+
+int16_t scenario_file_take(int drive, int position) {
+  uint32_t stamp = 0;
+  if (file_preview_read(drive, position, FILE_MAP, &stamp) != 0) {
+    std::fputs("マップえらー", stdout);
+    std::fflush(stdout);
+    return -1;
+  }
+  scenario_tables_fill();
+  return 0;
 }
 
 int16_t map_data_init() {

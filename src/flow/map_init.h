@@ -28,6 +28,10 @@ void side_stats_init();
 // The scenario load: the map file the list preview read (file_hdr, the terrain scratch and the
 // preview tables) into the world tables.
 void scenario_tables_fill();
+// The first part of the scenario load from the map list: the chosen map is read again through
+// the preview and, when sound, copied into the world tables; 0, or -1 after "マップえらー" on the
+// standard output (the world is unchanged). map_data_init follows as the caller's child.
+int16_t scenario_file_take(int drive, int position);
 
 // game_data_load (step routine 51): the saved game (kind 1) or campaign save (kind 2) at a list
 // position. 0 loaded, 1 a campaign save between maps (nothing loaded), -1 failure (the world is

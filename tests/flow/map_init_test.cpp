@@ -261,9 +261,7 @@ TEST_F(WorldTest, EveryMapOfTheDataKitSetsUp) {
     std::memcpy(vk::base_type_table, bases.data(), bases.size());
   for (int i = 0; i < vk::file_numbers_count; ++i) {
     SCOPED_TRACE("MAP_" + std::to_string(vk::file_numbers[i]));
-    uint32_t stamp = 0;
-    ASSERT_EQ(vk::file_preview_read(0, i, vk::FILE_MAP, &stamp), 0);
-    vk::scenario_tables_fill();
+    ASSERT_EQ(vk::scenario_file_take(0, i), 0);
     ASSERT_EQ(init(), 0) << (vk::map_init_message ? vk::map_init_message : "");
     int towns = 0;
     while (towns < vk::TOWN_COUNT && vk::town_table[towns].code) ++towns;
@@ -300,6 +298,18 @@ TEST_F(WorldTest, CompiledMapsAndTheSingleMapTable) {
     for (uint8_t t : m.terrain) EXPECT_NE(t & 0x3F, 0);
   }
   EXPECT_EQ(table[256 + 8], 0);
+
+  // The scenario load reads the chosen map again; a damaged one leaves the world alone.
+  ASSERT_EQ(vk::file_numbers_find(vk::FILE_MAP), 8);
+  ASSERT_EQ(vk::scenario_file_take(0, 2), 0);
+  EXPECT_EQ(vk::map_hdr.map_no, 3);
+  EXPECT_NE(vk::deploy_table[0].type, 0);
+  std::vector<uint8_t> map = file_bytes(path("MAP/MAP_02.VKM"));
+  map[offsetof(vk::map_file_image, deploy) + offsetof(vk::deploy_rec, x)] = 64;
+  flowtest::file_write(path("MAP/MAP_02.VKM"), map);
+  EXPECT_EQ(vk::scenario_file_take(0, 1), -1);
+  EXPECT_EQ(vk::map_hdr.map_no, 3);
+  EXPECT_EQ(vk::scenario_file_take(0, 8), -1) << "a row beyond the list is no map";
 }
 
 }  // namespace

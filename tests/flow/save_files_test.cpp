@@ -147,6 +147,20 @@ TEST_F(SaveFilesTest, CarryOverFileInBothLengths) {
   ASSERT_EQ(vk::temp_file_read(next), vk::CAMP_FORM_NEXT);
   ASSERT_EQ(vk::camp_next_write(0, 0, next.roster, next.hdr, next.terrain, next.deploy), 0);
   EXPECT_EQ(file_bytes(path("NEXT/TEMP.VKM")), first);
+
+  // Any other length, or a between-maps form whose roster names a side, is refused.
+  for (size_t size : {size_t{3071}, size_t{3073}, size_t{9151}, size_t{9153}}) {
+    std::vector<uint8_t> bad = first;
+    bad.resize(size, 1);
+    file_write(path("NEXT/TEMP.VKM"), bad);
+    EXPECT_EQ(vk::temp_file_read(next), vk::FILE_DAMAGED) << size;
+  }
+  std::vector<uint8_t> bad = first;
+  bad[offsetof(vk::camp_roster, side)] = 2;
+  file_write(path("NEXT/TEMP.VKM"), bad);
+  EXPECT_EQ(vk::temp_file_read(next), vk::FILE_DAMAGED);
+  std::filesystem::remove(path("NEXT/TEMP.VKM"));
+  EXPECT_EQ(vk::temp_file_read(next), vk::FILE_NOT_FOUND);
 }
 
 // Damage at a byte offset of a saved game, and what it breaks.
