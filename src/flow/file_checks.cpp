@@ -4,6 +4,8 @@ namespace vk {
 
 namespace {
 
+constexpr int MAP_ICONS = 48;  // troop and salvo icons on the map
+
 bool type_ok(int type) {
   return type >= 0 && type <= PLANE_TYPES;
 }
@@ -61,6 +63,7 @@ const char* troop_check(const troop_rec& t) {
   if (t.planes > TROOP_PLANES_MAX || t.planes_max > TROOP_PLANES_MAX)
     return "troop aircraft above 48";
   if (t.alt < ALT_NONE || t.alt > ALT_HIGH) return "troop band outside 0-4";
+  if (t.icon >= MAP_ICONS) return "troop icon outside 0-47";
   if (!place_ok(t.x, t.y)) return "troop off the map";
   if (t.airport < -1 || t.airport >= TOWN_COUNT) return "troop airport outside the towns";
   if (t.level < 0 || t.level > 9) return "troop level outside 0-9";
@@ -100,6 +103,7 @@ const char* missile_check(const missile_rec& m) {
   if (!place_ok(m.x, m.y)) return "salvo off the map";
   if (!hex_ok(m.line_x, m.line_y)) return "salvo line off the map";
   if (m.alt > ALT_HIGH) return "salvo band outside 0-4";
+  if (m.icon >= MAP_ICONS) return "salvo icon outside 0-47";
   if (m.target_kind == KIND_POINT || !target_ok(m.target_kind, 255, m.target))
     return "salvo target outside its table";
   if (m.from_kind == KIND_TROOP ? m.from >= TROOP_COUNT
@@ -132,7 +136,10 @@ const char* map_header_check(const map_header& h, bool saved) {
   if (h.hour > 23 || h.minute > 59 || h.tick > 5) return "clock outside the day";
   if (h.day_count >= HISTORY_DAYS - 1) return "day count beyond the history";
   if (h.weather > 7 || h.weather_next > 7) return "weather outside 0-7";
-  if (h.loop_phase > 2 || h.loop_index >= TROOP_COUNT) return "tick loop resume point unknown";
+  // The tick loop resumes at a troop, a base or a salvo (or just past the last one).
+  const int loop_sizes[3] = {TROOP_COUNT, BASE_COUNT, MISSILE_COUNT};
+  if (h.loop_phase > 2 || h.loop_index > loop_sizes[h.loop_phase])
+    return "tick loop resume point unknown";
   return nullptr;
 }
 
