@@ -6,11 +6,10 @@
 namespace vk {
 
 // Ends at once; the caller has recorded the message it shows.
-int16_t error_window(const char*) {
+void error_window(const char*) {
   step_begin();
   step_enter(ID_error_window);
   step_end();
-  return 0;
 }
 
 void beep(int) {}

@@ -7,7 +7,7 @@
 namespace vk {
 
 // Message window of one line (step routine 37): waits up to 100 frames or a click.
-int16_t error_window(const char* text);
+void error_window(const char* text);
 // The short sound of a refused action (0 done, 1 refused).
 void beep(int kind);
 // The player's view: the night flag and the detection masks of the player and its ally.
