@@ -128,16 +128,23 @@ std::vector<uint8_t> world_bytes() {
 void unit_file_write(const std::string& path, const char* name) {
   std::vector<vk::plane_rec> records(vk::PLANE_TYPES);
   std::memset(records.data(), 0, records.size() * sizeof(vk::plane_rec));
-  vk::plane_rec& p = records[0];
-  std::strncpy(p.name, name, sizeof(p.name));
-  p.planes = 12;
-  p.nation = 4;
-  p.icon = 3;
-  p.speed_cruise = 900;
-  p.speed_full = 1500;
-  p.cost = 40;
-  p.year = 38;
-  p.month = 6;
+  // A fighter of Japan (type 1) and one of Germany (type 41), the first of each nation's block.
+  for (int id : {1, 41}) {
+    vk::plane_rec& p = records[id - 1];
+    std::strncpy(p.name, name, sizeof(p.name));
+    p.planes = 12;
+    p.nation = static_cast<uint8_t>(id == 1 ? 1 : 2);
+    p.icon = 3;
+    p.roles = vk::ROLE_INTERCEPT | vk::ROLE_DEFEND;
+    p.speed_cruise = 900;
+    p.speed_full = 1500;
+    p.fuel_cruise = 10;
+    p.fuel = 3000;
+    p.hp = 30;
+    p.cost = 40;
+    p.year = 38;
+    p.month = 6;
+  }
   const auto* bytes = reinterpret_cast<const uint8_t*>(records.data());
   file_write(path, std::vector<uint8_t>(bytes, bytes + records.size() * sizeof(vk::plane_rec)));
 }
