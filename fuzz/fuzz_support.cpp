@@ -4,8 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "engine/shell.h"
+#include "engine/step.h"
+#include "flow/game_files.h"
+#include "flow/map_init.h"
 #include "platform/paths.h"
+#include "world/world.h"
 
 namespace fuzz {
 
@@ -27,6 +33,92 @@ std::string write_input(const char* rel, const uint8_t* data, size_t size) {
   if (size) std::fwrite(data, 1, size, f);
   std::fclose(f);
   return path;
+}
+
+void install_setup() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::snprintf(vk::data_dir, sizeof(vk::data_dir), "%s", scratch_dir().c_str());
+  uint8_t table[356] = {};
+  for (int i = 0; i < 100; ++i) table[256 + i] = static_cast<uint8_t>(i + 1);
+  write_input("MAP/CAMP09.VKT", table, sizeof(table));
+  static uint8_t blank[vk::PLANE_TYPES * sizeof(vk::plane_rec)];
+  write_input("DATA2/UNIT1.VKD", blank, sizeof(blank));
+  write_input("DATA2/UNIT2.VKD", blank, sizeof(blank));
+  vk::platform::dir_make((scratch_dir() + "NEXT").c_str());
+  for (int k = 1; k <= 4; ++k) {
+    vk::base_type_rec& t = vk::base_type_table[k - 1];
+    std::snprintf(t.name, sizeof(t.name), "Post%d", k);
+    std::memcpy(t.short_name, "PO", 2);
+    t.alt = 1;
+    t.count = 3;
+    t.hp_each = 30;
+    t.bclass = static_cast<uint8_t>(k);
+    for (uint8_t& y : t.year) y = 30;
+    t.mounts[0] = vk::base_type_mount_rec{2, {0, 30, 20, 10}, 4, 40, 2, 0, 0};
+  }
+}
+
+int16_t run_step(const std::function<int16_t()>& routine) {
+  vk::step_reset();
+  for (int i = 0; i < 10000; ++i) {
+    vk::step_push();
+    int16_t r = routine();
+    if (vk::step_pop()) return r;
+  }
+  std::abort();  // a step routine that never ends
+}
+
+void sample_world() {
+  vk::world_tables_clear();
+  vk::map_header& h = vk::map_hdr;
+  std::memcpy(h.tag, "VLK_GAME", 8);
+  h.start_year = 42;
+  h.start_month = h.month = 5;
+  h.start_day = h.day = 1;
+  h.period = 40;
+  h.hour = 9;
+  for (int s = 0; s < 2; ++s) {
+    vk::side_rec& side = vk::side_table[s];
+    side.control = s == 0 ? 1 : 0;
+    side.nation = static_cast<uint8_t>(3 + s);
+    side.troop_first = static_cast<uint8_t>(40 * s);
+    side.troop_max = 40;
+    side.base_count[0] = 2;
+    side.stock[0] = vk::stock_rec{static_cast<uint8_t>(81 + 40 * s), 20, 0};
+  }
+  std::memset(vk::terrain_map, 3, sizeof(vk::terrain_map));
+  vk::terrain_map[vk::map_index(8, 8)] = 24 + 8 + vk::TOWN_AIRPORT;
+  vk::terrain_map[vk::map_index(50, 50)] = 24 + 16 + vk::TOWN_AIRPORT;
+  vk::terrain_map[vk::map_index(9, 8)] = 24 + 8 + vk::TOWN_FACTORY;
+  vk::town_scan();
+  vk::bases_setup();
+  vk::troop_rec& t = vk::troop_table[0];
+  t.side = 1;
+  t.type = 81;
+  t.planes = t.planes_max = 8;
+  t.airport = 0;
+  std::memset(t.route, 255, sizeof(t.route));
+  t.prev_x = t.prev2_x = 255;
+  t.target_kind = t.dest_kind = t.plan_kind = vk::KIND_NONE;
+  t.x = t.y = -1;
+  vk::town_table[0].slots[0] = 1;
+  vk::missile_rec& m = vk::missile_table[0];
+  m.side = 2;
+  m.count = 2;
+  m.x = 10;
+  m.y = 10;
+  m.target_kind = vk::KIND_TROOP;
+  m.from_kind = vk::KIND_BASE;
+  m.from = 2;
+}
+
+void patch(uint8_t* image, size_t size, const uint8_t* data, size_t n) {
+  for (size_t i = 0; i + 4 <= n; i += 4) {
+    size_t at = (static_cast<size_t>(data[i]) << 16 | data[i + 1] << 8 | data[i + 2]) % size;
+    image[at] = data[i + 3];
+  }
 }
 
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace fuzz {
@@ -10,5 +11,16 @@ namespace fuzz {
 const std::string& scratch_dir();
 // Writes the input to rel below the scratch directory; returns the full path.
 std::string write_input(const char* rel, const uint8_t* data, size_t size);
+
+// Makes the scratch directory the game's installation (once): the single-map table offering
+// every map, blank aircraft-type files of both eras and a base-type table of every class.
+void install_setup();
+// Runs a step routine on its own level until it ends; its result.
+int16_t run_step(const std::function<int16_t()>& routine);
+// A small world every loader check accepts: two sides, buildings, a troop, a base, a salvo.
+void sample_world();
+// Applies the input as patches to an image: each four bytes are a 24-bit offset (taken modulo
+// the size) and a value.
+void patch(uint8_t* image, size_t size, const uint8_t* data, size_t n);
 
 }  // namespace fuzz

@@ -4,39 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "flow/game_files.h"
+
 namespace vk {
 
-constexpr int DEPLOY_COUNT = 160;
-constexpr int BASE_SPOT_COUNT = 100;
-
-#pragma pack(push, 1)
-struct deploy_rec {
-  uint8_t type;  // aircraft type id; 0 = empty entry
-  uint8_t side;  // 1-4
-  uint8_t level;
-  uint8_t unread3;
-  uint8_t x;  // hex of the airport the troop starts at
-  uint8_t y;
-};
-
-struct base_spot_rec {
-  uint8_t side;
-  uint8_t bclass;
-  uint8_t x;
-  uint8_t y;
-};
-#pragma pack(pop)
-
-static_assert(sizeof(deploy_rec) == 6);
-static_assert(offsetof(deploy_rec, type) == 0 && offsetof(deploy_rec, side) == 1);
-static_assert(offsetof(deploy_rec, level) == 2 && offsetof(deploy_rec, x) == 4);
-static_assert(offsetof(deploy_rec, y) == 5);
-static_assert(sizeof(base_spot_rec) == 4);
-static_assert(offsetof(base_spot_rec, bclass) == 1 && offsetof(base_spot_rec, x) == 2);
-static_assert(offsetof(base_spot_rec, y) == 3);
-
-extern deploy_rec deploy_table[DEPLOY_COUNT];
-extern base_spot_rec base_spot_table[BASE_SPOT_COUNT];
+// deploy_rec, base_spot_rec and their tables are the map file's: flow/game_files.h.
 
 // The last failure of the automatic set-up as its window showed it (empty after a success).
 extern char auto_set_message[96];

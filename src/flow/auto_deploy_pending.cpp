@@ -6,8 +6,6 @@
 
 namespace vk {
 
-deploy_rec deploy_table[DEPLOY_COUNT];
-base_spot_rec base_spot_table[BASE_SPOT_COUNT];
 
 namespace {
 

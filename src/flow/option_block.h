@@ -4,7 +4,6 @@
 
 namespace vk {
 
-
 // The values shell_init gives the block at the start of a run.
 void option_block_init();
 // The settings a run starts with when there is no usable option file.

@@ -25,9 +25,12 @@ struct plane_list_rec {
 #pragma pack(pop)
 
 static_assert(sizeof(plane_list_rec) == 28);
-static_assert(offsetof(plane_list_rec, nation) == 1 && offsetof(plane_list_rec, roles) == 3);
+static_assert(offsetof(plane_list_rec, nation) == 1);
+static_assert(offsetof(plane_list_rec, class_flags) == 2 && offsetof(plane_list_rec, roles) == 3);
 static_assert(offsetof(plane_list_rec, cost) == 4 && offsetof(plane_list_rec, year) == 6);
-static_assert(offsetof(plane_list_rec, dev_year) == 8 && offsetof(plane_list_rec, base_type) == 10);
+static_assert(offsetof(plane_list_rec, month) == 7 && offsetof(plane_list_rec, dev_year) == 8);
+static_assert(offsetof(plane_list_rec, dev_month) == 9);
+static_assert(offsetof(plane_list_rec, base_type) == 10);
 static_assert(offsetof(plane_list_rec, planes) == 11 && offsetof(plane_list_rec, name) == 12);
 
 extern plane_list_rec plane_list[PLANE_TYPES];  // type n at index n - 1

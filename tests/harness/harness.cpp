@@ -10,6 +10,12 @@
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/step.h"
+#include "flow/game_files.h"
+#include "flow/mode_loop.h"
+#include "flow/option_block.h"
+#include "flow/option_file.h"
+#include "flow/plane_list.h"
+#include "world/world.h"
 
 namespace harness {
 
@@ -33,6 +39,17 @@ void game_state_clear() {
   vk::btn_left_press = vk::btn_left_release = 0;
   vk::btn_right_press = vk::btn_right_release = 0;
   vk::mouse_pos = vk::POINT{-1, -1};
+  // The world and the game flow, so that every game of a test process starts clean.
+  vk::world_tables_clear();
+  vk::plane_cache_clear();
+  vk::pict_cache_clear();
+  vk::game_files_clear();
+  vk::plane_list_clear();
+  vk::option_block_init();
+  vk::option_file_taken = 0;
+  vk::shell_mode = vk::MODE_QUIT;
+  vk::next_mode = 0;
+  vk::shell_state = 0;
 }
 
 Game::Game() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "music_midi.h"
+#include "map_source.h"
 #include "platform/paths.h"
 #include "units.h"
 #include "sheets_canvas.h"
@@ -59,6 +60,7 @@ bool write_all(Kit& kit) {
   if (!write_music(kit)) return false;
   if (!write_units(kit)) return false;
   if (!write_sprite_sheets(kit)) return false;
+  if (!write_maps(kit)) return false;
   return true;
 }
 

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace vk {
+struct map_file_image;
+}
+
 namespace datakit {
 
 constexpr int MAP_SIZE = 64;
@@ -108,5 +112,12 @@ bool map_source_parse(const std::string& text, MapSource& out, std::string& erro
 std::vector<std::string> map_source_check(const MapSource& map);
 // Reads and parses a file.
 bool map_source_load(const std::string& path, MapSource& out, std::string& error);
+
+struct Kit;
+// The game's map file image of a checked source.
+void map_image_build(const MapSource& m, vk::map_file_image& out);
+// Compiles every data/maps/map_nn.txt into MAP/MAP_nn.VKM and writes the single-map table
+// MAP/CAMP09.VKT that offers them; false with kit.error on the first fault.
+bool write_maps(Kit& kit);
 
 }  // namespace datakit

@@ -1,0 +1,80 @@
+#include "flow/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "engine/utility.h"
+#include "flow/game_files.h"
+#include "platform/paths.h"
+
+namespace vk {
+
+namespace {
+
+bool write_whole(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+long file_whole_read(const char* name, void* out, size_t cap, const size_t* sizes, int n,
+                     uint32_t* stamp) {
+  const char* path = data_path_make(name);
+  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+  if (fd < 0) return FILE_NOT_FOUND;
+  struct stat st;
+  long result = FILE_DAMAGED;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    for (int i = 0; i < n; ++i) {
+      if (static_cast<long long>(sizes[i]) != st.st_size || sizes[i] > cap) continue;
+      auto* p = static_cast<uint8_t*>(out);
+      size_t done = 0;
+      while (done < sizes[i]) {
+        int want = static_cast<int>(sizes[i] - done > 65535 ? 65535 : sizes[i] - done);
+        int got = block_read(fd, p + done, want);
+        if (got <= 0) break;
+        done += static_cast<size_t>(got);
+      }
+      if (done == sizes[i]) result = static_cast<long>(done);
+      break;
+    }
+  }
+  if (stamp) file_date_get(fd, stamp);
+  ::close(fd);
+  return result;
+}
+
+int file_blocks_write(const char* name, const void* const* blocks, const size_t* sizes, int n) {
+  const char* made = data_path_make(name);
+  if (!made[0]) return -1;
+  std::string path = made;
+  size_t slash = path.rfind('/');
+  if (slash != std::string::npos && !platform::dir_make(path.substr(0, slash).c_str())) return -1;
+  std::string temp = path + ".new";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  bool ok = true;
+  for (int i = 0; i < n && ok; ++i)
+    ok = write_whole(fd, static_cast<const uint8_t*>(blocks[i]), sizes[i]);
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace vk

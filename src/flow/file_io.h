@@ -1,0 +1,23 @@
+// Whole files of fixed size: read only when the size is one the layout allows, written through a
+// temporary file in the same folder that replaces the old file only once every block is written.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace vk {
+
+// Results of the readers.
+enum : int { FILE_READ_OK = 0, FILE_NOT_FOUND = -1, FILE_DAMAGED = -2 };
+
+// Reads the file at the game path `name` ("A:..." or a path below the installation) into out
+// when its size is one of the n sizes given (cap bytes of room). The size read, FILE_NOT_FOUND
+// when it cannot be opened, FILE_DAMAGED when its size is none of them or a read fails. The date
+// stamp is taken when stamp is not null.
+long file_whole_read(const char* name, void* out, size_t cap, const size_t* sizes, int n,
+                     uint32_t* stamp);
+// Writes the n blocks to the game path `name` in order. The folder is created when missing; the
+// blocks go to a temporary file beside the target, which is renamed over it only when every
+// block was written, so a failed save leaves the previous file as it was. 0, or -1.
+int file_blocks_write(const char* name, const void* const* blocks, const size_t* sizes, int n);
+
+}  // namespace vk

@@ -1,0 +1,18 @@
+// Routines of other Parts of the game that the file loaders and the map set-up call, each under
+// its own name. The ones not built yet are empty in flow_seams.cpp, the automatic deployment in
+// auto_deploy_seam.cpp.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+// Message window of one line (step routine 37): waits up to 100 frames or a click.
+void error_window(const char* text);
+// The short sound of a refused action (0 done, 1 refused).
+void beep(int kind);
+// The player's view: the night flag and the detection masks of the player and its ally.
+void player_masks_update();
+// The automatic deployment of every side in play (step routine 150): 0 or -1.
+int16_t unit_auto_set();
+
+}  // namespace vk

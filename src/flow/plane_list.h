@@ -1,0 +1,26 @@
+// The summary of every aircraft type of the map's era, which lists and purchase screens read
+// without loading the full record.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "world/plane.h"
+
+#include "world/map_load_calls.h"
+
+namespace vk {
+
+// plane_list_rec and plane_list are declared below the world: world/map_load_calls.h.
+// Reads of the aircraft-type file by plane_list_build (the era test keeps them rare).
+extern int plane_list_reads;
+
+// Summarises one aircraft-type record.
+void plane_list_fill(plane_list_rec& out, const plane_rec& p);
+// The summary of the era of map_hdr's start year; nothing is read when the option block's era
+// already is that era. 0, or -1 when the aircraft-type file cannot be read (the era is then
+// left unset, so the next call reads again).
+int plane_list_build();
+// Forgets the era read, so the next build reads the file (a new run).
+void plane_list_clear();
+
+}  // namespace vk

@@ -1,0 +1,97 @@
+// The data kit's compile step of the scenario maps: the game's records filled from a source, and
+// a source the game could not use stopping the kit with what is wrong.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "datakit.h"
+#include "flow/game_files.h"
+#include "harness/harness.h"
+#include "map_source.h"
+
+namespace {
+
+std::string source_text(const std::string& name) {
+  std::ifstream in(std::string(VK_DATA_SOURCE_DIR) + "/maps/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(MapsWrite, TheImageHoldsTheSourcesRecords) {
+  datakit::MapSource m;
+  std::string error;
+  ASSERT_TRUE(datakit::map_source_parse(source_text("map_01.txt"), m, error)) << error;
+  static vk::map_file_image image;
+  datakit::map_image_build(m, image);
+  const vk::map_header& h = image.hdr;
+  EXPECT_NE(h.tag[0], 0);
+  EXPECT_EQ(h.camp, 0);
+  EXPECT_EQ(h.start_year + 1900, m.start_year);
+  EXPECT_EQ(h.start_month, m.start_month);
+  EXPECT_EQ(h.start_day, m.start_day);
+  EXPECT_EQ(h.period, m.period);
+  EXPECT_EQ(std::string(h.title), m.title);
+  EXPECT_EQ(std::string(h.desc[3]), m.desc[3]);
+  int deploy = 0;
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s + 1);
+    const vk::side_rec& out = h.sides[s];
+    const datakit::MapSide& in = m.sides[s];
+    EXPECT_EQ(out.nation, in.nation);
+    EXPECT_EQ(out.control, in.control);
+    EXPECT_EQ(int{out.materials}, in.materials);
+    EXPECT_EQ(int{out.fuel}, in.fuel);
+    EXPECT_EQ(out.troop_first, in.troop_first);
+    EXPECT_EQ(out.troop_max, in.troop_max);
+    EXPECT_EQ((out.defeat_flags & vk::DEFEAT_PERIOD) != 0, in.defeat_period);
+    EXPECT_EQ(out.defeat_flags >> 4, in.defeat_bases);
+    EXPECT_EQ(out.town_kind_mask, in.town_kind_mask);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(out.town_count[k], in.town_count[k]);
+    for (size_t i = 0; i < in.stock.size(); ++i) {
+      EXPECT_EQ(out.stock[i].type, in.stock[i].type);
+      EXPECT_EQ(int{out.stock[i].count}, in.stock[i].count);
+      EXPECT_EQ(int{out.stock[i].dev}, in.stock[i].dev);
+    }
+    EXPECT_EQ(out.stock[in.stock.size()].type, 0) << "a type 0 ends the list";
+    // The deploy block lists the sides in order.
+    for (const datakit::MapDeploy& d : in.deploy) {
+      const vk::deploy_rec& r = image.deploy[deploy++];
+      EXPECT_EQ(r.type, d.type);
+      EXPECT_EQ(r.side, s + 1);
+      EXPECT_EQ(r.level, d.level);
+      EXPECT_EQ(r.x, d.x);
+      EXPECT_EQ(r.y, d.y);
+    }
+  }
+  EXPECT_EQ(image.deploy[deploy].type, 0);
+  for (size_t i = 0; i < m.spots.size(); ++i) {
+    EXPECT_EQ(image.spots[i].side, m.spots[i].side);
+    EXPECT_EQ(image.spots[i].x, m.spots[i].x);
+  }
+  EXPECT_EQ(std::memcmp(image.terrain, m.terrain.data(), sizeof(image.terrain)), 0);
+}
+
+TEST(MapsWrite, AnAircraftIdOutsideTheTablesStopsTheKit) {
+  std::string dir = harness::temp_dir("maps");
+  std::filesystem::create_directories(dir + "src/maps");
+  std::string text = source_text("map_01.txt");
+  size_t at = text.find("stock 121 24");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 12, "stock 241 24");
+  std::ofstream(dir + "src/maps/map_01.txt", std::ios::binary) << text;
+  datakit::Kit kit;
+  kit.dir = dir + "install/";
+  kit.source = dir + "src";
+  ASSERT_TRUE(datakit::write_tree(kit));
+  EXPECT_FALSE(datakit::write_maps(kit));
+  EXPECT_NE(kit.error.find("1-240"), std::string::npos) << kit.error;
+  EXPECT_FALSE(std::filesystem::exists(kit.dir + "MAP/MAP_01.VKM"));
+  harness::remove_tree(dir);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The scenario maps: each text source of data/maps compiled into the game's own map records and
+// written as MAP/MAP_nn.VKM, and the single-map table CAMP09.VKT that offers them.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datakit.h"
+#include "flow/game_files.h"
+#include "map_source.h"
+
+namespace datakit {
+
+namespace {
+
+constexpr int SINGLE_TABLE_AT = 256;
+constexpr int SINGLE_TABLE_SIZE = 100;
+
+void text_put(char* field, size_t cap, const std::string& text) {
+  std::memset(field, 0, cap);
+  std::memcpy(field, text.data(), std::min(text.size(), cap - 1));
+}
+
+// The map's aircraft are named by type id; the game's tables hold ids 1-240.
+bool type_ids_check(const MapSource& m, std::string& error) {
+  for (int s = 0; s < MAP_SIDES; ++s) {
+    for (const MapStock& st : m.sides[s].stock)
+      if (st.type < 1 || st.type > vk::PLANE_TYPES) {
+        error = "stock type " + std::to_string(st.type) + " outside 1-240";
+        return false;
+      }
+    for (const MapDeploy& d : m.sides[s].deploy)
+      if (d.type < 1 || d.type > vk::PLANE_TYPES) {
+        error = "deploy type " + std::to_string(d.type) + " outside 1-240";
+        return false;
+      }
+  }
+  return true;
+}
+
+void side_put(vk::side_rec& out, const MapSide& in) {
+  std::memset(&out, 0, sizeof(out));
+  text_put(out.name, sizeof(out.name), in.name);
+  out.control = static_cast<uint8_t>(in.control);
+  out.nation = static_cast<uint8_t>(in.nation);
+  out.ally = static_cast<uint8_t>(in.ally);
+  out.fuel = in.fuel;
+  out.materials = in.materials;
+  out.troop_max = static_cast<uint8_t>(in.troop_max);
+  out.troop_first = static_cast<uint8_t>(in.troop_first);
+  for (int k = 0; k < 8; ++k) out.town_count[k] = static_cast<uint8_t>(in.town_count[k]);
+  out.defeat_flags =
+      static_cast<uint8_t>((in.defeat_period ? vk::DEFEAT_PERIOD : 0) |
+                           (in.defeat_ally ? vk::DEFEAT_ALLY : 0) | (in.defeat_bases & 0x0F) << 4);
+  out.town_damage_limit = static_cast<uint8_t>(in.town_damage_limit);
+  out.town_kind_mask = in.town_kind_mask;
+  out.troop_damage_limit = static_cast<uint8_t>(in.troop_damage_limit);
+  for (int k = 0; k < 4; ++k) out.base_count[k] = static_cast<uint8_t>(in.base_count[k]);
+  for (size_t i = 0; i < in.stock.size() && i < vk::STOCK_COUNT; ++i) {
+    out.stock[i].type = static_cast<uint8_t>(in.stock[i].type);
+    out.stock[i].count = static_cast<int16_t>(in.stock[i].count);
+    out.stock[i].dev = static_cast<uint16_t>(in.stock[i].dev);
+  }
+}
+
+}  // namespace
+
+// The file image of one checked source.
+void map_image_build(const MapSource& m, vk::map_file_image& out) {
+  std::memset(&out, 0, sizeof(out));
+  vk::map_header& h = out.hdr;
+  std::memcpy(h.tag, "VLK_MAP ", 8);
+  h.start_year = static_cast<uint8_t>(m.start_year - 1900);
+  h.start_month = static_cast<uint8_t>(m.start_month);
+  h.start_day = static_cast<uint8_t>(m.start_day);
+  h.period = static_cast<uint8_t>(m.period);
+  h.map_no = static_cast<uint8_t>(m.number);
+  text_put(h.title, sizeof(h.title), m.title);
+  for (int i = 0; i < 4; ++i) text_put(h.desc[i], sizeof(h.desc[i]), m.desc[i]);
+  for (int s = 0; s < MAP_SIDES; ++s) side_put(h.sides[s], m.sides[s]);
+  std::memcpy(out.terrain, m.terrain.data(), sizeof(out.terrain));
+  int d = 0;
+  for (int s = 0; s < MAP_SIDES; ++s)
+    for (const MapDeploy& dep : m.sides[s].deploy) {
+      if (d >= vk::DEPLOY_COUNT) break;
+      vk::deploy_rec& r = out.deploy[d++];
+      r.type = static_cast<uint8_t>(dep.type);
+      r.side = static_cast<uint8_t>(s + 1);
+      r.level = static_cast<uint8_t>(dep.level);
+      r.x = static_cast<uint8_t>(dep.x);
+      r.y = static_cast<uint8_t>(dep.y);
+    }
+  for (size_t i = 0; i < m.spots.size() && i < vk::BASE_SPOT_COUNT; ++i) {
+    vk::base_spot_rec& r = out.spots[i];
+    r.side = static_cast<uint8_t>(m.spots[i].side);
+    r.bclass = static_cast<uint8_t>(m.spots[i].bclass);
+    r.x = static_cast<uint8_t>(m.spots[i].x);
+    r.y = static_cast<uint8_t>(m.spots[i].y);
+  }
+}
+
+bool write_maps(Kit& kit) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> sources;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(kit.source + "/maps", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() == 10 && name.rfind("map_", 0) == 0 && name.substr(6) == ".txt")
+      sources.push_back(entry.path().string());
+  }
+  if (ec || sources.empty()) {
+    kit.error = "no map sources in " + kit.source + "/maps";
+    return false;
+  }
+  std::sort(sources.begin(), sources.end());
+
+  // The program writes into the table when a campaign reaches a map; it reads bytes 256-355.
+  std::string table(SINGLE_TABLE_AT + SINGLE_TABLE_SIZE, '\0');
+  const char head[] = "MAP TABLE\r\n\x1a";
+  std::memcpy(table.data(), head, sizeof(head) - 1);
+  static vk::map_file_image image;
+  for (const std::string& path : sources) {
+    MapSource m;
+    std::string error;
+    if (!map_source_load(path, m, error)) {
+      kit.error = error;
+      return false;
+    }
+    std::vector<std::string> problems = map_source_check(m);
+    if (problems.empty() && !type_ids_check(m, error)) problems.push_back(error);
+    if (!problems.empty()) {
+      kit.error = path + ": " + problems.front();
+      return false;
+    }
+    map_image_build(m, image);
+    char name[vk::FILE_NAME_LEN];
+    vk::file_name_make(0, m.number, vk::FILE_MAP, name);
+    if (!write_file(kit, name + 2, &image, sizeof(image))) return false;
+    table[SINGLE_TABLE_AT + m.number - 1] = static_cast<char>(m.number);
+  }
+  char name[vk::FILE_NAME_LEN];
+  vk::file_name_make(0, vk::CAMP_TABLE_SCRIPT, vk::FILE_SCRIPT, name);
+  return write_file(kit, name + 2, table);
+}
+
+}  // namespace datakit
