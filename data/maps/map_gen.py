@@ -324,6 +324,52 @@ def links(buildings, grid, kinds, max_water=2):
     return edges
 
 
+# ---------------------------------------------------------------- the aircraft tables
+
+FIGHTER_CATS = {"F", "NF", "HF", "JF", "JI"}
+BOMBER_CATS = {"MB", "HB", "DB", "TB", "JB"}
+ATTACK_CATS = {"A", "JA"}
+NATION_NO = {"japan": 1, "germany": 2, "usa": 3, "britain": 4, "soviet": 5, "france": 6}
+
+
+def aircraft_rows(era):
+    """(id, nation, category, service date) of every type in data/aircraft_era<era>.txt."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                        "aircraft_era%d.txt" % era)
+    rows = []
+    for line in open(path, encoding="utf-8"):
+        head = line.split("|")[0].split()
+        if not head or not head[0].isdigit():
+            continue
+        rows.append((int(head[0]), int(head[1]), head[2], head[-1]))
+    return rows
+
+
+def line_up(era, nation, start):
+    """Two fighters, two bombers and an attack type in service at the start, and a newer
+    fighter to develop; types of the nation's own block of the era's table."""
+    rows = [r for r in aircraft_rows(era) if r[1] == NATION_NO[nation]]
+
+    def pick(cats, n):
+        kind = [r for r in rows if r[2] in cats]
+        ready = [r for r in kind if r[3] <= start]
+        chosen = sorted(ready, key=lambda r: r[3])[-n:] if ready else []
+        for r in sorted(kind, key=lambda r: r[3]):
+            if len(chosen) >= n:
+                break
+            if r not in chosen:
+                chosen.append(r)
+        return [r[0] for r in sorted(chosen)]
+
+    fighters = pick(FIGHTER_CATS, 2)
+    bombers = pick(BOMBER_CATS, 2) or fighters[:1]
+    attackers = pick(ATTACK_CATS, 1) or bombers[:1]
+    later = sorted((r for r in rows if r[2] in FIGHTER_CATS and r[0] not in fighters),
+                   key=lambda r: (r[3] <= start, r[3]))
+    next_fighter = later[0][0] if later else fighters[-1]
+    return fighters, bombers, attackers, next_fighter
+
+
 # ---------------------------------------------------------------- the source text
 
 
@@ -338,17 +384,19 @@ def side_text(spec, s, buildings, rng):
     bases = s.get("bases", [6, 2, 0, 0] if era == 0 else [6, 3, 2, 2])
     lines.append("bases %d %d %d %d" % tuple(bases))
     lines.append("troops %d %d" % (s["first"], s["max"]))
-    fighters = [base + i for i in s.get("fighters", [1, 2])]
-    bombers = [base + i for i in s.get("bombers", [13, 14])]
-    attackers = [base + i for i in s.get("attackers", [25])]
+    fighters, bombers, attackers, next_fighter = line_up(era, s["nation"], spec["start"])
     lines.append("# fighters %s, bombers %s, attack %s" % (fighters, bombers, attackers))
-    for t in fighters:
-        lines.append("stock %d %d" % (t, 24))
-    lines.append("stock %d 0 %d" % (base + s.get("next_fighter", 3), s.get("dev_days", 45)))
-    for t in bombers:
-        lines.append("stock %d %d" % (t, 12))
-    for t in attackers:
-        lines.append("stock %d %d" % (t, 12))
+    # A nation short of one kind flies another kind's type in its place; each type is stocked once.
+    stocked = set()
+    for t, count in [(t, 24) for t in fighters] + [(next_fighter, None)] + \
+            [(t, 12) for t in bombers + attackers]:
+        if t in stocked:
+            continue
+        stocked.add(t)
+        if count is None:
+            lines.append("stock %d 0 %d" % (t, s.get("dev_days", 45)))
+        else:
+            lines.append("stock %d %d" % (t, count))
     airports = [(b[0], b[1]) for b in buildings if b[3] == s["number"] and b[2] == "airport"]
     front = sorted(airports, key=lambda p: min(dist(p, t["capital"]) for t in spec["sides"]
                                                 if t["number"] not in (s["number"], s.get("ally"))))
