@@ -26,13 +26,17 @@ enum : uint8_t { LOOP_TROOPS = 0, LOOP_BASES = 1, LOOP_SALVOS = 2 };
 
 int16_t report_x = 0, report_y = 0;
 
+bool right_button_held() {
+  int16_t x, y;
+  return (mouse_read(x, y) & 2) != 0;
+}
+
 // A phase of the tick is over: the next starts at its first object. True when the right button
 // is held, which stops the loop before that phase.
 bool phase_over(uint8_t next) {
   map_hdr.loop_phase = next;
   map_hdr.loop_index = 0;
-  int16_t x, y;
-  return (mouse_read(x, y) & 2) != 0;
+  return right_button_held();
 }
 
 // Loads troop i and decides what it does this tick: the state of the child to run, or 1.
@@ -249,10 +253,15 @@ void game_loop() {
         return;
       }
     }
-    if (phase_over(LOOP_TROOPS)) {
+    // Only the clock is left of this tick. A stop here keeps the resume point at the end of the
+    // salvo table, so the next run advances the clock before any troop acts again; pointing it
+    // at the troops would let every object work twice against one tick of the clock.
+    if (right_button_held()) {
       step_end();
       return;
     }
+    h.loop_phase = LOOP_TROOPS;
+    h.loop_index = 0;
   }
 
   if (clock_advance()) {

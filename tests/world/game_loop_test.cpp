@@ -1,11 +1,13 @@
 // The tick loop's clock: stop intervals, the hand-over at 18:00, the calendar and the clouds.
 #include <gtest/gtest.h>
 
+#include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/step.h"
 #include "flow/mode_loop.h"
 #include "sim_world.h"
 #include "world/game_loop.h"
+#include "world/missile.h"
 
 namespace {
 
@@ -134,6 +136,56 @@ TEST(GameLoopClock, GroundedRepairOnOddHoursOnly) {
   EXPECT_EQ(t.hp[2], 40);
   sim::run_ticks(360);  // 10:00, even
   EXPECT_EQ(t.hp[0], 11);
+}
+
+// One call of the loop as the real-time shell makes it; true when its step ended.
+bool loop_call() {
+  step_push();
+  game_loop();
+  return step_pop() == 1;
+}
+
+TEST(GameLoopClock, RightButtonStopsAtEveryPhaseBoundaryAndResumesWithTheNext) {
+  sim::Map m = sim::world_build(7, 0);
+  troop_rec& t = sim::troop_add(0, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+  t.service_wait = 50;
+  base_rec& site = base_table[m.missile];
+  site.reload[1] = 50;
+  troop_rec& aim = sim::troop_add(1, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+  sim::troop_airborne(aim, 12, 30, ALT_MID, 12, 30, PHASE_RETURN);
+  aim.move_wait = 200;
+  launch_rec req{KIND_BASE, static_cast<uint8_t>(m.missile), KIND_TROOP, 1, 2, 2, 30, 30, 50};
+  ASSERT_EQ(missile_launch(5, req), 0);  // a V1: 24 ticks a hex
+  const missile_rec& salvo = missile_table[0];
+  long start = sim::clock_ticks();
+  app_active = 1;
+  mouse_right = 1;
+  struct Want {
+    bool ended;
+    int service_wait, reload, salvo_wait;
+    uint8_t phase, index;
+    long ticks;
+  };
+  // Held: each call ends at the next boundary; held after the salvos, the clock still waits.
+  // Released: the clock comes first, then the next tick's troops.
+  const Want calls[] = {
+      {true, 49, 50, 24, 1, 0, 0},  {true, 49, 49, 24, 2, 0, 0},  {true, 49, 49, 23, 2, 48, 0},
+      {true, 49, 49, 23, 2, 48, 0}, {false, 49, 49, 23, 0, 0, 1}, {false, 48, 48, 22, 0, 0, 2},
+  };
+  for (size_t i = 0; i < std::size(calls); ++i) {
+    SCOPED_TRACE(i);
+    if (i == 4) mouse_right = 0;
+    const Want& w = calls[i];
+    EXPECT_EQ(loop_call(), w.ended);
+    EXPECT_EQ(t.service_wait, w.service_wait);
+    EXPECT_EQ(site.reload[1], w.reload);
+    EXPECT_EQ(salvo.wait, w.salvo_wait);
+    EXPECT_EQ(map_hdr.loop_phase, w.phase);
+    EXPECT_EQ(map_hdr.loop_index, w.index);
+    EXPECT_EQ(sim::clock_ticks() - start, w.ticks);
+  }
+  app_active = 0;
+  EXPECT_EQ(quit_flag, 0);
 }
 
 }  // namespace

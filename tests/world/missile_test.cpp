@@ -182,6 +182,47 @@ TEST(Salvo, SlowSalvoRaisesAlarmsFastOneDoesNot) {
   }
 }
 
+TEST(Salvo, BaseFireTakesTheHitOfTheTargetsBand) {
+  struct Case {
+    const char* what;
+    uint8_t kind;
+    int alt;    // of the target troop; -1 none
+    bool gone;  // the target no longer exists
+    int hit;    // of the salvo; 0 no launch
+  };
+  const Case cases[] = {
+      {"troop at mid", KIND_TROOP, ALT_MID, false, 30},
+      {"troop at high", KIND_TROOP, ALT_HIGH, false, 40},
+      {"grounded troop", KIND_TROOP, 0, false, 0},
+      {"gone troop", KIND_TROOP, ALT_MID, true, 0},
+      {"building", KIND_TOWN, -1, false, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Map m = sim::world_build(12, 0);
+    base_rec& site = base_table[m.missile];
+    const uint8_t hits[4] = {10, 20, 30, 40};
+    for (int b = 0; b < 4; ++b) site.mounts[1].hit[b] = hits[b];
+    site.order_state = FIRE_ORDERED;
+    site.order_kind = c.kind;
+    site.order_a = 255;
+    if (c.kind == KIND_TROOP) {
+      troop_rec& t = sim::troop_add(0, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+      if (c.alt > 0) sim::troop_airborne(t, 22, 24, c.alt, 22, 24, PHASE_RETURN);
+      if (c.gone) t.planes = 0;
+      site.order_b = 0;
+    } else {
+      site.order_b = static_cast<uint8_t>(m.city[1]);
+    }
+    base_order_fire(m.missile, 1);
+    EXPECT_EQ(site.order_state, FIRE_NONE);
+    EXPECT_EQ(site.order_kind, KIND_NONE);
+    EXPECT_EQ(missile_table[0].side != 0, c.hit != 0);
+    EXPECT_EQ(missile_table[0].hit, c.hit);
+    EXPECT_EQ(site.mounts[1].ammo, c.hit != 0 ? 3 : 4);
+  }
+}
+
 class TroopLaunch : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/input.h"
 #include "engine/step.h"
 #include "flow/mode_loop.h"
 #include "world/game_loop.h"
@@ -224,6 +225,8 @@ Map world_build(int hour, int minute) {
   std::memset(&base_type_cur, 0, sizeof(base_type_cur));
   base_type_cur.mounts[1].reload = 3;
   base_type_cur_id = 5;
+  // No button is held unless a test holds one: the loop stops at phase ends while one is.
+  mouse_left = mouse_right = 0;
   step_reset();
   game_loop_state = 0;
   ui_flags = 0;
