@@ -38,11 +38,12 @@ void town_destroy(int town) {
       }
     }
   }
-  if (owner < 1 || owner > SIDE_COUNT) return;
-  int value = 0;
-  for (const town_rec& b : town_table)
-    if (b.owner == owner && b.strength != 0) value += town_weight[town_kind(b.code)];
-  side_table[owner - 1].town_value = static_cast<int16_t>(value);
+  if (owner >= 1 && owner <= SIDE_COUNT) {
+    int value = 0;
+    for (const town_rec& b : town_table)
+      if (b.owner == owner && b.strength != 0) value += town_weight[town_kind(b.code)];
+    side_table[owner - 1].town_value = static_cast<int16_t>(value);
+  }
   panel_scores_draw();
 }
 

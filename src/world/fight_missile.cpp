@@ -22,6 +22,8 @@ bool missile_fight_decide() {
   fight_alert = 0;
   fight_set_clear(fs);
   if (cur_troop_side_make(&fs.a) != 0 || missail_side_make(salvo, &fs.d) != 0) return false;
+  // A troop never shoots down its own side's missiles.
+  if (fs.d.side == fs.a.side) return false;
   fs.a_type = plane_slot[0];
   fs.d.slots[0].hit = 0;
   fs.d.slots[0].power = 0;

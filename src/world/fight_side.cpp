@@ -22,8 +22,9 @@ namespace {
 
 int troop_make(const troop_rec& t, int index, int plane_slot_no, fight_side* rec) {
   if (t.side == 0 || t.alt == 0 || t.planes == 0) return -1;
-  // Without its aircraft type the troop has neither evasion nor weapons to fight with.
-  if (plane_load(plane_slot_no, t.type) != 0) return -1;
+  // Without its aircraft type the troop has neither evasion nor weapons to fight with; type 0
+  // loads nothing and would leave another type's record in the slot.
+  if (t.type == 0 || plane_load(plane_slot_no, t.type) != 0) return -1;
   const plane_rec& type = plane_slot[plane_slot_no];
   int count = t.planes > FIGHT_ELEMENTS ? FIGHT_ELEMENTS : t.planes;
   rec->kind = KIND_TROOP;

@@ -300,4 +300,59 @@ TEST_F(Ground, EveryViewChoiceLeavesTheSameWorldAfterBombingAttackAndFlak) {
   }
 }
 
+// The draws of an attack in their order: every attacker's volley first, then for every attacker
+// the evasion roll and the two rolls of the answering gun.
+TEST_F(Ground, AttackDrawsEveryVolleyBeforeTheAntiAircraftFire) {
+  types[0].weapons[0].hit[0] = 60;  // power 10, 2 shots
+  types_write();
+  base_rec& b = base(2, 2, 2, 200);
+  attacker_over(combat_test::FIGHTER, {30, 30, 30}, 2);
+  const uint32_t seed = 31337;
+  rand_seed = seed;
+  ASSERT_EQ(attack(), 0);
+  uint32_t after = rand_seed;
+
+  rand_seed = seed;
+  int dealt = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int n = 0; n < 2; ++n) dealt += rand_range(101) < 60 ? 10 : 0;
+  std::vector<int> hp;
+  for (int i = 0; i < 3; ++i) {
+    int aa = 0;
+    if (rand_range(101) >= 20)  // the fighter's evasion at the middle band
+      for (int n = 0; n < 2; ++n) aa += rand_range(101) < 40 ? 8 : 0;
+    hp.push_back(30 - aa);
+  }
+  EXPECT_EQ(after, rand_seed);
+  EXPECT_EQ(b.hp, 200 - dealt);
+  EXPECT_EQ(b.count, 2);
+  EXPECT_EQ(std::vector<int>(cur_troop.hp, cur_troop.hp + 3), hp);
+  EXPECT_EQ(b.mounts[0].ammo, 19);
+  EXPECT_EQ(cur_troop.ammo[0], 9);
+}
+
+// Building fire: one roll per aircraft in order, a second for the damage of a hit.
+TEST_F(Ground, BuildingFireDrawsOneRollPerAircraftAndASecondForAHit) {
+  building(3, 2, TOWN_CITY, 120);
+  troop(0, 1, combat_test::FIGHTER, std::vector<int>(40, 12), 20, 20, ALT_LOW);
+  cur_troop_load(0);
+  const uint32_t seed = 555;
+  rand_seed = seed;
+  run([] { town_fire(-1); });
+  uint32_t after = rand_seed;
+
+  rand_seed = seed;
+  std::vector<int> alive;
+  for (int i = 0; i < 40; ++i) {
+    int damage = rand_range(100) < 5 ? rand_range(20) + 1 : 0;
+    if (damage < 12) alive.push_back(12 - damage);
+  }
+  EXPECT_EQ(after, rand_seed);
+  ASSERT_LT(alive.size(), 40u);
+  EXPECT_EQ(cur_troop.planes, alive.size());
+  EXPECT_EQ(std::vector<int>(cur_troop.hp, cur_troop.hp + alive.size()), alive);
+  EXPECT_EQ(+map_hdr.sides[1].kills, 40 - static_cast<int>(alive.size()));
+  EXPECT_EQ(cur_troop.exp, 1);
+}
+
 }  // namespace

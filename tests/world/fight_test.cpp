@@ -237,13 +237,14 @@ TEST_F(Fight, AlertDecidesTheWeaponsOfBothSides) {
 }
 
 TEST_F(Fight, RefusedFightsChangeNothingOrOnlyTheFatigue) {
-  // Same side, a landed enemy, no destination: nothing at all.
-  for (int which = 0; which < 3; ++which) {
+  // Same side, a landed enemy, no destination, an enemy without a type: nothing at all.
+  for (int which = 0; which < 4; ++which) {
     SCOPED_TRACE(which);
     SetUp();
     troop(0, 1, combat_test::FIGHTER, {30});
     troop_rec& d = troop(1, which == 0 ? 1 : 2, combat_test::FIGHTER, {30});
     if (which == 1) d.alt = 0;
+    if (which == 3) d.type = 0;  // no aircraft type to fight with
     attacker(0, which == 2 ? KIND_NONE : KIND_TROOP, 1);
     world_snapshot before = world_snapshot::take();
     run([] { fighting(); });
@@ -260,6 +261,69 @@ TEST_F(Fight, RefusedFightsChangeNothingOrOnlyTheFatigue) {
   EXPECT_EQ(d.fatigue, 1);
   EXPECT_EQ(d.ammo[0], 10);
   EXPECT_EQ(cur_troop.hp[0], 30);
+}
+
+// One aircraft a side, each with a gun of 100 shots of power 1 that hits 80 % at every band, no
+// evasion and no alert (the defender is on a bombing run): the damage each deals is the number
+// of its rolls below its hit value, 80 or 40 when its side fights at half strength.
+TEST_F(Fight, NightAndAltitudeHalveTheRightPartyInAWholeFight) {
+  struct Case {
+    const char* what;
+    int night;
+    uint8_t a_flags, d_flags;
+    int a_alt, d_alt;
+    bool a_half, d_half;
+  };
+  const Case cases[] = {
+      {"day, both mid", 0, 0, 0, ALT_MID, ALT_MID, false, false},
+      {"night, no night equipment", 1, 0, 0, ALT_MID, ALT_MID, true, true},
+      {"night, attacker equipped", 1, PLANE_NIGHT, 0, ALT_MID, ALT_MID, false, true},
+      {"night, defender equipped", 1, 0, PLANE_NIGHT, ALT_MID, ALT_MID, true, false},
+      {"defender high, nobody equipped", 0, 0, 0, ALT_MID, ALT_HIGH, true, true},
+      {"defender high, attacker equipped", 0, PLANE_HIGH_ALT, 0, ALT_MID, ALT_HIGH, false, true},
+      {"defender high, defender equipped", 0, 0, PLANE_HIGH_ALT, ALT_MID, ALT_HIGH, true, false},
+      {"only the attacker high", 0, 0, 0, ALT_HIGH, ALT_MID, false, false},
+      {"night and high, both equipped for height only", 1, PLANE_HIGH_ALT, PLANE_HIGH_ALT, ALT_MID,
+       ALT_HIGH, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    plane_rec gunship = types[combat_test::UNARMED - 1];
+    gunship.weapons[0] = {1, {0, 80, 80, 80}, 1, 100, 0, 0x01, 0x01};
+    types.push_back(gunship);
+    types_write();
+    const int type = static_cast<int>(types.size());
+    night_flag = static_cast<int8_t>(c.night);
+    troop_rec& a = troop(0, 1, type, {250}, 20, 20, c.a_alt);
+    a.class_flags = c.a_flags;
+    troop_rec& d = troop(1, 2, type, {250}, 20, 20, c.d_alt);
+    d.class_flags = c.d_flags;
+    d.mission = MISSION_BOMB;
+    attacker(0, KIND_TROOP, 1);
+    const uint32_t seed = 777;
+    rand_seed = seed;
+    run([] { fighting(); });
+    uint32_t after = rand_seed;
+
+    // The same draws by hand: the two alert rolls, the attacker's evasion roll and volley, the
+    // defender's evasion roll and volley.
+    rand_seed = seed;
+    rand_range(11);
+    rand_range(101);
+    auto volley = [](int hit) {
+      rand_range(101);  // against an evasion of 0: never evaded
+      int n = 0;
+      for (int k = 0; k < 100; ++k) n += rand_range(101) < hit;
+      return n;
+    };
+    int dealt = volley(c.a_half ? 40 : 80);
+    int taken = volley(c.d_half ? 40 : 80);
+    EXPECT_EQ(after, rand_seed);
+    EXPECT_EQ(troop_table[1].hp[0], 250 - dealt);
+    EXPECT_EQ(cur_troop.hp[0], 250 - taken);
+  }
+  night_flag = 0;
 }
 
 void Fight::random_fight(uint32_t seed) {
@@ -340,6 +404,54 @@ TEST_F(Fight, MissileFightWithoutWeaponsStillFliesThePass) {
   EXPECT_EQ(missile_table[4].hp, 30);
   EXPECT_EQ(cur_troop.exp, 0);
   EXPECT_EQ(cur_troop.fatigue, 1);
+}
+
+TEST_F(Fight, MissileFightUnderEveryViewLeavesTheSameWorld) {
+  for (int player : {1, 2, 3}) {
+    SCOPED_TRACE(player);
+    std::vector<world_snapshot> outcomes;
+    for (int view = 0; view < 256; ++view) {
+      SetUp();
+      troop(0, 1, combat_test::FIGHTER, {30, 25, 20, 30, 10});
+      missile_rec& m = salvo(4, 2, 6, 40);
+      m.evasion = 30;
+      opt_block.player_side = static_cast<int8_t>(player);
+      opt_block.battle_view = static_cast<uint8_t>(view);
+      attacker(0, KIND_MISSILE, 4);
+      rand_seed = 2024;
+      run([] { fight_to_missail(); });
+      outcomes.push_back(world_snapshot::take());
+      if (view == 0) {
+        // This seed downs some missiles and leaves others.
+        EXPECT_LT(missile_table[4].count, 6);
+        EXPECT_GT(missile_table[4].count, 0);
+      }
+      ASSERT_TRUE(outcomes.back() == outcomes.front()) << "battle_view " << view;
+    }
+  }
+}
+
+TEST_F(Fight, RefusedMissileFightsChangeNothing) {
+  struct Case {
+    const char* what;
+    int salvo_side, salvo_count;
+    uint8_t dest_kind;
+  };
+  const Case cases[] = {
+      {"own side's salvo", 1, 3, KIND_MISSILE},
+      {"salvo already gone", 2, 0, KIND_MISSILE},
+      {"no destination", 2, 3, KIND_NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    troop(0, 1, combat_test::STRIKER, {30, 30});
+    salvo(4, c.salvo_side, c.salvo_count, 30);
+    attacker(0, c.dest_kind, 4);
+    world_snapshot before = world_snapshot::take();
+    run([] { fight_to_missail(); });
+    EXPECT_TRUE(world_snapshot::take() == before);
+  }
 }
 
 }  // namespace

@@ -175,4 +175,27 @@ TEST_F(Strike, EveryViewChoiceLeavesTheSameWorld) {
   }
 }
 
+// One roll per missile in order; the building's strength wears down hit by hit.
+TEST_F(Strike, OneRollPerMissileWearsTheBuildingDown) {
+  town_rec& b = building(3, 2, TOWN_CITY, 90);
+  missile_rec& m = sure_salvo(7, 20, KIND_TOWN, 3);
+  m.hit = 60;
+  const uint32_t seed = 9001;
+  rand_seed = seed;
+  strike();
+  uint32_t after = rand_seed;
+
+  rand_seed = seed;
+  int strength = 90;
+  for (int i = 0; i < 7; ++i)
+    if (rand_range(101) < 60) strength = strength > 20 ? strength - 20 : 0;
+  EXPECT_EQ(after, rand_seed);
+  EXPECT_EQ(b.strength, strength);
+  if (strength != 0) {
+    EXPECT_EQ(b.damage[0], 90 - strength);
+    EXPECT_EQ(troop_table[7].exp, 10);
+  }
+  EXPECT_EQ(troop_table[7].strikes, 1);
+}
+
 }  // namespace
