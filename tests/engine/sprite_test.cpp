@@ -407,6 +407,17 @@ TEST_F(SpriteTest, CellsComeFromTheirBankByNight) {
   disp_draw(0);
   EXPECT_EQ(page(100, 100), sheet_pixel(24, 12, 11));
   EXPECT_EQ(page(108, 100), 0u);
+  // Detail cell 3 by night is cell 67: (48, 96); the left half of whole-map cell 5 is 4 wide.
+  night_flag = 1;
+  cell16_draw(3, 200, 200);
+  EXPECT_EQ(page(200, 200), sheet_pixel(48, 96, 11));
+  EXPECT_EQ(page(215, 211), sheet_pixel(63, 107, 11));
+  night_flag = 0;
+  disp_set_cell8_half(0, 5, 300, 200, 1);
+  disp_draw(0);
+  EXPECT_EQ(page(300, 200), sheet_pixel(176, 0, 11));
+  EXPECT_EQ(page(303, 205), sheet_pixel(179, 5, 11));
+  EXPECT_EQ(page(304, 200), 0u);
 }
 
 TEST_F(SpriteTest, WindowFrameCornersAndEdges) {
@@ -419,9 +430,23 @@ TEST_F(SpriteTest, WindowFrameCornersAndEdges) {
   EXPECT_EQ(page(96, 153), sheet_pixel(112, 24, 9));   // bottom edge 130
   EXPECT_EQ(page(16, 108), sheet_pixel(96, 16, 9));    // left edge 128
   EXPECT_EQ(page(104, 108), sheet_pixel(120, 8, 9));   // right edge 129
-  EXPECT_EQ(page(60, 130), BASE_COLOR_VALUES[1]);      // the inside
-  EXPECT_EQ(page(112, 130), 0u);                       // nothing right of the frame
+  // Height 40: five left-edge pieces from y 108, and the remainder of 5 rows ends the edge
+  // with one more piece at y 145, just above the bottom corner.
+  EXPECT_EQ(page(16, 140), sheet_pixel(96, 16, 9));
+  EXPECT_EQ(page(16, 144), sheet_pixel(96, 20, 9));
+  EXPECT_EQ(page(16, 145), sheet_pixel(96, 16, 9));
+  EXPECT_EQ(page(104, 152), sheet_pixel(120, 15, 9));
+  EXPECT_EQ(page(60, 130), BASE_COLOR_VALUES[1]);  // the inside
+  EXPECT_EQ(page(112, 130), 0u);                   // nothing right of the frame
   EXPECT_EQ(frame_colour, 1);
+  // A height that leaves no remainder (3 + 5 = 8): one edge piece, the fill to y + 3 + 16.
+  surface_fill(draw_target, RECT{0, 0, 640, 400}, 0);
+  window_frame_draw(10, 200, 2, 3, 2);
+  EXPECT_EQ(page(80, 208), sheet_pixel(96, 16, 9));
+  EXPECT_EQ(page(80, 216), sheet_pixel(96, 24, 9));  // the bottom corner at y + 3 + 13
+  EXPECT_EQ(page(88, 208), BASE_COLOR_VALUES[2]);
+  EXPECT_EQ(page(103, 215), BASE_COLOR_VALUES[2]);
+  EXPECT_EQ(page(104, 208), sheet_pixel(120, 8, 9));  // right edge at x 80 + 16 + 8
 }
 
 TEST_F(SpriteTest, EightByEightFontAndSmallDigits) {
@@ -534,6 +559,33 @@ TEST_F(SpriteTest, RegionsAndPagesCopyRectanglesInside) {
   EXPECT_EQ(page(40, 13), 0u);
   surface_page_copy(1);
   EXPECT_EQ(page(600, 300), rgb(5, 5, 5));
+}
+
+// The staff roll: page 0 and the work page form a strip of 800 rows; the left 160 columns
+// wrap round it, the right part runs over rows 0-799 only, and no overlays are drawn.
+TEST_F(SpriteTest, ScrollModeCutsTheFrameFromTheStrip) {
+  for (int y = 0; y < 400; ++y) {
+    surface_fill(lpBackBufferP0, RECT{0, y, 640, y + 1}, rgb(1, y & 255, y >> 8));
+    surface_fill(work_surface, RECT{0, y, 640, y + 1}, rgb(2, y & 255, y >> 8));
+  }
+  compose_scroll = 1;
+  scroll_left_y = 700;
+  scroll_right_y = 400;
+  overlay_reset();
+  overlay_box(200, 10, 300, 20, 14);
+  frame_compose();
+  EXPECT_EQ(comp(0, 0), rgb(2, 300 & 255, 1));  // strip row 700: work row 300
+  EXPECT_EQ(comp(159, 99), rgb(2, 399 & 255, 1));
+  EXPECT_EQ(comp(159, 100), rgb(1, 0, 0));  // wrapped to page 0's first row
+  EXPECT_EQ(comp(0, 399), rgb(1, 299 & 255, 1));
+  EXPECT_EQ(comp(160, 0), rgb(2, 0, 0));  // strip row 400: work row 0
+  EXPECT_EQ(comp(639, 399), rgb(2, 399 & 255, 1));
+  EXPECT_EQ(comp(200, 10), rgb(2, 10, 0));  // the overlay box is not drawn
+  scroll_right_y = 0;
+  frame_compose();
+  EXPECT_EQ(comp(160, 0), rgb(1, 0, 0));
+  EXPECT_EQ(comp(639, 399), rgb(1, 399 & 255, 1));
+  EXPECT_TRUE(backend.boxes().empty());
 }
 
 // A composed frame: a blue box with a white letter on the page, a yellow overlay box and a
