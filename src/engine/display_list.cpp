@@ -9,8 +9,12 @@
 namespace vk {
 
 disp_rec disp_list[DISP_COUNT];
+int tile_top_opaque = 0;
 
 namespace {
+
+// 1 when the layer composed last at the composition's corner was opaque.
+int compose_top_opaque = 0;
 
 constexpr int CELL_SPRITE8 = 131;
 constexpr int CELL_SPRITE16 = 152;
@@ -152,6 +156,8 @@ void disp_compose(int entry) {
   RECT r;
   if (!d || !d->active || !d->info->surface || !entry_source(*d, r)) return;
   blit(composite_surface, d->x, d->y, d->info->surface, r, !d->info->opaque);
+  // The layer composed last is the top one; it decides how the tile is copied on.
+  compose_top_opaque = d->info->opaque;
 }
 
 namespace {
@@ -169,9 +175,11 @@ void disp_cache(int entry) {
   disp_rec* d = entry_at(entry);
   RECT r;
   if (!d || !d->active || !corner_rect(*d, r)) return;
-  // The holes (the composition's key) go into the cache as they are, so that a tile put
-  // shows them as holes and never the pixels of an earlier tile.
-  blit(cache_surface, d->x, d->y, composite_surface, r, false);
+  // An opaque top layer replaces the cached tile; any other is laid over it, the holes (the
+  // composition's key) letting the layers already cached show through. A tile of several
+  // layers is so built by several cache calls and put once.
+  tile_top_opaque = compose_top_opaque;
+  blit(cache_surface, d->x, d->y, composite_surface, r, !tile_top_opaque);
 }
 
 void disp_draw_composed(int entry) {

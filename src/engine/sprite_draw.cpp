@@ -11,8 +11,6 @@ namespace vk {
 char last_text8[256];
 int last_text8_x = 0, last_text8_y = 0, last_text8_back = 0;
 
-int tile_top_opaque = 0;
-
 namespace {
 // Layers go over the colour squares' opaque twins (153-168, the same rectangles as the keyed
 // squares 169-184): the white square is all key on its sheet and would otherwise leave only
@@ -28,7 +26,6 @@ void corner_clear() {
 void compose(int sprite) {
   disp_set(0, sprite, 0, 0);
   disp_compose(0);
-  tile_top_opaque = disp_list[0].info->opaque;
 }
 
 // Sprite over a colour square at the corner, then copied to (x, y) in the sprite's size.
@@ -146,7 +143,6 @@ void cache_cell(int cell, bool big, int mount) {
   else
     disp_set_cell8(0, cell, 0, 0);
   disp_compose(0);
-  tile_top_opaque = disp_list[0].info->opaque;
   if (mount >= 0) {
     compose(698 + mount);
     // The cache takes the cell's size.

@@ -1,5 +1,7 @@
 #include "engine/surface.h"
 
+#include <cstring>
+
 #include "platform/backend.h"
 
 namespace vk {
@@ -39,17 +41,23 @@ int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, 
   if (!rect_inside(dr, dst->width, dst->height)) return DDERR_INVALIDRECT;
   bool keyed = (flags & BLT_KEY) && src->has_key;
   uint32_t key = src->key;
-  // Source and destination may be the same surface (a rectangle moved on one page).
-  bool overlap = dst == src && y > sr.top;
+  // Source and destination may be the same surface (a rectangle moved on one page): rows and
+  // pixels are then walked from the far end so that none is read after it was written.
+  bool same = dst == src;
+  bool rows_back = same && y > sr.top;
+  bool pixels_back = same && y == sr.top && x > sr.left;
   for (int j0 = 0; j0 < h; ++j0) {
-    int j = overlap ? h - 1 - j0 : j0;
+    int j = rows_back ? h - 1 - j0 : j0;
     const uint32_t* s = src->row(sr.top + j) + sr.left;
     uint32_t* d = dst->row(y + j) + x;
-    if (keyed) {
-      for (int i = 0; i < w; ++i)
+    if (!keyed) {
+      std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
+    } else if (pixels_back) {
+      for (int i = w - 1; i >= 0; --i)
         if (s[i] != key) d[i] = s[i];
     } else {
-      for (int i = 0; i < w; ++i) d[i] = s[i];
+      for (int i = 0; i < w; ++i)
+        if (s[i] != key) d[i] = s[i];
     }
   }
   return DD_OK;

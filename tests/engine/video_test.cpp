@@ -104,6 +104,30 @@ TEST(BitmapReader, DamagedHeadersAreRefused) {
   EXPECT_TRUE(refused(f));
 }
 
+// A rectangle moved on its own surface arrives whole, whichever way it overlaps itself.
+TEST(Surfaces, BlitWithinOneSurfaceKeepsTheSource) {
+  struct Case {
+    int dx, dy;
+    bool keyed;
+  };
+  const Case cases[] = {{3, 0, false}, {3, 0, true},  {-3, 0, false}, {0, 2, false},
+                        {2, 2, true},  {0, -2, true}, {-2, -1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.keyed ? " keyed" : ""));
+    Surface* s = surface_new(16, 16, false);
+    s->key = rgb(9, 9, 9);
+    s->has_key = true;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) s->row(y)[x] = rgb(x, y, 1);
+    ASSERT_EQ(surface_blt(s, 4 + c.dx, 4 + c.dy, s, RECT{4, 4, 10, 10}, c.keyed ? BLT_KEY : 0),
+              DD_OK);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(s->row(4 + c.dy + y)[4 + c.dx + x], rgb(4 + x, 4 + y, 1));
+    surface_free(s);
+  }
+}
+
 TEST(Palette, FromTheProgramsOwnBitmap) {
   Palette* pal = palette_load("IDB_BACK_PIC");
   ASSERT_NE(pal, nullptr);

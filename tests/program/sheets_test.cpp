@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "harness/harness.h"
+#include "units.h"
 
 namespace {
 
@@ -78,6 +79,22 @@ TEST(Sheets, ArtKeepsClearOfKeysAndHoles) {
     }
   }
   EXPECT_TRUE(game.close_window());
+}
+
+// The picture archives hold each aircraft picture in the size its two sprites have on the
+// sheets: the data sheets place and centre a sprite by the archive's size.
+TEST(Sheets, ArchivePicturesTakeTheSpriteSizes) {
+  const auto& rows = datakit::plane_places();
+  ASSERT_EQ(rows.size(), static_cast<size_t>(vk::plane_sprite_place_rows));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const vk::plane_place_rec& p = vk::plane_sprite_places[i];
+    SCOPED_TRACE(p.id);
+    EXPECT_EQ(rows[i][0], p.id);
+    EXPECT_EQ(rows[i][1], p.column);
+    EXPECT_EQ(rows[i][2], p.y);
+    EXPECT_EQ(rows[i][3], p.width);
+    EXPECT_EQ(rows[i][4], p.height);
+  }
 }
 
 }  // namespace

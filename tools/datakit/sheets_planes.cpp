@@ -22,11 +22,31 @@ const Livery LIVERIES[4] = {
 
 enum Kind { FIGHTER, BOMBER, JET, SEAPLANE };
 
-Kind kind_of(int offset) {
-  if (offset < 16) return FIGHTER;
-  if (offset < 28) return BOMBER;
-  if (offset < 36) return JET;
-  return SEAPLANE;
+// The placement ids of each nation: its fighters (4 columns) first, then its bombers (8).
+struct IdRange {
+  int first, last;
+};
+const IdRange NATION_IDS[6] = {{1, 47}, {51, 93}, {101, 140}, {151, 163}, {164, 177}, {178, 190}};
+
+// The look of a picture as the aircraft tables use it: of each nation's fighters and of its
+// bombers the first half fly in the older era and the second half are jets; the last older
+// bomber of a nation is its flying boat.
+Kind kind_of(const vk::plane_place_rec& p) {
+  const IdRange* nation = nullptr;
+  for (const IdRange& r : NATION_IDS)
+    if (p.id >= r.first && p.id <= r.last) nation = &r;
+  if (!nation) return FIGHTER;
+  int index = 0, count = 0;
+  for (int i = 0; vk::plane_sprite_places[i].id != -1; ++i) {
+    const vk::plane_place_rec& q = vk::plane_sprite_places[i];
+    if (q.id < nation->first || q.id > nation->last || q.width != p.width) continue;
+    if (q.id < p.id) ++index;
+    ++count;
+  }
+  int older = (count + 1) / 2;
+  if (index >= older) return JET;
+  if (p.width <= 4) return FIGHTER;
+  return index == older - 1 ? SEAPLANE : BOMBER;
 }
 
 void roundel(Canvas& c, int x, int y, const Livery& l) {
@@ -133,7 +153,6 @@ void place_twice(Canvas& sheet, const Canvas& pic, int x, int y) {
 void draw_block(Canvas& sheet, int first, int livery) {
   int i = 0;
   while (vk::plane_sprite_places[i].id != -1 && vk::plane_sprite_places[i].id != first) ++i;
-  int block_first = first;
   for (; vk::plane_sprite_places[i].id > 0; ++i) {
     const vk::plane_place_rec& p = vk::plane_sprite_places[i];
     int w = p.width * 8, h = p.height;
@@ -141,7 +160,7 @@ void draw_block(Canvas& sheet, int first, int livery) {
     if (first >= 201)
       missile_draw(pic, w, h, p.id);
     else
-      plane_draw(pic, w, kind_of(p.id - block_first), p.id, LIVERIES[livery]);
+      plane_draw(pic, w, kind_of(p), p.id, LIVERIES[livery]);
     place_twice(sheet, pic, p.column * 8, p.y);
   }
 }
