@@ -155,6 +155,26 @@ TEST_F(PlaneCache, AHitReadsNothingAndTheTwentyFirstTypeEvictsTheOldest) {
   EXPECT_EQ(vk::plane_slot_id[2], types[20]);  // the slot keeps what it had
 }
 
+TEST_F(PlaneCache, AFailedReadStillDropsTheOldestEntry) {
+  int types[21], n = 0;
+  for (int id = 1; id <= 240 && n < 21; ++id) {
+    vk::plane_rec p;
+    if (vk::plane_rec_read(id, p) == 0 && p.planes != 0) types[n++] = id;
+  }
+  ASSERT_EQ(n, 21);
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(vk::plane_load(0, types[i]), 0);
+  EXPECT_EQ(vk::plane_cache_id[0], types[0]);
+  // The cache makes room before the file is opened; without the file nothing takes the room.
+  std::strcpy(vk::data_dir, "/nonexistent/");
+  EXPECT_EQ(vk::plane_load(1, types[20]), -1);
+  for (int i = 0; i < 19; ++i) EXPECT_EQ(vk::plane_cache_id[i], types[i + 1]) << i;
+  EXPECT_EQ(vk::plane_cache_id[19], types[19]);
+  EXPECT_EQ(vk::plane_load(1, types[0]), -1);  // gone with the failed read, which drops types[1]
+  EXPECT_EQ(vk::plane_cache_id[0], types[2]);
+  EXPECT_EQ(vk::plane_load(1, types[5]), 0);  // still cached
+  EXPECT_EQ(vk::plane_slot_id[1], types[5]);
+}
+
 TEST_F(PlaneCache, ABlankRecordIsReportedOnceAndNeverServedAsAType) {
   EXPECT_EQ(vk::plane_load(0, BLANK), -1);
   EXPECT_EQ(vk::plane_load_errors, 1);
