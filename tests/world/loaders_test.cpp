@@ -135,15 +135,22 @@ TEST_F(TroopSetup, DamagedRecordsAreRefused) {
   }
 }
 
-class PlaneCache : public Installation {};
+class PlaneCache : public Installation {
+ protected:
+  // The first `want` type ids of the file with aircraft; how many there were.
+  static int first_types(int* out, int want) {
+    int n = 0;
+    for (int id = 1; id <= vk::PLANE_TYPES && n < want; ++id) {
+      vk::plane_rec p;
+      if (vk::plane_rec_read(id, p) == 0 && p.planes != 0) out[n++] = id;
+    }
+    return n;
+  }
+};
 
 TEST_F(PlaneCache, AHitReadsNothingAndTheTwentyFirstTypeEvictsTheOldest) {
-  int types[21], n = 0;
-  for (int id = 1; id <= 240 && n < 21; ++id) {
-    vk::plane_rec p;
-    if (vk::plane_rec_read(id, p) == 0 && p.planes != 0) types[n++] = id;
-  }
-  ASSERT_EQ(n, 21);
+  int types[21];
+  ASSERT_EQ(first_types(types, 21), 21);
   for (int i = 0; i < 21; ++i) ASSERT_EQ(vk::plane_load(i % 3, types[i]), 0);
   for (int i = 1; i < 21; ++i) EXPECT_EQ(vk::plane_cache_id[i - 1], types[i]);
   // Without the file only cached types can still be had.
@@ -156,12 +163,8 @@ TEST_F(PlaneCache, AHitReadsNothingAndTheTwentyFirstTypeEvictsTheOldest) {
 }
 
 TEST_F(PlaneCache, AFailedReadStillDropsTheOldestEntry) {
-  int types[21], n = 0;
-  for (int id = 1; id <= 240 && n < 21; ++id) {
-    vk::plane_rec p;
-    if (vk::plane_rec_read(id, p) == 0 && p.planes != 0) types[n++] = id;
-  }
-  ASSERT_EQ(n, 21);
+  int types[21];
+  ASSERT_EQ(first_types(types, 21), 21);
   for (int i = 0; i < 20; ++i) ASSERT_EQ(vk::plane_load(0, types[i]), 0);
   EXPECT_EQ(vk::plane_cache_id[0], types[0]);
   // The cache makes room before the file is opened; without the file nothing takes the room.
