@@ -8,8 +8,6 @@ uint8_t player_mask_seen = 0;
 uint8_t player_mask_radar = 0;
 uint8_t player_mask_both = 0;
 
-void blink_set(int) {}
-
 void map_hex_refresh(int, int, int) {}
 
 }  // namespace vk

@@ -30,11 +30,11 @@ const char* hr_dat_check(const uint8_t* data, int size);
 // Pairs of all hexes within radius r (0..16) in the ring lists.
 int hr_pairs_within(int r);
 
-// Calls f(x, y) for the centre and every hex within radius r (at most 16) that lies on the map.
+// Calls f(x, y) for the centre and every hex within radius r (at most 16) that lies on the map;
+// a centre off the map is left out, the hexes around it that lie on the map are not.
 template <typename F>
 void hex_ring_walk(int x, int y, int r, F f) {
-  if (x < 0 || x > 63 || y < 0 || y > 63) return;
-  f(x, y);
+  if (x >= 0 && x <= 63 && y >= 0 && y <= 63) f(x, y);
   if (r <= 0) return;
   const int8_t* list = (y & 1) ? hr_odd_list : hr_even_list;
   int n = hr_pairs_within(r);

@@ -92,6 +92,10 @@ int plane_load(int slot, int type) {
     plane_slot_id[slot] = static_cast<uint8_t>(type);
     return plane_slot[slot].planes != 0 ? 0 : -1;
   }
+  // The oldest entry makes room before the file is read, whether or not the read succeeds; the
+  // newest entry then stays where it was until a record takes its place.
+  std::memmove(plane_cache, plane_cache + 1, sizeof(plane_rec) * (PLANE_CACHE - 1));
+  std::memmove(plane_cache_id, plane_cache_id + 1, PLANE_CACHE - 1);
   plane_rec p;
   int got = plane_rec_read(type, p);
   if (got == -2) {
@@ -99,8 +103,6 @@ int plane_load(int slot, int type) {
     return -1;
   }
   if (got != 0) return -1;  // the file was reported missing; the slot keeps what it had
-  std::memmove(plane_cache, plane_cache + 1, sizeof(plane_rec) * (PLANE_CACHE - 1));
-  std::memmove(plane_cache_id, plane_cache_id + 1, PLANE_CACHE - 1);
   plane_cache[PLANE_CACHE - 1] = p;
   plane_cache_id[PLANE_CACHE - 1] = static_cast<uint8_t>(type);
   plane_slot[slot] = p;

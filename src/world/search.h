@@ -11,6 +11,9 @@ extern const uint8_t side_bit_seen[5];   // 0, 0x01, 0x02, 0x04, 0x08
 extern const uint8_t side_bit_radar[5];  // 0, 0x10, 0x20, 0x40, 0x80
 extern const uint8_t side_bit_both[5];   // 0, 0x11, 0x22, 0x44, 0x88
 
+// Switch of the per-frame blink redraw of the map overlays; 0 = off.
+extern int16_t blink_on;
+
 // Rebuilds the cover of side 1..4.
 void search_map_build(int side, int night);
 // Rebuilds the cover of one side, or of all four for side 0, by the current night_flag.

@@ -39,6 +39,13 @@ void search_map_build(int side, int night) {
   }
 }
 
+int16_t blink_on = 0;
+
+// Callers pass 0 to stop the blinking and 20, 40 or 50 to start it.
+void blink_set(int on) {
+  blink_on = static_cast<int16_t>(on);
+}
+
 void search_map_update(int side) {
   if (side == 0) {
     for (int s = 1; s <= SIDE_COUNT; ++s) search_map_build(s, night_flag);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 #include <queue>
+#include <utility>
+#include <vector>
 
 #include "world/hex.h"
 #include "world/world.h"
@@ -89,6 +91,68 @@ TEST(Hex, LineRefusesAHexOffTheLine) {
   EXPECT_EQ(y, 10);
 }
 
+// The exact hexes of a few lines of each shape, in both directions and from both row parities:
+// which of two equally near hexes a line takes is part of every route.
+TEST(Hex, LinesTakeTheirOwnHexesAtEveryTie) {
+  struct LineCase {
+    int x0, y0, x1, y1;
+    std::vector<std::pair<int, int>> hexes;  // after the origin, up to the end
+  } cases[] = {
+      {10, 10, 14, 11, {{11, 10}, {12, 10}, {12, 11}, {13, 11}, {14, 11}}},  // flat
+      {10, 11, 14, 10, {{11, 11}, {12, 10}, {13, 10}, {14, 10}}},
+      {10,
+       10,
+       16,
+       13,
+       {{11, 10}, {11, 11}, {12, 11}, {13, 12}, {14, 12}, {15, 12}, {15, 13}, {16, 13}}},
+      {40,
+       20,
+       33,
+       24,
+       {{39, 20}, {38, 21}, {37, 21}, {37, 22}, {36, 22}, {35, 23}, {34, 23}, {34, 24}, {33, 24}}},
+      {5, 5, 9, 9, {{6, 6}, {7, 6}, {7, 7}, {8, 7}, {9, 8}, {9, 9}}},  // medium
+      {9, 9, 5, 5, {{9, 8}, {8, 8}, {7, 7}, {6, 7}, {6, 6}, {5, 5}}},
+      {30,
+       31,
+       22,
+       27,
+       {{29, 31},
+        {29, 30},
+        {28, 30},
+        {27, 29},
+        {26, 29},
+        {25, 29},
+        {25, 28},
+        {24, 28},
+        {23, 27},
+        {22, 27}}},
+      {10, 10, 11, 16, {{10, 11}, {10, 12}, {10, 13}, {11, 14}, {10, 15}, {11, 16}}},  // steep
+      {11, 11, 10, 5, {{11, 10}, {11, 9}, {11, 8}, {10, 7}, {11, 6}, {10, 5}}},
+      {20, 10, 16, 10, {{19, 10}, {18, 10}, {17, 10}, {16, 10}}},
+  };
+  for (const LineCase& c : cases) {
+    int x = c.x0, y = c.y0;
+    for (const auto& [wx, wy] : c.hexes) {
+      ASSERT_EQ(vk::hex_line_next(c.x0, c.y0, c.x1, c.y1, &x, &y), 0) << c.x0 << "," << c.y0;
+      EXPECT_EQ(x, wx) << c.x0 << "," << c.y0 << "-" << c.x1 << "," << c.y1;
+      EXPECT_EQ(y, wy) << c.x0 << "," << c.y0 << "-" << c.x1 << "," << c.y1;
+      x = wx, y = wy;
+    }
+    EXPECT_EQ(vk::hex_line_next(c.x0, c.y0, c.x1, c.y1, &x, &y), -1);
+  }
+}
+
+TEST(Hex, NeighboursComeInTheirOrderForBothRowParities) {
+  const int even[6][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, 0}, {0, 1}, {-1, 1}};
+  const int odd[6][2] = {{-1, 0}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(vk::hex_neighbour[0][k][0], even[k][0]) << k;
+    EXPECT_EQ(vk::hex_neighbour[0][k][1], even[k][1]) << k;
+    EXPECT_EQ(vk::hex_neighbour[1][k][0], odd[k][0]) << k;
+    EXPECT_EQ(vk::hex_neighbour[1][k][1], odd[k][1]) << k;
+  }
+}
+
 class HexRings : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -132,6 +196,17 @@ TEST_F(HexRings, MarkRadiusMarksExactlyTheHexesWithinAndStaysOnTheMap) {
                   vk::hex_distance(c[0], c[1], x, y) <= r)
             << c[0] << "," << c[1] << " r " << c[2] << " at " << x << "," << y;
   }
+}
+
+TEST_F(HexRings, ACentreOffTheMapStillMarksTheHexesAroundItOnTheMap) {
+  vk::hex_mark_radius(-1, 10, 2);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      ASSERT_EQ((vk::hex_flags[vk::map_index(x, y)] & vk::HEX_MARK) != 0,
+                vk::hex_distance(-1, 10, x, y) <= 2)
+          << x << "," << y;
+  EXPECT_TRUE(vk::hex_flags[vk::map_index(1, 10)] & vk::HEX_MARK);
+  EXPECT_FALSE(vk::hex_flags[vk::map_index(63, 9)] & vk::HEX_MARK);  // no wrap to the row above
 }
 
 TEST_F(HexRings, ThreatAddWrapsBytesAndRadiusZeroTouchesOnlyTheCentre) {

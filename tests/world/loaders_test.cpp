@@ -135,15 +135,22 @@ TEST_F(TroopSetup, DamagedRecordsAreRefused) {
   }
 }
 
-class PlaneCache : public Installation {};
+class PlaneCache : public Installation {
+ protected:
+  // The first `want` type ids of the file with aircraft; how many there were.
+  static int first_types(int* out, int want) {
+    int n = 0;
+    for (int id = 1; id <= vk::PLANE_TYPES && n < want; ++id) {
+      vk::plane_rec p;
+      if (vk::plane_rec_read(id, p) == 0 && p.planes != 0) out[n++] = id;
+    }
+    return n;
+  }
+};
 
 TEST_F(PlaneCache, AHitReadsNothingAndTheTwentyFirstTypeEvictsTheOldest) {
-  int types[21], n = 0;
-  for (int id = 1; id <= 240 && n < 21; ++id) {
-    vk::plane_rec p;
-    if (vk::plane_rec_read(id, p) == 0 && p.planes != 0) types[n++] = id;
-  }
-  ASSERT_EQ(n, 21);
+  int types[21];
+  ASSERT_EQ(first_types(types, 21), 21);
   for (int i = 0; i < 21; ++i) ASSERT_EQ(vk::plane_load(i % 3, types[i]), 0);
   for (int i = 1; i < 21; ++i) EXPECT_EQ(vk::plane_cache_id[i - 1], types[i]);
   // Without the file only cached types can still be had.
@@ -153,6 +160,22 @@ TEST_F(PlaneCache, AHitReadsNothingAndTheTwentyFirstTypeEvictsTheOldest) {
   EXPECT_EQ(vk::plane_load(1, types[1]), 0);
   EXPECT_EQ(vk::plane_load(2, types[0]), -1);  // evicted: the file is needed again
   EXPECT_EQ(vk::plane_slot_id[2], types[20]);  // the slot keeps what it had
+}
+
+TEST_F(PlaneCache, AFailedReadStillDropsTheOldestEntry) {
+  int types[21];
+  ASSERT_EQ(first_types(types, 21), 21);
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(vk::plane_load(0, types[i]), 0);
+  EXPECT_EQ(vk::plane_cache_id[0], types[0]);
+  // The cache makes room before the file is opened; without the file nothing takes the room.
+  std::strcpy(vk::data_dir, "/nonexistent/");
+  EXPECT_EQ(vk::plane_load(1, types[20]), -1);
+  for (int i = 0; i < 19; ++i) EXPECT_EQ(vk::plane_cache_id[i], types[i + 1]) << i;
+  EXPECT_EQ(vk::plane_cache_id[19], types[19]);
+  EXPECT_EQ(vk::plane_load(1, types[0]), -1);  // gone with the failed read, which drops types[1]
+  EXPECT_EQ(vk::plane_cache_id[0], types[2]);
+  EXPECT_EQ(vk::plane_load(1, types[5]), 0);  // still cached
+  EXPECT_EQ(vk::plane_slot_id[1], types[5]);
 }
 
 TEST_F(PlaneCache, ABlankRecordIsReportedOnceAndNeverServedAsAType) {
