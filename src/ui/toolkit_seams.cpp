@@ -4,7 +4,6 @@
 
 namespace vk {
 
-void draw_page_work(int) {}
 void text_put(int, int, const char*, int, int) {}
 void item_label_add(int, int, int, int, int, int) {}
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/sprite.h"
+#include "engine/pages.h"
 #include "world/toolkit_calls.h"
 #include "world/troop.h"
 

@@ -7,7 +7,6 @@
 namespace vk {
 
 // Non-zero: remember the drawing page and draw into the work page; 0: back to the drawing page.
-void draw_page_work(int on);
 // Shift-JIS text at pixel (col * 8, y) on the drawing page; colour word: bits 0-3 the text
 // colour, bits 8-11 the fill colour of TEXT_FILL.
 void text_put(int col, int y, const char* text, int flags, int colour);
