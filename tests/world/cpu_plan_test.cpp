@@ -316,3 +316,46 @@ TEST(CpuPlanTiming, AFeintTimedBeforeThePhaseLeavesAtItsStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A feint looks for raids within the reach of the patrol load of its type: a load of its own
+// with drop tanks does not widen it.
+TEST(CpuPlanTiming, AFeintLooksAsFarAsThePatrolLoadReaches) {
+  using namespace smallworld;
+  struct Case {
+    int target_x;
+    bool planned;
+  };
+  // Without drop tanks the reach is ((400 / 10) + 1) x 2 / 5 = 16 hexes; with the feint load's
+  // 2000 it would be 96.
+  for (const Case& c : {Case{35, true}, Case{40, false}}) {
+    world_reset();
+    side(1, 1);
+    side(2, 2);
+    building(0, 2, vk::TOWN_AIRPORT, 20, 20);
+    building(1, 1, vk::TOWN_CITY, c.target_x, 20);
+    vk::plane_rec& type = vk::plane_cache[ATTACKER - 1];
+    type.loadouts[0].missions = vk::ROLE_LOW_BOMB;
+    type.loadouts[1] = {vk::ROLE_FEINT, {0, 0, 0, 0}, 2000, 0};
+    vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
+    raid.mission = vk::MISSION_BOMB;
+    raid.target_kind = vk::KIND_TOWN;
+    raid.target_b = 1;
+    troop(41, 2, ATTACKER, 0);
+    vk::plan_side = 2;
+    std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
+    vk::plan_regions[vk::region_index(20, 20)].front = 3;
+    vk::front_min = 1;
+    bool planned = false;
+    for (uint32_t seed = 0; seed < 10 && !planned; ++seed) {
+      vk::rand_seed = seed;
+      vk::cur_troop_load(41);
+      ASSERT_EQ(vk::plane_load(0, ATTACKER), 0);
+      planned = vk::plan_feint() == 0;
+    }
+    EXPECT_EQ(planned, c.planned) << c.target_x;
+  }
+}
+
+}  // namespace
