@@ -359,3 +359,134 @@ TEST(CpuPlanTiming, AFeintLooksAsFarAsThePatrolLoadReaches) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace smallworld;
+
+// One computer side 2 with an airport at (10, 30) and a troop there, and the player's side 1.
+class CpuPlanRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world_reset();
+    side(1, 1);
+    side(2, 2);
+    building(0, 2, vk::TOWN_AIRPORT, 10, 30);
+    vk::plan_side = 2;
+    vk::plan_timing_roll = 0;
+    vk::plan_route_roll = 0;
+    std::memset(vk::threat_map, 0, vk::MAP_CELLS);
+    std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
+  }
+  void TearDown() override { world_reset(); }
+  static void load(int index, int type) {
+    vk::cur_troop_load(index);
+    ASSERT_EQ(vk::plane_load(0, type), 0);
+  }
+};
+
+// The detour rolls its chance first, then the cost of A and of B, each with its own roll.
+TEST_F(CpuPlanRules, DetourDrawsItsChanceThenOneRollPerCandidate) {
+  building(1, 1, vk::TOWN_CITY, 30, 30);
+  vk::troop_rec& t = troop(40, 2, BOMBER, 0);
+  t.target_kind = vk::KIND_TOWN;
+  t.target_b = 1;
+  // From (10, 30) to (30, 30): A = (20, 35), B = (20, 25).
+  for (int threat_on_b : {0, 30}) {
+    vk::threat_map[vk::map_index(20, 25)] = static_cast<uint8_t>(threat_on_b);
+    for (uint32_t seed = 0; seed < 24; ++seed) {
+      vk::rand_seed = seed;
+      const bool detour = vk::rand_range(3) != 0;
+      int a = 0, b = 0;
+      if (detour) {
+        a = vk::rand_range(10);
+        b = vk::rand_range(10) + 2 * threat_on_b;  // on both lines, from home and from the target
+      }
+      const uint32_t after = vk::rand_seed;
+      vk::rand_seed = seed;
+      load(40, BOMBER);
+      vk::cur_troop.route[0][0] = 7;
+      vk::detour_choose();
+      EXPECT_EQ(vk::rand_seed, after) << seed;
+      const uint8_t* w = vk::cur_troop.route[0];
+      if (!detour) {
+        EXPECT_EQ(w[0], 255) << seed;
+        EXPECT_EQ(w[1], 255) << seed;
+      } else {
+        EXPECT_EQ(w[0], 20) << seed;
+        EXPECT_EQ(w[1], b < a ? 25 : 35) << seed << " " << threat_on_b;
+      }
+    }
+  }
+}
+
+// Each building within reach is weighed with its own roll in list order; with no threats all
+// score alike and the last one considered is taken.
+TEST_F(CpuPlanRules, RaidTargetsAreRolledForInListOrder) {
+  building(1, 1, vk::TOWN_CITY, 16, 30);
+  building(2, 1, vk::TOWN_TOWN, 18, 32);
+  building(3, 1, vk::TOWN_FACTORY, 40, 30);  // beyond the bomber's reach of 16 hexes: no roll
+  building(4, 1, vk::TOWN_PORT, 14, 28);
+  troop(40, 2, BOMBER, 0);
+  int raids = 0;
+  for (uint32_t seed = 0; seed < 24; ++seed) {
+    // Each raid takes its expected damage off its target: every seed starts afresh.
+    for (int b = 0; b < 5; ++b) vk::target_value[b] = vk::town_table[b].strength;
+    vk::rand_seed = seed;
+    int expected = -1;
+    for (int b : {1, 2, 4})
+      if (vk::rand_range(10) > 3) expected = b;
+    vk::rand_seed = seed;
+    load(40, BOMBER);
+    const int r = vk::plan_bombing();
+    if (expected < 0) {
+      EXPECT_EQ(r, -1) << seed;
+      continue;
+    }
+    ++raids;
+    ASSERT_EQ(r, 0) << seed;
+    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_BOMB);
+    EXPECT_EQ(vk::cur_troop.target_kind, vk::KIND_TOWN);
+    EXPECT_EQ(vk::cur_troop.target_b, expected) << seed;
+    EXPECT_EQ(vk::cur_troop.take_off_hour, 6);
+    EXPECT_EQ(vk::cur_troop.take_off_min, 0);
+  }
+  EXPECT_GT(raids, 0);
+}
+
+// An interceptor is based only where its region is near enough the front; one whose load
+// reaches more than 28 hexes only in a front-most region. Its radius is half its reach, kept
+// within 2..10.
+TEST_F(CpuPlanRules, InterceptorsStandByNearTheFront) {
+  struct Case {
+    int fuel, front;
+    int radius;  // 0: not planned
+  };
+  const Case cases[] = {
+      {400, 2, 8},   // reach 16
+      {800, 2, 0},   // reach 32: not front-most
+      {800, 1, 10},  // reach 32 in a front-most region: 16, kept at 10
+      {10, 1, 2},    // reach 0 becomes 2
+      {400, 3, 0},   // beyond the front limit
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    troop(40, 2, FIGHTER, 0);
+    vk::region_rec& g = vk::plan_regions[vk::region_index(10, 30)];
+    g.front = static_cast<uint8_t>(c.front);
+    vk::front_min = 1;
+    vk::front_limit = 2;
+    load(40, FIGHTER);
+    vk::plane_slot[0].fuel = static_cast<uint16_t>(c.fuel);
+    const int r = vk::plan_intercept();
+    EXPECT_EQ(r, c.radius != 0 ? 0 : -1) << c.fuel << " " << c.front;
+    if (r != 0) continue;
+    EXPECT_EQ(vk::cur_troop.radius, c.radius) << c.fuel << " " << c.front;
+    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_INTERCEPT);
+    EXPECT_EQ(vk::cur_troop.take_off_hour, 0);
+    EXPECT_EQ(vk::cur_troop.take_off_min, 255);
+    EXPECT_EQ(g.defenders, 1);
+  }
+}
+
+}  // namespace
