@@ -278,35 +278,46 @@ TEST_F(CpuPlan, AnOrderOnAFallenTargetIsDropped) {
 
 namespace {
 
+using namespace smallworld;
+
+// Side 2's raid from its airport at (20, 20) on the player's city at (target_x, 20), taking off
+// at the phase's hour, and a feint troop at the same airport in a region 3 from the front.
+void feint_world(int hour, int target_x) {
+  world_reset();
+  vk::map_hdr.hour = static_cast<uint8_t>(hour);
+  side(1, 1);
+  side(2, 2);
+  building(0, 2, vk::TOWN_AIRPORT, 20, 20);
+  building(1, 1, vk::TOWN_CITY, target_x, 20);
+  vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
+  raid.mission = vk::MISSION_BOMB;
+  raid.target_kind = vk::KIND_TOWN;
+  raid.target_b = 1;
+  raid.take_off_hour = static_cast<uint8_t>(hour);
+  troop(41, 2, ATTACKER, 0);
+  vk::plan_side = 2;
+  std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
+  vk::plan_regions[vk::region_index(20, 20)].front = 3;
+  vk::front_min = 1;
+}
+
+// The feint is rolled for with one seed after another; true once it is planned.
+bool feint_try() {
+  for (uint32_t seed = 0; seed < 10; ++seed) {
+    vk::rand_seed = seed;
+    vk::cur_troop_load(41);
+    EXPECT_EQ(vk::plane_load(0, ATTACKER), 0);
+    if (vk::plan_feint() == 0) return true;
+  }
+  return false;
+}
+
 // A feint timed off a raid that arrives soon after the phase starts would take off before the
 // phase, and so never; it leaves at the phase's start instead.
 TEST(CpuPlanTiming, AFeintTimedBeforeThePhaseLeavesAtItsStart) {
-  using namespace smallworld;
   for (int hour : {6, 18}) {
-    world_reset();
-    vk::map_hdr.hour = static_cast<uint8_t>(hour);
-    side(1, 1);
-    side(2, 2);
-    building(0, 2, vk::TOWN_AIRPORT, 20, 20);
-    building(1, 1, vk::TOWN_CITY, 26, 20);
-    vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
-    raid.mission = vk::MISSION_BOMB;
-    raid.target_kind = vk::KIND_TOWN;
-    raid.target_b = 1;
-    raid.take_off_hour = static_cast<uint8_t>(hour);
-    troop(41, 2, ATTACKER, 0);
-    vk::plan_side = 2;
-    std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
-    vk::plan_regions[vk::region_index(20, 20)].front = 3;
-    vk::front_min = 1;
-    bool planned = false;
-    for (uint32_t seed = 0; seed < 10 && !planned; ++seed) {
-      vk::rand_seed = seed;
-      vk::cur_troop_load(41);
-      ASSERT_EQ(vk::plane_load(0, ATTACKER), 0);
-      planned = vk::plan_feint() == 0;
-    }
-    ASSERT_TRUE(planned);
+    feint_world(hour, 26);
+    ASSERT_TRUE(feint_try());
     EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_FEINT);
     EXPECT_EQ(vk::cur_troop.target_a, 26);
     // The raid is over its target at hh:13; the feint needs 13 minutes and 20 to spare.
@@ -315,14 +326,9 @@ TEST(CpuPlanTiming, AFeintTimedBeforeThePhaseLeavesAtItsStart) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // A feint looks for raids within the reach of the patrol load of its type: a load of its own
 // with drop tanks does not widen it.
 TEST(CpuPlanTiming, AFeintLooksAsFarAsThePatrolLoadReaches) {
-  using namespace smallworld;
   struct Case {
     int target_x;
     bool planned;
@@ -330,31 +336,11 @@ TEST(CpuPlanTiming, AFeintLooksAsFarAsThePatrolLoadReaches) {
   // Without drop tanks the reach is ((400 / 10) + 1) x 2 / 5 = 16 hexes; with the feint load's
   // 2000 it would be 96.
   for (const Case& c : {Case{35, true}, Case{40, false}}) {
-    world_reset();
-    side(1, 1);
-    side(2, 2);
-    building(0, 2, vk::TOWN_AIRPORT, 20, 20);
-    building(1, 1, vk::TOWN_CITY, c.target_x, 20);
+    feint_world(6, c.target_x);
     vk::plane_rec& type = vk::plane_cache[ATTACKER - 1];
     type.loadouts[0].missions = vk::ROLE_LOW_BOMB;
     type.loadouts[1] = {vk::ROLE_FEINT, {0, 0, 0, 0}, 2000, 0};
-    vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
-    raid.mission = vk::MISSION_BOMB;
-    raid.target_kind = vk::KIND_TOWN;
-    raid.target_b = 1;
-    troop(41, 2, ATTACKER, 0);
-    vk::plan_side = 2;
-    std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
-    vk::plan_regions[vk::region_index(20, 20)].front = 3;
-    vk::front_min = 1;
-    bool planned = false;
-    for (uint32_t seed = 0; seed < 10 && !planned; ++seed) {
-      vk::rand_seed = seed;
-      vk::cur_troop_load(41);
-      ASSERT_EQ(vk::plane_load(0, ATTACKER), 0);
-      planned = vk::plan_feint() == 0;
-    }
-    EXPECT_EQ(planned, c.planned) << c.target_x;
+    EXPECT_EQ(feint_try(), c.planned) << c.target_x;
   }
 }
 
