@@ -476,3 +476,47 @@ TEST_F(CpuPlanRules, InterceptorsStandByNearTheFront) {
 }
 
 }  // namespace
+
+namespace {
+
+// An escort whose airport lies off a raid's straight course meets it at the course's point
+// nearest to that airport, put into both courses, and takes off so as to be there with it.
+TEST_F(CpuPlanRules, AnEscortMeetsItsRaidWhereTheCoursePassesNearest) {
+  building(1, 1, vk::TOWN_CITY, 30, 30);
+  building(2, 2, vk::TOWN_AIRPORT, 20, 34);
+  vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
+  raid.mission = vk::MISSION_BOMB;
+  raid.target_kind = vk::KIND_TOWN;
+  raid.target_b = 1;
+  troop(41, 2, FIGHTER, 2);
+  int planned = 0;
+  for (uint32_t seed = 0; seed < 12; ++seed) {
+    raid.route[0][0] = raid.route[0][1] = 255;
+    vk::rand_seed = seed;
+    const bool considered = vk::rand_range(10) > 3;
+    vk::rand_seed = seed;
+    load(41, FIGHTER);
+    const int r = vk::plan_escort();
+    EXPECT_EQ(r, considered ? 0 : -1) << seed;
+    if (r != 0) continue;
+    ++planned;
+    const vk::troop_rec& e = vk::cur_troop;
+    EXPECT_EQ(e.mission, vk::MISSION_ESCORT);
+    EXPECT_EQ(e.radius, 4);
+    EXPECT_EQ(e.target_kind, vk::KIND_TROOP);
+    EXPECT_EQ(e.target_b, 40);
+    const int mx = e.route[0][0], my = e.route[0][1];
+    EXPECT_EQ(raid.route[0][0], mx);
+    EXPECT_EQ(raid.route[0][1], my);
+    EXPECT_EQ(my, 30);  // on the raid's straight course
+    const int d = vk::hex_distance(20, 34, static_cast<int16_t>(mx), static_cast<int16_t>(my));
+    for (int x = 10; x <= 30; ++x) EXPECT_LE(d, vk::hex_distance(20, 34, x, 30)) << x;
+    // The raid climbs 7 minutes and flies 6 ticks a hex; so does the escort.
+    const int raid_at = (6 * 360 + 42 + 6 * vk::hex_distance(10, 30, mx, my)) / 6;
+    const int escort_needs = (42 + 6 * d) / 6;
+    EXPECT_EQ(e.take_off_hour * 60 + e.take_off_min, raid_at - escort_needs) << seed;
+  }
+  EXPECT_GT(planned, 0);
+}
+
+}  // namespace
