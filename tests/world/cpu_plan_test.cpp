@@ -520,3 +520,30 @@ TEST_F(CpuPlanRules, AnEscortMeetsItsRaidWhereTheCoursePassesNearest) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bomber out of its phase, not rested and with its reserve all planned has no flag set, and
+// still bombs: the flags open escort and intercept, not raids.
+TEST_F(CpuPlanRules, ABomberWithoutFlagsStillBombs) {
+  vk::map_hdr.hour = 18;
+  building(1, 1, vk::TOWN_CITY, 16, 30);
+  vk::side_table[1].stock[0] = {BOMBER, 4, 0};
+  vk::planned_est[0] = 9;
+  troop(40, 2, BOMBER, 0).fatigue = 10;
+  bool bombed = false;
+  for (uint32_t seed = 0; seed < 10 && !bombed; ++seed) {
+    vk::target_value[1] = vk::town_table[1].strength;
+    vk::rand_seed = seed;
+    vk::mission_pass(0x70);
+    bombed = vk::troop_table[40].mission == vk::MISSION_BOMB;
+  }
+  ASSERT_TRUE(bombed);
+  const vk::troop_rec& t = vk::troop_table[40];
+  EXPECT_EQ(t.target_b, 1);
+  EXPECT_EQ(t.fuel_return, 100);
+  EXPECT_EQ(t.damage_return, 60);
+  EXPECT_EQ(t.take_off_hour, 18);
+}
+
+}  // namespace
