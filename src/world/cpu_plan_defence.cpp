@@ -106,7 +106,8 @@ int plan_feint() {
   if (rand_range(static_cast<int16_t>(plan_regions[home].front - front_min + 1)) == 0) return -1;
   int fx, fy;
   home_hex(f, &fx, &fy);
-  const int reach = loadout_radius(ROLE_FEINT);
+  // The reach of a feint is that of the patrol load, not of its own.
+  const int reach = loadout_radius(ROLE_PATROL);
   int raid = -1, rx = 0, ry = 0;
   for (int i = 0; i < TROOP_COUNT; ++i) {
     const troop_rec& b = troop_table[i];

@@ -278,41 +278,272 @@ TEST_F(CpuPlan, AnOrderOnAFallenTargetIsDropped) {
 
 namespace {
 
+using namespace smallworld;
+
+// Side 2's raid from its airport at (20, 20) on the player's city at (target_x, 20), taking off
+// at the phase's hour, and a feint troop at the same airport in a region 3 from the front.
+void feint_world(int hour, int target_x) {
+  world_reset();
+  vk::map_hdr.hour = static_cast<uint8_t>(hour);
+  side(1, 1);
+  side(2, 2);
+  building(0, 2, vk::TOWN_AIRPORT, 20, 20);
+  building(1, 1, vk::TOWN_CITY, target_x, 20);
+  vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
+  raid.mission = vk::MISSION_BOMB;
+  raid.target_kind = vk::KIND_TOWN;
+  raid.target_b = 1;
+  raid.take_off_hour = static_cast<uint8_t>(hour);
+  troop(41, 2, ATTACKER, 0);
+  vk::plan_side = 2;
+  std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
+  vk::plan_regions[vk::region_index(20, 20)].front = 3;
+  vk::front_min = 1;
+}
+
+// The feint is rolled for with one seed after another; true once it is planned.
+bool feint_try() {
+  for (uint32_t seed = 0; seed < 10; ++seed) {
+    vk::rand_seed = seed;
+    vk::cur_troop_load(41);
+    EXPECT_EQ(vk::plane_load(0, ATTACKER), 0);
+    if (vk::plan_feint() == 0) return true;
+  }
+  return false;
+}
+
 // A feint timed off a raid that arrives soon after the phase starts would take off before the
 // phase, and so never; it leaves at the phase's start instead.
 TEST(CpuPlanTiming, AFeintTimedBeforeThePhaseLeavesAtItsStart) {
-  using namespace smallworld;
   for (int hour : {6, 18}) {
-    world_reset();
-    vk::map_hdr.hour = static_cast<uint8_t>(hour);
-    side(1, 1);
-    side(2, 2);
-    building(0, 2, vk::TOWN_AIRPORT, 20, 20);
-    building(1, 1, vk::TOWN_CITY, 26, 20);
-    vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
-    raid.mission = vk::MISSION_BOMB;
-    raid.target_kind = vk::KIND_TOWN;
-    raid.target_b = 1;
-    raid.take_off_hour = static_cast<uint8_t>(hour);
-    troop(41, 2, ATTACKER, 0);
-    vk::plan_side = 2;
-    std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
-    vk::plan_regions[vk::region_index(20, 20)].front = 3;
-    vk::front_min = 1;
-    bool planned = false;
-    for (uint32_t seed = 0; seed < 10 && !planned; ++seed) {
-      vk::rand_seed = seed;
-      vk::cur_troop_load(41);
-      ASSERT_EQ(vk::plane_load(0, ATTACKER), 0);
-      planned = vk::plan_feint() == 0;
-    }
-    ASSERT_TRUE(planned);
+    feint_world(hour, 26);
+    ASSERT_TRUE(feint_try());
     EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_FEINT);
     EXPECT_EQ(vk::cur_troop.target_a, 26);
     // The raid is over its target at hh:13; the feint needs 13 minutes and 20 to spare.
     EXPECT_EQ(vk::cur_troop.take_off_hour, hour);
     EXPECT_EQ(vk::cur_troop.take_off_min, 0);
   }
+}
+
+// A feint looks for raids within the reach of the patrol load of its type: a load of its own
+// with drop tanks does not widen it.
+TEST(CpuPlanTiming, AFeintLooksAsFarAsThePatrolLoadReaches) {
+  struct Case {
+    int target_x;
+    bool planned;
+  };
+  // Without drop tanks the reach is ((400 / 10) + 1) x 2 / 5 = 16 hexes; with the feint load's
+  // 2000 it would be 96.
+  for (const Case& c : {Case{35, true}, Case{40, false}}) {
+    feint_world(6, c.target_x);
+    vk::plane_rec& type = vk::plane_cache[ATTACKER - 1];
+    type.loadouts[0].missions = vk::ROLE_LOW_BOMB;
+    type.loadouts[1] = {vk::ROLE_FEINT, {0, 0, 0, 0}, 2000, 0};
+    EXPECT_EQ(feint_try(), c.planned) << c.target_x;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace smallworld;
+
+// One computer side 2 with an airport at (10, 30) and a troop there, and the player's side 1.
+class CpuPlanRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world_reset();
+    side(1, 1);
+    side(2, 2);
+    building(0, 2, vk::TOWN_AIRPORT, 10, 30);
+    vk::plan_side = 2;
+    vk::plan_timing_roll = 0;
+    vk::plan_route_roll = 0;
+    std::memset(vk::threat_map, 0, vk::MAP_CELLS);
+    std::memset(vk::plan_regions, 0, sizeof(vk::plan_regions));
+  }
+  void TearDown() override { world_reset(); }
+  static void load(int index, int type) {
+    vk::cur_troop_load(index);
+    ASSERT_EQ(vk::plane_load(0, type), 0);
+  }
+};
+
+// The detour rolls its chance first, then the cost of A and of B, each with its own roll.
+TEST_F(CpuPlanRules, DetourDrawsItsChanceThenOneRollPerCandidate) {
+  building(1, 1, vk::TOWN_CITY, 30, 30);
+  vk::troop_rec& t = troop(40, 2, BOMBER, 0);
+  t.target_kind = vk::KIND_TOWN;
+  t.target_b = 1;
+  // From (10, 30) to (30, 30): A = (20, 35), B = (20, 25).
+  for (int threat_on_b : {0, 30}) {
+    vk::threat_map[vk::map_index(20, 25)] = static_cast<uint8_t>(threat_on_b);
+    for (uint32_t seed = 0; seed < 24; ++seed) {
+      vk::rand_seed = seed;
+      const bool detour = vk::rand_range(3) != 0;
+      int a = 0, b = 0;
+      if (detour) {
+        a = vk::rand_range(10);
+        b = vk::rand_range(10) + 2 * threat_on_b;  // on both lines, from home and from the target
+      }
+      const uint32_t after = vk::rand_seed;
+      vk::rand_seed = seed;
+      load(40, BOMBER);
+      vk::cur_troop.route[0][0] = 7;
+      vk::detour_choose();
+      EXPECT_EQ(vk::rand_seed, after) << seed;
+      const uint8_t* w = vk::cur_troop.route[0];
+      if (!detour) {
+        EXPECT_EQ(w[0], 255) << seed;
+        EXPECT_EQ(w[1], 255) << seed;
+      } else {
+        EXPECT_EQ(w[0], 20) << seed;
+        EXPECT_EQ(w[1], b < a ? 25 : 35) << seed << " " << threat_on_b;
+      }
+    }
+  }
+}
+
+// Each building within reach is weighed with its own roll in list order; with no threats all
+// score alike and the last one considered is taken.
+TEST_F(CpuPlanRules, RaidTargetsAreRolledForInListOrder) {
+  building(1, 1, vk::TOWN_CITY, 16, 30);
+  building(2, 1, vk::TOWN_TOWN, 18, 32);
+  building(3, 1, vk::TOWN_FACTORY, 40, 30);  // beyond the bomber's reach of 16 hexes: no roll
+  building(4, 1, vk::TOWN_PORT, 14, 28);
+  troop(40, 2, BOMBER, 0);
+  int raids = 0;
+  for (uint32_t seed = 0; seed < 24; ++seed) {
+    // Each raid takes its expected damage off its target: every seed starts afresh.
+    for (int b = 0; b < 5; ++b) vk::target_value[b] = vk::town_table[b].strength;
+    vk::rand_seed = seed;
+    int expected = -1;
+    for (int b : {1, 2, 4})
+      if (vk::rand_range(10) > 3) expected = b;
+    vk::rand_seed = seed;
+    load(40, BOMBER);
+    const int r = vk::plan_bombing();
+    if (expected < 0) {
+      EXPECT_EQ(r, -1) << seed;
+      continue;
+    }
+    ++raids;
+    ASSERT_EQ(r, 0) << seed;
+    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_BOMB);
+    EXPECT_EQ(vk::cur_troop.target_kind, vk::KIND_TOWN);
+    EXPECT_EQ(vk::cur_troop.target_b, expected) << seed;
+    EXPECT_EQ(vk::cur_troop.take_off_hour, 6);
+    EXPECT_EQ(vk::cur_troop.take_off_min, 0);
+  }
+  EXPECT_GT(raids, 0);
+}
+
+// An interceptor is based only where its region is near enough the front; one whose load
+// reaches more than 28 hexes only in a front-most region. Its radius is half its reach, kept
+// within 2..10.
+TEST_F(CpuPlanRules, InterceptorsStandByNearTheFront) {
+  struct Case {
+    int fuel, front;
+    int radius;  // 0: not planned
+  };
+  const Case cases[] = {
+      {400, 2, 8},   // reach 16
+      {800, 2, 0},   // reach 32: not front-most
+      {800, 1, 10},  // reach 32 in a front-most region: 16, kept at 10
+      {10, 1, 2},    // reach 0 becomes 2
+      {400, 3, 0},   // beyond the front limit
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    troop(40, 2, FIGHTER, 0);
+    vk::region_rec& g = vk::plan_regions[vk::region_index(10, 30)];
+    g.front = static_cast<uint8_t>(c.front);
+    vk::front_min = 1;
+    vk::front_limit = 2;
+    load(40, FIGHTER);
+    vk::plane_slot[0].fuel = static_cast<uint16_t>(c.fuel);
+    const int r = vk::plan_intercept();
+    EXPECT_EQ(r, c.radius != 0 ? 0 : -1) << c.fuel << " " << c.front;
+    if (r != 0) continue;
+    EXPECT_EQ(vk::cur_troop.radius, c.radius) << c.fuel << " " << c.front;
+    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_INTERCEPT);
+    EXPECT_EQ(vk::cur_troop.take_off_hour, 0);
+    EXPECT_EQ(vk::cur_troop.take_off_min, 255);
+    EXPECT_EQ(g.defenders, 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An escort whose airport lies off a raid's straight course meets it at the course's point
+// nearest to that airport, put into both courses, and takes off so as to be there with it.
+TEST_F(CpuPlanRules, AnEscortMeetsItsRaidWhereTheCoursePassesNearest) {
+  building(1, 1, vk::TOWN_CITY, 30, 30);
+  building(2, 2, vk::TOWN_AIRPORT, 20, 34);
+  vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
+  raid.mission = vk::MISSION_BOMB;
+  raid.target_kind = vk::KIND_TOWN;
+  raid.target_b = 1;
+  troop(41, 2, FIGHTER, 2);
+  int planned = 0;
+  for (uint32_t seed = 0; seed < 12; ++seed) {
+    raid.route[0][0] = raid.route[0][1] = 255;
+    vk::rand_seed = seed;
+    const bool considered = vk::rand_range(10) > 3;
+    vk::rand_seed = seed;
+    load(41, FIGHTER);
+    const int r = vk::plan_escort();
+    EXPECT_EQ(r, considered ? 0 : -1) << seed;
+    if (r != 0) continue;
+    ++planned;
+    const vk::troop_rec& e = vk::cur_troop;
+    EXPECT_EQ(e.mission, vk::MISSION_ESCORT);
+    EXPECT_EQ(e.radius, 4);
+    EXPECT_EQ(e.target_kind, vk::KIND_TROOP);
+    EXPECT_EQ(e.target_b, 40);
+    const int mx = e.route[0][0], my = e.route[0][1];
+    EXPECT_EQ(raid.route[0][0], mx);
+    EXPECT_EQ(raid.route[0][1], my);
+    EXPECT_EQ(my, 30);  // on the raid's straight course
+    const int d = vk::hex_distance(20, 34, static_cast<int16_t>(mx), static_cast<int16_t>(my));
+    for (int x = 10; x <= 30; ++x) EXPECT_LE(d, vk::hex_distance(20, 34, x, 30)) << x;
+    // The raid climbs 7 minutes and flies 6 ticks a hex; so does the escort.
+    const int raid_at = (6 * 360 + 42 + 6 * vk::hex_distance(10, 30, mx, my)) / 6;
+    const int escort_needs = (42 + 6 * d) / 6;
+    EXPECT_EQ(e.take_off_hour * 60 + e.take_off_min, raid_at - escort_needs) << seed;
+  }
+  EXPECT_GT(planned, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A bomber out of its phase, not rested and with its reserve all planned has no flag set, and
+// still bombs: the flags open escort and intercept, not raids.
+TEST_F(CpuPlanRules, ABomberWithoutFlagsStillBombs) {
+  vk::map_hdr.hour = 18;
+  building(1, 1, vk::TOWN_CITY, 16, 30);
+  vk::side_table[1].stock[0] = {BOMBER, 4, 0};
+  vk::planned_est[0] = 9;
+  troop(40, 2, BOMBER, 0).fatigue = 10;
+  bool bombed = false;
+  for (uint32_t seed = 0; seed < 10 && !bombed; ++seed) {
+    vk::target_value[1] = vk::town_table[1].strength;
+    vk::rand_seed = seed;
+    vk::mission_pass(0x70);
+    bombed = vk::troop_table[40].mission == vk::MISSION_BOMB;
+  }
+  ASSERT_TRUE(bombed);
+  const vk::troop_rec& t = vk::troop_table[40];
+  EXPECT_EQ(t.target_b, 1);
+  EXPECT_EQ(t.fuel_return, 100);
+  EXPECT_EQ(t.damage_return, 60);
+  EXPECT_EQ(t.take_off_hour, 18);
 }
 
 }  // namespace

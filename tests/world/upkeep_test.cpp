@@ -2,6 +2,7 @@
 // row, and the rest, repair and refill of grounded troops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "small_world.h"
@@ -199,6 +200,70 @@ TEST_F(Upkeep, EmptyComputerTroopsAreReformedAtAnAirport) {
   EXPECT_EQ(t.hp[11], 250);
   EXPECT_EQ(+vk::side_table[1].stock[0].count, 8);
   EXPECT_EQ(p.planes, 0);
+}
+
+}  // namespace
+
+#include "install_fixture.h"
+#include "world/troop.h"
+
+namespace {
+
+// Re-equipping reads the aircraft type from the installed data files.
+class UpkeepReequip : public worldtest::Installation {
+ protected:
+  // The first three types of the era's file that hold aircraft.
+  static void types_find(int* out) {
+    int n = 0;
+    for (int id = 1; id <= 60 && n < 3; ++id) {
+      vk::troop_table[159] = vk::troop_rec{};
+      if (vk::troop_setup(159, static_cast<int16_t>(id), 0) >= 0 &&
+          vk::troop_table[159].planes_max != 0)
+        out[n++] = id;
+    }
+    vk::troop_table[159] = vk::troop_rec{};
+    ASSERT_EQ(n, 3);
+  }
+};
+
+// A computer troop left without aircraft and without a reserve of its own type takes the type
+// its side holds most of, when that is at least 20; the first such entry wins a tie.
+TEST_F(UpkeepReequip, AnEmptyComputerTroopTakesTheTypeMostInReserve) {
+  int type[3];
+  types_find(type);
+  struct Case {
+    int16_t count_a, count_b;
+    int expected;  // 0: stays empty, 1: type a, 2: type b
+  };
+  const Case cases[] = {{30, 30, 1}, {25, 30, 2}, {19, 19, 0}, {20, 5, 1}};
+  for (const Case& c : cases) {
+    vk::world_tables_clear();
+    smallworld::side(2, 2);
+    smallworld::building(0, 2, vk::TOWN_AIRPORT, 30, 10);
+    vk::side_rec& s = vk::side_table[1];
+    s.stock[0] = {static_cast<uint8_t>(type[0]), 0, 0};
+    s.stock[1] = {static_cast<uint8_t>(type[1]), c.count_a, 0};
+    s.stock[2] = {static_cast<uint8_t>(type[2]), c.count_b, 0};
+    ASSERT_GE(vk::troop_setup(40, static_cast<int16_t>(type[0]), 0), 0);
+    vk::troop_rec& t = vk::troop_table[40];
+    t.side = 2;
+    t.airport = 0;
+    vk::town_table[0].slots[0] = 41;
+    vk::turn_upkeep();
+    if (c.expected == 0) {
+      EXPECT_EQ(t.type, type[0]);
+      EXPECT_EQ(t.planes, 0);
+      continue;
+    }
+    const int j = c.expected;
+    const int before = j == 1 ? c.count_a : c.count_b;
+    EXPECT_EQ(t.type, type[j]) << c.count_a << " " << c.count_b;
+    EXPECT_GT(t.planes, 0);
+    EXPECT_EQ(t.planes, std::min<int>(before, t.planes_max));
+    EXPECT_EQ(+s.stock[j].count, before - t.planes);
+    EXPECT_EQ(t.hp[0], t.hp_max);
+    EXPECT_EQ(t.airport, 0);
+  }
 }
 
 }  // namespace
