@@ -2,6 +2,7 @@
 // day after its planning (when the planned missions take off and meet), set against the game's
 // fastest pace of 13 ticks in every 40 ms frame.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,6 +64,12 @@ struct Install {
   }
 };
 
+double now_seconds() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
 Install& install() {
   static Install i;
   return i;
@@ -83,8 +90,12 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
     return;
   }
   long ticks = 0;
+  double busy = 0;  // seconds spent in the timed ticks
   for (auto _ : state) {
-    if (!autoplay::tick()) {
+    double t0 = now_seconds();
+    bool more = autoplay::tick();
+    busy += now_seconds() - t0;
+    if (!more) {
       // The half day is over: the same half day again, untimed.
       state.PauseTiming();
       autoplay::prepare(opt, message);
@@ -95,10 +106,9 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
   }
   state.SetItemsProcessed(ticks);
   state.counters["map"] = in.map;
-  state.counters["ticks_per_s"] =
-      benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
-  state.counters["pace_ratio"] = benchmark::Counter(
-      static_cast<double>(ticks) / FASTEST_TICKS_PER_SECOND, benchmark::Counter::kIsRate);
+  const double per_second = busy > 0 ? ticks / busy : 0;
+  state.counters["ticks_per_s"] = per_second;
+  state.counters["pace_ratio"] = per_second / FASTEST_TICKS_PER_SECOND;
 }
 
 }  // namespace
