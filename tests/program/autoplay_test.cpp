@@ -3,7 +3,10 @@
 // world twice, and the troops really fly, fight and bomb.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "autoplay.h"
 #include "datakit.h"
@@ -79,6 +82,26 @@ TEST_F(AutoplayTest, TheFirstDayOfEveryMapSeesFightingAndBombing) {
   EXPECT_GT(all.kills, 0) << "no aircraft was shot down";
   EXPECT_GT(all.losses, 0);
   EXPECT_GT(all.buildings_damaged, 0) << "no building was damaged";
+}
+
+// The final state goes out through the game's own save writer, as a saved game.
+TEST_F(AutoplayTest, TheFinalStateIsSavedAsAGame) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Options opt;
+  opt.install = dir_;
+  opt.map = 4;
+  opt.days = 1;
+  opt.save = dir_ + "final.vkm";
+  autoplay::Result r = autoplay::run(opt);
+  ASSERT_EQ(r.code, autoplay::RUN_OK) << r.message;
+  EXPECT_GT(r.totals.missions_planned, 0);
+  std::ifstream in(opt.save, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GE(bytes.size(), 8u);
+  EXPECT_EQ(std::string(bytes.data(), 8), "VLK_GAME");
+
+  opt.save = dir_ + "no-such-folder/final.vkm";
+  EXPECT_EQ(autoplay::run(opt).code, autoplay::RUN_BAD_INPUT);
 }
 
 TEST_F(AutoplayTest, BadMapAndInstallationAreRefused) {

@@ -352,6 +352,7 @@ Result run(const Options& opt) {
       break;
     }
     if (outcome > 0) break;
+    for (int n : planned) tot.missions_planned += n;
     realtime_begin();
     int r = 1;
     long frames = 0;
