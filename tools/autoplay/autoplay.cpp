@@ -43,6 +43,7 @@ uint8_t town_start[TOWN_COUNT];
 bool airborne_before[TROOP_COUNT];
 int flown[SIDE_COUNT];
 int planned[SIDE_COUNT];
+int8_t fall_reason[SIDE_COUNT];  // the defeat condition each side met at the last end check
 
 // The world and the game flow as at program start, so that each run of a process starts alike.
 void world_state_clear() {
@@ -209,6 +210,8 @@ int planning() {
     h.turn_flags |= 1;
   }
   int16_t r = 0;
+  for (int s = 1; s <= SIDE_COUNT; ++s)
+    fall_reason[s - 1] = side_in_play(s) ? static_cast<int8_t>(end_reason(s)) : -1;
   if (!child([&] { r = end_check(); })) return -99;
   if (r == END_SIDES_FELL) cpu_plan();
   planned_count();
@@ -390,6 +393,10 @@ Result run(const Options& opt) {
                   : outcome == END_LOST
                       ? "lost"
                       : "going on after " + std::to_string(tot.half_days) + " half days";
+    for (int k = 0; k < SIDE_COUNT; ++k)
+      if (fall_reason[k] >= 0)
+        res.message += " (side " + std::to_string(k + 1) + " fell, condition " +
+                       std::to_string(fall_reason[k]) + ")";
     if (!opt.save.empty() && !save_write(opt.save, res.message)) res.code = RUN_BAD_INPUT;
   }
   if (opt.out)
