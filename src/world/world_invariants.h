@@ -1,0 +1,13 @@
+// The invariants of the world tables that hold after every finished tick: the presence bits of
+// the hexes agree with the troop, missile and base tables, and the airports' slots with the
+// troops' airports. A checking aid for the tests and the soak run; the game itself never calls it.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vk {
+
+// Each failure is one line naming the object; empty when every invariant holds.
+std::vector<std::string> world_invariants_check();
+
+}  // namespace vk

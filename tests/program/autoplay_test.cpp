@@ -1,0 +1,121 @@
+// The soak run over every map of the data kit: the whole simulation runs half days with every
+// side in the computer's hands, its invariants hold after every tick, the same run gives the same
+// world twice, and the troops really fly, fight and bomb.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "autoplay.h"
+#include "datakit.h"
+#include "harness/harness.h"
+
+namespace {
+
+class AutoplayTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = harness::temp_dir("autoplay");
+    datakit::Kit kit;
+    kit.dir = dir_;
+    ok_ = datakit::write_all(kit);
+    error_ = kit.error;
+  }
+  static void TearDownTestSuite() {
+    autoplay::session_end();
+    harness::remove_tree(dir_);
+  }
+  static std::string dir_;
+  static bool ok_;
+  static std::string error_;
+};
+std::string AutoplayTest::dir_;
+bool AutoplayTest::ok_ = false;
+std::string AutoplayTest::error_;
+
+autoplay::Result play(const std::string& dir, int map, int days) {
+  autoplay::Options opt;
+  opt.install = dir;
+  opt.map = map;
+  opt.days = days;
+  return autoplay::run(opt);
+}
+
+// Two days of a map, twice: every tick keeps the invariants, both runs end in the same world,
+// and troops took off.
+class AutoplayMapTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayMapTest, TwoDaysTwiceAlike) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Result a = play(dir_, GetParam(), 2);
+  ASSERT_EQ(a.code, autoplay::RUN_OK) << a.message;
+  autoplay::Result b = play(dir_, GetParam(), 2);
+  ASSERT_EQ(b.code, autoplay::RUN_OK) << b.message;
+  EXPECT_EQ(a.hash, b.hash) << "the same run gave another world";
+  EXPECT_EQ(a.totals.ticks, b.totals.ticks);
+  EXPECT_EQ(a.outcome, b.outcome);
+  EXPECT_GT(a.totals.ticks, 0);
+  EXPECT_GT(a.totals.take_offs, 0) << "no troop took off";
+}
+
+INSTANTIATE_TEST_SUITE_P(KitMaps, AutoplayMapTest, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "MAP_0" + std::to_string(i.param);
+                         });
+
+// Over the first day of every map the war really happens: aircraft are shot down and
+// buildings damaged.
+TEST_F(AutoplayTest, TheFirstDayOfEveryMapSeesFightingAndBombing) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Totals all;
+  for (int map = 1; map <= 8; ++map) {
+    autoplay::Result r = play(dir_, map, 1);
+    ASSERT_EQ(r.code, autoplay::RUN_OK) << "MAP_0" << map << ": " << r.message;
+    all.take_offs += r.totals.take_offs;
+    all.kills += r.totals.kills;
+    all.losses += r.totals.losses;
+    all.buildings_damaged += r.totals.buildings_damaged;
+  }
+  EXPECT_GT(all.take_offs, 0);
+  EXPECT_GT(all.kills, 0) << "no aircraft was shot down";
+  EXPECT_GT(all.losses, 0);
+  EXPECT_GT(all.buildings_damaged, 0) << "no building was damaged";
+}
+
+// The final state goes out through the game's own save writer, as a saved game.
+TEST_F(AutoplayTest, TheFinalStateIsSavedAsAGame) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Options opt;
+  opt.install = dir_;
+  opt.map = 4;
+  opt.days = 1;
+  opt.save = dir_ + "final.vkm";
+  autoplay::Result r = autoplay::run(opt);
+  ASSERT_EQ(r.code, autoplay::RUN_OK) << r.message;
+  EXPECT_GT(r.totals.missions_planned, 0);
+  std::ifstream in(opt.save, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GE(bytes.size(), 8u);
+  EXPECT_EQ(std::string(bytes.data(), 8), "VLK_GAME");
+
+  opt.save = dir_ + "no-such-folder/final.vkm";
+  EXPECT_EQ(autoplay::run(opt).code, autoplay::RUN_BAD_INPUT);
+}
+
+TEST_F(AutoplayTest, BadMapAndInstallationAreRefused) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Options opt;
+  opt.install = dir_;
+  opt.map = 42;
+  autoplay::Result r = autoplay::run(opt);
+  EXPECT_EQ(r.code, autoplay::RUN_BAD_INPUT);
+  EXPECT_NE(r.message.find("MAP_42"), std::string::npos) << r.message;
+  opt.map = 1;
+  opt.install = dir_ + "missing/";
+  r = autoplay::run(opt);
+  EXPECT_EQ(r.code, autoplay::RUN_BAD_INPUT);
+}
+
+}  // namespace

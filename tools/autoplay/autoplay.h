@@ -1,0 +1,58 @@
+// The soak run of the whole simulation: a kit map loaded through the game's own map loading,
+// every side in the computer's hands, whole half days run in the game's own order until the map
+// ends or the given number of days has passed, with the tick loop's invariants checked after
+// every tick.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace autoplay {
+
+struct Options {
+  std::string install;  // installation directory (the data kit's output)
+  int map = 0;          // MAP_nn
+  int days = 1;
+  std::string save;     // when set, the final state is written there as a saved game
+  FILE* out = nullptr;  // one line per half day and the final line; null prints nothing
+  bool check = true;    // the invariants after every tick
+};
+
+// What the run saw, summed over every half day.
+struct Totals {
+  long ticks = 0;
+  int half_days = 0;
+  int take_offs = 0;         // a grounded troop that was in the air after a tick
+  int missions_planned = 0;  // troops holding a mission after a planning phase
+  int kills = 0;             // aircraft shot down, over every side
+  int losses = 0;
+  int buildings_damaged = 0;  // buildings below their strength at the start
+};
+
+enum : int { RUN_OK = 0, RUN_INVARIANT = 1, RUN_BAD_INPUT = 2 };
+
+struct Result {
+  int code = RUN_OK;
+  std::string message;  // why the run stopped early, or the outcome
+  int outcome = 0;      // end_check's last result: 0 go on, 1 won, 2 lost
+  uint32_t hash = 0;
+  Totals totals;
+};
+
+// Installs a headless backend over the installation and starts the program there, once per
+// installation and process: later runs over the same one only clear the world. The backend
+// stays installed until session_end.
+Result run(const Options& opt);
+void session_end();
+
+// FNV-1a over the troop, town, base and missile tables, the map header, the grids, the history
+// and the random seed.
+uint32_t world_hash();
+
+// The prepared world for the benchmark: the map loaded and its first planning phase run.
+// False with a message when the map fails to load.
+bool prepare(const Options& opt, std::string& message);
+// One tick of the real-time phase as the shell runs it; false when the half day is over.
+bool tick();
+
+}  // namespace autoplay
