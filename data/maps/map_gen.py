@@ -537,7 +537,7 @@ def clamp_edges(f, margin=3, sea=-0.5):
 
 
 def defeat_std(period=False, ally=False):
-    out = ["damage 60", "troops 85", "kinds big_city"]
+    out = ["damage 75", "troops 85"]
     if period:
         out.insert(0, "period")
     if ally:
