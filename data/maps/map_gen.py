@@ -119,12 +119,12 @@ CLIMATES = {
 }
 
 
-def grow_terrain(spec, rng):
+def grow_terrain(mapdef, rng):
     height = fractal(rng)
     moist = fractal(rng)
-    shape = spec["shape"]
-    climate = CLIMATES[spec["climate"]]
-    elev = [[shape(x, y) + (height(x, y) - 0.5) * spec.get("rough", 0.7) for x in range(SIZE)]
+    shape = mapdef["shape"]
+    climate = CLIMATES[mapdef["climate"]]
+    elev = [[shape(x, y) + (height(x, y) - 0.5) * mapdef.get("rough", 0.7) for x in range(SIZE)]
             for y in range(SIZE)]
     grid = [[None] * SIZE for _ in range(SIZE)]
     for y in range(SIZE):
@@ -142,7 +142,7 @@ def grow_terrain(spec, rng):
                 ch = climate["high"]
             elif e > 0.25:
                 ch = climate["hill"] if m < 0.62 else climate["forest"]
-            elif spec["climate"] == "arid":
+            elif mapdef["climate"] == "arid":
                 if m < 0.36:
                     ch = climate["dunes"] if m < 0.3 else climate["dry"]
                 elif m < 0.5:
@@ -166,12 +166,12 @@ def grow_terrain(spec, rng):
     # Beaches where low land meets the sea.
     for y in range(SIZE):
         for x in range(SIZE):
-            if grid[y][x] in ".:g" and elev[y][x] < 0.06 and spec["climate"] != "cold":
+            if grid[y][x] in ".:g" and elev[y][x] < 0.06 and mapdef["climate"] != "cold":
                 if any(grid[b][a] in "-w" for a, b in neighbours(x, y)) and rng.random() < 0.5:
                     grid[y][x] = "s"
-    if "river_line" in spec:
-        great_river(grid, spec["river_line"], spec.get("river_banks", ":"))
-    rivers(grid, elev, spec, rng)
+    if "river_line" in mapdef:
+        great_river(grid, mapdef["river_line"], mapdef.get("river_banks", ":"))
+    rivers(grid, elev, mapdef, rng)
     return grid, elev
 
 
@@ -191,10 +191,10 @@ def great_river(grid, centre_of, banks):
                 grid[y][x] = banks
 
 
-def rivers(grid, elev, spec, rng):
+def rivers(grid, elev, mapdef, rng):
     sources = []
     tries = 0
-    while len(sources) < spec.get("rivers", 4) and tries < 4000:
+    while len(sources) < mapdef.get("rivers", 4) and tries < 4000:
         tries += 1
         x, y = rng.randrange(4, SIZE - 4), rng.randrange(4, SIZE - 4)
         if 0.3 < elev[y][x] < 0.55 and all(dist((x, y), s) > 12 for s in sources):
@@ -218,21 +218,21 @@ def rivers(grid, elev, spec, rng):
 # ---------------------------------------------------------------- buildings and links
 
 
-def territory_of(spec, grid):
-    caps = [(s["capital"], s["number"]) for s in spec["sides"]]
+def territory_of(mapdef, grid):
+    caps = [(s["capital"], s["number"]) for s in mapdef["sides"]]
     owner = [[0] * SIZE for _ in range(SIZE)]
     for y in range(SIZE):
         for x in range(SIZE):
             ds = sorted((dist((x, y), c) * s.get("reach", 1.0), n)
-                        for (c, n), s in zip(caps, spec["sides"]))
-            if len(ds) > 1 and ds[1][0] - ds[0][0] < spec.get("band", 3):
+                        for (c, n), s in zip(caps, mapdef["sides"]))
+            if len(ds) > 1 and ds[1][0] - ds[0][0] < mapdef.get("band", 3):
                 owner[y][x] = 0  # the contested middle
             else:
                 owner[y][x] = ds[0][1]
     return owner
 
 
-def place_buildings(spec, grid, owner, rng):
+def place_buildings(mapdef, grid, owner, rng):
     placed = []  # (x, y, kind, side)
 
     def free(x, y, gap=2):
@@ -249,9 +249,9 @@ def place_buildings(spec, grid, owner, rng):
                 out.append((x, y))
         return out
 
-    enemy_caps = {s["number"]: [t["capital"] for t in spec["sides"]
+    enemy_caps = {s["number"]: [t["capital"] for t in mapdef["sides"]
                                 if t["number"] != s["number"] and t["number"] != s.get("ally")]
-                  for s in spec["sides"]}
+                  for s in mapdef["sides"]}
 
     def depth(side, p):
         return min(dist(p, c) for c in enemy_caps[side]) if enemy_caps[side] else 0
@@ -261,7 +261,7 @@ def place_buildings(spec, grid, owner, rng):
         if not cands:
             return None
         if how == "capital":
-            cap = next(s["capital"] for s in spec["sides"] if s["number"] == side)
+            cap = next(s["capital"] for s in mapdef["sides"] if s["number"] == side)
             best = min(cands, key=lambda c: dist(c, cap) + rng.random())
         elif how == "rear":
             best = max(cands, key=lambda c: depth(side, c) + rng.random() * 8)
@@ -274,7 +274,7 @@ def place_buildings(spec, grid, owner, rng):
         placed.append((best[0], best[1], kind, side))
         return best
 
-    for s in spec["sides"]:
+    for s in mapdef["sides"]:
         n = s["number"]
         pick(n, "big_city", "capital", gap=2)
         pick(n, "big_factory", "rear", gap=3)
@@ -290,8 +290,8 @@ def place_buildings(spec, grid, owner, rng):
             pick(n, "port", "spread", gap=3, coast=True)
         for _ in range(s["airports"]):
             if not pick(n, "airport", "spread", gap=3):
-                raise SystemExit("map %d: no room for an airport of side %d" % (spec["number"], n))
-    for kind in spec.get("neutral", ["town", "town", "city", "town"]):
+                raise SystemExit("map %d: no room for an airport of side %d" % (mapdef["number"], n))
+    for kind in mapdef.get("neutral", ["town", "town", "city", "town"]):
         pick(0, kind, "spread", gap=4)
     return [b for b in placed]
 
@@ -373,9 +373,9 @@ def line_up(era, nation, start):
 # ---------------------------------------------------------------- the source text
 
 
-def side_text(spec, s, buildings, rng):
+def side_text(mapdef, s, buildings, rng):
     base = NATION_BASE[s["nation"]]
-    era = spec["era"]
+    era = mapdef["era"]
     lines = ["", "side %d" % s["number"], "name %s" % s["name"], "nation %s" % s["nation"],
              "control %d" % s.get("control", 0), "ally %d" % s.get("ally", 0),
              "materials %d" % s["materials"], "fuel %d" % s.get("fuel", 300000)]
@@ -384,7 +384,7 @@ def side_text(spec, s, buildings, rng):
     bases = s.get("bases", [6, 2, 0, 0] if era == 0 else [6, 3, 2, 2])
     lines.append("bases %d %d %d %d" % tuple(bases))
     lines.append("troops %d %d" % (s["first"], s["max"]))
-    fighters, bombers, attackers, next_fighter = line_up(era, s["nation"], spec["start"])
+    fighters, bombers, attackers, next_fighter = line_up(era, s["nation"], mapdef["start"])
     lines.append("# fighters %s, bombers %s, attack %s" % (fighters, bombers, attackers))
     # A nation short of one kind flies another kind's type in its place; each type is stocked once.
     stocked = set()
@@ -398,7 +398,7 @@ def side_text(spec, s, buildings, rng):
         else:
             lines.append("stock %d %d" % (t, count))
     airports = [(b[0], b[1]) for b in buildings if b[3] == s["number"] and b[2] == "airport"]
-    front = sorted(airports, key=lambda p: min(dist(p, t["capital"]) for t in spec["sides"]
+    front = sorted(airports, key=lambda p: min(dist(p, t["capital"]) for t in mapdef["sides"]
                                                 if t["number"] not in (s["number"], s.get("ally"))))
     deploys = []
     want = s["deploy"]
@@ -422,7 +422,7 @@ def side_text(spec, s, buildings, rng):
     return lines, bases
 
 
-def spots_for(spec, s, bases, buildings, grid, rng, taken):
+def spots_for(mapdef, s, bases, buildings, grid, rng, taken):
     out = []
     own = [(b[0], b[1]) for b in buildings if b[3] == s["number"]]
     anchors = [(b[0], b[1]) for b in buildings if b[3] == s["number"] and
@@ -449,29 +449,29 @@ def spots_for(spec, s, bases, buildings, grid, rng, taken):
     return out
 
 
-def write_map(spec, folder):
-    rng = random.Random(spec["seed"])
-    grid, _ = grow_terrain(spec, rng)
-    owner = territory_of(spec, grid)
-    buildings = place_buildings(spec, grid, owner, rng)
-    lines = ["# %s" % spec["comment"],
+def write_map(mapdef, folder):
+    rng = random.Random(mapdef["seed"])
+    grid, _ = grow_terrain(mapdef, rng)
+    owner = territory_of(mapdef, grid)
+    buildings = place_buildings(mapdef, grid, owner, rng)
+    lines = ["# %s" % mapdef["comment"],
              "# Written by map_gen.py; the letters of the terrain rows are explained in README.md.",
-             "map %d" % spec["number"], "title %s" % spec["title"]]
-    for d in spec["desc"]:
+             "map %d" % mapdef["number"], "title %s" % mapdef["title"]]
+    for d in mapdef["desc"]:
         lines.append("desc %s" % d)
-    lines += ["start %s" % spec["start"], "period %d" % spec["period"], "era %d" % spec["era"]]
+    lines += ["start %s" % mapdef["start"], "period %d" % mapdef["period"], "era %d" % mapdef["era"]]
     taken = set()
     spot_lines = []
-    for s in spec["sides"]:
-        text, bases = side_text(spec, s, buildings, rng)
+    for s in mapdef["sides"]:
+        text, bases = side_text(mapdef, s, buildings, rng)
         lines += text
-        spot_lines += spots_for(spec, s, bases, buildings, grid, rng, taken)
+        spot_lines += spots_for(mapdef, s, bases, buildings, grid, rng, taken)
     lines += ["", "# buildings: x y kind owner (0 neutral)"]
     for x, y, kind, side in sorted(buildings, key=lambda b: (b[1], b[0])):
         lines.append("building %d %d %s %d" % (x, y, kind, side))
     lines += ["", "# base spots: side class x y"] + spot_lines
     lines += ["", "# roads and railways: x y x y ... (drawn as straight hex lines)"]
-    sides = [s["number"] for s in spec["sides"]] + [0]
+    sides = [s["number"] for s in mapdef["sides"]] + [0]
     road_kinds = {"big_city", "city", "town", "big_factory", "factory", "refinery", "airport", "port"}
     rail_kinds = {"big_city", "city", "big_factory", "factory", "refinery", "port"}
     for n in sides:
@@ -492,7 +492,7 @@ def write_map(spec, folder):
     lines += ["", "terrain"]
     for row in grid:
         lines.append("".join(row))
-    path = os.path.join(folder, "map_%02d.txt" % spec["number"])
+    path = os.path.join(folder, "map_%02d.txt" % mapdef["number"])
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -700,8 +700,8 @@ MAPS = [
 
 def main():
     folder = os.path.dirname(os.path.abspath(__file__))
-    for spec in MAPS:
-        write_map(spec, folder)
+    for mapdef in MAPS:
+        write_map(mapdef, folder)
 
 
 if __name__ == "__main__":
