@@ -1,4 +1,4 @@
-// The weapon file: any bytes as WEAPON.VKD, read whole as the start-up check reads it, must
+// The weapon file: any bytes as WEAPON.VKD, read by the start-up loader, must
 // leave a table the troop set-up uses without a fault.
 #include <cstdint>
 #include <cstring>
@@ -6,29 +6,11 @@
 #include "fuzz_support.h"
 #include "world/world.h"
 
-namespace {
-
-// The start-up read: 768 bytes, every class one the combat rules know, or the table stays.
-int weapons_read() {
-  int fd = vk::data_file_open("WEAPON.VKD", 2);
-  if (fd < 0) return -1;
-  vk::weapon_rec table[vk::WEAPON_COUNT];
-  bool ok = vk::data_file_read(fd, 0, table, sizeof(table));
-  vk::data_file_close(fd);
-  if (!ok) return -1;
-  for (const vk::weapon_rec& w : table)
-    if (w.wclass > 4) return -1;
-  std::memcpy(vk::weapon_table, table, sizeof(table));
-  return 0;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::install_setup();
   fuzz::write_input("DATA2/WEAPON.VKD", data, size);
   std::memset(vk::weapon_table, 0, sizeof(vk::weapon_table));
-  if (weapons_read() != 0) return 0;
+  if (vk::weapon_table_load() != 0) return 0;
   // A type with a weapon on every mount, so every class is looked up.
   static vk::plane_rec types[vk::PLANE_TYPES];
   vk::plane_rec& p = types[0];
