@@ -84,6 +84,31 @@ TEST_F(AutoplayTest, TheFirstDayOfEveryMapSeesFightingAndBombing) {
   EXPECT_GT(all.buildings_damaged, 0) << "no building was damaged";
 }
 
+// Over two days of the kit maps the rest of the war's machinery runs too: missile salvos are
+// launched, the factories deliver aircraft at the morning upkeep, and a type in development
+// counts its days down. The invariants are the other tests' job; these runs skip them to stay
+// short, and stop once everything has been seen.
+TEST_F(AutoplayTest, TheKitMapsLaunchMissilesBuildAircraftAndDevelopTypes) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Totals all;
+  for (int map = 1; map <= 8; ++map) {
+    autoplay::Options opt;
+    opt.install = dir_;
+    opt.map = map;
+    opt.days = 2;
+    opt.check = false;
+    autoplay::Result r = autoplay::run(opt);
+    ASSERT_EQ(r.code, autoplay::RUN_OK) << "MAP_0" << map << ": " << r.message;
+    all.salvos += r.totals.salvos;
+    all.aircraft_made += r.totals.aircraft_made;
+    all.dev_steps += r.totals.dev_steps;
+    if (all.salvos > 0 && all.aircraft_made > 0 && all.dev_steps > 0) break;
+  }
+  EXPECT_GT(all.salvos, 0) << "no missile salvo was launched";
+  EXPECT_GT(all.aircraft_made, 0) << "no factory delivered an aircraft";
+  EXPECT_GT(all.dev_steps, 0) << "no type in development advanced";
+}
+
 // The final state goes out through the game's own save writer, as a saved game.
 TEST_F(AutoplayTest, TheFinalStateIsSavedAsAGame) {
   ASSERT_TRUE(ok_) << error_;

@@ -43,7 +43,10 @@ uint8_t town_start[TOWN_COUNT];
 bool airborne_before[TROOP_COUNT];
 int flown[SIDE_COUNT];
 int planned[SIDE_COUNT];
-int8_t fall_reason[SIDE_COUNT];  // the defeat condition each side met at the last end check
+int8_t fall_reason[SIDE_COUNT];
+missile_rec missile_before[MISSILE_COUNT];
+stock_rec stock_before[SIDE_COUNT]
+                      [STOCK_COUNT];  // the defeat condition each side met at the last end check
 
 // The world and the game flow as at program start, so that each run of a process starts alike.
 void world_state_clear() {
@@ -196,14 +199,32 @@ void planned_count() {
       ++planned[t.side - 1];
 }
 
+// What the half day's upkeep did to the stock: deliveries raise counts, development counts its
+// days down to completion.
+void stock_note(Totals& totals) {
+  for (int s = 0; s < SIDE_COUNT; ++s)
+    for (int k = 0; k < STOCK_COUNT; ++k) {
+      const stock_rec& was = stock_before[s][k];
+      const stock_rec& now = side_table[s].stock[k];
+      if (now.type == 0 || now.type != was.type) continue;
+      if (now.count > was.count) totals.aircraft_made += now.count - was.count;
+      const bool developing = was.dev != 0 && was.dev != DEV_DONE;
+      if (developing && (now.dev < was.dev || now.dev == DEV_DONE)) ++totals.dev_steps;
+      if (developing && now.dev == DEV_DONE) ++totals.dev_done;
+    }
+}
+
 // The planning phase's world work in its order; the end check's result, or -99 when a routine
 // stalled.
-int planning() {
+int planning(Totals& totals) {
   map_header& h = map_hdr;
   rand_range(6);
   if (h.hour == 6 && !(h.turn_flags & 2)) clouds_roll();
   if (!(h.turn_flags & 1)) {
+    for (int s = 0; s < SIDE_COUNT; ++s)
+      std::memcpy(stock_before[s], side_table[s].stock, sizeof(stock_before[s]));
     if (!child([] { collect(); })) return -99;
+    stock_note(totals);
     turn_upkeep();
     standing_orders_renew();
     cpu_plan();
@@ -224,6 +245,7 @@ void realtime_begin() {
   ui_flags = 0;
   std::memset(flown, 0, sizeof(flown));
   airborne_note();
+  std::memcpy(missile_before, missile_table, sizeof(missile_before));
 }
 
 long clock_ticks() {
@@ -240,6 +262,16 @@ void tick_note(Totals& totals) {
       ++flown[troop_table[i].side - 1];
     }
     airborne_before[i] = now;
+  }
+  // A slot freed and taken again within one tick holds another salvo when its launcher or
+  // target differs.
+  for (int i = 0; i < MISSILE_COUNT; ++i) {
+    const missile_rec& was = missile_before[i];
+    const missile_rec& now = missile_table[i];
+    if (now.side != 0 && (was.side == 0 || was.from_kind != now.from_kind || was.from != now.from ||
+                          was.target_kind != now.target_kind || was.target != now.target))
+      ++totals.salvos;
+    missile_before[i] = now;
   }
 }
 
@@ -348,7 +380,7 @@ Result run(const Options& opt) {
     char date[32];
     std::snprintf(date, sizeof(date), "%04d-%02d-%02d %02d:%02d", 1900 + map_hdr.year,
                   map_hdr.month, map_hdr.day, map_hdr.hour, map_hdr.minute);
-    outcome = planning();
+    outcome = planning(tot);
     if (outcome == -99) {
       res.code = RUN_INVARIANT;
       res.message = std::string("the planning phase of ") + date + " did not end";
@@ -400,8 +432,9 @@ Result run(const Options& opt) {
     if (!opt.save.empty() && !save_write(opt.save, res.message)) res.code = RUN_BAD_INPUT;
   }
   if (opt.out)
-    std::fprintf(opt.out, "%s: %s hash %08x\n", res.code == RUN_OK ? "outcome" : "stopped",
-                 res.message.c_str(), res.hash);
+    std::fprintf(opt.out, "%s: %s salvos %d made %d dev %d/%d hash %08x\n",
+                 res.code == RUN_OK ? "outcome" : "stopped", res.message.c_str(), tot.salvos,
+                 tot.aircraft_made, tot.dev_steps, tot.dev_done, res.hash);
   return res;
 }
 
@@ -413,7 +446,8 @@ bool prepare(const Options& opt, std::string& message) {
   if (!map_load(opt, message)) {
     return false;
   }
-  if (planning() == -99) {
+  Totals unused;
+  if (planning(unused) == -99) {
     message = "the planning phase did not end";
     return false;
   }

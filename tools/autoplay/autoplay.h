@@ -27,6 +27,10 @@ struct Totals {
   int kills = 0;             // aircraft shot down, over every side
   int losses = 0;
   int buildings_damaged = 0;  // buildings below their strength at the start
+  int salvos = 0;             // missile salvos seen newly in flight after a tick
+  int aircraft_made = 0;      // aircraft the factories delivered into the sides' stock
+  int dev_steps = 0;          // stock entries whose development days went down or completed
+  int dev_done = 0;           // developments completed
 };
 
 enum : int { RUN_OK = 0, RUN_INVARIANT = 1, RUN_BAD_INPUT = 2 };
