@@ -536,8 +536,8 @@ def clamp_edges(f, margin=3, sea=-0.5):
     return g
 
 
-def defeat_std(period=False, ally=False):
-    out = ["damage 75", "troops 85"]
+def defeat_std(period=False, ally=False, damage=75):
+    out = ["damage %d" % damage, "troops 85"]
     if period:
         out.insert(0, "period")
     if ally:
@@ -587,15 +587,15 @@ MAPS = [
          shape=clamp_edges(cap(union(ellipse(32, 16, 15, 9), ellipse(14, 46, 11, 12),
                                      ellipse(50, 46, 11, 12), ellipse(32, 36, 4, 3))), margin=2),
          rough=0.5,
-         sides=[dict(number=1, name="帝国海軍航空隊", nation="japan", capital=(32, 14), airports=7,
-                     max=28, first=0, deploy=18, materials=56000, reach=0.85,
-                     defeat=defeat_std()),
-                dict(number=2, name="合衆国航空軍", nation="usa", capital=(50, 47), airports=5,
-                     max=20, first=28, deploy=13, materials=38000, ally=3,
-                     defeat=defeat_std(ally=False)),
-                dict(number=3, name="英連邦空軍", nation="britain", capital=(14, 47), airports=5,
-                     max=20, first=48, deploy=13, materials=34000, ally=2, control=0,
-                     defeat=defeat_std(ally=False))],
+         sides=[dict(number=1, name="帝国海軍航空隊", nation="japan", capital=(32, 14), airports=10,
+                     max=28, first=0, deploy=28, materials=64000, reach=0.85, towns=5, cities=3,
+                     defeat=defeat_std(damage=85)),
+                dict(number=2, name="合衆国航空軍", nation="usa", capital=(50, 47), airports=8,
+                     max=20, first=28, deploy=6, materials=38000, ally=3,
+                     defeat=defeat_std(ally=False, damage=85)),
+                dict(number=3, name="英連邦空軍", nation="britain", capital=(14, 47), airports=8,
+                     max=20, first=48, deploy=6, materials=34000, ally=2, control=0,
+                     defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
          comment="Four sides in the corners of one continent, two alliances.",
@@ -609,18 +609,18 @@ MAPS = [
              ridge(cy=32, passes=((18, 22), (42, 46)))(x, y))
              - (0.6 if math.hypot(x - 32, y - 32) < 4 else 0.0)),
          rough=0.5,
-         sides=[dict(number=1, name="ドイツ空軍", nation="germany", capital=(14, 14), airports=5,
-                     max=20, first=0, deploy=12, materials=36000, ally=4,
-                     defeat=defeat_std(ally=True)),
-                dict(number=2, name="フランス空軍", nation="france", capital=(50, 14), airports=5,
+         sides=[dict(number=1, name="ドイツ空軍", nation="germany", capital=(14, 14), airports=8,
+                     max=20, first=0, deploy=20, materials=42000, ally=4,
+                     defeat=defeat_std(ally=True, damage=85)),
+                dict(number=2, name="フランス空軍", nation="france", capital=(50, 14), airports=8,
                      max=20, first=20, deploy=12, materials=36000, ally=3,
-                     defeat=defeat_std(ally=True)),
-                dict(number=3, name="英国空軍", nation="britain", capital=(14, 50), airports=5,
+                     defeat=defeat_std(ally=True, damage=85)),
+                dict(number=3, name="英国空軍", nation="britain", capital=(14, 50), airports=8,
                      max=20, first=40, deploy=12, materials=36000, ally=2,
-                     defeat=defeat_std(ally=True)),
-                dict(number=4, name="ソビエト空軍", nation="soviet", capital=(50, 50), airports=5,
+                     defeat=defeat_std(ally=True, damage=85)),
+                dict(number=4, name="ソビエト空軍", nation="soviet", capital=(50, 50), airports=8,
                      max=20, first=60, deploy=12, materials=36000, ally=1,
-                     defeat=defeat_std(ally=True))],
+                     defeat=defeat_std(ally=True, damage=85))],
          neutral=["city", "town", "town", "town"]),
     dict(number=5, seed=505, era=1, start="1968-02-01", period=45, climate="cold", rivers=4,
          comment="Two sides in a northern land of fjords, forests and snow mountains.",
