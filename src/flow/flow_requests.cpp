@@ -3,7 +3,7 @@
 
 namespace vk {
 
-// The world cannot see the mode loop; the request is handed over here.
+// The world cannot see the mode loop; the mode loop takes the request here.
 void mode_request(int16_t mode) {
   next_mode = mode;
 }
