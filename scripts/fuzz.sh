@@ -25,7 +25,8 @@ for target in build/fuzz/fuzz/*_fuzz; do
   # Hand-made seeds for inputs that are not installation files.
   [ -d "fuzz/seeds/$name" ] && cp fuzz/seeds/"$name"/* "$corpus/"
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=0 "$corpus" \
+  # A fixed seed makes every run take the same inputs in the same order.
+  "$target" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=0 "$corpus" \
     > "build/fuzz/$name.log" 2>&1 || { tail -40 "build/fuzz/$name.log"; exit 1; }
 done
 echo "fuzz: every target ran clean"
