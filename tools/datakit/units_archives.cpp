@@ -3,55 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/sprite.h"
 #include "units.h"
 
 namespace datakit {
 
 namespace {
 
-constexpr int SMALL_W = 4, LARGE_W = 8, PIC_H = 31;
-
-// Nation ranges of the placement ids with their number of small (fighter-size) pictures.
-struct Block {
-  int first, last, small;
-};
-const Block SHEETS[] = {{1, 47, 28}, {51, 93, 26}, {101, 140, 24}};
-const Block ES_SHEET[] = {{151, 163, 8}, {164, 177, 10}, {178, 190, 9}};
-
-// Flows pictures left to right in rows of 32 pixels over the upper half of a 640 x 400 sheet;
-// the point-mirrored copies then fall in the lower half.
-struct Flow {
-  int col = 0, y = 0;
-  void put(std::vector<std::array<int16_t, 5>>& rows, int id, int w) {
-    if (col + w > 80) {
-      col = 0;
-      y += 32;
-    }
-    rows.push_back({static_cast<int16_t>(id), static_cast<int16_t>(col), static_cast<int16_t>(y),
-                    static_cast<int16_t>(w), PIC_H});
-    col += w;
-  }
-};
-
-void block_put(std::vector<std::array<int16_t, 5>>& rows, Flow& flow, const Block& b) {
-  for (int id = b.first; id <= b.last; ++id)
-    flow.put(rows, id, id < b.first + b.small ? SMALL_W : LARGE_W);
-}
-
+// The engine's own placement table, block ends and the table end included, so the archive
+// pictures and the sprites they become cannot drift apart.
 std::vector<std::array<int16_t, 5>> places_build() {
   std::vector<std::array<int16_t, 5>> rows;
-  for (const Block& b : SHEETS) {
-    Flow flow;
-    block_put(rows, flow, b);
-    rows.push_back({0, 0, 0, 0, 0});
+  for (int i = 0; i < vk::plane_sprite_place_rows; ++i) {
+    const vk::plane_place_rec& r = vk::plane_sprite_places[i];
+    rows.push_back({r.id, r.column, r.y, r.width, r.height});
   }
-  Flow es;
-  for (const Block& b : ES_SHEET) block_put(rows, es, b);
-  rows.push_back({0, 0, 0, 0, 0});
-  for (int k = 0; k < 8; ++k)  // missiles: 32 x 8 pictures from column 19, row 11
-    rows.push_back({static_cast<int16_t>(201 + k), static_cast<int16_t>(19 + 4 * k), 11, 4, 8});
-  rows.push_back({0, 0, 0, 0, 0});
-  rows.push_back({-1, 0, 0, 0, 0});
   return rows;
 }
 
