@@ -387,14 +387,16 @@ def side_text(mapdef, s, buildings, rng):
     fighters, bombers, attackers, next_fighter = line_up(era, s["nation"], mapdef["start"])
     lines.append("# fighters %s, bombers %s, attack %s" % (fighters, bombers, attackers))
     # A nation short of one kind flies another kind's type in its place; each type is stocked once.
+    # The type in development comes first, so that the automatic production gives it the first
+    # small factory and it is ready within the first month.
     stocked = set()
-    for t, count in [(t, 24) for t in fighters] + [(next_fighter, None)] + \
+    for t, count in [(next_fighter, None)] + [(t, 24) for t in fighters] + \
             [(t, 12) for t in bombers + attackers]:
-        if t in stocked:
+        if t in stocked or (count is None and t in fighters):
             continue
         stocked.add(t)
         if count is None:
-            lines.append("stock %d 0 %d" % (t, s.get("dev_days", 45)))
+            lines.append("stock %d 0 %d" % (t, s.get("dev_days", 24)))
         else:
             lines.append("stock %d %d" % (t, count))
     airports = [(b[0], b[1]) for b in buildings if b[3] == s["number"] and b[2] == "airport"]
@@ -634,9 +636,9 @@ MAPS = [
                            - (0.3 if ((x + 2.5 * math.sin(y / 2.5)) % 13 < 1.6 and y < 19 + (x * 7) % 6) else 0.0) - (0.5 if y < 9 else 0.0)),
          rough=0.6,
          sides=[dict(number=1, name="北方防空軍", nation="usa", capital=(14, 40), airports=6,
-                     max=24, first=0, deploy=15, materials=90000, defeat=defeat_std()),
+                     max=24, first=0, deploy=15, materials=90000, defeat=defeat_std(damage=85)),
                 dict(number=2, name="北洋航空軍", nation="soviet", capital=(50, 40), airports=6,
-                     max=24, first=24, deploy=15, materials=90000, defeat=defeat_std(period=True))],
+                     max=24, first=24, deploy=15, materials=90000, defeat=defeat_std(period=True, damage=85))],
          band=3),
     dict(number=6, seed=606, era=1, start="1973-10-06", period=60, climate="arid", rivers=2,
          comment="Three sides in a desert by the sea with one green river valley.",

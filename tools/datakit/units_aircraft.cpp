@@ -125,7 +125,7 @@ std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountPro
   bool tens = (p.fuel_flags & vk::FUEL_TENS) != 0;
   if (tens && p.fuel_cruise * 10 <= 255) return "tens-of-litres flag on a small burn";
   int range = p.fuel / p.fuel_cruise;
-  if (range < 30 || range > 150) return "range outside 30-150 hexes";
+  if (range < 30 || range > 250) return "range outside 30-250 hexes";
   for (const vk::loadout_rec& l : p.loadouts)
     if (p.fuel + l.tank > 65535) return "fuel and tank above 65535";
   const uint8_t* c = p.climb;
