@@ -43,21 +43,40 @@ autoplay::Result play(const std::string& dir, int map, int days) {
   return autoplay::run(opt);
 }
 
-// Two days of a map, twice: every tick keeps the invariants, both runs end in the same world,
-// and troops took off.
+// A month of a map (or up to its end), twice: every tick keeps the invariants, both runs end in
+// the same world, and every side that starts the map takes part in the whole war: it flies,
+// fights, bombs, builds and develops aircraft and, in the jet era, launches missiles. A side that
+// only fought for the first days (its targets out of reach, its airports full) fails here.
 class AutoplayMapTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(AutoplayMapTest, TwoDaysTwiceAlike) {
+TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
   ASSERT_TRUE(ok_) << error_;
-  autoplay::Result a = play(dir_, GetParam(), 2);
+  autoplay::Result a = play(dir_, GetParam(), 30);
   ASSERT_EQ(a.code, autoplay::RUN_OK) << a.message;
-  autoplay::Result b = play(dir_, GetParam(), 2);
+  autoplay::Result b = play(dir_, GetParam(), 30);
   ASSERT_EQ(b.code, autoplay::RUN_OK) << b.message;
   EXPECT_EQ(a.hash, b.hash) << "the same run gave another world";
   EXPECT_EQ(a.totals.ticks, b.totals.ticks);
   EXPECT_EQ(a.outcome, b.outcome);
   EXPECT_GT(a.totals.ticks, 0);
-  EXPECT_GT(a.totals.take_offs, 0) << "no troop took off";
+  for (int s = 0; s < 4; ++s) {
+    const autoplay::Totals::Side& d = a.totals.side[s];
+    if (!d.in_play) continue;
+    SCOPED_TRACE("side " + std::to_string(s + 1));
+    EXPECT_GT(d.take_offs, 0);
+    EXPECT_GT(d.kills, 0) << "shot nothing down";
+    EXPECT_GT(d.losses, 0);
+    EXPECT_GT(d.strikes, 0) << "never bombed or attacked";
+    EXPECT_GT(d.aircraft_made, 0) << "its factories delivered nothing";
+    EXPECT_GT(d.dev_steps, 0) << "developed nothing";
+    if (a.era == 1) {
+      EXPECT_GT(d.salvos, 0) << "launched no missile";
+    }
+  }
+  // A map still going on at the end of the month is still at war in its last ten days.
+  if (a.outcome == 0) {
+    EXPECT_GT(a.totals.last_loss, a.totals.half_days - 20);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(KitMaps, AutoplayMapTest, ::testing::Range(1, 9),

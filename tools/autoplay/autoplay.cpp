@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/shell.h"
 #include "engine/step.h"
 #include "engine/utility.h"
+#include "flow/base_data.h"
 #include "flow/flow_seams.h"
 #include "flow/game_files.h"
 #include "flow/map_init.h"
@@ -44,6 +44,7 @@ bool airborne_before[TROOP_COUNT];
 int flown[SIDE_COUNT];
 int planned[SIDE_COUNT];
 int8_t fall_reason[SIDE_COUNT];
+int strikes_before[SIDE_COUNT];
 missile_rec missile_before[MISSILE_COUNT];
 stock_rec stock_before[SIDE_COUNT]
                       [STOCK_COUNT];  // the defeat condition each side met at the last end check
@@ -129,16 +130,13 @@ bool backend_install(const std::string& dir) {
   return true;
 }
 
-// The base types of the installation, as the map set-up picks them.
-void base_types_read() {
-  std::ifstream in(std::string(data_dir) + "DATA2/BASE.VKD", std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-  if (bytes.size() == sizeof(base_type_table))
-    std::memcpy(base_type_table, bytes.data(), bytes.size());
-}
-
 // The map loaded through the map list and set up, every side in the computer's hands.
 bool map_load(const Options& opt, std::string& message) {
+  // The title menus read the ground-position types before any map is chosen.
+  if (base_data_load() != 0) {
+    message = "the ground-position types of " + opt.install + " could not be read";
+    return false;
+  }
   if (file_numbers_find(FILE_MAP) <= 0) {
     message = "no maps in " + opt.install;
     return false;
@@ -150,7 +148,6 @@ bool map_load(const Options& opt, std::string& message) {
     message = "MAP_" + std::to_string(opt.map) + " is not in the installation";
     return false;
   }
-  base_types_read();
   if (scenario_file_take(0, position) != 0) {
     message = "MAP_" + std::to_string(opt.map) + " failed to load";
     return false;
@@ -161,11 +158,10 @@ bool map_load(const Options& opt, std::string& message) {
     if (map_init_message) message += std::string(": ") + map_init_message;
     return false;
   }
-  // The first side in play is the player's, as if chosen on the side screen keeping what the
-  // deployment gave it; its orders and refills are left to the computer like every other side's.
+  // Every side stays in the computer's hands, re-forming its wiped-out troops in the upkeep as
+  // the computer does; the first side in play is the one whose eyes the outcome is seen with.
   for (int s = 1; s <= SIDE_COUNT; ++s)
     if (side_table[s - 1].nation != 0) {
-      side_table[s - 1].control = 1;
       opt_block.player_side = static_cast<int8_t>(s);
       break;
     }
@@ -207,9 +203,15 @@ void stock_note(Totals& totals) {
       const stock_rec& was = stock_before[s][k];
       const stock_rec& now = side_table[s].stock[k];
       if (now.type == 0 || now.type != was.type) continue;
-      if (now.count > was.count) totals.aircraft_made += now.count - was.count;
+      if (now.count > was.count) {
+        totals.aircraft_made += now.count - was.count;
+        totals.side[s].aircraft_made += now.count - was.count;
+      }
       const bool developing = was.dev != 0 && was.dev != DEV_DONE;
-      if (developing && (now.dev < was.dev || now.dev == DEV_DONE)) ++totals.dev_steps;
+      if (developing && (now.dev < was.dev || now.dev == DEV_DONE)) {
+        ++totals.dev_steps;
+        ++totals.side[s].dev_steps;
+      }
       if (developing && now.dev == DEV_DONE) ++totals.dev_done;
     }
 }
@@ -246,6 +248,9 @@ void realtime_begin() {
   std::memset(flown, 0, sizeof(flown));
   airborne_note();
   std::memcpy(missile_before, missile_table, sizeof(missile_before));
+  std::memset(strikes_before, 0, sizeof(strikes_before));
+  for (const troop_rec& t : troop_table)
+    if (t.side >= 1 && t.side <= SIDE_COUNT) strikes_before[t.side - 1] += t.strikes;
 }
 
 long clock_ticks() {
@@ -259,9 +264,18 @@ void tick_note(Totals& totals) {
     bool now = airborne(troop_table[i]);
     if (now && !airborne_before[i]) {
       ++totals.take_offs;
+      ++totals.side[troop_table[i].side - 1].take_offs;
       ++flown[troop_table[i].side - 1];
     }
     airborne_before[i] = now;
+  }
+  // Upkeep and re-forming never run within a tick, so a rise of a side's strikes is its runs.
+  int strikes[SIDE_COUNT] = {};
+  for (const troop_rec& t : troop_table)
+    if (t.side >= 1 && t.side <= SIDE_COUNT) strikes[t.side - 1] += t.strikes;
+  for (int s = 0; s < SIDE_COUNT; ++s) {
+    if (strikes[s] > strikes_before[s]) totals.side[s].strikes += strikes[s] - strikes_before[s];
+    strikes_before[s] = strikes[s];
   }
   // A slot freed and taken again within one tick holds another salvo when its launcher or
   // target differs.
@@ -269,8 +283,10 @@ void tick_note(Totals& totals) {
     const missile_rec& was = missile_before[i];
     const missile_rec& now = missile_table[i];
     if (now.side != 0 && (was.side == 0 || was.from_kind != now.from_kind || was.from != now.from ||
-                          was.target_kind != now.target_kind || was.target != now.target))
+                          was.target_kind != now.target_kind || was.target != now.target)) {
       ++totals.salvos;
+      if (now.side >= 1 && now.side <= SIDE_COUNT) ++totals.side[now.side - 1].salvos;
+    }
     missile_before[i] = now;
   }
 }
@@ -323,6 +339,8 @@ void totals_update(Totals& t) {
   for (int s = 0; s < SIDE_COUNT; ++s) {
     t.kills += side_table[s].kills;
     t.losses += side_table[s].lost;
+    t.side[s].kills = side_table[s].kills;
+    t.side[s].losses = side_table[s].lost;
   }
   int damaged = 0;
   for (int i = 0; i < TOWN_COUNT; ++i)
@@ -374,7 +392,9 @@ Result run(const Options& opt) {
     res.code = RUN_BAD_INPUT;
     return res;
   }
+  res.era = opt_block.era;
   Totals& tot = res.totals;
+  for (int s = 1; s <= SIDE_COUNT; ++s) tot.side[s - 1].in_play = side_in_play(s);
   int outcome = 0;
   while (tot.half_days < opt.days * 2) {
     char date[32];
@@ -414,7 +434,9 @@ Result run(const Options& opt) {
       break;
     }
     ++tot.half_days;
+    const int losses_before = tot.losses;
     totals_update(tot);
+    if (tot.losses > losses_before) tot.last_loss = tot.half_days;
     line_print(opt.out, date);
   }
   totals_update(tot);
@@ -431,6 +453,14 @@ Result run(const Options& opt) {
                        std::to_string(fall_reason[k]) + ")";
     if (!opt.save.empty() && !save_write(opt.save, res.message)) res.code = RUN_BAD_INPUT;
   }
+  if (opt.out)
+    for (int k = 0; k < SIDE_COUNT; ++k) {
+      const Totals::Side& d = tot.side[k];
+      if (!d.in_play) continue;
+      std::fprintf(
+          opt.out, "side %d: take-offs %d kills %d losses %d strikes %d salvos %d made %d dev %d\n",
+          k + 1, d.take_offs, d.kills, d.losses, d.strikes, d.salvos, d.aircraft_made, d.dev_steps);
+    }
   if (opt.out)
     std::fprintf(opt.out, "%s: %s salvos %d made %d dev %d/%d hash %08x\n",
                  res.code == RUN_OK ? "outcome" : "stopped", res.message.c_str(), tot.salvos,

@@ -31,6 +31,13 @@ struct Totals {
   int aircraft_made = 0;      // aircraft the factories delivered into the sides' stock
   int dev_steps = 0;          // stock entries whose development days went down or completed
   int dev_done = 0;           // developments completed
+  int last_loss = 0;          // the last half day (1, 2, ...) in which an aircraft was lost
+  // The same per side (index side - 1), and the bombing and attack runs each side flew.
+  struct Side {
+    bool in_play = false;  // at the start of the map
+    int take_offs = 0, kills = 0, losses = 0, strikes = 0, salvos = 0, aircraft_made = 0,
+        dev_steps = 0;
+  } side[4];
 };
 
 enum : int { RUN_OK = 0, RUN_INVARIANT = 1, RUN_BAD_INPUT = 2 };
@@ -40,6 +47,7 @@ struct Result {
   std::string message;  // why the run stopped early, or the outcome
   int outcome = 0;      // end_check's last result: 0 go on, 1 won, 2 lost
   uint32_t hash = 0;
+  int era = 0;  // the aircraft era of the map: 0 propeller, 1 jet
   Totals totals;
 };
 

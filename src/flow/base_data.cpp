@@ -1,0 +1,38 @@
+#include "flow/base_data.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "flow/data2_file.h"
+#include "flow/music_calls.h"
+#include "flow/option_block.h"
+#include "world/world.h"
+
+namespace vk {
+
+int menu_mouse_x = 0, menu_mouse_y = 0;
+
+int base_data_load() {
+  menu_mouse_x = menu_mouse_y = 0;
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  if (!(opt_block.sound_flags & (SOUND_BGM_OFF | SOUND_BGM_NONE)) && music_play(8) == -1) return -1;
+  int fd = data2_file_open("BASE.VKD");
+  if (fd < 0) return -1;
+  // The table goes in only when the file holds all of it.
+  static uint8_t bytes[sizeof(base_type_table)];
+  size_t got = 0;
+  while (got < sizeof(bytes)) {
+    ssize_t n = read(fd, bytes + got, sizeof(bytes) - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  if (got != sizeof(base_type_table)) return -1;
+  std::memcpy(base_type_table, bytes, sizeof(base_type_table));
+  return 0;
+}
+
+}  // namespace vk
