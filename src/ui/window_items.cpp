@@ -78,6 +78,20 @@ void label_fill(int index, int kind, int value, const char* text, int col, int y
   text_copy(l->text, text, sizeof(l->text));
 }
 
+// An icon or button item: a picture at a place, its label links cleared.
+void picture_set(int index, int type, int box_colour, int col, int y, int sprite, int colour) {
+  item_rec* it = item_at(index);
+  if (!it) return;
+  it->lit = 0;
+  it->type = static_cast<uint8_t>(type);
+  it->box_colour = static_cast<uint8_t>(box_colour);
+  it->col = static_cast<int16_t>(col);
+  it->y = static_cast<int16_t>(y);
+  it->value = static_cast<int16_t>(sprite);
+  it->colour = static_cast<uint8_t>(colour);
+  links_clear(*it);
+}
+
 }  // namespace
 
 void item_set_text(int index, const char* text, int col, int y, int colour, int box_colour) {
@@ -95,29 +109,11 @@ void item_set_text(int index, const char* text, int col, int y, int colour, int 
 }
 
 void item_set_icon(int index, int col, int y, int sprite, int colour) {
-  item_rec* it = item_at(index);
-  if (!it) return;
-  it->lit = 0;
-  it->type = ITEM_ICON;
-  it->box_colour = 1;
-  it->col = static_cast<int16_t>(col);
-  it->y = static_cast<int16_t>(y);
-  it->value = static_cast<int16_t>(sprite);
-  it->colour = static_cast<uint8_t>(colour);
-  links_clear(*it);
+  picture_set(index, ITEM_ICON, 1, col, y, sprite, colour);
 }
 
 void item_set_sprite(int index, int x, int y, int sprite, int colour) {
-  item_rec* it = item_at(index);
-  if (!it) return;
-  it->lit = 0;
-  it->type = ITEM_SPRITE;
-  it->box_colour = 0;
-  it->col = static_cast<int16_t>(x);
-  it->y = static_cast<int16_t>(y);
-  it->value = static_cast<int16_t>(sprite);
-  it->colour = static_cast<uint8_t>(colour);
-  links_clear(*it);
+  picture_set(index, ITEM_SPRITE, 0, x, y, sprite, colour);
 }
 
 void item_set_tool(int index, int picture) {
