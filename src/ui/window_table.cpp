@@ -121,4 +121,9 @@ void window_table_state_clear() {
   for (int16_t& m : text_log_marks) m = 0;
 }
 
+namespace {
+// Free entries and free label links from the start, before any screen has cleared them.
+[[maybe_unused]] const bool table_ready = (window_table_state_clear(), true);
+}  // namespace
+
 }  // namespace vk

@@ -87,6 +87,13 @@ TEST_F(Items, SpriteAndToolItemsDrawTheirPictures) {
   item_draw(1);
   EXPECT_EQ(page(95, 135), colour(0));
 
+  vk::item_set_icon(1, 3, 121, 430, 4);  // box 1 by default
+  item_draw(1);
+  EXPECT_EQ(page(95, 135), colour(14));
+  item_draw(1);
+  EXPECT_EQ(page(95, 135), colour(1));
+  EXPECT_EQ(item_table[1].lit, 0);
+
   vk::item_set_tool(0, 47);
   item_draw(0);  // highlighted: picture 112 + 7, sprite one more, at column x1 / 8
   EXPECT_EQ(vk::disp_list[0].sprite, 112 + 7 + 1);
