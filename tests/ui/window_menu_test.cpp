@@ -1,6 +1,7 @@
 // The selection loop and the timed waits, driven frame by frame with the latched mouse.
 #include <gtest/gtest.h>
 
+#include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/sound.h"
 #include "engine/step.h"
@@ -107,6 +108,21 @@ TEST_F(WindowMenu, TheItemAlreadyHighlightedIsTakenOver) {
   mouse(70, 20, 1);
   EXPECT_TRUE(frame([&] { result = vk::window_menu(1); }));
   EXPECT_EQ(result, 1);
+}
+
+TEST_F(WindowMenu, AQuickClickCountsOnlyWhereTheMouseAlreadyRests) {
+  // Press and release arriving between two frames, latched as the frame loop latches them.
+  auto polled = [&](int x, int y, bool click) {
+    backend.set_cursor(x, y);
+    if (click) vk::btn_left_press = vk::btn_left_release = 1;
+    vk::mouse_poll();
+    return frame([&] { result = vk::window_menu(-1); });
+  };
+  EXPECT_FALSE(polled(20, 20, true));   // moved with the click: the press is seen moving
+  EXPECT_FALSE(polled(20, 20, false));  // the release: nothing chosen
+  EXPECT_EQ(vk::menu_highlight, 0);
+  EXPECT_TRUE(polled(20, 20, true));  // a click on the still mouse
+  EXPECT_EQ(result, 0);
 }
 
 TEST_F(WindowMenu, NoClickSoundWhenEffectsAreOff) {
