@@ -13,8 +13,6 @@
 
 namespace vk {
 
-int menu_mouse_x = 0, menu_mouse_y = 0;
-
 int base_data_load() {
   menu_mouse_x = menu_mouse_y = 0;
   std::srand(static_cast<unsigned>(std::time(nullptr)));

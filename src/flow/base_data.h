@@ -1,10 +1,10 @@
 // The ground-position type table, read once when the title menus start.
 #pragma once
 
-namespace vk {
+// menu_mouse_x, menu_mouse_y: where the title menus last saw the mouse; cleared when they start.
+#include "ui/window_table.h"
 
-// Where the title menus last saw the mouse; cleared when the menus start.
-extern int menu_mouse_x, menu_mouse_y;
+namespace vk {
 
 // Starts the menu music and reads the 32 ground-position types of BASE.VKD whole: 0, or -1
 // when the music cannot start or the file is missing or shorter than the table (which is then

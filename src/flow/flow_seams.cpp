@@ -5,8 +5,6 @@
 
 namespace vk {
 
-void beep(int) {}
-
 void player_masks_update() {}
 
 }  // namespace vk

@@ -15,6 +15,7 @@
 #include "flow/option_block.h"
 #include "flow/option_file.h"
 #include "flow/plane_list.h"
+#include "ui/window_table.h"
 #include "world/world.h"
 
 namespace harness {
@@ -45,6 +46,7 @@ void game_state_clear() {
   vk::pict_cache_clear();
   vk::game_files_clear();
   vk::plane_list_clear();
+  vk::window_table_state_clear();
   vk::option_block_init();
   vk::option_file_taken = 0;
   vk::shell_mode = vk::MODE_QUIT;
