@@ -58,6 +58,7 @@ int16_t menu_hit = -1;
 void item_set_text(int, const char*, int, int, int, int) {}
 void item_set_tool(int, int) {}
 void item_draw(int) {}
+void text_last_item_set(int, int) {}
 void text_last_invert() {}
 void box_last_invert() {}
 
@@ -73,6 +74,7 @@ int16_t window_menu(int first) {
     // The click that opened the menu is not a choice.
     if (buttons != 0) return -1;
     menu_state = 1;
+    menu_hit = rect_find(menu_mouse_x, menu_mouse_y);
   }
   if (x != menu_mouse_x || y != menu_mouse_y) {
     menu_mouse_x = x;

@@ -23,6 +23,7 @@ void window_rect_set(int entry, int x1, int y1, int x2, int y2);
 void item_set_text(int index, const char* text, int col, int y, int colour, int box_colour);
 void item_set_tool(int index, int picture);
 void item_draw(int index);
+void text_last_item_set(int index, int box_colour);
 void text_last_invert();
 void box_last_invert();
 int16_t window_menu(int first);
