@@ -64,6 +64,28 @@ int16_t clamp16(int v, int hi) {
   return static_cast<int16_t>(std::clamp(v, 0, hi));
 }
 
+// The end of a view-box drag: the pointer is freed and placed at the box's centre.
+void box_drag_end(int centre_dx, int centre_dy) {
+  view_box_compute();
+  cursor_range_hook(0, 0, 639, 399);
+  cursor_move_hook(view_box_x + centre_dx, view_box_y + centre_dy);
+  step_end();
+}
+
+// One frame of a view-box drag: the origin moves to (ox, oy), the thumbs and the pane that shows
+// the detail follow, and the box is shown where it now stands.
+void box_drag_move(int16_t ox, int16_t oy, int visible_x, int visible_y, void (*redraw)()) {
+  const int old_x = view_origin_x, old_y = view_origin_y;
+  if (ox != old_x || oy != old_y) {
+    view_origin_x = ox;
+    view_origin_y = oy;
+    scroll_bars_move(old_x, old_y, visible_x, visible_y);
+    redraw();
+  }
+  view_box_compute();
+  view_box_show();
+}
+
 // The scroll-bar drags.
 struct roll_drag {
   int state = 0;
@@ -172,23 +194,10 @@ void sub_map_menu() {
     cursor_move_hook(mx - 29, my - 29);
   }
   if (buttons == 0) {
-    view_box_compute();
-    cursor_range_hook(0, 0, 639, 399);
-    cursor_move_hook(view_box_x + 29, view_box_y + 29);
-    step_end();
+    box_drag_end(29, 29);
     return;
   }
-  const int old_x = view_origin_x, old_y = view_origin_y;
-  const int16_t ox = clamp16((mx - 4) / 2, 30);
-  const int16_t oy = clamp16((my - 22) / 2, 30);
-  if (ox != old_x || oy != old_y) {
-    view_origin_x = ox;
-    view_origin_y = oy;
-    scroll_bars_move(old_x, old_y, 30, 30);
-    main_map_draw();
-  }
-  view_box_compute();
-  view_box_show();
+  box_drag_move(clamp16((mx - 4) / 2, 30), clamp16((my - 22) / 2, 30), 30, 30, main_map_draw);
 }
 
 void main_map_menu() {
@@ -202,26 +211,13 @@ void main_map_menu() {
     cursor_move_hook(mx - ((view_origin_y & 1) ? 20 : 28), my - 30);
   }
   if (buttons == 0) {
-    view_box_compute();
-    cursor_range_hook(0, 0, 639, 399);
-    cursor_move_hook(view_box_x + 28, view_box_y + 30);
-    step_end();
+    box_drag_end(28, 30);
     return;
   }
   const int row = (my - 34) / 6;
   if (row & 1) mx = static_cast<int16_t>(mx - 4);
   const int column = (mx - 144) / 8;
-  const int old_x = view_origin_x, old_y = view_origin_y;
-  const int16_t ox = clamp16(column, 53);
-  const int16_t oy = clamp16(row, 50);
-  if (ox != old_x || oy != old_y) {
-    view_origin_x = ox;
-    view_origin_y = oy;
-    scroll_bars_move(old_x, old_y, 7, 10);
-    sub_map_draw();
-  }
-  view_box_compute();
-  view_box_show();
+  box_drag_move(clamp16(column, 53), clamp16(row, 50), 7, 10, sub_map_draw);
 }
 
 void view_map_xroll(int visible, int entry) {
