@@ -46,3 +46,19 @@ TEST(ToolbarCodeSprite, EachButtonCodeGivesThePictureOfItsCurrentState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToolbarDraw, EachDrawnButtonTakesTheNextItemWhileTheBarIsRegistered) {
+  vk::toolbar_item = 5;
+  vk::toolbar_draw(0x1F);
+  EXPECT_EQ(vk::toolbar_item, 10);
+  vk::toolbar_item = 20;
+  vk::toolbar_draw(0x05);
+  EXPECT_EQ(vk::toolbar_item, 22);
+  vk::toolbar_item = -1;
+  vk::toolbar_draw(0x1F);
+  EXPECT_EQ(vk::toolbar_item, -1) << "drawing only";
+}
+
+}  // namespace

@@ -135,6 +135,13 @@ TEST_F(ViewDrag, ScaleButtonTogglesAndOtherEntriesDoNothing) {
   vk::menu_mouse_y = 100;
   mouse_set(140, 100, 1);
   EXPECT_EQ(step_run([] { vk::map_select2(0); }), 1);
+  // In whole-map scale a click on the sub pane right of its window's seven columns picks nothing.
+  vk::opt_block.view_flags = 0;
+  vk::menu_mouse_x = 3 + 8 * 16 + 4;
+  vk::menu_mouse_y = 60;
+  EXPECT_EQ(step_run([] { vk::map_select2(1); }), 1);
+  origin_is(30, 0);
+  vk::opt_block.view_flags = vk::VIEW_DETAIL;
   for (int entry : {5, 9, -1}) {
     EXPECT_EQ(step_run([entry] { vk::map_select2(entry); }), 1) << entry;
   }
