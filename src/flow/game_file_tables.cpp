@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "flow/game_files.h"
+#include "world/flow_requests.h"
 
 namespace vk {
 
@@ -14,9 +15,13 @@ camp_roster roster_temp;
 camp_roster* roster_ptr = &roster_solo;
 map_header file_hdr;
 
-void game_files_clear() {
+void map_file_tables_clear() {
   std::memset(deploy_table, 0, sizeof(deploy_table));
   std::memset(base_spot_table, 0, sizeof(base_spot_table));
+}
+
+void game_files_clear() {
+  map_file_tables_clear();
   std::memset(&roster_camp, 0, sizeof(roster_camp));
   std::memset(&roster_next, 0, sizeof(roster_next));
   std::memset(&roster_solo, 0, sizeof(roster_solo));

@@ -9,7 +9,8 @@
 namespace vk {
 
 // Zero-fills the world tables before a new game: troops, towns, bases, salvos, history, the map
-// header with the sides, and the grids. cur_troop_index becomes -1.
+// header with the sides, the grids, and the map's initial deployment and base places (kept by the
+// game flow). cur_troop_index becomes -1.
 void world_tables_clear();
 
 }  // namespace vk

@@ -1,6 +1,7 @@
 // The world tables, defined once, and their clearing.
 #include <cstring>
 
+#include "world/flow_requests.h"
 #include "world/world.h"
 
 namespace vk {
@@ -22,7 +23,6 @@ base_rec base_table[BASE_COUNT];
 missile_rec missile_table[MISSILE_COUNT];
 history_rec war_history[HISTORY_DAYS][4];
 
-
 void world_tables_clear() {
   std::memset(troop_table, 0, sizeof(troop_table));
   std::memset(&cur_troop, 0, sizeof(cur_troop));
@@ -37,6 +37,7 @@ void world_tables_clear() {
   std::memset(base_table, 0, sizeof(base_table));
   std::memset(missile_table, 0, sizeof(missile_table));
   std::memset(war_history, 0, sizeof(war_history));
+  map_file_tables_clear();
 }
 
 void cur_troop_load(int index) {

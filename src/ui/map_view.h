@@ -1,0 +1,19 @@
+// Declared ahead of its owner.
+#pragma once
+#include <cstdint>
+
+#include "ui/view_origin.h"
+#include "world/presentation.h"
+
+namespace vk {
+
+extern int16_t map_hscroll_item;
+extern int16_t map_vscroll_item;
+
+int mouse_to_hex(int* hx, int* hy);
+int sub_mouse_to_hex(int* hx, int* hy);
+void main_map_draw();
+void sub_map_draw();
+void map_pane_redraw();
+
+}  // namespace vk
