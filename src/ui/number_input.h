@@ -1,0 +1,26 @@
+// Number and time input: pop-up step routines in which the player sets a value with the mouse
+// alone, on a slider, with step buttons and a confirming item; a right click cancels.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+// Pixel x where the last slider fill ends.
+extern int16_t slider_end_x;
+
+// A number between min and max (step routine 31): the number chosen, or -1 for a right click.
+int16_t def_suji_input(int col, int y, uint16_t initial, uint16_t max, uint16_t min,
+                       const char* title);
+// A time of day in 5-minute steps within its half day (step routine 124): hour * 12 + step of
+// the hour, 72-215 by day and 216-359 by night (after midnight 288 on), or -1 for a right click
+// or a time that cannot be placed.
+int16_t time_input(int col, int y, int time);
+
+// The slider of an entry (absolute index) filled yellow in proportion value / max.
+void slider_draw(int value, int max, int entry);
+// The short parts of the 13 hour ticks of the time slider, dark inside the fill.
+void time_ticks_draw();
+// "AM 6:05" / "PM11:55", white on black.
+void time_ampm_draw(int col, int y, int hour, int minute);
+
+}  // namespace vk

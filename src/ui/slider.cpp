@@ -1,0 +1,38 @@
+// The horizontal slider of the number and time input, and the time read-out.
+#include <cstdio>
+
+#include "engine/gamelib.h"
+#include "ui/number_input.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+
+namespace vk {
+
+int16_t slider_end_x = 0;
+
+void slider_draw(int value, int max, int entry) {
+  if (max == 0 || entry < 0 || entry >= WINDOW_ENTRIES) return;
+  const window_rect_rec& r = window_table[entry];
+  if (r.x1 == RECT_END) return;
+  int x1 = r.x1 >= 1024 ? r.x1 - RECT_NO_HILITE : r.x1;
+  box_fill_xy(x1, r.y1, r.x2, r.y2, 0);
+  // Counted in 32 bits: a large value times the slider's width does not fit 16.
+  int32_t end = x1 + static_cast<int32_t>(static_cast<uint16_t>(value)) * (r.x2 - x1) /
+                         static_cast<uint16_t>(max);
+  box_fill_xy(x1, r.y1, end, r.y2, 14);
+  slider_end_x = static_cast<int16_t>(end);
+}
+
+void time_ampm_draw(int col, int y, int hour, int minute) {
+  if (hour > 23) hour -= 24;
+  const char* half = "AM";
+  if (hour >= 12) {
+    half = "PM";
+    hour -= 12;
+  }
+  char text[16];
+  std::snprintf(text, sizeof(text), "%s%2d:%02d", half, hour % 100, minute % 100);
+  text_put(col, y, text, TEXT_FILL, 15);
+}
+
+}  // namespace vk
