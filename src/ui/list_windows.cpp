@@ -39,9 +39,8 @@ void spare_list_open(int col, int y, int width, int count) {
                     y + 8 + 19 * i + 17);
 }
 
-void spare_list_close(int, int, int, int) {
-  popup_restore();
-  window_level_pop();
+void spare_list_close(int col, int y, int width, int count) {
+  menu_box_close(col, y, width, count);
 }
 
 namespace {
@@ -87,14 +86,11 @@ void choice_box_open(int col, int y, int width, int count, const char* title) {
   window_level_push();
   text_put_centred(col + 1, y + 8, title ? title : "", width, 8, 15);
   line_draw(col * 8 + 4, y + 26, col * 8 + width * 8 + 11, y + 26, 0);
-  for (int i = 0; i < count; ++i)
-    window_rect_set(window_base + i, col * 8 + 7, y + 28 + 19 * i, col * 8 + width * 8 + 9,
-                    y + 28 + 19 * i + 17);
+  menu_rows_set(col, y + 28, width, count);
 }
 
-void choice_box_close(int, int, int, int) {
-  popup_restore();
-  window_level_pop();
+void choice_box_close(int col, int y, int width, int count) {
+  menu_box_close(col, y, width, count);
 }
 
 }  // namespace vk

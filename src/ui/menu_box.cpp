@@ -13,9 +13,13 @@ void menu_box_open(int col, int y, int width, int count) {
   window_save_under(col, y, width + 2, count * 19 + 16);
   frame_draw(col, y, width, count * 19 - 7, 1);
   window_level_push();
+  menu_rows_set(col, y + 8, width, count);
+}
+
+void menu_rows_set(int col, int top, int width, int count) {
   for (int i = 0; i < count; ++i)
-    window_rect_set(window_base + i, col * 8 + 7, y + 8 + 19 * i, col * 8 + width * 8 + 9,
-                    y + 8 + 19 * i + 17);
+    window_rect_set(window_base + i, col * 8 + 7, top + 19 * i, col * 8 + width * 8 + 9,
+                    top + 19 * i + 17);
 }
 
 void menu_box_close(int, int, int, int) {

@@ -40,52 +40,46 @@ void texts_join(const char* t1, const char* t2, const char* t3) {
   errors_line[n] = 0;
 }
 
+// Opens the window on its first pass and waits for a click or the time-out: true when the
+// window has closed, with the buttons of the click (0 on time-out) in result.
+bool line_window_run(int& state, const char* text, int colour, int beep_kind, int wait,
+                     int16_t& result) {
+  if (state == 0) {
+    line_window_open(text ? text : "", colour);
+    beep(beep_kind);
+    state = 1;
+  }
+  step_push();
+  result = def_time_mouse_key(wait);
+  if (!step_pop()) return false;
+  popup_restore();
+  step_end();
+  return true;
+}
+
 }  // namespace
 
 void error_window(const char* text) {
   step_begin();
   if (step_enter(ID_error_window)) error_state = 0;
-  if (error_state == 0) {
-    line_window_open(text ? text : "", 2);
-    beep(1);
-    error_state = 1;
-  }
-  step_push();
-  def_time_mouse_key(10);
-  if (!step_pop()) return;
-  popup_restore();
-  step_end();
+  int16_t buttons;
+  line_window_run(error_state, text, 2, 1, 10, buttons);
 }
 
 void errors_window(const char* text1, const char* text2, const char* text3) {
   step_begin();
-  if (step_enter(ID_errors_window)) errors_state = 0;
-  if (errors_state == 0) {
+  if (step_enter(ID_errors_window)) {
+    errors_state = 0;
     texts_join(text1, text2, text3);
-    line_window_open(errors_line, 2);
-    beep(1);
-    errors_state = 1;
   }
-  step_push();
-  def_time_mouse_key(50);
-  if (!step_pop()) return;
-  popup_restore();
-  step_end();
+  int16_t buttons;
+  line_window_run(errors_state, errors_line, 2, 1, 50, buttons);
 }
 
 int16_t message(const char* text, int16_t wait, int16_t frame_colour) {
   step_begin();
   if (step_enter(ID_message)) message_state = 0;
-  if (message_state == 0) {
-    line_window_open(text ? text : "", frame_colour);
-    beep(0);
-    message_state = 1;
-  }
-  step_push();
-  message_result = def_time_mouse_key(wait);
-  if (!step_pop()) return 0;
-  popup_restore();
-  step_end();
+  if (!line_window_run(message_state, text, frame_colour, 0, wait, message_result)) return 0;
   return message_result;
 }
 

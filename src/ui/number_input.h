@@ -20,6 +20,16 @@ int16_t time_input(int col, int y, int time);
 void slider_draw(int value, int max, int entry);
 // The short parts of the 13 hour ticks of the time slider, dark inside the fill.
 void time_ticks_draw();
+// Takes hold of the slider of an entry for a drag: its left x and width; the cursor range is
+// the slider's.
+void slider_grab(int entry, int* x1, int* width);
+// The mouse x as an offset into a grabbed slider, kept within 0..width.
+int slider_offset(int mouse_x, int x1, int width);
+// After a drag: waits (as a child) until no button is down and frees the cursor range; true
+// once done.
+bool slider_release();
+// Closes a number or time window and ends its routine with the result.
+int16_t number_window_close(int16_t result);
 // "AM 6:05" / "PM11:55", white on black.
 void time_ampm_draw(int col, int y, int hour, int minute);
 

@@ -42,6 +42,8 @@ void window_save_under(int col, int y, int cols, int height);
 // Framed box of `count` 19-pixel rows, each registered in a new window level.
 void menu_box_open(int col, int y, int width, int count);
 void menu_box_close(int col, int y, int width, int count);
+// The rows of a menu box in the top level: 19 px apart and 18 px high from y `top` on.
+void menu_rows_set(int col, int top, int width, int count);
 // Framed window kept on screen (col and y written back); style bit 0x100: colour unmasked.
 void data_window_open(int* col, int* y, int width, int height, int style);
 void data_window_close(int col, int y, int width, int height);

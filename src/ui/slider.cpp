@@ -1,8 +1,12 @@
 // The horizontal slider of the number and time input, and the time read-out.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/gamelib.h"
+#include "engine/hooks.h"
+#include "engine/step.h"
 #include "ui/number_input.h"
+#include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
 
@@ -21,6 +25,33 @@ void slider_draw(int value, int max, int entry) {
                          static_cast<uint16_t>(max);
   box_fill_xy(x1, r.y1, end, r.y2, 14);
   slider_end_x = static_cast<int16_t>(end);
+}
+
+void slider_grab(int entry, int* x1, int* width) {
+  const window_rect_rec& s = window_table[entry];
+  *x1 = s.x1 >= 1024 ? s.x1 - RECT_NO_HILITE : s.x1;
+  *width = s.x2 - *x1;
+  cursor_range_hook(*x1, s.y1, s.x2, s.y2);
+  cursor_show_hook();
+}
+
+int slider_offset(int mouse_x, int x1, int width) {
+  return std::clamp(mouse_x, x1, x1 + width) - x1;
+}
+
+bool slider_release() {
+  step_push();
+  mouse_key_off();
+  if (!step_pop()) return false;
+  cursor_range_hook(0, 0, 639, 399);
+  return true;
+}
+
+int16_t number_window_close(int16_t result) {
+  window_level_pop();
+  popup_restore();
+  step_end();
+  return result;
 }
 
 void time_ampm_draw(int col, int y, int hour, int minute) {

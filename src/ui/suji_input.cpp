@@ -87,13 +87,6 @@ void suji_build(int col, int y, uint16_t initial, uint16_t max, uint16_t min, co
   suji.drawn = suji.value;
 }
 
-int16_t suji_close(int16_t result) {
-  window_level_pop();
-  popup_restore();
-  step_end();
-  return result;
-}
-
 }  // namespace
 
 int16_t def_suji_input(int col, int y, uint16_t initial, uint16_t max, uint16_t min,
@@ -114,26 +107,21 @@ int16_t def_suji_input(int col, int y, uint16_t initial, uint16_t max, uint16_t 
         if (!step_pop()) return 0;
         if (r >= 0) suji.hilite = r;
         switch (r) {
-          case E_SLIDER: {
-            const window_rect_rec& s = window_table[suji.base + E_SLIDER];
-            suji.x1 = s.x1 - RECT_NO_HILITE;
-            suji.width = s.x2 - suji.x1;
+          case E_SLIDER:
+            slider_grab(suji.base + E_SLIDER, &suji.x1, &suji.width);
             suji.last_x = -1;  // the click itself sets the value
-            cursor_range_hook(suji.x1, s.y1, s.x2, s.y2);
-            cursor_show_hook();
             suji.state = SUJI_DRAG;
             continue;
-          }
           case E_RUN_DOWN: suji.state = SUJI_HOLD_DOWN; continue;
           case E_DOWN:
             if (suji.value > suji.min) --suji.value;
             continue;
-          case E_OK: return suji_close(static_cast<int16_t>(suji.value));
+          case E_OK: return number_window_close(static_cast<int16_t>(suji.value));
           case E_UP:
             if (suji.value < suji.max) ++suji.value;
             continue;
           case E_RUN_UP: suji.state = SUJI_HOLD_UP; continue;
-          case -1: return suji_close(-1);
+          case -1: return number_window_close(-1);
           default: continue;
         }
       }
@@ -145,7 +133,7 @@ int16_t def_suji_input(int col, int y, uint16_t initial, uint16_t max, uint16_t 
         }
         if (mx != suji.last_x) {
           suji.last_x = mx;
-          int at = std::clamp<int>(mx, suji.x1, suji.x1 + suji.width) - suji.x1;
+          int at = slider_offset(mx, suji.x1, suji.width);
           int v = suji.width > 0 ? suji.max * at / suji.width + 1 : suji.max;
           v = std::min<int>(std::max<int>(v, suji.min), suji.max);
           if (v != suji.value) {
@@ -155,10 +143,7 @@ int16_t def_suji_input(int col, int y, uint16_t initial, uint16_t max, uint16_t 
         }
         return 0;
       case SUJI_RELEASE:
-        step_push();
-        mouse_key_off();
-        if (!step_pop()) return 0;
-        cursor_range_hook(0, 0, 639, 399);
+        if (!slider_release()) return 0;
         suji.state = SUJI_MENU;
         continue;
       default: {  // a button held: one step a frame

@@ -78,13 +78,6 @@ void time_build(int col, int y) {
   ti.drawn = ti.step;
 }
 
-int16_t time_close(int16_t result) {
-  window_level_pop();
-  popup_restore();
-  step_end();
-  return result;
-}
-
 }  // namespace
 
 void time_ticks_draw() {
@@ -126,16 +119,11 @@ int16_t time_input(int col, int y, int time) {
         if (r >= 0) ti.hilite = r;
         switch (r) {
           case E_SLIDER:
-          case E_SLIDER_BOX: {
-            const window_rect_rec& s = window_table[ti.base + E_SLIDER];
-            ti.x1 = s.x1 - RECT_NO_HILITE;
-            ti.width = s.x2 - ti.x1;
+          case E_SLIDER_BOX:
+            slider_grab(ti.base + E_SLIDER, &ti.x1, &ti.width);
             ti.last_x = -1;
-            cursor_range_hook(ti.x1, s.y1, s.x2, s.y2);
-            cursor_show_hook();
             ti.state = TIME_DRAG;
             continue;
-          }
           case E_BACK:
             if (ti.step > 0) --ti.step;
             continue;
@@ -143,9 +131,9 @@ int16_t time_input(int col, int y, int time) {
             if (ti.step + 1 < STEPS) ++ti.step;
             continue;
           case E_TIME:
-            return time_close(
+            return number_window_close(
                 static_cast<int16_t>((ti.step / 12 + ti.base_hour) * 12 + ti.step % 12));
-          case -1: return time_close(-1);
+          case -1: return number_window_close(-1);
           default: continue;
         }
       }
@@ -156,7 +144,7 @@ int16_t time_input(int col, int y, int time) {
         }
         if (mx != ti.last_x) {
           ti.last_x = mx;
-          int at = std::clamp<int>(mx, ti.x1, ti.x1 + ti.width) - ti.x1;
+          int at = slider_offset(mx, ti.x1, ti.width);
           int s = ti.width > 0 ? std::min(at * STEPS / ti.width, STEPS - 1) : 0;
           if (s != ti.step) {
             ti.step = s;
@@ -165,10 +153,7 @@ int16_t time_input(int col, int y, int time) {
         }
         return 0;
       default:
-        step_push();
-        mouse_key_off();
-        if (!step_pop()) return 0;
-        cursor_range_hook(0, 0, 639, 399);
+        if (!slider_release()) return 0;
         ti.state = TIME_MENU;
         continue;
     }
