@@ -7,6 +7,7 @@
 #include "ui/map_nav.h"
 #include "ui/map_view.h"
 #include "ui/text_draw.h"
+#include "ui/view_origin.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 
@@ -150,8 +151,13 @@ int16_t map_frame_draw(int parts, int first) {
   return static_cast<int16_t>(first);
 }
 
-int16_t hex_to_screen(int, int, int*, int*) {
-  return -1;
+// The detail scale's point of a hex in view; no re-centring.
+int16_t hex_to_screen(int hx, int hy, int* x, int* y) {
+  int c = hx - view_origin_x - 2, r = hy - view_origin_y - 2;
+  if (hx < 2 || hx > 61 || hy < 2 || hy > 61 || c < 0 || c >= 30 || r < 0 || r >= 30) return -1;
+  *x = c * 16 + 152 + (hy & 1 ? 8 : 0);
+  *y = r * 12 + 38;
+  return 0;
 }
 
 void toolbar_draw(int) {}

@@ -1,4 +1,6 @@
 // The information window beside a map hex, joined to the hex by a leader line.
+#include <algorithm>
+
 #include "engine/gamelib.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
@@ -28,19 +30,20 @@ void map_window_open(int* hx, int* hy, int* save_col, int* save_y, int* width, i
     t = 20;
   else if (t + h >= 384)
     t = 384 - h;
-  int s_col, s_width, c, e;
+  int c, e;
   if (sx >= 300) {
     c = sx / 8 - w - 5;
     if (c < 2) c = 2;
-    s_col = c;
-    s_width = sx / 8 + 1 - c;
     e = (c + w) * 8 + 8;
   } else {
-    s_col = sx / 8;
     c = sx / 8 + w > 73 ? 78 - w : sx / 8 + 4;
-    s_width = c + w - sx / 8 + 2;
     e = c * 8 + 8;
   }
+  // The saved area spans the hex's column and the window. Beside a hex with room this is the
+  // window's side of the hex; a window pushed back from the screen's edge over its hex is
+  // covered whole, so that closing it leaves nothing of its frame behind.
+  int s_col = std::min(sx / 8, c);
+  int s_width = std::max(sx / 8 + 1, c + w + 2) - s_col;
   window_save_under(s_col, t, s_width, h + 15);
   // Two three-pixel leaders, black with a white middle, to the window's near corners.
   static const int LEADER[3] = {0, 15, 0};

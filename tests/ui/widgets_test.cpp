@@ -1,8 +1,11 @@
 // Buttons, the command bar, the list window, the list pane and the choice box: their hot
 // rectangles in the window table and the lines and boxes they draw.
+#include <algorithm>
 #include <string>
 
+#include "ui/map_view.h"
 #include "ui/popup.h"
+#include "ui/view_origin.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "ui_fixture.h"
@@ -145,6 +148,48 @@ TEST_F(Widgets, WindowBesideAHexThatCannotBeShown) {
   EXPECT_EQ(w, 22);
   EXPECT_EQ(h, 58);
   popup_restore();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vk;
+using MapWindow = uitest::UiTest;
+
+TEST_F(MapWindow, TheWindowSitsBesideItsHexOnTheScreen) {
+  struct Case {
+    int hx, hy, width, height;
+  };
+  const Case cases[] = {{3, 3, 20, 42},   {12, 10, 20, 90},  {12, 10, 40, 42}, {30, 30, 22, 90},
+                        {20, 2, 10, 126}, {25, 31, 20, 126}, {10, 10, 50, 42}};
+  view_origin_x = view_origin_y = 0;
+  page_pattern();
+  for (const Case& c : cases) {
+    int sx, sy;
+    if (hex_to_screen(c.hx, c.hy, &sx, &sy) != 0) continue;  // out of this view
+    int hx = c.hx, hy = c.hy, sc = 0, sy2 = 0, w = c.width, h = c.height;
+    map_window_open(&hx, &hy, &sc, &sy2, &w, &h, 1);
+    int col = hx, top = hy;
+    EXPECT_GE(col, 2) << c.hx << "," << c.hy;
+    EXPECT_LE(col + c.width + 2, 80) << c.hx << "," << c.hy;
+    EXPECT_GE(top, 20);
+    EXPECT_LE(top + c.height, 384);
+    // Left of a hex from x 300 on, else right of it, unless the screen's edge pushes it back.
+    if (sx >= 300 && col > 2) {
+      EXPECT_LT(col * 8, sx) << c.hx;
+    } else if (sx < 300 && col != 78 - c.width) {
+      EXPECT_GT(col * 8, sx) << c.hx;
+    }
+    // The saved rectangle covers the window and the hex the leader starts from.
+    EXPECT_LE(sc * 8, std::min(sx, col * 8));
+    EXPECT_GE((sc + w) * 8, std::max(sx, (col + c.width + 2) * 8));
+    EXPECT_EQ(sy2, top);
+    EXPECT_EQ(h, c.height + 15);
+    popup_restore();
+    EXPECT_TRUE(pattern_kept(0, 0, 640, 400)) << c.hx << "," << c.hy << " width " << c.width;
+  }
+  EXPECT_EQ(save_under_depth, 0);
 }
 
 }  // namespace
