@@ -30,7 +30,9 @@ int slider_offset(int mouse_x, int x1, int width);
 bool slider_release();
 // Closes a number or time window and ends its routine with the result.
 int16_t number_window_close(int16_t result);
-// "AM 6:05" / "PM11:55", white on black.
+// "AM 6:05" / "PM11:55" (hours past 23 count from midnight again), into out (8 bytes).
+void time_ampm_format(char* out, int hour, int minute);
+// That text drawn white on black.
 void time_ampm_draw(int col, int y, int hour, int minute);
 
 }  // namespace vk

@@ -54,15 +54,20 @@ int16_t number_window_close(int16_t result) {
   return result;
 }
 
-void time_ampm_draw(int col, int y, int hour, int minute) {
+void time_ampm_format(char* out, int hour, int minute) {
   if (hour > 23) hour -= 24;
   const char* half = "AM";
   if (hour >= 12) {
     half = "PM";
     hour -= 12;
   }
-  char text[16];
-  std::snprintf(text, sizeof(text), "%s%2d:%02d", half, hour % 100, minute % 100);
+  std::snprintf(out, 8, "%s%2u:%02u", half, static_cast<unsigned>(hour) % 100u,
+                static_cast<unsigned>(minute) % 100u);
+}
+
+void time_ampm_draw(int col, int y, int hour, int minute) {
+  char text[8];
+  time_ampm_format(text, hour, minute);
   text_put(col, y, text, TEXT_FILL, 15);
 }
 

@@ -210,6 +210,22 @@ TEST_F(TimeInput, SliderGivesOneStepAPixel) {
   EXPECT_EQ(result, -1);
 }
 
+TEST(TimeReadOut, AmAndPmByTheHour) {
+  struct Case {
+    int hour, minute;
+    const char* text;
+  };
+  const Case cases[] = {
+      {6, 0, "AM 6:00"},   {11, 55, "AM11:55"}, {12, 0, "PM 0:00"},  {18, 5, "PM 6:05"},
+      {23, 55, "PM11:55"}, {24, 0, "AM 0:00"},  {29, 55, "AM 5:55"},  // after midnight: AM again
+  };
+  for (const Case& c : cases) {
+    char out[8];
+    time_ampm_format(out, c.hour, c.minute);
+    EXPECT_STREQ(out, c.text) << c.hour << ":" << c.minute;
+  }
+}
+
 TEST_F(TimeInput, SliderFillAndTicks) {
   window_rect_set(0, 100 + RECT_NO_HILITE, 10, 200, 20);
   slider_draw(50, 100, 0);
