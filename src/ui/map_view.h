@@ -15,5 +15,9 @@ int sub_mouse_to_hex(int* hx, int* hy);
 void main_map_draw();
 void sub_map_draw();
 void map_pane_redraw();
+// The map frame's parts and the screen point of a hex, which the list pane and the window
+// beside a hex use.
+int16_t map_frame_draw(int parts, int first);
+int16_t hex_to_screen(int hx, int hy, int* x, int* y);
 
 }  // namespace vk

@@ -74,7 +74,8 @@ class AutoDeploy : public ::testing::Test {
   template <typename F>
   static int16_t run(F f) {
     int16_t r = 0;
-    for (int i = 0; i < 100; ++i) {
+    // A refusal's message window waits up to 500 frames for a click.
+    for (int i = 0; i < 5000; ++i) {
       vk::step_push();
       r = f();
       if (vk::step_pop()) break;

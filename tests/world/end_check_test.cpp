@@ -26,7 +26,8 @@ class EndCheck : public ::testing::Test {
   void TearDown() override { world_reset(); }
 
   static int16_t check() {
-    return run_step([] { return vk::end_check(); });
+    // Each fallen side's message window waits up to 500 frames for a click.
+    return run_step([] { return vk::end_check(); }, 20000);
   }
   static void remove_kind(int s, int kind) {
     for (vk::town_rec& b : vk::town_table)
