@@ -2,11 +2,9 @@
 // item or a label or prepare its highlighted look; the row gatherer and the text log.
 #include <cstring>
 
-#include "engine/draw.h"
 #include "engine/gamelib.h"
 #include "engine/pages.h"
 #include "engine/sprite.h"
-#include "engine/video.h"
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
 
@@ -33,18 +31,12 @@ void text_last_label_add(int index) {
                       last_text_flags);
 }
 
-// Drawn past text_put and box_fill_xy on purpose: the inverted copy must become neither the
-// last text nor the last box, or an item made from them afterwards would take inverted colours.
+// Drawn like any other text, so the inverted copy becomes the last text (and its fill the last
+// box); screens make their items before they prepare the highlighted look.
 void text_last_invert() {
-  const int colour = (last_text_colour & 15) ^ 15;
-  const int flags = last_text_flags & 0xFF;
   draw_page_work(1);
-  if (flags & TEXT_FILL) {
-    const int len = static_cast<int>(std::strlen(last_text));
-    surface_box_fill(draw_target, last_text_col * 8, last_text_y, (last_text_col + len) * 8 + 1,
-                     last_text_y + 17, 0);
-  }
-  text_out_col(last_text_col, last_text_y, colour, last_text, 1);
+  text_put(last_text_col, last_text_y, last_text, last_text_flags & 0xFF,
+           (last_text_colour & 15) ^ 15);
   draw_page_work(0);
 }
 

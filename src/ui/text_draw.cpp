@@ -74,10 +74,10 @@ int16_t text_field_put2(int col, int y, const char* text, int maxlen, int width,
 
 void text_put_centred(int col, int y, const char* text, int width, int flags, int colour) {
   if (!text || width <= 0) return;
-  if (width > TEXT_FIELD_MAX) width = TEXT_FIELD_MAX;
+  const int cap = width > TEXT_FIELD_MAX ? TEXT_FIELD_MAX : width;
   char copy[TEXT_FIELD_MAX + 1];
   int len = 0;
-  while (len < width && text[len]) {
+  while (len < cap && text[len]) {
     copy[len] = text[len];
     ++len;
   }
@@ -92,8 +92,10 @@ void text_put_centred(int col, int y, const char* text, int width, int flags, in
     else
       break;
   }
+  // A width past the page's 80 columns would only push the text further off it.
   char line[2 * TEXT_FIELD_MAX + 1];
   int pad = shown < width ? (width - shown) >> 1 : 0;
+  if (pad > TEXT_FIELD_MAX) pad = TEXT_FIELD_MAX;
   std::memset(line, ' ', static_cast<size_t>(pad));
   std::memcpy(line + pad, copy, static_cast<size_t>(len) + 1);
   text_put(col, y, line, flags, colour);

@@ -96,7 +96,10 @@ void picture_set(int index, int type, int box_colour, int col, int y, int sprite
 
 void item_set_text(int index, const char* text, int col, int y, int colour, int box_colour) {
   item_rec* it = item_at(index);
-  if (!it) return;
+  if (!it) {
+    item_keep_labels = 0;  // one call only, whether it stored anything or not
+    return;
+  }
   it->lit = 0;
   it->type = ITEM_TEXT;
   it->colour = static_cast<uint8_t>(colour);

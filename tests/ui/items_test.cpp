@@ -123,6 +123,9 @@ TEST_F(Items, SettersClearLitAndTheLabelLinksAsEachOneSays) {
   EXPECT_EQ(vk::item_keep_labels, 0);
   vk::text_last_item_set(0, 0);
   EXPECT_EQ(item_table[0].labels[0], -1);
+  vk::item_keep_labels = 1;  // spent even by a call outside the table
+  vk::item_set_text(vk::WINDOW_ENTRIES, "x", 0, 0, 15, 0);
+  EXPECT_EQ(vk::item_keep_labels, 0);
 
   vk::item_label_add(0, vk::LABEL_ICON, 430, 40, 100, 2);
   vk::item_set_icon(0, 2, 100, 430, 4);

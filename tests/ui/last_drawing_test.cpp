@@ -36,18 +36,24 @@ TEST_F(LastDrawing, TheLastTextBecomesAnItemOrALabel) {
   EXPECT_EQ(l.flags, 8);
 }
 
-TEST_F(LastDrawing, InvertedLooksGoToTheWorkPageAndLeaveTheRegistry) {
+TEST_F(LastDrawing, InvertedLooksGoToTheWorkPageAsTheLastText) {
   vk::box_fill_xy(100, 100, 180, 120, 1);
-  vk::text_put(13, 102, "  ", vk::TEXT_FILL, 0x0E03);
-  vk::box_last_invert();  // the last box was the text's fill
+  vk::text_put(13, 102, "  ", vk::TEXT_FILL | 0x100, 0x0E03);
+  vk::text_last_item_set(3, 1);  // the item is made from the normal look
+  vk::box_last_invert();         // the last box was the text's fill
   EXPECT_EQ(work(104, 102), colour(14 ^ 15));
   EXPECT_EQ(page(104, 102), colour(14));
   vk::text_last_invert();  // the fill becomes colour 0, one pixel past both far edges
   EXPECT_EQ(work(104, 102), colour(0));
   EXPECT_EQ(work(13 * 8 + 16, 118), colour(0));
-  EXPECT_EQ(vk::last_text_colour, 0x0E03);
+  EXPECT_EQ(page(104, 102), colour(14));
+  EXPECT_EQ(vk::item_table[3].colour, 3);
+  // Drawn through the text routine: it is now the last text, with the low byte of the flags.
+  EXPECT_STREQ(vk::last_text, "  ");
+  EXPECT_EQ(vk::last_text_col, 13);
+  EXPECT_EQ(vk::last_text_colour, 3 ^ 15);
   EXPECT_EQ(vk::last_text_flags, vk::TEXT_FILL);
-  EXPECT_EQ(vk::last_box.colour, 14);
+  EXPECT_EQ(vk::last_box.colour, 0);
 }
 
 TEST_F(LastDrawing, RowPiecesGatherIntoOneLineAtTheirColumns) {

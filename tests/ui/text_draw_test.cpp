@@ -96,6 +96,8 @@ TEST_F(TextDraw, CentredTextsArePrefixedWithHalfTheSpareColumns) {
     vk::text_put_centred(3, 40, c.text, c.width, 0, 15);
     EXPECT_EQ(std::string(vk::last_text), c.want ? c.want : "") << c.text;
   }
+  vk::text_put_centred(0, 40, "ab", 100, 0, 15);  // centred in the whole width asked for
+  EXPECT_EQ(std::string(vk::last_text), std::string(49, ' ') + "ab");
 }
 
 TEST_F(TextDraw, ButtonSpritesAndTileIconsRememberWhereTheyWere) {
