@@ -270,7 +270,8 @@ void troop_panel_field_draw(int k) {
     case 23: {
       const int m = k - 20;
       sprite_col_put(col, f.y + PANEL_TOP, 14 + t.wclass[m]);
-      number8_print(col * 8 + 32, y, t.ammo[m], 2, 0);
+      // The 8 x 8 glyphs take their ink from the colour given; the field's ground is black.
+      number8_print(col * 8 + 32, y, t.ammo[m], 2, FIELD_COLOUR);
       break;
     }
     case 24: {

@@ -147,6 +147,19 @@ TEST_F(TroopPanel, ReferencesShowTheirHexSpacePaddedThePositionZeroPadded) {
   vk::troop_panel_close();
 }
 
+TEST_F(TroopPanel, AmmunitionLeftShowsOnTheFieldsBlackGround) {
+  vk::troop_panel_draw(kIndex);
+  for (int m = 0; m < vk::TROOP_MOUNTS; ++m) vk::cur_troop.ammo[m] = 88;
+  vk::troop_panel_field_draw(20);
+  // Two 8 x 8 digits at column 1 + 4, on the row of mount 0.
+  int lit = 0;
+  for (int y = 229 + 148; y < 229 + 156; ++y) {
+    for (int x = 40; x < 56; ++x) lit += px(x, y) != colour(0) ? 1 : 0;
+  }
+  EXPECT_GT(lit, 0);
+  vk::troop_panel_close();
+}
+
 TEST_F(TroopPanel, EveryFieldDrawsForOddRecords) {
   // A wiped-out troop on no hex, with thresholds and references at their extremes.
   vk::troop_rec& t = vk::troop_table[kIndex];
