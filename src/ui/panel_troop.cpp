@@ -91,7 +91,7 @@ void target_ref_draw(int col, int y, int kind, int a, int b) {
     const int code = hex_on_map(hx, hy) ? terrain_map[map_index(hx, hy)] & 0x3f : 0;
     tile_icon_draw(col, y + 2, code);
     tile_icon_show();
-    // The outline shows on the work page's lit look only: drawn, then at once put back black.
+    // The outline is drawn and at once redrawn inverted, so the tile sits in a black frame.
     rect_draw(col * 8 - 1, y + 1, col * 8 + 16, y + 14, 15);
     rect_redraw_inverse();
   } else if (b >= 0) {
@@ -114,7 +114,8 @@ void target_ref_draw(int col, int y, int kind, int a, int b) {
   }
   int hx = a, hy = b;
   if (target_pos_get(kind, &hx, &hy) >= 0 && hex_on_map(hx, hy)) {
-    template_draw(col + 3, y, "X@@,Y@@", 0, FIELD_COLOUR, hx - 1, hy - 1, 0, 0);
+    // Unlike the troop's own position, a reference's hex is space-padded.
+    template_draw(col + 3, y, "X00,Y00", 0, FIELD_COLOUR, hx - 1, hy - 1, 0, 0);
   } else {
     text_put(col + 3, y, "X--,Y--", 0, FIELD_COLOUR);
   }
@@ -269,7 +270,8 @@ void troop_panel_field_draw(int k) {
     case 23: {
       const int m = k - 20;
       sprite_col_put(col, f.y + PANEL_TOP, 14 + t.wclass[m]);
-      number8_print(col * 8 + 32, y, t.ammo[m], 2, 0);
+      // The 8 x 8 glyphs take their ink from the colour given; the field's ground is black.
+      number8_print(col * 8 + 32, y, t.ammo[m], 2, FIELD_COLOUR);
       break;
     }
     case 24: {

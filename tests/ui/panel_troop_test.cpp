@@ -4,9 +4,9 @@
 
 #include "engine/draw.h"
 #include "engine/video.h"
+#include "nav_fixture.h"
 #include "ui/panel.h"
 #include "ui/window_table.h"
-#include "nav_fixture.h"
 #include "world/search.h"
 #include "world/world.h"
 
@@ -119,6 +119,45 @@ TEST_F(TroopPanel, AllPlansPauseWhileTheTroopsPanelIsOpen) {
   vk::troop_panel_close();
   EXPECT_NE(vk::hex_flags[vk::map_index(9, 9)] & vk::HEX_MARK, 0);
   EXPECT_EQ(vk::blink_on, 20);
+}
+
+TEST_F(TroopPanel, ReferencesShowTheirHexSpacePaddedThePositionZeroPadded) {
+  vk::town_table[3].code = 40;
+  vk::town_table[3].x = 8;
+  vk::town_table[3].y = 30;
+  struct ref_case {
+    int kind, a, b;
+    const char* text;
+  };
+  const ref_case cases[] = {
+      {vk::KIND_POINT, 5, 5, "X 4,Y 4"},
+      {vk::KIND_POINT, 11, 21, "X10,Y20"},
+      {vk::KIND_TOWN, 255, 3, "X 7,Y29"},
+      {vk::KIND_POINT, 70, 70, "X--,Y--"},
+  };
+  for (const ref_case& c : cases) {
+    vk::target_ref_draw(1, 269, c.kind, c.a, c.b);
+    EXPECT_STREQ(vk::last_text, c.text) << c.kind << " " << c.a << "," << c.b;
+  }
+  vk::troop_panel_draw(kIndex);
+  vk::cur_troop.x = 5;
+  vk::cur_troop.y = 5;
+  vk::troop_panel_field_draw(14);
+  EXPECT_STREQ(vk::last_text, "X04,Y04");
+  vk::troop_panel_close();
+}
+
+TEST_F(TroopPanel, AmmunitionLeftShowsOnTheFieldsBlackGround) {
+  vk::troop_panel_draw(kIndex);
+  for (int m = 0; m < vk::TROOP_MOUNTS; ++m) vk::cur_troop.ammo[m] = 88;
+  vk::troop_panel_field_draw(20);
+  // Two 8 x 8 digits at column 1 + 4, on the row of mount 0.
+  int lit = 0;
+  for (int y = 229 + 148; y < 229 + 156; ++y) {
+    for (int x = 40; x < 56; ++x) lit += px(x, y) != colour(0) ? 1 : 0;
+  }
+  EXPECT_GT(lit, 0);
+  vk::troop_panel_close();
 }
 
 TEST_F(TroopPanel, EveryFieldDrawsForOddRecords) {
