@@ -1,12 +1,10 @@
-// Empty stand-ins for routines that come with the message windows and the map view; each keeps
-// the name and the contract its callers rely on.
+// Empty stand-ins for routines that come with the message windows; each keeps the name and the
+// contract its callers rely on.
 #include "flow/flow_seams.h"
 #include "engine/step.h"
 
 namespace vk {
 
 void beep(int) {}
-
-void player_masks_update() {}
 
 }  // namespace vk

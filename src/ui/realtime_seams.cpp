@@ -4,12 +4,9 @@
 
 namespace vk {
 
-// The map view's redraws and the status panel of the real-time phase come with the map view;
-// until then the world's changes are simply not drawn.
-void map_move_refresh(int, int, int, int, int, int) {}
-void map_clouds_refresh() {}
+// The status panel of the real-time phase comes with the main screen panel; until then the
+// date and clock are simply not drawn.
 void panel_date_draw() {}
 void panel_clock_draw() {}
-void view_origin_save() {}
 
 }  // namespace vk
