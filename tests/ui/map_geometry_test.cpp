@@ -102,32 +102,25 @@ TEST_F(Geometry, ViewCentreRedrawsThePaneOfTheDetailEvenWhenNothingMoved) {
 // A click at the reference point of every hex gives the hex back, at both scales and on both
 // row parities; the sub window's cells the same.
 TEST_F(Geometry, MouseRoundTripsEveryVisibleHex) {
+  auto round_trip = [](int x0, int y0, int x1, int y1) {
+    for (int hy = y0; hy <= y1; ++hy)
+      for (int hx = x0; hx <= x1; ++hx) {
+        int x, y, rx = -1, ry = -1;
+        ASSERT_EQ(vk::hex_to_screen(hx, hy, &x, &y), 0);
+        vk::menu_mouse_x = x;
+        vk::menu_mouse_y = y;
+        ASSERT_EQ(vk::mouse_to_hex(&rx, &ry), 0);
+        ASSERT_EQ(rx, hx);
+        ASSERT_EQ(ry, hy);
+      }
+  };
   vk::opt_block.view_flags = vk::VIEW_DETAIL;
   vk::view_origin_x = 7;
   vk::view_origin_y = 12;
-  for (int hy = 14; hy < 44; ++hy)
-    for (int hx = 9; hx < 39; ++hx) {
-      int x, y, rx = -1, ry = -1;
-      ASSERT_EQ(vk::hex_to_screen(hx, hy, &x, &y), 0);
-      vk::menu_mouse_x = x;
-      vk::menu_mouse_y = y;
-      ASSERT_EQ(vk::mouse_to_hex(&rx, &ry), 0);
-      ASSERT_EQ(rx, hx);
-      ASSERT_EQ(ry, hy);
-    }
+  round_trip(9, 14, 38, 43);
   EXPECT_EQ(vk::view_origin_x, 7);
-
   vk::opt_block.view_flags = 0;
-  for (int hy = 2; hy <= 61; ++hy)
-    for (int hx = 2; hx <= 61; ++hx) {
-      int x, y, rx = -1, ry = -1;
-      ASSERT_EQ(vk::hex_to_screen(hx, hy, &x, &y), 0);
-      vk::menu_mouse_x = x;
-      vk::menu_mouse_y = y;
-      ASSERT_EQ(vk::mouse_to_hex(&rx, &ry), 0);
-      ASSERT_EQ(rx, hx);
-      ASSERT_EQ(ry, hy);
-    }
+  round_trip(2, 2, 61, 61);
 
   vk::view_origin_x = 20;
   vk::view_origin_y = 31;
