@@ -67,6 +67,10 @@ TEST_F(KitMap, EveryViewOfAKitMap) {
   vk::night_flag = 0;
   draw(vk::VIEW_DETAIL, "tile_detail_day");
   EXPECT_NE(snapshot(144, 34, 631, 393), night);
+  // The hills and mountains of the south-east, in both styles.
+  vk::view_origin_x = vk::view_origin_y = 30;
+  draw(vk::VIEW_DETAIL, "tile_detail_south_east");
+  draw(vk::VIEW_DETAIL | vk::VIEW_LINE_MAP, "line_detail_south_east");
 }
 
 }  // namespace

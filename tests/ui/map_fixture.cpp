@@ -9,7 +9,6 @@
 #include "engine/video.h"
 #include "flow/game_files.h"
 #include "flow/save_files.h"
-#include "platform/png_write.h"
 #include "ui/map_view.h"
 #include "ui/tile_map.h"
 #include "ui/window_table.h"
@@ -134,7 +133,10 @@ void MapTest::kit_map_load(int number) {
 void MapTest::page_dump(const char* name) {
   std::filesystem::create_directories("map_dumps");
   std::string path = std::string("map_dumps/") + name + ".png";
-  vk::platform::png_write_xrgb(path.c_str(), vk::lpBackBufferP0->pixels.data(), 640, 400, 640);
+  // Shown and presented as a frame of the game, then written by the backend's frame dump.
+  vk::show_page = vk::lpBackBufferP0;
+  vk::compose_and_present();
+  EXPECT_TRUE(game->backend().dump_frame(path.c_str()));
 }
 
 // --- the tile cache model

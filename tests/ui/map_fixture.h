@@ -35,7 +35,7 @@ class MapTest : public ::testing::Test {
   static void base_at(int index, int side, int icon, int x, int y, uint8_t seen);
   // Loads the terrain of a data-kit map into the world.
   static void kit_map_load(int number);
-  // Writes page 0 as a PNG below the build's test folder (for looking at a drawn map).
+  // Presents page 0 and writes the frame as a PNG below the test's folder (for looking at it).
   static void page_dump(const char* name);
 
   static harness::Game* game;

@@ -194,4 +194,17 @@ TEST_F(Redraw, CloudsRefreshSkipsTheLineMapAndTheSubMapOfTheDetailView) {
   EXPECT_EQ(drawn(0, 0, 143, 399), 0);
 }
 
+// The world asks for redraws also when it runs without a screen (the soak run, its tests).
+TEST_F(Redraw, RequestsOfTheWorldWithoutAScreenDrawNothing) {
+  vk::Surface* page = vk::draw_target;
+  vk::draw_target = nullptr;
+  vk::map_hex_refresh(10, 10, 1);
+  vk::map_move_refresh(10, 10, 11, 10, 1, 1);
+  vk::map_clouds_refresh();
+  vk::main_map_hex_draw(10, 10);
+  vk::draw_target = page;
+  EXPECT_EQ(drawn(0, 0, 639, 399), 0);
+  EXPECT_EQ(drawn(0, 0, 639, 399, 1), 0);
+}
+
 }  // namespace
