@@ -71,6 +71,13 @@ TEST_F(KitMap, EveryViewOfAKitMap) {
   vk::view_origin_x = vk::view_origin_y = 30;
   draw(vk::VIEW_DETAIL, "tile_detail_south_east");
   draw(vk::VIEW_DETAIL | vk::VIEW_LINE_MAP, "line_detail_south_east");
+  // Every feature: green belts, roads and railways join in.
+  const int some = colours(144, 34, 631, 393);
+  vk::opt_block.line_map_features = 0xFE;
+  vk::line_map_render(0, 0, 0, 0, 0, 0, vk::opt_block.line_map_features, vk::LINE_PRECOMPUTE);
+  draw(vk::VIEW_DETAIL | vk::VIEW_LINE_MAP, "line_detail_all");
+  EXPECT_GT(colours(144, 34, 631, 393), some);
+  draw(vk::VIEW_LINE_MAP, "line_whole_all");
 }
 
 }  // namespace
