@@ -1,7 +1,7 @@
 // Every redraw entry of the map panes: the main pane by scale and style, the sub pane, the
 // whole-map line map composed off screen, single hexes and the areas around changed objects.
+#include "engine/draw.h"
 #include "engine/gamelib.h"
-#include "engine/pages.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "ui/line_map.h"
@@ -55,13 +55,16 @@ void track_clear(int entry) {
 }
 
 // Draws on page 1 and then copies the rectangle to page 0, so that the pane never shows half
-// drawn.
+// drawn. The drawing page is switched directly: selecting it would compose a frame in the middle
+// of the step (and drop the step's overlays) for every moved flyer.
 template <typename F>
 void on_page1(F draw, int col, int y, int width, int height) {
-  const int page = page_drawn_no;
-  draw_page_set(1);
+  Surface* page = draw_target;
+  dc_release();
+  draw_target = lpBackBufferP1;
   draw();
-  draw_page_set(page);
+  dc_release();
+  draw_target = page;
   page_rect_copy(col, y, width, height);
 }
 

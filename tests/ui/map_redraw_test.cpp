@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/sprite.h"
 #include "engine/video.h"
 #include "map_fixture.h"
 #include "ui/line_map.h"
@@ -138,6 +139,13 @@ TEST_F(Redraw, HexRefreshOnTheDetailLineMapCopiesTheAreaAroundTheHex) {
     EXPECT_EQ(drawn(x1, y1, x2, y2), (x2 - x1 + 1) * (y2 - y1 + 1));
     EXPECT_EQ(drawn(0, 0, 639, 399), (x2 - x1 + 1) * (y2 - y1 + 1));
   }
+  // The step's overlays stay in place: no frame is composed on the way.
+  vk::overlay_reset();
+  vk::overlay_box(10, 10, 20, 20, 15);
+  vk::map_hex_refresh(10, 10, 1);
+  EXPECT_EQ(vk::overlay_count, vk::OVERLAY_FIRST + 1);
+  EXPECT_EQ(vk::draw_target, vk::lpBackBufferP0);
+  vk::overlay_reset();
   // No hex: nothing.
   page_fill(0, 0, 639, 399, SENTINEL);
   vk::map_hex_refresh(-1, 10, 1);
