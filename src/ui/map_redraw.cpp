@@ -1,5 +1,7 @@
 // Every redraw entry of the map panes: the main pane by scale and style, the sub pane, the
 // whole-map line map composed off screen, single hexes and the areas around changed objects.
+#include <iterator>
+
 #include "engine/draw.h"
 #include "engine/gamelib.h"
 #include "engine/sprite.h"
@@ -49,7 +51,9 @@ void pane_clear() {
 }
 
 void track_clear(int entry) {
-  if (entry < 0 || entry >= WINDOW_TABLE_SIZE || window_table[entry].x1 == RECT_END) return;
+  if (entry < 0 || entry >= static_cast<int>(std::size(window_table)) ||
+      window_table[entry].x1 == RECT_END)
+    return;
   const window_rect_rec& r = window_table[entry];
   box_fill_xy(r.x1 & ~RECT_NO_HILITE, r.y1, r.x2, r.y2, 0);
 }
