@@ -18,10 +18,12 @@ namespace {
 constexpr int SQUARE = 153;
 
 // Layers are built at the composition's corner; it starts as holes so that nothing of an
-// earlier picture shows through a layer's transparent pixels.
-void corner_clear() {
-  if (composite_surface) surface_fill(composite_surface, RECT{0, 0, 48, 48}, key_rgb);
+// earlier picture shows through a layer's transparent pixels. The map's tile layers are at most
+// one 16 x 16 colour square, so they clear only that much: a map draws thousands of them.
+void corner_clear(int size = 48) {
+  if (composite_surface) surface_fill(composite_surface, RECT{0, 0, size, size}, key_rgb);
 }
+constexpr int TILE_LAYER_MAX = 16;
 
 void compose(int sprite) {
   disp_set(0, sprite, 0, 0);
@@ -131,13 +133,13 @@ void sprite_on_colour(int sprite, int x, int y) {
 
 namespace {
 void cache_layers(int square, int sprite) {
-  corner_clear();
+  corner_clear(TILE_LAYER_MAX);
   if (square >= 0) compose(SQUARE + (square & 15));
   compose(sprite);
   disp_cache(0);
 }
 void cache_cell(int cell, bool big, int mount) {
-  corner_clear();
+  corner_clear(TILE_LAYER_MAX);
   if (big)
     disp_set_cell16(0, cell, 0, 0);
   else

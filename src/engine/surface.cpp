@@ -69,8 +69,10 @@ int surface_fill(Surface* dst, const RECT& r, uint32_t pixel) {
   int l = r.left < 0 ? 0 : r.left, t = r.top < 0 ? 0 : r.top;
   int rr = r.right > dst->width ? dst->width : r.right;
   int b = r.bottom > dst->height ? dst->height : r.bottom;
-  for (int y = t; y < b; ++y)
-    for (int x = l; x < rr; ++x) dst->row(y)[x] = pixel;
+  for (int y = t; y < b; ++y) {
+    uint32_t* row = dst->row(y);
+    for (int x = l; x < rr; ++x) row[x] = pixel;
+  }
   return DD_OK;
 }
 

@@ -1,6 +1,5 @@
 // Routines of other Parts of the game that the file loaders and the map set-up call, each under
-// its own name. The ones not built yet are empty in flow_seams.cpp, the automatic deployment in
-// auto_deploy_seam.cpp.
+// its own name; the automatic deployment's is in auto_deploy_seam.cpp.
 #pragma once
 #include <cstdint>
 

@@ -11,20 +11,14 @@
 
 namespace vk {
 
-namespace {
-
-constexpr int16_t DETAIL_ORIGIN_MAX = 30;
-
-}  // namespace
-
 void view_detail_toggle() {
   uint8_t& f = opt_block.view_flags;
   f ^= VIEW_DETAIL;
   int edge_x = 124;
   if (f & VIEW_DETAIL) {
     // The whole-map origin may lie beyond what the detail pane can show.
-    if (view_origin_x > DETAIL_ORIGIN_MAX) view_origin_x = DETAIL_ORIGIN_MAX;
-    if (view_origin_y > DETAIL_ORIGIN_MAX) view_origin_y = DETAIL_ORIGIN_MAX;
+    if (view_origin_x > DETAIL_ORIGIN_MAX) view_origin_x = static_cast<int16_t>(DETAIL_ORIGIN_MAX);
+    if (view_origin_y > DETAIL_ORIGIN_MAX) view_origin_y = static_cast<int16_t>(DETAIL_ORIGIN_MAX);
     edge_x = 4;
   }
   // The edge of the previous sub-pane picture is not covered by the next one.

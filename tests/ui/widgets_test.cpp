@@ -168,6 +168,8 @@ TEST_F(MapWindow, TheWindowSitsBesideItsHexOnTheScreen) {
   for (const Case& c : cases) {
     int sx, sy;
     if (hex_to_screen(c.hx, c.hy, &sx, &sy) != 0) continue;  // out of this view
+    // Bringing the hex into view may have redrawn a pane: the pattern goes down afresh.
+    page_pattern();
     int hx = c.hx, hy = c.hy, sc = 0, sy2 = 0, w = c.width, h = c.height;
     map_window_open(&hx, &hy, &sc, &sy2, &w, &h, 1);
     int col = hx, top = hy;
