@@ -1,7 +1,15 @@
 // Declared ahead of its owner.
 #pragma once
+#include <cstdint>
 
 namespace vk {
+
+// The colour of each side number 0-7.
+extern const int16_t side_colour[8];
+// Saves the screen under a pop-up of cols columns and height pixels at (col * 8, y).
+void window_save_under(int col, int y, int cols, int height);
+// An icon over a square of the colour given, framed in that colour.
+void icon_draw_colour(int col, int y, int cls, int colour);
 
 // A 16 x 16 icon of `sprite` over a square of `colour` at (col * 8, y) with its frame, in the
 // highlighted look when `highlighted` is non-zero.
