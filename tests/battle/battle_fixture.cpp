@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "battle/quick_windows.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/shell.h"
@@ -42,6 +43,12 @@ void BattleTest::SetUp() {
   vk::player_mask_radar = vk::player_mask_both = 0;
   vk::ui_flags = 0;
   vk::app_active = 1;
+  vk::fight_place = {20, 50};
+  vk::bomb_place = {25, 50};
+  vk::attack_place = {20, 50};
+  vk::town_fire_place = {25, 50};
+  vk::base_fire_place = {20, 50};
+  vk::miss_fire_place = {20, 50};
   for (int s = 0; s < vk::SIDE_COUNT; ++s) {
     vk::map_hdr.sides[s].nation = static_cast<uint8_t>(s + 1);
     std::snprintf(vk::map_hdr.sides[s].name, sizeof(vk::map_hdr.sides[s].name), "SIDE%d", s + 1);
