@@ -1,6 +1,8 @@
 // The quick windows of the engagements decided between parties with elements: an aerial fight,
 // a ground attack on a base, and a base's guns at a flyer. Each replays the decided damage in the
 // order the rules applied it, on its own copies.
+#include <algorithm>
+
 #include "battle/quick_replay.h"
 #include "engine/step.h"
 #include "world/presentation.h"
@@ -9,10 +11,6 @@
 namespace vk {
 
 namespace {
-
-int count_of(const fight_side& rec) {
-  return rec.count > FIGHT_ELEMENTS ? FIGHT_ELEMENTS : rec.count;
-}
 
 int flyer_panel(int column, const fight_side& rec, int with_gaps) {
   return rec.kind == KIND_MISSILE ? missile_panel(column, quick.top + 8, rec)
@@ -54,7 +52,7 @@ void speed_fight(const fight_side* attacker, const fight_side* defender, const u
     // attackers' number then fire at the attacker they were given.
     uint8_t answer[FIGHT_ELEMENTS];
     for (int j = 0; j < FIGHT_ELEMENTS; ++j) answer[j] = defence_hits[j];
-    const int ac = count_of(*attacker), dc = count_of(*defender);
+    const int ac = party_elements(*attacker), dc = party_elements(*defender);
     for (int i = 0; i < ac; ++i) {
       const int k = attacker->targets[i] - 1;
       if (k < 0 || k >= dc) continue;
@@ -84,7 +82,7 @@ void speed_attack(int16_t base, const fight_side* attacker, const fight_side* gu
     quick_party(0, *attacker, 1, true);
     quick_party(1, *guns, 20, true);
     // An attacker whose gun is already silenced neither strikes nor draws fire.
-    const int ac = count_of(*attacker), gc = count_of(*guns);
+    const int ac = party_elements(*attacker), gc = party_elements(*guns);
     for (int i = 0; i < ac; ++i) {
       const int k = attacker->targets[i] - 1;
       if (k < 0 || k >= gc || !quick_alive(1, k)) continue;
@@ -107,7 +105,7 @@ void speed_base_fire(int16_t base, int16_t, const fight_side* guns, const fight_
     quick_party(0, *guns, 1, true);
     quick_party(1, *flyer, 20, true);
     // Gun i fires at flyer element i.
-    const int n = count_of(*guns) < count_of(*flyer) ? count_of(*guns) : count_of(*flyer);
+    const int n = std::min(party_elements(*guns), party_elements(*flyer));
     for (int i = 0; i < n; ++i)
       if (gun_hits[i] != 0 && quick_alive(1, i)) strike_add(1, i, gun_hits[i]);
   }

@@ -14,10 +14,6 @@ namespace vk {
 
 namespace {
 
-int count_of(const fight_side& rec) {
-  return rec.count > FIGHT_ELEMENTS ? FIGHT_ELEMENTS : rec.count;
-}
-
 // The bombs or missiles of the window being replayed on a building.
 uint8_t drops[BOMB_LIST_SIZE];
 int drop_count = 0;
@@ -97,7 +93,7 @@ void speed_bomb(int16_t town, const fight_side* bomber, const fight_side* buildi
     drop_count = bomber->count * shots;
     if (drop_count > BOMB_LIST_SIZE) drop_count = BOMB_LIST_SIZE;
     std::memcpy(drops, bombs, static_cast<size_t>(drop_count));
-    for (int i = 0; i < count_of(*bomber); ++i)
+    for (int i = 0; i < party_elements(*bomber); ++i)
       if (flak[i] != 0 && quick_alive(0, i)) strike_add(0, i, flak[i]);
   }
   quick_run(bomb_panels, bomb_building);
@@ -114,7 +110,7 @@ void speed_town_fire(int16_t town, int16_t, const fight_side* flyer, const uint8
     quick_begin(town_fire_place, 36, 310, t.x, t.y, true);
     quick.town = town;
     quick_party(1, *flyer, 18, false);
-    for (int i = 0; i < count_of(*flyer); ++i)
+    for (int i = 0; i < party_elements(*flyer); ++i)
       if (flak[i] != 0) strike_add(1, i, flak[i]);
   }
   quick_run(town_fire_panels, nullptr);

@@ -11,10 +11,6 @@ namespace vk {
 
 namespace {
 
-int elements(const fight_side& rec) {
-  return rec.count > FIGHT_ELEMENTS ? FIGHT_ELEMENTS : rec.count;
-}
-
 // Emblem of the side's nation and the side's name.
 void party_head(int column, int top, int side) {
   if (side < 1 || side > SIDE_COUNT) return;
@@ -35,15 +31,19 @@ void rest_line_redraw(int column, int grid_top, const fight_side& rec) {
                 0, 0, 0);
 }
 
+int party_elements(const fight_side& rec) {
+  return rec.count > FIGHT_ELEMENTS ? FIGHT_ELEMENTS : rec.count;
+}
+
 int rest_alive(const fight_side& rec) {
   int n = 0;
-  for (int i = GRID_SHOWN; i < elements(rec); ++i)
+  for (int i = GRID_SHOWN; i < party_elements(rec); ++i)
     if (rec.hp[i] != 0) ++n;
   return n;
 }
 
 void icon_grid_draw(int column, int grid_top, const fight_side& rec, int rest_colour) {
-  const int n = elements(rec);
+  const int n = party_elements(rec);
   for (int i = 0; i < n && i < GRID_SHOWN; ++i) {
     const int c = column + 1 + 3 * (i % 6);
     const int y = grid_top + 29 * (i / 6);

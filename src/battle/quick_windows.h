@@ -42,6 +42,8 @@ int town_panel(int column, int top, int town);
 void icon_grid_draw(int column, int grid_top, const fight_side& rec, int rest_colour);
 // The count of the rest redrawn after one of them fell.
 void rest_line_redraw(int column, int grid_top, const fight_side& rec);
+// Elements of a party that its records can hold.
+int party_elements(const fight_side& rec);
 // Elements from the 37th up to count that still have strength.
 int rest_alive(const fight_side& rec);
 

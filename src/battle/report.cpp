@@ -158,12 +158,15 @@ void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
     rep_index = index;
     rep_type = type;
   }
-  quiet_step = 0;
   if (rep_state == 0) {
+    // A report that is not shown costs no frame: the tick loop runs on unseen.
     if ((opt_block.report_mask & (1 << (type & 7))) == 0 || !hex_in_play(x, y)) {
       step_end();
       return;
     }
+  }
+  quiet_step = 0;
+  if (rep_state == 0) {
     int sx = 0, sy = 0;
     if (hex_to_screen(x, y, &sx, &sy) == 0) {
       rep_sx = sx;
