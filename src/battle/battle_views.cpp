@@ -1,6 +1,5 @@
-// The quick battle result windows and the real-time battle views come with the battle
-// presentation; until then each ends at once. The engagement is already decided and applied
-// when they run.
+// The real-time battle views come with the battle presentation; until then each ends at once.
+// The engagement is already decided and applied when they run.
 #include "engine/step.h"
 #include "world/presentation.h"
 
@@ -13,25 +12,6 @@ void end_at_once(int id) {
   step_end();
 }
 }  // namespace
-
-void speed_fight(const fight_side*, const fight_side*, const uint8_t*, const uint8_t*) {
-  end_at_once(ID_speed_fight);
-}
-void speed_bomb(int16_t, const fight_side*, const fight_side*, const uint8_t*, const uint8_t*) {
-  end_at_once(ID_speed_bomb);
-}
-void speed_attack(int16_t, const fight_side*, const fight_side*, const uint8_t*, const uint8_t*) {
-  end_at_once(ID_speed_attack);
-}
-void speed_town_fire(int16_t, int16_t, const fight_side*, const uint8_t*) {
-  end_at_once(ID_speed_town_fire);
-}
-void speed_base_fire(int16_t, int16_t, const fight_side*, const fight_side*, const uint8_t*) {
-  end_at_once(ID_speed_base_fire);
-}
-void speed_miss_fire(int16_t, int16_t, const fight_side*, const fight_side*, const uint8_t*) {
-  end_at_once(ID_speed_miss_fire);
-}
 
 void real_fight(int16_t, const fight_side*, const fight_side*, const uint8_t*, const uint8_t*,
                 int16_t) {

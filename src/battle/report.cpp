@@ -1,12 +1,235 @@
+// The event report pop-up. It opens beside the hex with a short zoom, shows its lines, waits and
+// restores the map under it. It only reads the tables.
+#include "battle/report.h"
+
+#include "engine/gamelib.h"
+#include "engine/hooks.h"
 #include "engine/step.h"
+#include "engine/ui_calls.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/options.h"
 #include "world/presentation.h"
+#include "world/world.h"
 
 namespace vk {
 
-// The event report pop-up comes with the battle presentation; until then it ends at once.
-void report(int16_t, int16_t, int16_t, int16_t, int16_t) {
+namespace {
+
+// 0 set-up; 3 first opening frame, 4 further opening frames; 1 wait in stop-on-report mode,
+// 2 ordinary wait.
+int16_t rep_state = 0;
+int16_t rep_kind = 0, rep_index = 0, rep_type = 0;
+int rep_sx = 0, rep_sy = 0;     // the hex's screen point
+int rep_left = 0, rep_top = 0;  // the window's final corner
+int rep_step = 0;
+
+void centred(int c, int y, const char* text, int colour) {
+  text_put_centred(c + 1, y, text, 18, 0, colour);
+}
+
+// The current troop's icon and type name.
+void troop_line(int c, int y) {
+  icon_draw(c + 1, y, cur_troop.icon, cur_troop.side & 7);
+  text_field_put(c + 4, y, cur_troop.type_name, 16, 16, 0, 15);
+}
+
+const char* mission_name() {
+  return cur_troop.mission < MISSION_COUNT ? mission_names[cur_troop.mission] : "";
+}
+
+void window_draw() {
+  const int c = rep_left / 8;
+  const int t = rep_top;
+  box_fill(c, t, 21, REPORT_H, 7);
+  rect_draw(8 * c, t, 8 * c + REPORT_W, t + REPORT_H, 15);
+  int y = t + 4;
+  switch (rep_type) {
+    case REPORT_FOUND:
+    case REPORT_IDENTIFIED:
+      centred(c, y, rep_type == REPORT_FOUND ? "発見" : "確認", 15);
+      report_name_line(c + 1, y + 28, rep_kind, rep_index);
+      break;
+    case REPORT_INTERCEPT:
+    case REPORT_BATTLE:
+    case REPORT_BOMBING:
+      troop_line(c, y);
+      centred(c, y + 19,
+              rep_type == REPORT_INTERCEPT ? "迎撃します"
+              : rep_type == REPORT_BATTLE  ? "戦闘発生"
+                                           : "爆撃",
+              15);
+      report_name_line(c + 1, y + 38, rep_kind, rep_index);
+      break;
+    case REPORT_ABORT:
+    case REPORT_FAILED: {
+      troop_line(c, y);
+      int row = y + (rep_type == REPORT_ABORT ? 28 : 24);
+      text_put(c + 1, row, mission_name(), 0, 15);
+      text_put(c + 9, row, rep_type == REPORT_ABORT ? "中止" : "失敗", 0, 15);
+      break;
+    }
+    case REPORT_CRASH:
+      troop_line(c, y);
+      centred(c, y + 28, "墜落！", 10);
+      break;
+    case REPORT_PROMOTION:
+      troop_line(c, y);
+      num_draw_wide(c + 9, y + 19, static_cast<uint16_t>(cur_troop.level), 2, 0, 15);
+      centred(c, y + 38, "練度が上がりました", 10);
+      break;
+    case REPORT_LAUNCH:
+    case REPORT_MISSILE_HIT:
+      text_put(c + 1, y, rep_type == REPORT_LAUNCH ? "目標へミサイル発射" : "ミサイル命中", 0, 15);
+      report_name_line(c + 1, y + 28, rep_kind, rep_index);
+      break;
+    case REPORT_TAKE_OFF_LOST:
+      troop_line(c, y);
+      centred(c, y + 19, "事故により", 14);
+      num_draw_wide(c + 3, y + 38, static_cast<uint16_t>(rep_kind), 2, 0, 10);
+      text_put(c + 7, y + 38, "機 離陸失敗", 0, 14);
+      break;
+    default: break;  // types 7, 9 and 13 show the empty window
+  }
+}
+
+void wait_begin() {
+  rep_state = (opt_block.stop_mode & 7) == STOP_ON_REPORT ? 1 : 2;
+}
+
+}  // namespace
+
+void report_name_line(int col, int y, int kind, int index) {
+  const char* text = "";
+  switch (kind) {
+    case KIND_POINT:
+      if (index >= 0 && index < MAP_CELLS) tile_icon_draw(col, y, terrain_map[index] & 63);
+      break;
+    case KIND_TROOP: {
+      const bool known = index >= 0 && index < TROOP_COUNT &&
+                         ((troop_table[index].seen & player_mask_seen) != 0 ||
+                          (opt_block.map_options & MAP_SEARCH_OFF) != 0);
+      if (known) {
+        const troop_rec& t = troop_table[index];
+        icon_draw(col, y, t.icon, t.side & 7);
+        text = t.type_name;
+      } else {
+        icon_draw(col, y, 0, 0);
+        text = "　未確認機";
+      }
+      break;
+    }
+    case KIND_BASE:
+      if (index >= 0 && index < BASE_COUNT) {
+        const base_rec& b = base_table[index];
+        icon_draw(col, y, b.icon, b.side & 7);
+        text = b.name;
+      }
+      break;
+    case KIND_MISSILE:
+      if (index >= 0 && index < MISSILE_COUNT) {
+        const missile_rec& m = missile_table[index];
+        icon_draw(col, y, m.icon, m.side & 7);
+        // A salvo's name holds at most 14 bytes; the record keeps 8.
+        text_field_put(col + 3, y, m.name, static_cast<int>(sizeof(m.name)), 16, 0, 15);
+        return;
+      }
+      break;
+    case KIND_TOWN:
+      if (index >= 0 && index < TOWN_COUNT) {
+        const uint8_t code = town_table[index].code;
+        tile_icon_draw(col, y, code & 63);
+        text = town_kind_names[code & 7];
+      }
+      break;
+    default: break;
+  }
+  text_field_put(col + 3, y, text, 16, 16, 0, 15);
+}
+
+void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
   step_begin();
-  step_enter(ID_report);
+  if (step_enter(ID_report)) {
+    rep_state = 0;
+    rep_kind = kind;
+    rep_index = index;
+    rep_type = type;
+  }
+  if (rep_state == 0) {
+    // A report that is not shown costs no frame: the tick loop runs on unseen.
+    if ((opt_block.report_mask & (1 << (type & 7))) == 0 || !hex_in_play(x, y)) {
+      step_end();
+      return;
+    }
+  }
+  quiet_step = 0;
+  if (rep_state == 0) {
+    int sx = 0, sy = 0;
+    if (hex_to_screen(x, y, &sx, &sy) == 0) {
+      rep_sx = sx;
+      rep_sy = sy;
+      int first, last;
+      if (sx < 401) {
+        rep_left = sx + 60;
+        first = sx / 8 - 1;
+        last = (sx + 220) / 8 + 2;
+      } else {
+        rep_left = sx - 220;
+        first = (sx - 220) / 8 - 1;
+        last = sx / 8 + 2;
+      }
+      int top = sy - 31;
+      rep_top = top < 20 ? 20 : top > 330 ? 330 : top;
+      window_save_under(first, rep_top, last - first, REPORT_H + 2);
+      rect_draw(sx - 3, sy - 2, sx + 3, sy + 3, 15);
+      rect_draw(sx - 2, sy - 1, sx + 2, sy + 2, 0);
+      rep_state = 3;
+      return;
+    }
+    // The hex cannot be shown: the window stands in the middle of the map at once.
+    rep_left = 38 * 8;
+    rep_top = 170;
+    window_save_under(38, 170, 22, REPORT_H + 2);
+    window_draw();
+    wait_begin();
+  }
+  if (rep_state == 3) {
+    rep_step = 1;
+    rep_state = 4;
+  }
+  if (rep_state == 4) {
+    const int k = rep_step++;
+    if (k < 10) {
+      const int left = rep_sx - (rep_sx - rep_left) * k / 10;
+      const int top = rep_sy - (rep_sy - rep_top) * k / 10;
+      const int right = left + 16 * k, bottom = top + 6 * k;
+      rect_draw(left + 1, top + 1, right - 1, bottom - 1, 0);
+      rect_draw(left, top, right, bottom, 15);
+      if ((opt_block.sound_flags & SOUND_SE_OFF) == 0) {
+        beep_on_hook();
+        wait_delay(8);
+        beep_off_hook();
+      }
+      return;
+    }
+    window_draw();
+    wait_begin();
+  }
+  if (rep_state == 1) {
+    step_push();
+    def_time_mouse_key(20);
+    if (!step_pop()) return;
+    ui_flags |= UI_BREAK;
+  } else if (rep_state == 2) {
+    step_push();
+    const int16_t buttons = def_time_mouse_key(opt_block.display_time);
+    if (!step_pop()) return;
+    if (buttons == 2) ui_flags |= UI_BREAK;
+  }
+  popup_restore();
   step_end();
 }
 

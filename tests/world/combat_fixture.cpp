@@ -51,7 +51,8 @@ plane_weapon_rec weapon(uint8_t id, std::vector<int> hit, int power, int shots, 
 void CombatWorld::SetUp() {
   world_tables_clear();
   std::memset(&opt_block, 0, sizeof(opt_block));
-  opt_block.player_side = 3;  // a bystander unless a test says otherwise
+  opt_block.display_time = 1;  // the shortest wait the option screen offers
+  opt_block.player_side = 3;   // a bystander unless a test says otherwise
   night_flag = 0;
   promoted_troop = 0;
   for (int s = 0; s < SIDE_COUNT; ++s) map_hdr.sides[s].nation = static_cast<uint8_t>(s + 1);

@@ -21,6 +21,7 @@ class Detection : public ::testing::Test {
     vk::opt_block = vk::opt_rec{};
     vk::opt_block.player_side = 1;
     vk::opt_block.report_mask = vk::REP_FOUND;
+    vk::opt_block.display_time = 1;  // each report waits ten frames
     vk::player_ally = 0;
     vk::player_mask_seen = 0x01;
     vk::player_mask_radar = 0x10;
@@ -57,7 +58,7 @@ class Detection : public ::testing::Test {
   // Runs the pass as a child of a frame routine until it ends; the number of reports it asked.
   static int look() {
     int before = vk::look_reports_made;
-    for (int frames = 0; frames < 50; ++frames) {
+    for (int frames = 0; frames < 200; ++frames) {
       vk::step_push();
       vk::unit_look();
       if (vk::step_pop()) break;

@@ -1,0 +1,126 @@
+// The frame of the quick battle windows: the zoom from the battle hex, the wait at the end, and
+// the flash of a hit on an element's number.
+#include "battle/quick_windows.h"
+#include "engine/gamelib.h"
+#include "engine/hooks.h"
+#include "engine/input.h"
+#include "engine/step.h"
+#include "engine/ui_calls.h"
+#include "flow/phases.h"
+#include "ui/map_nav.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/options.h"
+
+namespace vk {
+
+quick_place fight_place{20, 50}, bomb_place{25, 50}, attack_place{20, 50}, town_fire_place{25, 50},
+    base_fire_place{20, 50}, miss_fire_place{20, 50};
+uint8_t hit_flash_skip = 0;
+
+namespace {
+
+// attack_window_open: 0 set-up, 1 view-box child, 2 zoom frames.
+int open_state = 0;
+int open_col = 0, open_top = 0, open_sx = 0, open_sy = 0, open_k = 0;
+bool open_shown = false;
+// attack_window_close: 1 wait, 2 view-box child.
+int close_state = 0;
+
+int clamp(int v, int lo, int hi) {
+  return v < lo ? lo : v > hi ? hi : v;
+}
+
+}  // namespace
+
+void attack_window_open(int* column, int* top, int width, int height, int hx, int hy) {
+  step_begin();
+  if (step_enter(ID_attack_window_open)) {
+    open_state = 0;
+    hit_flash_skip = 0;
+    open_col = *column;
+    open_top = *top;
+    open_shown = hex_to_screen(hx, hy, &open_sx, &open_sy) == 0;
+    open_state = 1;
+  }
+  quiet_step = 0;
+  if (open_state == 1) {
+    if (opt_block.view_flags & VIEW_DETAIL) {
+      step_push();
+      view_area_box(1);
+      if (!step_pop()) return;
+    }
+    if (open_shown) {
+      open_col = clamp(open_sx / 8 - width / 2 - 1, 18, 77 - width);
+      open_top = clamp(open_sy - height / 2 - 8, 32, 380 - height);
+    }
+    window_save_under(open_col, open_top, width + 2, height + 16);
+    if (!open_shown) {
+      frame_draw(open_col, open_top, width, height - 7, 1);
+      *column = open_col;
+      *top = open_top;
+      step_end();
+      return;
+    }
+    rect_draw(open_sx - 3, open_sy - 2, open_sx + 3, open_sy + 2, 15);
+    open_k = 1;
+    open_state = 2;
+    return;
+  }
+  if (open_k < 20) {
+    const int k = open_k++;
+    const int left = open_sx - (open_sx - 8 * open_col) * k / 20;
+    const int up = open_sy - (open_sy - open_top) * k / 20;
+    const int right = open_sx + (8 * (open_col + width) + 16 - open_sx) * k / 20;
+    const int bottom = open_sy + (open_top + 16 + height - open_sy) * k / 20;
+    rect_draw(left + 1, up + 1, right - 1, bottom - 1, 0);
+    rect_draw(left, up, right, bottom, 15);
+    wait_delay(5);
+    return;
+  }
+  frame_draw(open_col, open_top, width, height - 7, 1);
+  *column = open_col;
+  *top = open_top;
+  step_end();
+}
+
+void attack_window_close(int, int, int, int) {
+  step_begin();
+  if (step_enter(ID_attack_window_close)) close_state = 1;
+  quiet_step = 0;
+  if (close_state == 1) {
+    step_push();
+    const int16_t buttons = def_time_mouse_key(2 * opt_block.display_time);
+    if (!step_pop()) return;
+    if (buttons == 2) ui_flags |= UI_BREAK;
+    popup_restore();
+    close_state = 2;
+  }
+  if (opt_block.view_flags & VIEW_DETAIL) {
+    step_push();
+    view_area_box(1);
+    if (!step_pop()) return;
+  }
+  step_end();
+}
+
+void hit_flash(int column, int y, int value, int colour) {
+  box_fill_xy(8 * column, y, 8 * column + 24, y + 8, colour);
+  beep(2);
+  hit_sound_play();
+  number8_print(8 * column, y, value, 3, 15);
+  if (!hit_flash_skip) {
+    beep(2);
+    wait_delay(50);
+    int16_t x = 0, yy = 0;
+    hit_flash_skip = static_cast<uint8_t>(mouse_read(x, yy));
+  }
+}
+
+void icon_mark_lost(int column, int y, int icon) {
+  icon_draw_colour(column + 1, y, icon, 8);
+}
+
+}  // namespace vk

@@ -1,0 +1,140 @@
+#include "battle_fixture.h"
+
+#include <cstring>
+
+#include "battle/quick_windows.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/shell.h"
+#include "engine/step.h"
+#include "engine/utility.h"
+#include "engine/video.h"
+#include "ui/view_origin.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/presentation.h"
+#include "world/world.h"
+
+namespace battletest {
+
+std::unique_ptr<harness::Game> BattleTest::game_;
+
+void BattleTest::SetUpTestSuite() {
+  game_ = std::make_unique<harness::Game>();
+  ASSERT_TRUE(game_->start());
+}
+
+void BattleTest::TearDownTestSuite() {
+  if (game_ && !game_->ended()) game_->close_window();
+  game_.reset();
+}
+
+void BattleTest::SetUp() {
+  vk::world_tables_clear();
+  vk::step_reset();
+  vk::opt_block.view_flags = 0;
+  vk::opt_block.player_side = 1;
+  vk::opt_block.map_options = 0;
+  vk::opt_block.stop_mode = 0;
+  vk::opt_block.display_time = 1;
+  vk::opt_block.report_mask = 0xff;
+  vk::view_origin_x = vk::view_origin_y = 0;
+  vk::player_mask_seen = 0x01;
+  vk::player_mask_radar = vk::player_mask_both = 0;
+  vk::ui_flags = 0;
+  vk::app_active = 1;
+  vk::fight_place = {20, 50};
+  vk::bomb_place = {25, 50};
+  vk::attack_place = {20, 50};
+  vk::town_fire_place = {25, 50};
+  vk::base_fire_place = {20, 50};
+  vk::miss_fire_place = {20, 50};
+  for (int s = 0; s < vk::SIDE_COUNT; ++s) {
+    vk::map_hdr.sides[s].nation = static_cast<uint8_t>(s + 1);
+    std::snprintf(vk::map_hdr.sides[s].name, sizeof(vk::map_hdr.sides[s].name), "SIDE%d", s + 1);
+  }
+  mouse_set(0, 0, 0);
+  texts_clear();
+}
+
+void BattleTest::TearDown() {
+  vk::text_log_reset();
+  vk::step_reset();
+}
+
+void mouse_set(int x, int y, int buttons) {
+  vk::mouse_pos = vk::POINT{x, y};
+  vk::mouse_left = buttons & 1;
+  vk::mouse_right = (buttons >> 1) & 1;
+}
+
+bool step_frame(const std::function<void()>& routine) {
+  vk::step_push();
+  routine();
+  return vk::step_pop() != 0;
+}
+
+int step_run(const std::function<void()>& routine, int max_frames) {
+  for (int i = 1; i <= max_frames; ++i)
+    if (step_frame(routine)) return i;
+  return -1;
+}
+
+int pixel(int x, int y) {
+  const uint32_t v = vk::draw_target->row(y)[x];
+  for (int i = 0; i < 16; ++i)
+    if (vk::BASE_COLOR_VALUES[i] == v) return i;
+  return -1;
+}
+
+void texts_clear() {
+  vk::text_log_reset();
+  vk::text_log_on = 1;
+}
+
+std::vector<drawn_text> texts() {
+  std::vector<drawn_text> out;
+  for (int i = 0; i < vk::text_log_count && i < vk::LABEL_COUNT; ++i) {
+    const vk::item_label_rec& l = vk::item_label_table[i];
+    drawn_text t;
+    t.col = l.col;
+    t.y = l.y;
+    t.colour = l.colour;
+    t.flags = l.flags;
+    t.text = l.text;
+    size_t lead = t.text.find_first_not_of(' ');
+    if (lead != std::string::npos && lead > 0) {
+      t.col += static_cast<int>(lead);
+      t.text = t.text.substr(lead);
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
+drawn_text text_find(const std::string& text) {
+  drawn_text found;
+  for (const drawn_text& t : texts())
+    if (t.text == text) found = t;
+  return found;
+}
+
+std::vector<uint8_t> world_bytes() {
+  std::vector<uint8_t> s;
+  auto add = [&s](const void* p, size_t n) {
+    const uint8_t* b = static_cast<const uint8_t*>(p);
+    s.insert(s.end(), b, b + n);
+  };
+  add(vk::troop_table, sizeof(vk::troop_table));
+  add(&vk::cur_troop, sizeof(vk::cur_troop));
+  add(vk::town_table, sizeof(vk::town_table));
+  add(vk::base_table, sizeof(vk::base_table));
+  add(vk::missile_table, sizeof(vk::missile_table));
+  add(&vk::map_hdr, sizeof(vk::map_hdr));
+  add(vk::terrain_map, sizeof(vk::terrain_map));
+  add(vk::hex_flags, sizeof(vk::hex_flags));
+  add(&vk::rand_seed, sizeof(vk::rand_seed));
+  return s;
+}
+
+}  // namespace battletest

@@ -1,0 +1,50 @@
+// A started program on the headless backend for the battle presentation's tests: the world
+// cleared, the map in whole-map scale, the text log on, and helpers that run a step routine frame
+// by frame, read the drawing page and find a logged text.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+
+namespace battletest {
+
+// One text that text_put drew: where and in which colour word.
+struct drawn_text {
+  int col = -1, y = -1, colour = -1, flags = -1;
+  std::string text;
+};
+
+class BattleTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  static std::unique_ptr<harness::Game> game_;
+};
+
+void mouse_set(int x, int y, int buttons);
+// One frame of a routine on its own level: true when it ended.
+bool step_frame(const std::function<void()>& routine);
+// Frames until the routine ended (-1 when it did not within max_frames).
+int step_run(const std::function<void()>& routine, int max_frames = 2000);
+// A pixel of the drawing page as a colour index (-1 when it is none of the 16).
+int pixel(int x, int y);
+// The texts drawn since the log was last cleared, the leading spaces of a centred text taken
+// into its column; and the last one that reads `text`.
+std::vector<drawn_text> texts();
+drawn_text text_find(const std::string& text);
+void texts_clear();
+
+// Every table a presentation could touch, and the random state.
+std::vector<uint8_t> world_bytes();
+
+}  // namespace battletest

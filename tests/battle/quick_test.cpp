@@ -1,0 +1,253 @@
+// The quick battle windows: where they open, what their panels show, the order of the flashed
+// hits, the building's count and bar, the final wait, and that the world stays as it was.
+#include <cstring>
+
+#include "battle/quick_windows.h"
+#include "battle_fixture.h"
+#include "engine/step.h"
+#include "world/game_loop.h"
+#include "world/presentation.h"
+#include "world/world.h"
+
+namespace battletest {
+namespace {
+
+using namespace vk;
+
+fight_side party(uint8_t kind, uint8_t index, int side, std::vector<int> hp) {
+  fight_side f;
+  std::memset(&f, 0, sizeof(f));
+  f.kind = kind;
+  f.index = index;
+  f.side = static_cast<int8_t>(side);
+  f.icon = 2;
+  f.count = static_cast<uint8_t>(hp.size());
+  for (size_t i = 0; i < hp.size(); ++i) f.hp[i] = static_cast<uint8_t>(hp[i]);
+  return f;
+}
+
+class Quick : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    troop_rec& t = troop_table[0];
+    t.side = 1;
+    t.planes = 2;
+    t.x = t.y = 20;
+    t.level = 3;
+    t.fatigue = 25;
+    std::strcpy(t.type_name, "FIGHTER");
+    std::strcpy(t.name, "1ST WING");
+    cur_troop_load(0);
+    troop_rec& e = troop_table[1];
+    e.side = 2;
+    e.planes = 2;
+    e.x = e.y = 20;
+    std::strcpy(e.type_name, "BOMBER");
+    base_rec& b = base_table[4];
+    b.side = 2;
+    b.x = b.y = 20;
+    std::strcpy(b.name, "FLAK SITE");
+    town_rec& w = town_table[5];
+    w.code = TOWN_CODE_FIRST + 8 * 2 + TOWN_FACTORY;
+    w.owner = 2;
+    w.x = w.y = 20;
+    w.strength = town_strength_max[TOWN_FACTORY];
+  }
+  // Whether the number of element k of a panel whose grid starts at (column, grid_top) shows
+  // the green of a fresh hit.
+  static bool flashing(int column, int grid_top, int k) {
+    return pixel(8 * (column + 3 * (k % 6)) + 4, grid_top + 29 * (k / 6) + 19 + 8) == 10;
+  }
+};
+
+// Window at the hex (20, 20): screen point (292, 144); column 292/8 - 19 - 1 = 16 is raised to
+// 18, top 144 - 160 - 8 is raised to 32. Left panel from column 19, grids 128 below row 40.
+TEST_F(Quick, FightPanelsAndTheOrderOfTheHits) {
+  fight_side a = party(KIND_TROOP, 0, 1, {30, 30});
+  fight_side d = party(KIND_TROOP, 1, 2, {20, 30});
+  a.slots[0] = {1, 55, 10, 2};
+  a.targets[0] = 1;
+  a.targets[1] = 2;
+  uint8_t ah[FIGHT_ELEMENTS] = {25, HIT_EVADED};
+  uint8_t dh[FIGHT_ELEMENTS] = {10, 40};
+  const std::vector<uint8_t> before = world_bytes();
+  auto routine = [&] { speed_fight(&a, &d, ah, dh); };
+  std::vector<std::string> seen;
+  int frames = 0;
+  while (!step_frame(routine) && ++frames < 2000) {
+    std::string f;
+    for (int k = 0; k < 2; ++k) {
+      if (flashing(19, 168, k)) f += "a" + std::to_string(k);
+      if (flashing(38, 168, k)) f += "d" + std::to_string(k);
+    }
+    if (!f.empty()) seen.push_back(f);
+  }
+  ASSERT_LT(frames, 2000);
+  // Attacker 1 hits defender 1 and takes its return fire; attacker 2 is evaded and takes
+  // defender 2's fire.
+  EXPECT_EQ(seen, (std::vector<std::string>{"d0", "a0", "a1"}));
+  EXPECT_EQ(fight_place.column, 18);
+  EXPECT_EQ(fight_place.top, 32);
+  EXPECT_EQ(text_find("SIDE1").y, 58);
+  EXPECT_EQ(text_find("SIDE1").col, 20);
+  EXPECT_EQ(text_find("X19,Y19 練３ 疲２").y, 76);
+  EXPECT_EQ(text_find("FIGHTER").y, 94);
+  EXPECT_EQ(text_find("1ST WING").y, 112);
+  EXPECT_EQ(text_find("10( 55%)x 2").col, 23);
+  EXPECT_EQ(text_find("10( 55%)x 2").y, 130);
+  EXPECT_EQ(text_find("SIDE2").col, 39);
+  EXPECT_TRUE(world_bytes() == before);
+  // The handed records are not touched either.
+  EXPECT_EQ(d.hp[0], 20);
+  EXPECT_EQ(a.hp[0], 30);
+}
+
+TEST_F(Quick, PlacementNearTheEdgesAndOffTheView) {
+  fight_side a = party(KIND_TROOP, 0, 1, {30});
+  fight_side d = party(KIND_TROOP, 1, 2, {30});
+  uint8_t none[FIGHT_ELEMENTS] = {};
+  struct Case {
+    int hx, hy, column, top;
+  } cases[] = {
+      {60, 60, 77 - 38, 380 - 320},  // right and bottom: moved left and up
+      {0, 0, 39, 60},                // off the view: the last position, no zoom
+  };
+  for (const Case& c : cases) {
+    cur_troop.x = static_cast<int8_t>(c.hx);
+    cur_troop.y = static_cast<int8_t>(c.hy);
+    step_reset();
+    int frames = step_run([&] { speed_fight(&a, &d, none, none); });
+    EXPECT_EQ(fight_place.column, c.column);
+    EXPECT_EQ(fight_place.top, c.top);
+    if (c.hx == 0) {
+      EXPECT_LT(frames, 20 + 10 + 20);  // no zoom frames
+    }
+  }
+}
+
+TEST_F(Quick, FinalWaitAndClicks) {
+  fight_side f = party(KIND_TROOP, 0, 1, {30});
+  fight_side g = party(KIND_BASE, 4, 2, {50});
+  uint8_t none[FIGHT_ELEMENTS] = {};
+  auto routine = [&] { speed_base_fire(4, -1, &g, &f, none); };
+  const int quiet = step_run(routine);
+  EXPECT_EQ(ui_flags, 0);
+  opt_block.display_time = 2;
+  step_reset();
+  EXPECT_GE(step_run(routine), quiet + 20);  // twice display_time x 10 frames
+  for (int buttons : {1, 2}) {
+    step_reset();
+    ui_flags = 0;
+    for (int i = 0; i < quiet - 5; ++i) step_frame(routine);
+    mouse_set(0, 0, buttons);
+    step_frame(routine);
+    mouse_set(0, 0, 0);
+    EXPECT_GT(step_run(routine, 5), 0);
+    EXPECT_EQ(ui_flags & UI_BREAK, buttons == 2 ? UI_BREAK : 0);
+  }
+}
+
+TEST_F(Quick, BombingCountsEveryHitInOneFrameAndLowersTheBar) {
+  fight_side bomber = party(KIND_TROOP, 0, 1, {30, 30});
+  bomber.slots[0] = {3, 40, 10, 3};
+  fight_side building = party(KIND_TOWN, 5, 2, {});
+  building.count = town_table[5].strength;
+  uint8_t bombs[BOMB_LIST_SIZE] = {10, 0, 10, 10, 0, 10, 10};  // 6 bombs; the 7th is beyond them
+  uint8_t flak[FIGHT_ELEMENTS] = {0, 7};
+  const std::vector<uint8_t> before = world_bytes();
+  // Window at (20, 20), 36 x 310: column 292/8 - 18 - 1 raised to 18, top 32; the building's
+  // panel from column 39 with its row g = 40 + 76.
+  int frames = 0;
+  auto routine = [&] { speed_bomb(5, &bomber, &building, bombs, flak); };
+  bool counted = false;
+  while (!step_frame(routine) && ++frames < 2000) {
+    drawn_text count = text_find("　　　４");
+    if (!counted && count.y >= 0) {
+      counted = true;
+      EXPECT_EQ(count.col, 39);
+      EXPECT_EQ(count.y, 116 + 60);
+      EXPECT_EQ(text_find("　　　３").y, 176);  // the count went up hit by hit in this frame
+      EXPECT_EQ(text_find("　　　５").y, -1);
+      // The bar: 4 x 10 strength lost, 32 pixels blackened from its top.
+      const int full = town_strength_max[TOWN_FACTORY];
+      const int drop = (full - (full - 40)) * 4 / 5;
+      EXPECT_EQ(pixel(8 * 39 + 90, 128 + drop - 1), 0);
+      EXPECT_EQ(pixel(8 * 39 + 90, 128 + drop), 10);  // side 2's colour
+    }
+  }
+  ASSERT_LT(frames, 2000);
+  EXPECT_TRUE(counted);
+  EXPECT_EQ(text_find("工場").col, 43);
+  EXPECT_EQ(text_find("Ｘ１９,Ｙ１９").y, 40 + 56);
+  EXPECT_TRUE(world_bytes() == before);
+}
+
+TEST_F(Quick, MissileStrikeOnABuildingShowsOneHitPerFrame) {
+  fight_side salvo = party(KIND_MISSILE, 0, 1, {10, 10, 10});
+  fight_side building = party(KIND_TOWN, 5, 2, {});
+  building.count = town_table[5].strength;
+  uint8_t hits[MISSILE_HITS_SIZE] = {30, 0, 30};
+  missile_table[0].side = 1;
+  missile_table[0].x = missile_table[0].y = 20;
+  int frames = 0, first = -1, second = -1;
+  auto routine = [&] { speed_miss_fire(20, 20, &salvo, &building, hits); };
+  while (!step_frame(routine) && ++frames < 2000) {
+    if (first < 0 && text_find("　　　１").y >= 0) first = frames;
+    if (second < 0 && text_find("　　　２").y >= 0) second = frames;
+  }
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(second, first + 1);
+  EXPECT_EQ(text_find("　　　１").col, 18 + 20);
+}
+
+TEST_F(Quick, RemainingCountOfElementsBeyondTheGrid) {
+  std::vector<int> hp(40, 20);
+  fight_side salvo = party(KIND_MISSILE, 0, 2, {10});
+  fight_side target = party(KIND_TROOP, 1, 1, hp);
+  salvo.count = 1;
+  salvo.targets[0] = 40;
+  uint8_t hits[MISSILE_HITS_SIZE] = {25};
+  step_run([&] { speed_miss_fire(20, 20, &salvo, &target, hits); });
+  EXPECT_EQ(text_find("残り  ４機").colour & 15, 15);  // drawn with the troop panel
+  drawn_text left = text_find("残り  ３機");           // element 40 fell
+  EXPECT_EQ(left.y, 40 + 128 + 174);
+  EXPECT_EQ(left.flags & 0x10, 0x10);
+}
+
+TEST_F(Quick, EveryWindowLeavesTheWorldAndTheRandomStateAlone) {
+  fight_side troop = party(KIND_TROOP, 0, 1, {30, 30, 30});
+  fight_side enemy = party(KIND_TROOP, 1, 2, {10, 10});
+  fight_side guns = party(KIND_BASE, 4, 2, {40, 40});
+  fight_side salvo = party(KIND_MISSILE, 0, 2, {10, 10});
+  fight_side building = party(KIND_TOWN, 5, 2, {});
+  building.count = town_table[5].strength;
+  for (int i = 0; i < 3; ++i) troop.targets[i] = static_cast<uint8_t>(i % 2 + 1);
+  salvo.targets[0] = 1;
+  salvo.targets[1] = 2;
+  uint8_t hits[BOMB_LIST_SIZE];
+  std::memset(hits, 12, sizeof(hits));
+  const std::vector<uint8_t> before = world_bytes();
+  const std::function<void()> windows[] = {
+      [&] { speed_fight(&troop, &enemy, hits, hits); },
+      [&] { speed_fight(&troop, &salvo, hits, hits); },
+      [&] { speed_bomb(5, &troop, &building, hits, hits); },
+      [&] { speed_attack(4, &troop, &guns, hits, hits); },
+      [&] { speed_town_fire(5, -1, &troop, hits); },
+      [&] { speed_town_fire(5, 0, &salvo, hits); },
+      [&] { speed_base_fire(4, -1, &guns, &troop, hits); },
+      [&] { speed_miss_fire(20, 20, &salvo, &troop, hits); },
+      [&] { speed_miss_fire(20, 20, &salvo, &guns, hits); },
+      [&] { speed_miss_fire(20, 20, &salvo, &building, hits); },
+  };
+  int n = 0;
+  for (const auto& w : windows) {
+    SCOPED_TRACE(n++);
+    step_reset();
+    EXPECT_GT(step_run(w), 0);
+    EXPECT_TRUE(world_bytes() == before);
+  }
+}
+
+}  // namespace
+}  // namespace battletest
