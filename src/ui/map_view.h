@@ -16,4 +16,8 @@ void main_map_draw();
 void sub_map_draw();
 void map_pane_redraw();
 
+int16_t map_screen_rects_set(int first);
+void view_origin_restore();
+void night_flag_update();
+
 }  // namespace vk

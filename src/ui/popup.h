@@ -11,4 +11,7 @@ void menu_box_close(int col, int y, int width, int count);
 void icon_draw(int col, int y, int cls, int side);
 void icon_last_invert();
 
+void prompt_box_open(const char* line1, const char* line2, const char* line3);
+void prompt_box_close();
+
 }  // namespace vk

@@ -5,4 +5,6 @@ namespace vk {
 
 void blink_lists_clear();
 
+void blink_update();
+
 }  // namespace vk
