@@ -1,10 +1,12 @@
 // The main screen of both phases: the map panes, the command bar across the top with the
 // toolbar and EXIT, and the status panel; and the windows the bars open for a picked object.
+#include "engine/input.h"
 #include "flow/phase_calls.h"
 #include "flow/phases.h"
 #include "ui/map_view.h"
 #include "ui/panel.h"
 #include "ui/screen_calls.h"
+#include "ui/tile_map.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/options.h"
@@ -57,7 +59,19 @@ bool pick_valid(int kind, int index) {
   }
 }
 
-void picked_window_open(int kind, int index, int realtime) {
+int16_t bar_item_clicked(int16_t* highlight) {
+  blink_update();
+  int16_t x = 0, y = 0;
+  const int16_t buttons = mouse_read(x, y);
+  if (x != menu_mouse_x || y != menu_mouse_y) {
+    menu_mouse_x = x;
+    menu_mouse_y = y;
+    *highlight = item_highlight_move(*highlight);
+  }
+  return buttons == 1 ? window_rect_find(x, y) : int16_t{-1};
+}
+
+void picked_window_open(int kind, int index, int realtime, int base_target) {
   switch (kind) {
     case 1:
       if (troop_table[index].side == opt_block.player_side) {
@@ -71,7 +85,7 @@ void picked_window_open(int kind, int index, int realtime) {
       break;
     case 2:
       if (base_table[index].side == opt_block.player_side)
-        base_menu(index, 0);
+        base_menu(index, base_target);
       else
         base_window(index);
       break;

@@ -55,9 +55,12 @@ void menu1(int item);
 
 // Opens the window of an object handed back to a bar in picked_kind / picked_index: the
 // command window for the player's own troops and bases (the real-time troop window when
-// realtime is set), an information window otherwise. Called as a child between step_push and
-// step_pop.
-void picked_window_open(int kind, int index, int realtime);
+// realtime is set; the base window offers its target row when base_target is set), an
+// information window otherwise. Called as a child between step_push and step_pop.
+void picked_window_open(int kind, int index, int realtime, int base_target);
+// One frame of a phase bar: the highlight follows the mouse; the item clicked with the left
+// button alone, or -1.
+int16_t bar_item_clicked(int16_t* highlight);
 // Whether a pick (kind 1-5) names a slot of its table; anything else opens nothing.
 bool pick_valid(int kind, int index);
 

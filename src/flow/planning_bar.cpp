@@ -123,7 +123,7 @@ void menu_aon(int item) {
       [[fallthrough]];
     case AON_WINDOW:
       step_push();
-      picked_window_open(aon_kind, aon_index, 0);
+      picked_window_open(aon_kind, aon_index, 0, 0);
       if (!step_pop()) return;
       aon_state = AON_PICK;
       goto pick;

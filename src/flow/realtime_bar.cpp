@@ -66,28 +66,17 @@ void menu1_command(int item, int col) {
 
 // The window of the object picked on a hex, as the current child.
 void sel_window_open(int kind, int index) {
-  const int side = opt_block.player_side;
-  switch (kind) {
-    case 1: {
-      // The developer may command any side's troop with Shift held.
-      const bool own = troop_table[index].side == side ||
-                       ((key_mod_get() & KEY_MOD_SHIFT) && (opt_block.sound_flags & DEV_MODE));
-      if (own)
-        troop_menu(index, 0);
-      else
-        troop_window(index);
-      break;
-    }
-    case 2:
-      if (base_table[index].side == side)
-        base_menu(index, 1);
-      else
-        base_window(index);
-      break;
-    case 3: missail_window(index); break;
-    case 4: town_window(index); break;
-    default: ufo_window(index); break;
+  if (kind != 1) {
+    picked_window_open(kind, index, 1, 1);
+    return;
   }
+  // The developer may command any side's troop with Shift held.
+  const bool own = troop_table[index].side == opt_block.player_side ||
+                   ((key_mod_get() & KEY_MOD_SHIFT) && (opt_block.sound_flags & DEV_MODE));
+  if (own)
+    troop_menu(index, 0);
+  else
+    troop_window(index);
 }
 
 }  // namespace
@@ -130,7 +119,7 @@ void menu1(int item) {
       [[fallthrough]];
     case ONE_WINDOW:
       step_push();
-      picked_window_open(one_kind, one_index, 1);
+      picked_window_open(one_kind, one_index, 1, 0);
       if (!step_pop()) return;
       one_state = ONE_PICK;
       goto pick;

@@ -154,15 +154,7 @@ void setup_main() {
       return;
     }
     case SU_BAR: {
-      blink_update();
-      int16_t x = 0, y = 0;
-      const int16_t buttons = mouse_read(x, y);
-      if (x != menu_mouse_x || y != menu_mouse_y) {
-        menu_mouse_x = x;
-        menu_mouse_y = y;
-        setup_highlight = item_highlight_move(setup_highlight);
-      }
-      setup_item = buttons == 1 ? window_rect_find(x, y) : int16_t{-1};
+      setup_item = bar_item_clicked(&setup_highlight);
       if (setup_item < 0) {
         // A mode asked for from elsewhere ends the phase at its bar.
         if (next_mode != 0) step_end();

@@ -35,21 +35,6 @@ constexpr int SPEED_MAX = 10;
 int16_t vlk_highlight = -1;
 int16_t vlk_item = -1;
 
-// One frame of the bar; true when a command was clicked (vlk_item holds it).
-bool bar_frame() {
-  blink_update();
-  int16_t x = 0, y = 0;
-  const int16_t buttons = mouse_read(x, y);
-  if (x != menu_mouse_x || y != menu_mouse_y) {
-    menu_mouse_x = x;
-    menu_mouse_y = y;
-    vlk_highlight = item_highlight_move(vlk_highlight);
-  }
-  if (buttons != 1) return false;
-  vlk_item = window_rect_find(x, y);
-  return vlk_item >= 0;
-}
-
 }  // namespace
 
 void fast_steps_update() {
@@ -121,7 +106,8 @@ void vlk_main() {
       [[fallthrough]];
     case ML_BAR:
     bar:
-      if (bar_frame()) {
+      vlk_item = bar_item_clicked(&vlk_highlight);
+      if (vlk_item >= 0) {
         vlk_state = ML_MENU;
       } else {
         vlk_state = ML_DECIDE;
