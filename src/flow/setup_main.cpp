@@ -1,20 +1,189 @@
+// The planning phase (mode 3): at 06:00 and 18:00 the weather, the half-day upkeep and the
+// computer sides' planning run once, the end check decides whether the map goes on, and the
+// player gives orders from the planning bar until GO hands over to the real-time phase.
 #include <cstdlib>
 
+#include "engine/hooks.h"
+#include "engine/input.h"
 #include "engine/step.h"
+#include "engine/utility.h"
+#include "flow/flow_seams.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
+#include "flow/phases.h"
+#include "ui/common_menus.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/tile_map.h"
+#include "ui/window_table.h"
+#include "world/cpu_plan.h"
+#include "world/end_check.h"
+#include "world/options.h"
+#include "world/presentation.h"
+#include "world/upkeep.h"
+#include "world/world.h"
 
 namespace vk {
 
-// The planning phase comes with its shell; the tag check on entry is its own already. Until then
-// the mode waits for a successor to be asked for.
+int16_t setup_state = SU_FIRST;
+
+namespace {
+
+constexpr uint8_t TURN_UPKEEP_DONE = 0x01;
+constexpr uint8_t TURN_WEATHER_DONE = 0x02;
+constexpr int WEATHER_MAX = 7;
+
+int16_t setup_highlight = -1;
+int16_t setup_item = -1;
+
+bool phase_hour() {
+  return map_hdr.hour == 6 || map_hdr.hour == 18;
+}
+
+// The turn mode lets the computer's half of the cycle run on without the bar, unless the player
+// holds the right button alone to get it.
+bool phase_skipped() {
+  int16_t x = 0, y = 0;
+  if (mouse_read(x, y) == 2) return false;
+  if (map_hdr.hour == 6 && (opt_block.stop_mode & TURN_SKIP_DAY)) return true;
+  return map_hdr.hour == 18 && (opt_block.stop_mode & TURN_SKIP_NIGHT);
+}
+
+// The end check has run: the map is over, or the bar opens. false when the routine ended.
+bool phase_open(int16_t result) {
+  if (result > 0) {
+    game_end_request();
+    return false;
+  }
+  if (result == END_SIDES_FELL) {
+    // The sides left standing plan again against what remains.
+    cpu_plan();
+    main_map_draw();
+    if (!(opt_block.view_flags & VIEW_DETAIL)) sub_map_draw();
+  }
+  panel_date_draw();
+  panel_scores_draw();
+  if (phase_skipped()) {
+    music_stop_hook();
+    wait_delay(300);
+    view_save_hook();
+    view_origin_save();
+    next_mode = MODE_MAIN;
+    return false;
+  }
+  national_bgm_play();
+  if (!(opt_block.sound_flags & SOUND_CALL_OFF)) call_sound_play();
+  setup_highlight = -1;
+  return true;
+}
+
+}  // namespace
+
+void weather_roll() {
+  map_header& h = map_hdr;
+  h.weather = h.weather_next;
+  const int next = h.weather + rand_range(6) - 3;
+  h.weather_next = static_cast<uint8_t>(next < 0 ? 0 : next > WEATHER_MAX ? WEATHER_MAX : next);
+  h.turn_flags |= TURN_WEATHER_DONE;
+  if (h.weather < 2) {
+    for (uint8_t& f : hex_flags) f &= static_cast<uint8_t>(~HEX_CLOUD);
+    return;
+  }
+  const int p = h.weather - 1;
+  for (uint8_t& f : hex_flags)
+    f = rand_range(10) < p ? static_cast<uint8_t>(f | HEX_CLOUD)
+                           : static_cast<uint8_t>(f & ~HEX_CLOUD);
+}
+
 void setup_main() {
   step_begin();
-  if (step_enter(ID_setup_main)) {
-    // Entered under another mode's tag, the world tables cannot be trusted: end at once.
-    if (!mode_tag_check("su")) std::exit(0);
+  if (step_enter(ID_setup_main)) setup_state = SU_FIRST;
+  switch (setup_state) {
+    case SU_FIRST:
+      view_origin_restore();
+      // Entered under another mode's tag, the world tables cannot be trusted: end at once.
+      if (!mode_tag_check("su")) std::exit(0);
+      palette_effect_start(2, 3);
+      night_flag_update();
+      player_masks_update();
+      palette_effect_wait();
+      setup_screen_init();
+      palette_effect_start(1, 6);
+      rand_range(6);
+      if (map_hdr.hour == 6 && !(map_hdr.turn_flags & TURN_WEATHER_DONE)) weather_roll();
+      if (phase_hour()) {
+        if (!(opt_block.view_flags & VIEW_LINE_MAP)) main_map_draw();
+        if (!(opt_block.view_flags & VIEW_DETAIL)) sub_map_draw();
+      }
+      // A phase resumed from a save has had its upkeep already.
+      if (map_hdr.turn_flags & TURN_UPKEEP_DONE) {
+        palette_effect_wait();
+        setup_state = SU_END_CHECK;
+        goto end_check_state;
+      }
+      prompt_box_open("ただいま", "作戦立案中", "");
+      setup_state = SU_COLLECT;
+      [[fallthrough]];
+    case SU_COLLECT: {
+      step_push();
+      collect();
+      if (!step_pop()) return;
+      turn_upkeep();
+      standing_orders_renew();
+      cpu_plan();
+      constexpr uint8_t plans_shown = VIEW_LINE_MAP | VIEW_ALL_PLANS;
+      if ((opt_block.view_flags & plans_shown) == plans_shown &&
+          (opt_block.order_flags & ORDERS_AUTO))
+        main_map_draw();
+      map_hdr.turn_flags |= TURN_UPKEEP_DONE;
+      prompt_box_close();
+      palette_effect_wait();
+      setup_state = SU_END_CHECK;
+      [[fallthrough]];
+    }
+    case SU_END_CHECK: {
+    end_check_state:
+      step_push();
+      const int16_t result = end_check();
+      if (!step_pop()) return;
+      if (!phase_open(result)) {
+        step_end();
+        return;
+      }
+      setup_state = SU_BAR;
+      return;
+    }
+    case SU_BAR: {
+      setup_item = bar_item_clicked(&setup_highlight);
+      if (setup_item < 0) {
+        // A mode asked for from elsewhere ends the phase at its bar.
+        if (next_mode != 0) step_end();
+        return;
+      }
+      setup_state = SU_MENU;
+      [[fallthrough]];
+    }
+    case SU_MENU:
+      step_push();
+      menu_aon(setup_item);
+      if (!step_pop()) return;
+      if (next_mode != 0) {
+        step_end();
+        return;
+      }
+      window_base = 0;
+      setup_state = SU_RELEASE;
+      [[fallthrough]];
+    case SU_RELEASE:
+      step_push();
+      mouse_key_off();
+      if (!step_pop()) return;
+      // The next frame finds the mouse moved and lights the item under it again.
+      ++menu_mouse_y;
+      setup_state = SU_BAR;
+      return;
+    default: setup_state = SU_BAR; return;
   }
-  if (next_mode != 0) step_end();
 }
 
 }  // namespace vk

@@ -12,6 +12,8 @@
 #include "flow/mode_loop.h"
 #include "flow/option_block.h"
 #include "flow_fixture.h"
+#include "world/game_loop.h"
+#include "world_fixture.h"
 
 namespace {
 
@@ -53,8 +55,13 @@ TEST_F(FlowTest, NextModesFirstFrameRunsInTheStepThePreviousModeEnded) {
       {vk::MODE_ENDING, "en", vk::ID_ending_main}, {vk::MODE_MENU, "me", vk::ID_menu_main},
   };
   ASSERT_EQ(game().run_frames(2), 2);
+  // A map in play, so that the planning phase waits at its bar instead of ending the map.
+  flowtest::sample_world_make();
+  vk::opt_block.player_side = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
+    // The real-time phase takes a new mode at its bar, when the clock does not run.
+    vk::ui_flags &= static_cast<uint16_t>(~vk::UI_GO);
     vk::next_mode = c.mode;
     int before = vk::steps_run;
     ASSERT_EQ(game().run_frames(1), 1);
@@ -122,7 +129,9 @@ TEST_F(ModeTagDeathTest, PlanningAndRealTimeMainsEndTheProgramUnderAnotherTag) {
         std::exit(3);
       },
       ::testing::ExitedWithCode(0), "");
-  // Under their own tags they simply run.
+  // Under their own tags they simply run, over a map in play.
+  flowtest::sample_world_make();
+  vk::opt_block.player_side = 1;
   EXPECT_EQ(main_first_frame(vk::setup_main, "su"), 0);
   EXPECT_EQ(main_first_frame(vk::vlk_main, "ml"), 0);
   vk::step_reset();

@@ -1,0 +1,98 @@
+// The main screen of both phases: the map panes, the command bar across the top with the
+// toolbar and EXIT, and the status panel; and the windows the bars open for a picked object.
+#include "engine/input.h"
+#include "flow/phase_calls.h"
+#include "flow/phases.h"
+#include "ui/map_view.h"
+#include "ui/panel.h"
+#include "ui/screen_calls.h"
+#include "ui/tile_map.h"
+#include "ui/widgets.h"
+#include "ui/window_table.h"
+#include "world/options.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int BAR_EXIT_AND_TOOLS = 3;  // top bar flags: EXIT and the map toolbar
+
+void phase_screen_build(const char* words) {
+  window_base = 0;
+  window_rects_clear(0);
+  const int entry = map_screen_rects_set(0);
+  map_hscroll_item = 3;
+  map_vscroll_item = 4;
+  top_bar_build(entry, BAR_EXIT_AND_TOOLS, words);
+  status_panel_draw();
+}
+
+}  // namespace
+
+void setup_screen_init() {
+  // The last word is a full-width space that holds its place and never lights up.
+  phase_screen_build("GO LIST OPTION1 OPTION2 UNIT SAVE 　");
+}
+
+void main_screen_init() {
+  phase_screen_build("GO LIST OPTION1 OPTION2");
+  // The day's losses and kills count from the morning.
+  if (map_hdr.hour == 6)
+    for (int s = 0; s < SIDE_COUNT; ++s) side_table[s].lost = side_table[s].kills = 0;
+}
+
+void top_bar_draw(int active) {
+  const int colour = active ? 15 : 8;
+  text_put(18, 0, "GO LIST OPTION1 OPTION2", 12, colour);
+  text_put(64, 1, "EXIT", 8, colour);
+}
+
+bool pick_valid(int kind, int index) {
+  switch (kind) {
+    case 1:
+    case 5: return index >= 0 && index < TROOP_COUNT;
+    case 2: return index >= 0 && index < BASE_COUNT;
+    case 3: return index >= 0 && index < MISSILE_COUNT;
+    case 4: return index >= 0 && index < TOWN_COUNT;
+    default: return false;
+  }
+}
+
+int16_t bar_item_clicked(int16_t* highlight) {
+  blink_update();
+  int16_t x = 0, y = 0;
+  const int16_t buttons = mouse_read(x, y);
+  if (x != menu_mouse_x || y != menu_mouse_y) {
+    menu_mouse_x = x;
+    menu_mouse_y = y;
+    *highlight = item_highlight_move(*highlight);
+  }
+  return buttons == 1 ? window_rect_find(x, y) : int16_t{-1};
+}
+
+void picked_window_open(int kind, int index, int realtime, int base_target) {
+  switch (kind) {
+    case 1:
+      if (troop_table[index].side == opt_block.player_side) {
+        if (realtime)
+          troop_menu(index, 1);
+        else
+          troop_menuS(index, 1);
+      } else {
+        troop_window(index);
+      }
+      break;
+    case 2:
+      if (base_table[index].side == opt_block.player_side)
+        base_menu(index, base_target);
+      else
+        base_window(index);
+      break;
+    case 3: missail_window(index); break;
+    case 4: town_window(index); break;
+    default: ufo_window(index); break;
+  }
+}
+
+}  // namespace vk

@@ -1,0 +1,211 @@
+// The planning bar's commands: the map entries and toolbar, GO with its start pop-up, the lists,
+// options, replenishment and save screens, EXIT and the about box; and the way to the results
+// when the end check closes the map.
+#include "engine/gamelib.h"
+#include "engine/hooks.h"
+#include "engine/input.h"
+#include "engine/step.h"
+#include "flow/mode_loop.h"
+#include "flow/phase_calls.h"
+#include "flow/phases.h"
+#include "ui/common_menus.h"
+#include "ui/map_nav.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/screen_calls.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/hex.h"
+#include "world/options.h"
+#include "world/presentation.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+// Planning bar items by window-table entry.
+enum : int {
+  AON_TOOLS = 5,
+  AON_GO = 10,
+  AON_LIST = 11,
+  AON_OPTION1 = 12,
+  AON_OPTION2 = 13,
+  AON_UNIT = 14,
+  AON_SAVE = 15,
+  AON_BLANK = 16,
+  AON_EXIT = 17,
+  AON_CAPTION = 18,
+};
+constexpr int POPUP_Y = 16;
+
+enum : int16_t { AON_RUN, AON_PICK, AON_WINDOW };
+int16_t aon_state = AON_RUN;
+int16_t aon_item = -1;
+int16_t aon_col = 0;
+int16_t aon_kind = 0;
+int16_t aon_index = 0;
+
+enum : int16_t { START_OPEN, START_WAIT };
+constexpr int START_WIDTH = 14;
+int16_t start_state = START_OPEN;
+int16_t start_col = 0;
+int16_t start_y = 0;
+int16_t start_rows = 1;
+
+int16_t save_col = 0;
+int16_t save_y = 0;
+
+const char* const START_ROWS[3] = {"ゲーム進行", "勝利", "負ける"};
+
+// Runs the bar's command of `item` as the current child; the caller pushes only for items that
+// have one.
+void aon_command(int item, int col) {
+  if (item >= 0 && item < AON_TOOLS) {
+    map_select2(item);
+  } else if (item < AON_GO) {
+    map_select(item - AON_TOOLS);
+  } else {
+    switch (item) {
+      case AON_GO: start_menu(col, POPUP_Y); break;
+      case AON_LIST: list_menu(col, POPUP_Y); break;
+      case AON_OPTION1: option_menu(col, POPUP_Y); break;
+      case AON_OPTION2: game_option_menu(col, POPUP_Y); break;
+      case AON_UNIT: fillup_menu(col, POPUP_Y); break;
+      case AON_SAVE: save_menu(col, POPUP_Y); break;
+      case AON_EXIT: exit_menu(); break;
+      case AON_CAPTION: qb_logo(); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+void menu_aon(int item) {
+  step_begin();
+  if (step_enter(ID_menu_aon)) {
+    aon_item = static_cast<int16_t>(item);
+    int x = 0;
+    window_rect_pos_get(window_base + item, &x, nullptr);
+    aon_col = static_cast<int16_t>(x / 8);
+    ui_flags = 0;
+    aon_state = AON_RUN;
+  }
+  switch (aon_state) {
+    case AON_RUN:
+      if (aon_item != AON_BLANK && aon_item >= 0 && aon_item <= AON_CAPTION) {
+        step_push();
+        aon_command(aon_item, aon_col);
+        if (!step_pop()) return;
+      }
+      if (next_mode != 0) {
+        step_end();
+        return;
+      }
+      if (ui_flags & UI_REDRAW_MAP) map_pane_redraw();
+      if (ui_flags & UI_REDRAW_SUB) sub_map_draw();
+      aon_state = AON_PICK;
+      [[fallthrough]];
+    case AON_PICK:
+    pick:
+      // A window may leave another object to open; each is served in turn.
+      if (!pick_valid(picked_kind, picked_index)) {
+        picked_kind = 0;
+        step_end();
+        return;
+      }
+      aon_kind = picked_kind;
+      aon_index = picked_index;
+      picked_kind = 0;
+      aon_state = AON_WINDOW;
+      [[fallthrough]];
+    case AON_WINDOW:
+      step_push();
+      picked_window_open(aon_kind, aon_index, 0, 0);
+      if (!step_pop()) return;
+      aon_state = AON_PICK;
+      goto pick;
+    default: step_end(); return;
+  }
+}
+
+int16_t start_menu(int col, int y) {
+  step_begin();
+  if (step_enter(ID_start_menu)) {
+    start_col = static_cast<int16_t>(col);
+    start_y = static_cast<int16_t>(y);
+    start_state = START_OPEN;
+  }
+  switch (start_state) {
+    case START_OPEN:
+      // The developer's way to a result, with exactly Shift and Ctrl held.
+      start_rows =
+          (opt_block.sound_flags & DEV_MODE) && key_mod_get() == (KEY_MOD_SHIFT | KEY_MOD_CTRL) ? 3
+                                                                                                : 1;
+      menu_box_open(start_col, start_y, START_WIDTH, start_rows);
+      for (int row = 0; row < start_rows; ++row) {
+        text_put_centred(start_col + 1, start_y + 9 + 19 * row, START_ROWS[row], START_WIDTH, 8,
+                         15);
+        text_last_item_set(window_base + row, 1);
+      }
+      start_state = START_WAIT;
+      [[fallthrough]];
+    case START_WAIT: {
+      step_push();
+      const int16_t choice = window_menu(-1);
+      if (!step_pop()) return -1;
+      menu_box_close(start_col, start_y, START_WIDTH, start_rows);
+      if (choice < 0 || choice >= start_rows) {
+        step_end();
+        return -1;
+      }
+      const int16_t mode = choice == 0 ? MODE_MAIN : MODE_ENDING;
+      const int side = opt_block.player_side;
+      if (choice == 2 && side >= 1 && side <= SIDE_COUNT)
+        side_table[side - 1].defeated = static_cast<uint8_t>(map_hdr.day_count + 1);
+      if (opt_block.view_flags & VIEW_ALL_PLANS) {
+        opt_block.view_flags &= static_cast<uint8_t>(~(VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS));
+        toolbar_draw(0x10);
+        blink_set(0);
+        hex_marks_clear();
+        main_map_draw();
+      }
+      if (!(opt_block.sound_flags & (SOUND_BGM_OFF | SOUND_BGM_NONE))) music_stop_hook();
+      wait_delay(300);
+      view_save_hook();
+      view_origin_save();
+      next_mode = mode;
+      step_end();
+      return 0;
+    }
+    default: step_end(); return -1;
+  }
+}
+
+void save_menu(int col, int y) {
+  step_begin();
+  if (step_enter(ID_save_menu)) {
+    save_col = static_cast<int16_t>(col);
+    save_y = static_cast<int16_t>(y);
+  }
+  const int16_t drive = drive_select(save_col, save_y + 20);
+  step_push();
+  if (map_hdr.camp != 0)
+    camp_map_save(drive);
+  else
+    map_save(drive);
+  if (!step_pop()) return;
+  step_end();
+}
+
+void game_end_request() {
+  view_origin_save();
+  palette_fade_out(150);
+  page_clear();
+  palette_set_base();
+  next_mode = MODE_ENDING;
+}
+
+}  // namespace vk

@@ -1,0 +1,161 @@
+// The real-time bar's commands (the map entries and toolbar, GO, the lists, options, EXIT and
+// the about box) and the hex pick that opens the window of an object on the map.
+#include "engine/input.h"
+#include "engine/step.h"
+#include "flow/phase_calls.h"
+#include "flow/phases.h"
+#include "ui/common_menus.h"
+#include "ui/flow_calls.h"
+#include "ui/map_nav.h"
+#include "ui/map_view.h"
+#include "ui/screen_calls.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/options.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+// Real-time bar items by window-table entry.
+enum : int {
+  ML_TOOLS = 5,
+  ML_GO = 10,
+  ML_LIST = 11,
+  ML_OPTION1 = 12,
+  ML_OPTION2 = 13,
+  ML_EXIT = 14,
+  ML_CAPTION = 15,
+};
+constexpr int POPUP_Y = 16;
+constexpr int PICK_ALL = 15;  // troops, bases, salvos and buildings
+
+enum : int16_t { ONE_RUN, ONE_PICK, ONE_WINDOW };
+int16_t one_state = ONE_RUN;
+int16_t one_item = -1;
+int16_t one_col = 0;
+int16_t one_kind = 0;
+int16_t one_index = 0;
+
+enum : int16_t { SEL_PICK, SEL_WINDOW };
+int16_t sel_state = SEL_PICK;
+int16_t sel_x = 0;
+int16_t sel_y = 0;
+int16_t sel_kind = 0;
+int16_t sel_index = -1;
+
+// The command of an item that runs a screen, as the current child.
+void menu1_command(int item, int col) {
+  if (item < ML_TOOLS) {
+    map_select2(item);
+    return;
+  }
+  if (item < ML_GO) {
+    map_select(item - ML_TOOLS);
+    return;
+  }
+  switch (item) {
+    case ML_LIST: list_menu(col, POPUP_Y); break;
+    case ML_OPTION1: option_menu(col, POPUP_Y); break;
+    case ML_OPTION2: game_option_menu(col, POPUP_Y); break;
+    case ML_EXIT: exit_menu(); break;
+    default: qb_logo(); break;
+  }
+}
+
+// The window of the object picked on a hex, as the current child.
+void sel_window_open(int kind, int index) {
+  if (kind != 1) {
+    picked_window_open(kind, index, 1, 1);
+    return;
+  }
+  // The developer may command any side's troop with Shift held.
+  const bool own = troop_table[index].side == opt_block.player_side ||
+                   ((key_mod_get() & KEY_MOD_SHIFT) && (opt_block.sound_flags & DEV_MODE));
+  if (own)
+    troop_menu(index, 0);
+  else
+    troop_window(index);
+}
+
+}  // namespace
+
+void menu1(int item) {
+  step_begin();
+  if (step_enter(ID_menu1)) {
+    one_item = static_cast<int16_t>(item);
+    int x = 0;
+    window_rect_pos_get(window_base + item, &x, nullptr);
+    one_col = static_cast<int16_t>(x / 8);
+    ui_flags = 0;
+    one_state = ONE_RUN;
+  }
+  switch (one_state) {
+    case ONE_RUN:
+      if (one_item == ML_GO) {
+        ui_flags = UI_GO;
+        item_draw(ML_GO);
+      } else if (one_item >= 0 && one_item <= ML_CAPTION) {
+        step_push();
+        menu1_command(one_item, one_col);
+        if (!step_pop()) return;
+      }
+      if (ui_flags & UI_REDRAW_MAP) map_pane_redraw();
+      if (ui_flags & UI_REDRAW_SUB) sub_map_draw();
+      one_state = ONE_PICK;
+      [[fallthrough]];
+    case ONE_PICK:
+    pick:
+      if (!pick_valid(picked_kind, picked_index)) {
+        picked_kind = 0;
+        step_end();
+        return;
+      }
+      one_kind = picked_kind;
+      one_index = picked_index;
+      picked_kind = 0;
+      one_state = ONE_WINDOW;
+      [[fallthrough]];
+    case ONE_WINDOW:
+      step_push();
+      picked_window_open(one_kind, one_index, 1, 0);
+      if (!step_pop()) return;
+      one_state = ONE_PICK;
+      goto pick;
+    default: step_end(); return;
+  }
+}
+
+int16_t units_sel(int hx, int hy) {
+  step_begin();
+  if (step_enter(ID_units_sel)) {
+    sel_x = static_cast<int16_t>(hx);
+    sel_y = static_cast<int16_t>(hy);
+    sel_state = SEL_PICK;
+  }
+  switch (sel_state) {
+    case SEL_PICK: {
+      step_push();
+      const int16_t r = point_menu(sel_x, sel_y, PICK_ALL);
+      if (!step_pop()) return -1;
+      sel_kind = static_cast<int16_t>(r < 0 ? 0 : r & 0xff);
+      sel_index = static_cast<int16_t>(r < 0 ? -1 : (r >> 8) & 0xff);
+      if (!pick_valid(sel_kind, sel_index)) {
+        step_end();
+        return -1;
+      }
+      sel_state = SEL_WINDOW;
+      [[fallthrough]];
+    }
+    case SEL_WINDOW:
+      step_push();
+      sel_window_open(sel_kind, sel_index);
+      if (!step_pop()) return -1;
+      step_end();
+      return sel_index;
+    default: step_end(); return -1;
+  }
+}
+
+}  // namespace vk
