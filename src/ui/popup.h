@@ -10,5 +10,9 @@ void menu_box_open(int col, int y, int width, int count);
 void menu_box_close(int col, int y, int width, int count);
 void icon_draw(int col, int y, int cls, int side);
 void icon_last_invert();
+void icon_draw_colour(int col, int y, int cls, int colour);
+void icon_last_label_add(int index);
+void data_window_open(int* col, int* y, int width, int height, int style);
+void data_window_close(int col, int y, int width, int height);
 
 }  // namespace vk
