@@ -149,4 +149,17 @@ TEST_F(PointPick, SeveralObjectsOpenTheChooser) {
   EXPECT_EQ(result, -1) << "the right button cancels";
 }
 
+TEST_F(PointPick, PointSelectionRegistersTheMapScreenAndCancelsWithTheRightButton) {
+  int a = 7, b = 7;
+  auto sel = [this, &a, &b] { result = vk::point_sel(&a, &b, 0x1f); };
+  EXPECT_FALSE(frame(sel));
+  EXPECT_EQ(vk::window_base, 1) << "a level of its own above the screen's";
+  EXPECT_EQ(vk::window_rect_find(300, 200), 0) << "the main map";
+  EXPECT_EQ(vk::window_rect_find(135, 25), 2) << "the scale button";
+  EXPECT_TRUE(click(sel, 300, 200, 2));
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(a, 7) << "nothing picked, nothing written";
+  EXPECT_EQ(vk::window_base, 0);
+}
+
 }  // namespace
