@@ -43,7 +43,7 @@ void map_window_open(int* hx, int* hy, int* save_col, int* save_y, int* width, i
 }
 
 // The words of the bar become its first entries, so a list screen's choices can be answered.
-int top_bar_build(int first, int, const char* words) {
+int16_t top_bar_build(int first, int, const char* words) {
   int col = 18, entry = first;
   const char* w = words;
   for (int n = 0; n < 8 && w && *w && *w != ' '; ++n) {
@@ -60,14 +60,14 @@ int top_bar_build(int first, int, const char* words) {
     w += shown;
     if (*w == ' ') ++w;
   }
-  return entry;
+  return static_cast<int16_t>(entry);
 }
 
 void list_header_open() {}
 void list_header_close() {}
 
 // The up and down arrows, the track and the rows of the pane from `first` on.
-void list_pane_set(int first, int count, int row_height) {
+int16_t list_pane_set(int first, int count, int row_height) {
   window_rect_set(first, 132, 35, 139, 63);
   window_rect_set(first + 1, 132, 364, 139, 392);
   window_rect_set(first + 2, 132 + RECT_NO_HILITE, 70, 139, 357);
@@ -76,6 +76,7 @@ void list_pane_set(int first, int count, int row_height) {
     window_rect_set(first + 3 + i, 145, y + 2, 630, y + row_height - 2);
     item_set_type(first + 3 + i, ITEM_SWAP, 0);
   }
+  return static_cast<int16_t>(first + 2);
 }
 
 int16_t view_area_yroll(int, int, int, int) {
@@ -105,8 +106,8 @@ int map_screen_rects_set(int first) {
 
 void main_map_route_draw() {}
 
-int map_frame_draw(int, int first) {
-  return first;
+int16_t map_frame_draw(int, int first) {
+  return static_cast<int16_t>(first);
 }
 
 }  // namespace vk

@@ -15,7 +15,7 @@ int sub_mouse_to_hex(int* hx, int* hy);
 void main_map_draw();
 void sub_map_draw();
 void map_pane_redraw();
-int map_frame_draw(int parts, int first);
+int16_t map_frame_draw(int parts, int first);
 int map_screen_rects_set(int first);
 void main_map_route_draw();
 
