@@ -41,12 +41,6 @@ void troop_menu(int, int) {
 void base_menu(int, int) {
   screen_pending(ID_base_menu);
 }
-void troop_window(int) {
-  screen_pending(ID_troop_window);
-}
-void base_window(int) {
-  screen_pending(ID_base_window);
-}
 int16_t drive_select(int, int) {
   return opt_block.map_drive;
 }

@@ -1,13 +1,74 @@
+// The development-complete window: the new type's name, picture and main figures, with the
+// fanfare, until the player clicks.
+#include <cstring>
+
+#include "engine/sprite.h"
 #include "engine/step.h"
+#include "screens/data_sheets.h"
+#include "screens/music.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+#include "world/emblem.h"
+#include "world/options.h"
+#include "world/plane.h"
 #include "world/presentation.h"
 
 namespace vk {
 
-// The development-complete window comes with the toolkit's data windows; until then it ends at
-// once.
-void quantity_ok(int16_t) {
+namespace {
+
+constexpr int WIN_COL = 20, WIN_Y = 100, WIN_WIDTH = 38, WIN_HEIGHT = 200, WIN_STYLE = 0x101;
+constexpr int PICTURE_SPRITE_BASE = 1328;
+constexpr int FANFARE = 5;
+
+int done_state = 0;
+int done_col = WIN_COL, done_y = WIN_Y;
+bool done_music = false;
+
+void quantity_ok_draw(int type) {
+  plane_load(2, type);
+  const plane_rec& p = plane_slot[2];
+  done_col = WIN_COL;
+  done_y = WIN_Y;
+  data_window_open(&done_col, &done_y, WIN_WIDTH, WIN_HEIGHT, WIN_STYLE);
+  const int x = 21, y = 108;
+  text_put_centred(x, y, "開 発 完 了", WIN_WIDTH, 10, 15);
+  char long_name[sizeof(p.long_name) + 1];
+  std::memcpy(long_name, p.long_name, sizeof(p.long_name));
+  long_name[sizeof(p.long_name)] = 0;
+  text_put_centred(x, y + 20, long_name, WIN_WIDTH, 8, 15);
+  int w = 0, h = 0;
+  if (p.pic != 0 && plane_pic_load(1, p.pic, &w, &h) >= 0)
+    sprite_draw(PICTURE_SPRITE_BASE + p.pic, (x + (18 - w) / 2) * 8, y + 40 + (140 - h) / 2);
+  plane_class_draw(38, y + 40, p.roles, p.class_flags, 16, 15, 8);
+  template_draw(38, y + 60, "巡航速度 0000km", 8, 15, shown_speed(p.speed_cruise), 0, 0, 0);
+  template_draw(38, y + 80, "最大速度 0000km", 8, 15, shown_speed(p.speed_full), 0, 0, 0);
+  template_draw(38, y + 100, "航続距離 0000H0000H", 8, 15,
+                p.fuel_cruise ? p.fuel / p.fuel_cruise : 0, p.fuel_full ? p.fuel / p.fuel_full : 0,
+                0, 0);
+  int row = y + 120;
+  for (int m = 0; m < PLANE_MOUNTS; ++m) {
+    if (weapon_count_draw(38, row, p.weapons[m])) row += 18;
+  }
+}
+
+}  // namespace
+
+void quantity_ok(int16_t type) {
   step_begin();
-  step_enter(ID_quantity_ok);
+  if (step_enter(ID_quantity_ok)) done_state = 0;
+  if (done_state == 0) {
+    quantity_ok_draw(type);
+    done_music = !(opt_block.sound_flags & SOUND_BGM_NONE);
+    if (done_music) music_play(FANFARE);
+    done_state = 1;
+  }
+  step_push();
+  def_time_mouse_key(0);
+  if (!step_pop()) return;
+  if (done_music) music_stop();
+  data_window_close(done_col, done_y, WIN_WIDTH, WIN_HEIGHT);
   step_end();
 }
 

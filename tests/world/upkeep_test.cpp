@@ -56,6 +56,9 @@ TEST_F(Upkeep, WorkThatEndsExactlyStartsTheNextAircraft) {
 }
 
 TEST_F(Upkeep, TypeInDevelopmentHoldsProductionUntilItIsDone) {
+  // The player would be shown the development-complete window and the pass would wait for a
+  // click; side 1 develops here as a computer side.
+  vk::opt_block.player_side = 2;
   vk::side_table[0].stock[0].dev = 5;
   vk::town_rec& f = building(0, 1, vk::TOWN_BIG_FACTORY, 10, 10);
   f.prod_type = BOMBER;

@@ -1,0 +1,244 @@
+// The data sheet of an aircraft type and its weapon table.
+#include "screens/data_sheets.h"
+
+#include <cstring>
+
+#include "engine/gamelib.h"
+#include "engine/pages.h"
+#include "engine/sprite.h"
+#include "engine/step.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+#include "world/emblem.h"
+#include "world/options.h"
+#include "world/troop.h"
+
+namespace vk {
+
+const char* const mount_use_texts[5] = {"", "攻用", "防用", "攻防", "斜銃"};
+const char* const role_letters[8] = {"迎", "防", "護", "哨", "低", "中", "高", "偽"};
+
+namespace {
+
+constexpr int TEXT_FLAGS = 8;
+constexpr int WHITE = 15;
+constexpr int HEADING = 14;
+constexpr int SHEET_COL = 25, SHEET_Y = 60, SHEET_WIDTH = 40, SHEET_HEIGHT = 292;
+constexpr int PICTURE_COL = 1, PICTURE_Y = 28, PICTURE_WIDTH = 12, PICTURE_HEIGHT = 96;
+constexpr int PICTURE_SPRITE_BASE = 1538;
+
+enum : int { SHEET_DRAW = 0, SHEET_WAIT_PICTURE = 1, SHEET_WAIT = 2, SHEET_WEAPONS = 3 };
+
+int sheet_state = SHEET_DRAW;
+int sheet_mode = 0;
+int sheet_top = 0;
+bool sheet_picture = false;
+
+int weapons_state = 0;
+int weapons_col = 0, weapons_y = 0;
+
+const weapon_rec* weapon_of(const plane_weapon_rec& w) {
+  const int id = w.weapon & WEAPON_ID_MASK;
+  if ((w.weapon & 0x7f) == 0 || id < 1 || id > WEAPON_COUNT) return nullptr;
+  return &weapon_table[id - 1];
+}
+
+// A hex count of fuel over a burn per hex; no burn shows none.
+int hexes_of(int fuel, int burn) {
+  return burn != 0 ? fuel / burn : 0;
+}
+
+void sheet_lines_draw(const plane_rec& p, int top) {
+  const int c = 26;
+  const int fuel_scale = (p.fuel_flags & FUEL_TENS) ? 10 : 1;
+  text_put(38, top + 8, "兵器基本性能", TEXT_FLAGS, WHITE);
+  char long_name[sizeof(p.long_name) + 1];
+  std::memcpy(long_name, p.long_name, sizeof(p.long_name));
+  long_name[sizeof(p.long_name)] = 0;
+  text_put_centred(c, top + 28, long_name, 40, TEXT_FLAGS, WHITE);
+  emblem_draw(c, top + 48, p.nation);
+  icon_draw(c + 4, top + 48, p.icon, 0);
+  const int len = plane_class_draw(c + 7, top + 48, p.roles, p.class_flags, 20, WHITE, TEXT_FLAGS);
+  if (p.radar != 0)
+    template_draw(c + 8 + len, top + 48, "ﾚｰﾀﾞｰ範囲００", TEXT_FLAGS, WHITE, p.radar, 0, 0, 0);
+  template_draw(c, top + 66, "部隊機数 ００機 : 機体強度０００ ", TEXT_FLAGS, WHITE, p.planes, p.hp,
+                0, 0);
+  template_draw(c, top + 84, "生産コスト00000 : 登場年代 0000/00", TEXT_FLAGS, WHITE, p.cost,
+                p.year + 1900, p.month, 0);
+  speed_line_draw(c, top + 102, shown_speed(p.speed_cruise), p.fuel_cruise * fuel_scale,
+                  hexes_of(p.fuel, p.fuel_cruise), 0);
+  speed_line_draw(c, top + 120, shown_speed(p.speed_full), p.fuel_full * fuel_scale,
+                  hexes_of(p.fuel, p.fuel_full), 1);
+  template_draw(c, top + 138, "搭載燃料(㍑)      : 増槽 0000/0000/0000", TEXT_FLAGS, WHITE,
+                p.loadouts[0].tank, p.loadouts[1].tank, p.loadouts[2].tank, 0);
+  num_draw_right(c + 12, top + 138, p.fuel * fuel_scale, fuel_scale == 10 ? 6 : 5, TEXT_FLAGS,
+                 WHITE);
+  template_draw(c, top + 156, "上昇時間(分) 低空 000/中空 000/高空 000", TEXT_FLAGS, WHITE,
+                p.climb[0], p.climb[1], p.climb[2], 0);
+  template_draw(c, top + 174, "運動性能     低空 000/中空 000/高空 000", TEXT_FLAGS, WHITE,
+                p.evasion[1], p.evasion[2], p.evasion[3], 0);
+  for (int b = 0; b < 8; ++b)
+    text_put(28 + 2 * b, top + 193, role_letters[b], TEXT_FLAGS, (p.roles >> b) & 1 ? 12 : 0);
+  text_put(47, top + 195, "破 射 装 装 装", TEXT_FLAGS, HEADING);
+  text_put(47, top + 213, "壊 程 １ ２ ３", TEXT_FLAGS, HEADING);
+  text_put(c, top + 213, "搭載武装名", TEXT_FLAGS, HEADING);
+  int y = top + 231;
+  for (int m = 0; m < PLANE_MOUNTS; ++m) {
+    const plane_weapon_rec& w = p.weapons[m];
+    if (!weapon_count_draw(c, y, w)) continue;
+    const int16_t values[5] = {w.power, w.range, p.loadouts[0].count[m], p.loadouts[1].count[m],
+                               p.loadouts[2].count[m]};
+    template_draw_array(46, y, "000 00 00 00 00", values, TEXT_FLAGS, WHITE);
+    text_put(62, y, mount_use_texts[mount_use_code(w)], TEXT_FLAGS, WHITE);
+    y += 18;
+  }
+}
+
+// The type's picture in the small window beside the sheet: once when it is large, else a group
+// of three.
+void sheet_picture_draw(const plane_rec& p) {
+  int w = 0, h = 0;
+  if (plane_pic_load(1, p.pic, &w, &h) < 0) return;
+  const int sprite = PICTURE_SPRITE_BASE + p.pic;
+  if (w > 5 || h > 48) {
+    sprite_draw(sprite, (1 + (12 - w) / 2) * 8, 28 + (96 - h) / 2 + 8);
+    return;
+  }
+  sprite_draw(sprite, (4 - w / 2) * 8, 60 - h / 2);
+  sprite_draw(sprite, (4 - w / 2) * 8, 108 - h / 2);
+  sprite_draw(sprite, (10 - w / 2) * 8, 80 - h / 2);
+}
+
+}  // namespace
+
+int shown_speed(int stored) {
+  return opt_block.era == 0 ? stored / 3 : stored;
+}
+
+int mount_use_code(const plane_weapon_rec& w) {
+  if (w.defence_use & DEFENCE_OBLIQUE) return 4;
+  if (w.attack_use && w.defence_use) return 3;
+  if (w.attack_use) return 1;
+  if (w.defence_use) return 2;
+  return 0;
+}
+
+bool weapon_count_draw(int col, int y, const plane_weapon_rec& w) {
+  const weapon_rec* weapon = weapon_of(w);
+  if (!weapon) return false;
+  const int last = text_field_put(col, y, weapon->name, 16, 0, TEXT_FLAGS, WHITE);
+  text_put(col + last + 2, y, "×", TEXT_FLAGS, WHITE);
+  num_draw_wide(col + last + 4, y, w.shots, w.shots > 9 ? 2 : 1, TEXT_FLAGS, WHITE);
+  return true;
+}
+
+void speed_line_draw(int col, int y, int speed, int fuel, int hexes, int kind) {
+  text_put(col, y, kind == 0 ? "巡航速度" : "最大速度", TEXT_FLAGS, WHITE);
+  if (speed > 1223) {
+    const int m = speed * 100 / 1224;
+    int tenth = (m % 100) / 10;
+    if (m % 10 > 4) ++tenth;
+    template_draw(col + 9, y, "00.0M", TEXT_FLAGS, WHITE, m / 100, tenth, 0, 0);
+  } else {
+    template_draw(col + 9, y, "0000km", TEXT_FLAGS, WHITE, speed, 0, 0, 0);
+  }
+  template_draw(col + 16, y, "/ 燃料消費0000㍑ (000H)", TEXT_FLAGS, WHITE, fuel, hexes, 0, 0);
+}
+
+void unit_data_window(int type, int mode) {
+  step_begin();
+  if (step_enter(ID_unit_data_window)) {
+    sheet_state = SHEET_DRAW;
+    sheet_mode = mode;
+  }
+  const plane_rec& p = plane_slot[2];
+  if (sheet_state == SHEET_DRAW) {
+    plane_load(2, type);
+    if (sheet_mode == 0) {
+      int col = SHEET_COL, y = SHEET_Y;
+      data_window_open(&col, &y, SHEET_WIDTH, SHEET_HEIGHT, 1);
+      sheet_top = y;
+    } else {
+      page_copy(0);
+      pages_set(1);
+      frame_draw(SHEET_COL, 0, SHEET_WIDTH, SHEET_HEIGHT - 7, 1);
+      sheet_top = 0;
+    }
+    sheet_lines_draw(p, sheet_top);
+    sheet_state = sheet_mode == 0 ? SHEET_WAIT : SHEET_WEAPONS;
+  }
+  if (sheet_state == SHEET_WEAPONS) {
+    step_push();
+    troop_weapon_window(14, 296, 1);
+    if (!step_pop()) return;
+    sheet_state = SHEET_WAIT;
+  }
+  if (sheet_state == SHEET_WAIT) {
+    sheet_picture = p.pic != 0;
+    if (sheet_picture) {
+      if (sheet_mode == 0) {
+        int col = PICTURE_COL, y = PICTURE_Y;
+        data_window_open(&col, &y, PICTURE_WIDTH, PICTURE_HEIGHT, 1);
+      } else {
+        frame_draw(PICTURE_COL, PICTURE_Y, PICTURE_WIDTH, PICTURE_HEIGHT - 7, 1);
+      }
+      sheet_picture_draw(p);
+      sheet_state = SHEET_WAIT_PICTURE;
+    }
+  }
+  step_push();
+  def_time_mouse_key(0);
+  if (!step_pop()) return;
+  if (sheet_mode == 0) {
+    if (sheet_picture) data_window_close(PICTURE_COL, PICTURE_Y, PICTURE_WIDTH, PICTURE_HEIGHT);
+    data_window_close(SHEET_COL, sheet_top, SHEET_WIDTH, SHEET_HEIGHT);
+  } else {
+    pages_set(0);
+  }
+  step_end();
+}
+
+void troop_weapon_window(int col, int y, int drawn_only) {
+  step_begin();
+  if (step_enter(ID_troop_weapon_window)) {
+    weapons_state = 0;
+    weapons_col = col;
+    weapons_y = y;
+  }
+  if (weapons_state == 0) {
+    if (drawn_only == 0) {
+      data_window_open(&weapons_col, &weapons_y, 52, 90, 1);
+      plane_load(2, cur_troop.type);
+    } else {
+      frame_draw(weapons_col, weapons_y, 52, 83, 1);
+    }
+    const plane_rec& p = plane_slot[2];
+    const int c = weapons_col, top = weapons_y;
+    text_put(c + 1, top + 8, "兵器名           対地, 低, 中, 高, 力, 数,射程,種類", TEXT_FLAGS,
+             WHITE);
+    int row = top + 26;
+    for (int m = 0; m < PLANE_MOUNTS; ++m) {
+      const plane_weapon_rec& w = p.weapons[m];
+      const weapon_rec* weapon = weapon_of(w);
+      if (!weapon) continue;
+      text_field_put(c + 1, row, weapon->name, 16, 0, TEXT_FLAGS, WHITE);
+      const int16_t values[7] = {w.hit[0], w.hit[1], w.hit[2], w.hit[3], w.power, w.shots, w.range};
+      template_draw_array(c + 19, row, "000%000%000%000%000 000  00", values, TEXT_FLAGS, WHITE);
+      text_put(c + 48, row, mount_use_texts[mount_use_code(w)], TEXT_FLAGS, WHITE);
+      row += 18;
+    }
+    if (drawn_only != 0) {
+      step_end();
+      return;
+    }
+    weapons_state = 1;
+  }
+  step_push();
+  def_time_mouse_key(0);
+  if (!step_pop()) return;
+  data_window_close(weapons_col, weapons_y, 52, 90);
+  step_end();
+}
+
+}  // namespace vk

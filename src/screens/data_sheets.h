@@ -1,0 +1,49 @@
+// The figures of an aircraft type and of one troop: the list of every type of the era, the data
+// sheet of a type with its weapon table, and the small status windows of the troop in cur_troop.
+#pragma once
+#include <cstdint>
+
+#include "world/plane.h"
+
+namespace vk {
+
+// Use of a weapon mount as the sheets name it, by use code 0..4, and the role letters of the
+// eight ROLE_* bits.
+extern const char* const mount_use_texts[5];
+extern const char* const role_letters[8];
+
+// The sort key of the type list (0 by nation, 1 by era, 2 by cost) and its first visible row.
+extern int16_t unit_list_key;
+extern int16_t unit_list_first;
+
+// 4 oblique gun, 3 attack and defence, 1 attack only, 2 defence only, 0 none.
+int mount_use_code(const plane_weapon_rec& w);
+// Every listed type of the era (nation set, not special) into list (240 bytes, cleared first),
+// sorted by the current key with ties by type id; returns the count.
+int plane_list_sort(uint8_t* list);
+
+// The weapon's name of a mount at (col, y), "×" one column after it and, two columns further,
+// the shots per aircraft in full-width digits; false for an empty mount (nothing drawn).
+bool weapon_count_draw(int col, int y, const plane_weapon_rec& w);
+// A speed as the sheets show it: the stored figure, divided by 3 for the first era's file.
+int shown_speed(int stored);
+
+// The list of every aircraft type of the era (step routine).
+void unit_data_list();
+// The data sheet of a type: mode 0 over the current screen, mode 1 the whole sheet on page 1
+// with the weapon table (step routine).
+void unit_data_window(int type, int mode);
+// One speed line of the sheet: kind 0 cruise, 1 top speed.
+void speed_line_draw(int col, int y, int speed, int fuel, int hexes, int kind);
+// The weapon table of the type in slot 2 (drawn_only 1) or of cur_troop's type (step routine).
+void troop_weapon_window(int col, int y, int drawn_only);
+
+// Status windows of cur_troop (step routines): its history, experience, fatigue, movement and
+// fuel.
+void troop_data_window();
+void troop_level_window(int col, int y);
+void tiredness_window(int col, int y);
+void troop_speed_window(int col, int y);
+void troop_fuel_window(int col, int y);
+
+}  // namespace vk

@@ -1,0 +1,45 @@
+// The pick list of a hex and the information windows of the objects on the map: troops, bases,
+// missile salvos, unidentified radar contacts and buildings, with the pending request they leave
+// for the calling command bar.
+#pragma once
+#include <cstdint>
+
+#include "ui/screen_calls.h"
+
+namespace vk {
+
+// Object mask of point_menu.
+enum : int {
+  PICK_TROOPS = 0x01,
+  PICK_BASES = 0x02,
+  PICK_MISSILES = 0x04,
+  PICK_TOWN = 0x08,
+  PICK_POINT = 0x10,
+  PICK_STATIONED = 0x20,
+};
+constexpr int PICK_LIST_MAX = 20;
+
+// picked_kind, picked_index, point_menu, missail_window, town_window and ufo_window are
+// declared with the map clicks' calls (ui/screen_calls.h).
+
+// Building index + 1 of the airport window from which a stationed troop was picked; 0 none.
+extern int16_t return_town;
+
+// The list point_menu built last: kinds and table indices, and their number.
+extern int8_t pick_kinds[PICK_LIST_MAX];
+extern uint8_t pick_indices[PICK_LIST_MAX];
+extern int16_t pick_count;
+
+// Fills the pick list of hex (hx, hy) for the objects of `mask`; returns its length (0 for a hex
+// outside the play area).
+int pick_list_build(int hx, int hy, int mask);
+
+// Lets the player pick a hex or an object on the main map, the map still movable (step
+// routine): the kind picked or -1; a, b the hex for a point, else -1 and the table index.
+int16_t point_sel(int* a, int* b, int mask);
+
+// Information windows beside the object's hex (step routines without result).
+void troop_window(int index);
+void base_window(int index);
+
+}  // namespace vk

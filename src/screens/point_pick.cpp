@@ -1,0 +1,341 @@
+// The pick list of a hex: what the player can see there, in a fixed order, and the chooser that
+// opens when more than one thing lies on the hex.
+#include "engine/step.h"
+#include "screens/object_windows.h"
+#include "ui/map_nav.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/view_origin.h"
+#include "ui/widgets.h"
+#include "ui/window_table.h"
+#include "world/base.h"
+#include "world/emblem.h"
+#include "world/options.h"
+#include "world/presentation.h"
+#include "world/town.h"
+#include "world/troop.h"
+
+namespace vk {
+
+int8_t pick_kinds[PICK_LIST_MAX];
+uint8_t pick_indices[PICK_LIST_MAX];
+int16_t pick_count = 0;
+
+namespace {
+
+constexpr int MENU_COL = 25;
+constexpr int MENU_WIDTH = 30;
+const char* const band_letters[5] = {"無", "地", "低", "中", "高"};
+
+int menu_state = 0;
+int menu_y = 0;
+
+void pick_add(int kind, int index) {
+  if (pick_count >= PICK_LIST_MAX) return;
+  pick_kinds[pick_count] = static_cast<int8_t>(kind);
+  pick_indices[pick_count] = static_cast<uint8_t>(index);
+  ++pick_count;
+}
+
+// The building and the stationed troops take the last place of a full list.
+void pick_add_last(int kind, int index) {
+  if (pick_count >= PICK_LIST_MAX) pick_count = PICK_LIST_MAX - 1;
+  pick_add(kind, index);
+}
+
+// First building of the table at the hex; -1 none.
+int town_at(int hx, int hy) {
+  for (int i = 0; i < TOWN_COUNT; ++i) {
+    const town_rec& t = town_table[i];
+    if (t.code == 0) break;
+    if (t.x == hx && t.y == hy) return i;
+  }
+  return -1;
+}
+
+int nation_of(int side) {
+  return side >= 1 && side <= SIDE_COUNT ? side_table[side - 1].nation : 0;
+}
+
+int band_of(int band) {
+  return band >= 0 && band <= 4 ? band : 0;
+}
+
+// One row of the chooser: the emblem, the band letter and the picture as labels of the row's
+// item, and the name as its text.
+void pick_row_draw(int i, int hx, int hy) {
+  const int kind = pick_kinds[i];
+  const int index = pick_indices[i];
+  const int item = window_base + i;
+  const int y = menu_y + 9 + 19 * i;
+  const uint8_t hex_code = terrain_map[map_index(hx, hy)] & 0x3f;
+  int side = 0, band = ALT_GROUND;
+  switch (kind) {
+    case KIND_TROOP:
+    case KIND_UFO:
+      side = kind == KIND_TROOP ? troop_table[index].side : 0;
+      band = troop_table[index].alt;
+      break;
+    case KIND_BASE:
+      side = base_table[index].side;
+      band = base_table[index].alt;
+      break;
+    case KIND_MISSILE:
+      side = missile_table[index].side;
+      band = missile_table[index].alt;
+      break;
+    case KIND_TOWN: side = town_code_owner(town_table[index].code); break;
+    default: side = town_code_owner(hex_code); break;
+  }
+  item_labels_clear(item);
+  const int nation = nation_of(side);
+  if (nation != 0) {
+    emblem_draw(26, y, nation);
+    emblem_label_add(item);
+  }
+  text_put(30, y, band_letters[band_of(band)], 8, 15);
+  text_last_label_add(item);
+  switch (kind) {
+    case KIND_TROOP: icon_draw(33, y, troop_table[index].icon, side); break;
+    case KIND_UFO: icon_draw(33, y, 0, 0); break;
+    case KIND_BASE: icon_draw(33, y, base_table[index].icon, side); break;
+    case KIND_MISSILE: icon_draw(33, y, missile_table[index].icon, side); break;
+    default: break;
+  }
+  if (kind == KIND_TOWN || kind == KIND_POINT) {
+    tile_icon_draw(33, y + 2, kind == KIND_TOWN ? town_table[index].code & 0x3f : hex_code);
+    tile_icon_label_add(item);
+  } else {
+    icon_last_label_add(item);
+  }
+  switch (kind) {
+    case KIND_TROOP: text_field_put(36, y, troop_table[index].type_name, 16, 0, 9, 15); break;
+    case KIND_UFO: text_put(36, y, "未確認機", 9, 15); break;
+    case KIND_BASE: text_field_put(36, y, base_table[index].name, 16, 0, 9, 15); break;
+    case KIND_MISSILE: text_put(36, y, "ミサイル", 9, 15); break;
+    case KIND_TOWN:
+      text_put(36, y, town_kind_names[town_kind(town_table[index].code)], 9, 15);
+      break;
+    default: template_draw(36, y, "X00,Y00", 9, 15, hx - 1, hy - 1, 0, 0); break;
+  }
+  text_last_item_set_keep(item, 1);
+}
+
+int16_t pick_result(int i) {
+  return static_cast<int16_t>(pick_kinds[i] | pick_indices[i] << 8);
+}
+
+int menu_hx = 0, menu_hy = 0;
+
+}  // namespace
+
+int pick_list_build(int hx, int hy, int mask) {
+  pick_count = 0;
+  if (!hex_in_play(hx, hy)) return 0;
+  const int cell = map_index(hx, hy);
+  const bool all_seen = (opt_block.map_options & MAP_SEARCH_OFF) != 0;
+  if ((mask & PICK_TROOPS) && (hex_flags[cell] & HEX_TROOP)) {
+    for (int i = 0; i < TROOP_COUNT && pick_count < PICK_LIST_MAX; ++i) {
+      const troop_rec& t = troop_table[i];
+      if (t.side <= 0 || t.planes == 0 || t.x != hx || t.y != hy) continue;
+      if (all_seen || (t.seen & player_mask_seen))
+        pick_add(KIND_TROOP, i);
+      else if (t.seen & player_mask_radar)
+        pick_add(KIND_UFO, i);
+    }
+  }
+  if ((mask & PICK_BASES) && (hex_flags[cell] & HEX_BASE)) {
+    for (int i = 0; i < BASE_COUNT && pick_count < PICK_LIST_MAX; ++i) {
+      const base_rec& b = base_table[i];
+      if (b.side == 0 || b.count == 0 || b.x != hx || b.y != hy) continue;
+      if (all_seen || (b.seen & player_mask_seen)) pick_add(KIND_BASE, i);
+    }
+  }
+  if ((mask & PICK_MISSILES) && (hex_flags[cell] & HEX_MISSILE)) {
+    for (int i = 0; i < MISSILE_COUNT && pick_count < PICK_LIST_MAX; ++i) {
+      const missile_rec& m = missile_table[i];
+      if (m.side != 0 && m.x == hx && m.y == hy) pick_add(KIND_MISSILE, i);
+    }
+  }
+  const bool building = is_building(terrain_map[cell]);
+  const int town = building ? town_at(hx, hy) : -1;
+  if ((mask & PICK_TOWN) && town >= 0 && !(town_table[town].owner & TOWN_OUT))
+    pick_add_last(KIND_TOWN, town);
+  if (mask & PICK_POINT) pick_add(KIND_POINT, 0);
+  if ((mask & PICK_STATIONED) && town >= 0) {
+    const town_rec& a = town_table[town];
+    if (town_kind(a.code) == TOWN_AIRPORT && a.owner == opt_block.player_side) {
+      for (int s = 0; s < 4; ++s) {
+        const int slot = a.slots[s];
+        if (slot < 1 || slot > TROOP_COUNT) continue;
+        const troop_rec& t = troop_table[slot - 1];
+        if (t.side > 0 && t.alt == 0) pick_add_last(KIND_TROOP, slot - 1);
+      }
+    }
+  }
+  return pick_count;
+}
+
+int16_t point_menu(int hx, int hy, int mask) {
+  step_begin();
+  if (step_enter(ID_point_menu)) {
+    menu_state = 0;
+    menu_hx = hx;
+    menu_hy = hy;
+    const int n = pick_list_build(hx, hy, mask);
+    if (n == 0) {
+      step_end();
+      return -1;
+    }
+    if (n == 1) {
+      step_end();
+      return pick_result(0);
+    }
+  }
+  if (menu_state == 0) {
+    menu_y = 200 - 10 * pick_count;
+    menu_box_open(MENU_COL, menu_y, MENU_WIDTH, pick_count);
+    for (int i = 0; i < pick_count; ++i) pick_row_draw(i, menu_hx, menu_hy);
+    menu_state = 1;
+  }
+  step_push();
+  const int16_t r = window_menu(-1);
+  if (!step_pop()) return -1;
+  menu_box_close(MENU_COL, menu_y, MENU_WIDTH, pick_count);
+  step_end();
+  return r >= 0 && r < pick_count ? pick_result(r) : -1;
+}
+
+namespace {
+
+enum : int {
+  SEL_OPEN,
+  SEL_MENU,
+  SEL_PICK,
+  SEL_MAIN_DRAG,
+  SEL_SUB_DRAG,
+  SEL_XROLL,
+  SEL_YROLL,
+};
+enum : int { MAP_MAIN = 0, MAP_SUB = 1, MAP_SCALE = 2, MAP_HBAR = 3, MAP_VBAR = 4 };
+
+int sel_state = SEL_OPEN;
+int sel_mask = 0;
+int sel_hx = 0, sel_hy = 0;
+
+bool detail_scale() {
+  return (opt_block.view_flags & VIEW_DETAIL) != 0;
+}
+
+// After the view moved: the main map with the troop's route in detail scale, the sub map's
+// window in whole-map scale.
+void view_moved() {
+  if (detail_scale())
+    main_map_route_draw();
+  else
+    sub_map_draw();
+}
+
+}  // namespace
+
+int16_t point_sel(int* a, int* b, int mask) {
+  step_begin();
+  if (step_enter(ID_point_sel)) {
+    sel_state = SEL_OPEN;
+    sel_mask = mask;
+  }
+  for (;;) {
+    switch (sel_state) {
+      case SEL_OPEN:
+        window_level_push();
+        map_screen_rects_set(window_base);
+        sel_state = SEL_MENU;
+        break;
+      case SEL_MENU: {
+        step_push();
+        const int16_t r = window_menu(-1);
+        if (!step_pop()) return -1;
+        if (r < 0) {
+          window_level_pop();
+          step_end();
+          return -1;
+        }
+        if (r == MAP_MAIN) {
+          if (mouse_to_hex(&sel_hx, &sel_hy) == 0) sel_state = SEL_PICK;
+        } else if (r == MAP_SUB) {
+          if (detail_scale()) sel_state = SEL_SUB_DRAG;
+        } else if (r == MAP_SCALE) {
+          view_detail_toggle();
+          main_map_route_draw();
+        } else if (r == MAP_HBAR) {
+          sel_state = SEL_XROLL;
+        } else if (r == MAP_VBAR) {
+          sel_state = SEL_YROLL;
+        }
+        break;
+      }
+      case SEL_PICK: {
+        step_push();
+        const int16_t r = point_menu(sel_hx, sel_hy, sel_mask);
+        if (!step_pop()) return -1;
+        if (r != -1) {
+          const int kind = r & 0xff;
+          if (kind == KIND_POINT) {
+            *a = sel_hx;
+            *b = sel_hy;
+          } else {
+            *a = -1;
+            *b = (r >> 8) & 0xff;
+          }
+          window_level_pop();
+          step_end();
+          return static_cast<int16_t>(kind);
+        }
+        sel_state = detail_scale() ? SEL_MENU : SEL_MAIN_DRAG;
+        break;
+      }
+      case SEL_MAIN_DRAG:
+        step_push();
+        main_map_menu();
+        if (!step_pop()) return -1;
+        main_map_route_draw();
+        sel_state = SEL_MENU;
+        break;
+      case SEL_SUB_DRAG:
+        step_push();
+        sub_map_menu();
+        if (!step_pop()) return -1;
+        main_map_route_draw();
+        sel_state = SEL_MENU;
+        break;
+      case SEL_XROLL: {
+        step_push();
+        const int16_t p =
+            view_area_xroll(view_origin_x, 60, detail_scale() ? 30 : 7, window_base + MAP_HBAR);
+        if (!step_pop()) return -1;
+        if (p >= 0 && p != view_origin_x) {
+          view_origin_x = p;
+          view_moved();
+        }
+        sel_state = SEL_MENU;
+        break;
+      }
+      case SEL_YROLL: {
+        step_push();
+        const int16_t p =
+            view_area_yroll(view_origin_y, 60, detail_scale() ? 30 : 10, window_base + MAP_VBAR);
+        if (!step_pop()) return -1;
+        if (p >= 0 && p != view_origin_y) {
+          view_origin_y = p;
+          view_moved();
+        }
+        sel_state = SEL_MENU;
+        break;
+      }
+      default: step_end(); return -1;
+    }
+  }
+}
+
+}  // namespace vk

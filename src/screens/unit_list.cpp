@@ -1,0 +1,180 @@
+// The list of every aircraft type of the era, sortable by nation, era or production cost; a row
+// opens the type's data sheet.
+#include "engine/gamelib.h"
+#include "engine/step.h"
+#include "screens/data_sheets.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/widgets.h"
+#include "ui/window_table.h"
+#include "world/emblem.h"
+#include "world/map_load_calls.h"
+#include "world/troop.h"
+
+namespace vk {
+
+int16_t unit_list_key = 0;
+int16_t unit_list_first = 0;
+
+namespace {
+
+constexpr int ROWS = 17;
+constexpr int ROW_HEIGHT = 21;
+constexpr int ITEM_UP = 3, ITEM_DOWN = 4, ITEM_TRACK = 5, ITEM_ROW = 6;
+
+enum : int { LIST_BUILD = 0, LIST_SELECT = 1, LIST_SHEET = 2, LIST_DRAG = 3, LIST_AGAIN = 99 };
+
+uint8_t unit_list[PLANE_TYPES];
+int unit_count = 0;
+int list_state = LIST_BUILD;
+int sheet_type = 0;
+
+// True when type a goes before type b under the key; ties go by type id.
+bool sorts_before(int a, int b, int key) {
+  const plane_list_rec& pa = plane_list[a - 1];
+  const plane_list_rec& pb = plane_list[b - 1];
+  int ka = 0, kb = 0;
+  switch (key) {
+    case 1:
+      ka = pa.year * 16 + pa.month;
+      kb = pb.year * 16 + pb.month;
+      break;
+    case 2:
+      ka = pa.cost;
+      kb = pb.cost;
+      break;
+    default:
+      ka = pa.nation;
+      kb = pb.nation;
+      break;
+  }
+  return ka != kb ? ka < kb : a < b;
+}
+
+void rows_draw() {
+  for (int i = 0; i < ROWS; ++i) {
+    const int top = 34 + i * ROW_HEIGHT;
+    const int y = 37 + i * ROW_HEIGHT;
+    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
+    box_last_invert();
+    const int n = unit_list_first + i;
+    num_draw_right(19, y + 1, n + 1, 3, 8, 15);
+    text_last_invert();
+    if (n >= unit_count) continue;
+    const int type = unit_list[n];
+    const plane_list_rec& p = plane_list[type - 1];
+    emblem_draw(23, y, p.nation);
+    emblem_redraw();
+    icon_draw(28, y, p.icon, 0);
+    icon_last_invert();
+    const int last = text_field_put(31, y, p.name, 16, 0, 8, 15);
+    text_last_invert();
+    plane_class_draw(31 + last + 3, y, p.roles, p.class_flags, 28, 15, 8);
+    text_last_invert();
+  }
+  scroll_bar_v_draw(unit_list_first, unit_count, ROWS, window_base + ITEM_TRACK);
+}
+
+}  // namespace
+
+int plane_list_sort(uint8_t* list) {
+  for (int i = 0; i < PLANE_TYPES; ++i) list[i] = 0;
+  int count = 0;
+  for (int type = 1; type <= PLANE_TYPES; ++type) {
+    const plane_list_rec& p = plane_list[type - 1];
+    if (p.nation != 0 && !(p.class_flags & PLANE_SPECIAL))
+      list[count++] = static_cast<uint8_t>(type);
+  }
+  for (int i = 0; i < count; ++i) {
+    int best = i;
+    for (int j = i + 1; j < count; ++j)
+      if (sorts_before(list[j], list[best], unit_list_key)) best = j;
+    const uint8_t t = list[i];
+    list[i] = list[best];
+    list[best] = t;
+  }
+  return count;
+}
+
+void unit_data_list() {
+  step_begin();
+  if (step_enter(ID_unit_data_list)) list_state = LIST_BUILD;
+  for (;;) {
+    switch (list_state) {
+      case LIST_BUILD:
+        unit_count = plane_list_sort(unit_list);
+        if (unit_count < unit_list_first + ROWS) unit_list_first = 0;
+        list_header_open();
+        window_level_push();
+        top_bar_build(window_base, 0, "国別 年代 生産");
+        list_pane_set(window_base + ITEM_UP, ROWS, ROW_HEIGHT);
+        rows_draw();
+        list_state = LIST_SELECT;
+        break;
+      case LIST_SELECT: {
+        step_push();
+        const int16_t r = window_menu(-1);
+        if (!step_pop()) return;
+        if (r < 0) {
+          window_level_pop();
+          map_frame_draw(1 | 2 | 16, window_base);
+          map_pane_redraw();
+          list_header_close();
+          step_end();
+          return;
+        }
+        if (r <= 2) {
+          if (r == unit_list_key) {
+            beep(1);
+          } else {
+            unit_list_key = r;
+            unit_count = plane_list_sort(unit_list);
+            rows_draw();
+          }
+        } else if (r == ITEM_UP) {
+          if (unit_list_first > 0) {
+            --unit_list_first;
+            rows_draw();
+          }
+        } else if (r == ITEM_DOWN) {
+          if (unit_list_first < unit_count - ROWS) {
+            ++unit_list_first;
+            rows_draw();
+          }
+        } else if (r == ITEM_TRACK) {
+          list_state = LIST_DRAG;
+        } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS &&
+                   unit_list_first + r - ITEM_ROW < unit_count) {
+          sheet_type = unit_list[unit_list_first + r - ITEM_ROW];
+          list_state = LIST_SHEET;
+        }
+        break;
+      }
+      case LIST_SHEET:
+        step_push();
+        unit_data_window(sheet_type, 1);
+        if (!step_pop()) return;
+        list_state = LIST_AGAIN;
+        break;
+      case LIST_DRAG: {
+        step_push();
+        const int16_t p =
+            view_area_yroll(unit_list_first, unit_count, ROWS, window_base + ITEM_TRACK);
+        if (!step_pop()) return;
+        if (p >= 0 && p != unit_list_first) {
+          unit_list_first = p;
+          rows_draw();
+        }
+        list_state = LIST_SELECT;
+        break;
+      }
+      default:
+        // The data sheet left page 0 as it was, so nothing needs drawing again.
+        list_state = LIST_SELECT;
+        break;
+    }
+  }
+}
+
+}  // namespace vk
