@@ -15,5 +15,9 @@ int sub_mouse_to_hex(int* hx, int* hy);
 void main_map_draw();
 void sub_map_draw();
 void map_pane_redraw();
+// Clears the table from `first` and registers the five map screen entries; the next entry.
+int16_t map_screen_rects_set(int first);
+// Draws the map frame's parts and registers their entries from `first`; the next free entry.
+int16_t map_frame_draw(int parts, int first);
 
 }  // namespace vk
