@@ -9,6 +9,7 @@
 #include "screens/war_graphs.h"
 #include "ui/line_map.h"
 #include "ui/map_view.h"
+#include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
 #include "world/options.h"

@@ -8,6 +8,7 @@
 #include "engine/step.h"
 #include "ui/common_menus.h"
 #include "ui/panel.h"
+#include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
 #include "world/world.h"

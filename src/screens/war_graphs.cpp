@@ -9,6 +9,7 @@
 #include "engine/step.h"
 #include "ui/map_view.h"
 #include "ui/number_input.h"
+#include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"

@@ -5,10 +5,13 @@
 #include "ui/line_map.h"
 #include "ui/map_view.h"
 #include "ui/number_input.h"
+#include "ui/popup.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 
 namespace vk {
+
+const int16_t side_colour[8] = {15, 9, 10, 12, 14, 15, 15, 0};
 
 int16_t map_screen_rects_set(int first) {
   window_rects_clear(first);

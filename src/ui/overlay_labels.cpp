@@ -6,6 +6,7 @@
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "ui/overlays.h"
+#include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/view_origin.h"
 #include "world/hex.h"

@@ -1,7 +1,11 @@
 // Declared ahead of its owner.
 #pragma once
+#include <cstdint>
 
 namespace vk {
+
+// The colour of each side number 0-7 on the map and in the lists.
+extern const int16_t side_colour[8];
 
 // A 16 x 16 icon of `sprite` over a square of `colour` at (col * 8, y) with its frame, in the
 // highlighted look when `highlighted` is non-zero.

@@ -21,9 +21,6 @@ constexpr int NUM_BUF_DIGITS = 12;  // the number buffer: 12 characters and a NU
 constexpr int TEMPLATE_LEN = 80;    // a template or its expansion, NUL included
 constexpr int TEXT_FIELD_MAX = 80;  // longest name field
 
-// The colour of each side number 0-7 on the map and in the lists.
-extern const int16_t side_colour[8];
-
 // The ten full-width digits, two bytes and a NUL each.
 extern const char wide_digits[10][3];
 

@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "overlay_fixture.h"
 #include "ui/overlays.h"
+#include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "world/options.h"
 #include "world/presentation.h"
