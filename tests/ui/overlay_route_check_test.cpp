@@ -49,6 +49,31 @@ TEST_F(OverlayRouteCheck, DotsOnTheDetailPaneInTheLineMapsColour) {
   EXPECT_GT(count(x, y, x + 15, y + 11, 15), 0);
 }
 
+TEST_F(OverlayRouteCheck, DotsOfTheWholeMapAndOfTheSubPanesWindow) {
+  vk::opt_block.view_flags = vk::VIEW_LINE_MAP;
+  vk::view_origin_x = 5, vk::view_origin_y = 4;
+  // Whole-map main pane: (12, 10) at column 12 + 16, y 6 * 10 + 21; an odd row 4 px right.
+  vk::route_dot_draw(12, 10, 0);
+  EXPECT_GT(count(8 * 28, 81, 8 * 28 + 7, 88, 7), 0);
+  vk::route_dot_draw(12, 11, 0);
+  EXPECT_GT(count(8 * 28 + 4, 87, 8 * 28 + 11, 94, 7), 0);
+  // Nothing outside the play area.
+  page_black();
+  vk::route_dot_draw(1, 10, 0);
+  vk::route_dot_draw(12, 62, 0);
+  EXPECT_EQ(count(0, 0, 639, 399, 7), 0);
+  // The sub pane's window holds columns 7..13 and rows 6..15 of this origin; its dots keep the
+  // tile colour (black without the hex frame, so white with it).
+  vk::opt_block.map_options = vk::MAP_HEX_FRAME;
+  vk::route_dot_draw(10, 8, 2);
+  const int x = 8 * (2 * 5 - 4) + 4, y = 12 * 4 - 4;
+  EXPECT_GT(count(x, y, x + 15, y + 11, 15), 0);
+  page_black();
+  vk::route_dot_draw(14, 8, 2);
+  vk::route_dot_draw(10, 16, 2);
+  EXPECT_EQ(count(0, 0, 639, 399, 15), 0) << "outside the window";
+}
+
 TEST_F(OverlayRouteCheck, SmallTimeLabelIsCutAtTheRightEdge) {
   // View column 28: on an even row all five characters fit, on an odd row the fifth would start
   // right of x 624 and is left out.
