@@ -2,15 +2,12 @@
 // its hexes).
 #pragma once
 
+#include "ui/overlays.h"
+
 namespace vk {
 
 // Modes of line_map_labels_draw: labels and trails are drawn at detail scale only.
 constexpr int LABELS_WHOLE = 0;
 constexpr int LABELS_DETAIL = 3;
-
-void line_map_labels_draw(int col, int y, int hx0, int hy0, int ncols, int nrows, int mode);
-void routes_all_draw();
-void range_rings_draw(int side, int kind);
-void troop_route_draw();
 
 }  // namespace vk
