@@ -106,7 +106,8 @@ const char* dd_error_name(int code) {
 }
 
 void dd_error_box(int code) {
-  if (dd_error_shown != 1) return;
+  // Without a platform (the world's own tests, the tools) there is nobody to show the box to.
+  if (dd_error_shown != 1 || !platform::backend_present()) return;
   dd_error_shown = 0;
   platform::backend().message_box(dd_error_name(code), "DDERR", platform::BOX_OK, main_hwnd != 0);
 }
