@@ -1,8 +1,8 @@
 // Icons: the side colours, the 18 x 18 frame, the highlighted look and the remembered icon.
 #include "engine/pages.h"
 #include "engine/video.h"
-#include "ui/popup.h"
 #include "popup_fixture.h"
+#include "ui/popup.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/draw.h"
 #include "engine/video.h"
-#include "ui/panel.h"
 #include "nav_fixture.h"
+#include "ui/panel.h"
 #include "world/world.h"
 
 namespace {

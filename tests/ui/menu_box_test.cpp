@@ -1,7 +1,7 @@
 // Menu boxes and data windows: rows, clamping to the screen and the areas they save.
+#include "popup_fixture.h"
 #include "ui/popup.h"
 #include "ui/window_table.h"
-#include "popup_fixture.h"
 
 namespace {
 

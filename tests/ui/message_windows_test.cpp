@@ -2,8 +2,8 @@
 // a message reports.
 #include <string>
 
-#include "ui/popup.h"
 #include "popup_fixture.h"
+#include "ui/popup.h"
 
 namespace {
 

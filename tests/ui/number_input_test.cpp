@@ -1,8 +1,8 @@
 // The number and time input: bounds, buttons, the slider, the half-day arithmetic and cancel.
 #include "ui/number_input.h"
+#include "popup_fixture.h"
 #include "ui/popup.h"
 #include "ui/window_table.h"
-#include "popup_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // limit of nine and the full surface.
 #include "engine/gamelib.h"
 #include "engine/shell.h"
-#include "ui/popup.h"
 #include "popup_fixture.h"
+#include "ui/popup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Scroll bars: the thumb's extent and place, and the drags of the thumb.
+#include "popup_fixture.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
-#include "popup_fixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // and the main pane, and the map's scroll bars.
 #include <gtest/gtest.h>
 
+#include "nav_fixture.h"
 #include "ui/map_nav.h"
 #include "ui/map_view.h"
 #include "ui/view_origin.h"
 #include "ui/window_table.h"
-#include "nav_fixture.h"
 #include "world/options.h"
 
 namespace {

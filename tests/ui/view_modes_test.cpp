@@ -2,9 +2,9 @@
 // the hex marks and blinking they switch.
 #include <gtest/gtest.h>
 
+#include "nav_fixture.h"
 #include "ui/map_nav.h"
 #include "ui/view_origin.h"
-#include "nav_fixture.h"
 #include "world/hex.h"
 #include "world/presentation.h"
 #include "world/search.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "popup_fixture.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
 #include "ui/view_origin.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
-#include "popup_fixture.h"
 
 namespace {
 
