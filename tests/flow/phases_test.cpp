@@ -134,6 +134,28 @@ class PhasesTest : public flowtest::WorldTest {
       if (frame(main)) return true;
     return false;
   }
+  // Whether a routine is running on some level of the step stack.
+  static bool running(int id) {
+    for (int level = 0; level < vk::STEP_LEVELS; ++level)
+      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
+    return false;
+  }
+  // Answers the windows a command left open as a player does: the mouse rests for a few frames,
+  // then the right button is pressed and let go; until `done` holds. True when the main ended.
+  static bool answer(void (*main)(), const std::function<bool()>& done) {
+    for (int round = 0; round < 10 && !done(); ++round) {
+      mouse(300, 200, 0);
+      for (int i = 0; i < 3; ++i)
+        if (frame(main)) return true;
+      mouse(300, 200, 2);
+      if (frame(main)) return true;
+      mouse(300, 200, 0);
+      for (int i = 0; i < 3; ++i)
+        if (frame(main)) return true;
+    }
+    EXPECT_TRUE(done()) << "the windows were not answered";
+    return false;
+  }
   // GO on the planning bar, then the start pop-up's first row clicked with `buttons`; true when
   // the planning phase ended.
   static bool go_and_choose(int buttons) {
@@ -380,23 +402,44 @@ TEST_F(PhasesTest, PickedObjectsAreServed) {
   clock_set(18, 0);
   vk::map_hdr.turn_flags = 3;
   ASSERT_FALSE(planning_to_bar());
-  for (int index : {3, 300}) {
+  // A building of a side, so that its window opens and waits.
+  int building = -1;
+  for (int i = 0; i < vk::TOWN_COUNT && vk::town_table[i].code != 0 && building < 0; ++i)
+    if (vk::town_table[i].code >= vk::TOWN_CODE_OWNED) building = i;
+  ASSERT_GE(building, 0) << "the map has no building of a side";
+  for (int index : {building, 300}) {
     SCOPED_TRACE(index);
     vk::picked_kind = 4;
     vk::picked_index = static_cast<int16_t>(index);
-    // LIST: its screen ends at once, and the building's window after it.
+    // LIST: its screen ends at once, and the building's window opens after it.
     EXPECT_FALSE(click(vk::setup_main, 170, 8, 3));
     EXPECT_EQ(vk::picked_kind, 0);
+    if (index == building) {
+      EXPECT_TRUE(running(vk::ID_town_window));
+      EXPECT_EQ(vk::setup_state, vk::SU_MENU);
+      EXPECT_FALSE(answer(vk::setup_main, [] { return vk::setup_state == vk::SU_BAR; }));
+    }
+    EXPECT_FALSE(running(vk::ID_town_window));
     EXPECT_EQ(vk::setup_state, vk::SU_BAR);
   }
   vk::step_reset();
   realtime_enter();
   vk::opt_block.stop_mode = vk::STOP_10MIN;
   ASSERT_TRUE(realtime_to_bar());
+  // A troop of another side: its information window.
+  int troop = -1;
+  for (int i = 0; i < vk::TROOP_COUNT && troop < 0; ++i)
+    if (vk::troop_table[i].side > 0 && vk::troop_table[i].side != vk::opt_block.player_side)
+      troop = i;
+  ASSERT_GE(troop, 0) << "the map has no troop of another side";
   vk::picked_kind = 1;
-  vk::picked_index = 0;
+  vk::picked_index = static_cast<int16_t>(troop);
   EXPECT_FALSE(click(vk::vlk_main, 170, 8, 3));
   EXPECT_EQ(vk::picked_kind, 0);
+  EXPECT_TRUE(running(vk::ID_troop_window));
+  EXPECT_EQ(vk::vlk_state, vk::ML_MENU);
+  EXPECT_FALSE(answer(vk::vlk_main, [] { return vk::vlk_state != vk::ML_MENU; }));
+  EXPECT_FALSE(running(vk::ID_troop_window));
   EXPECT_FALSE(vk::ui_flags & vk::UI_GO);
 }
 

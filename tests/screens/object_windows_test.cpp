@@ -2,18 +2,37 @@
 // texts for kit objects, how they close, and the troop an own airport's window hands back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/pages.h"
 #include "screens/object_windows.h"
 #include "screens_fixture.h"
+#include "ui/map_view.h"
 #include "ui/window_table.h"
 #include "world/world.h"
 
 namespace {
 
-// Where the windows stand while the view cannot show their hex.
-constexpr int WIN_COL = 30, WIN_Y = 150;
+// The column and top of a window of `width` columns by `height` px opened beside a hex: halfway
+// down beside the hex's point, to its left from x 300 on, and kept inside the map; in the middle
+// of the map when the view cannot show the hex. Asked once the window is open, so that the view
+// has already moved to the hex.
+struct place {
+  int col = 0;
+  int y = 0;
+};
+place window_beside(int hx, int hy, int width, int height) {
+  int sx = 0, sy = 0;
+  if (vk::hex_to_screen(hx, hy, &sx, &sy) != 0) return {30, 150};
+  int t = sy - (height + 16) / 2;
+  if (t < 20)
+    t = 20;
+  else if (t + height >= 384)
+    t = 384 - height;
+  if (sx >= 300) return {std::max(2, sx / 8 - width - 5), t};
+  return {sx / 8 + width > 73 ? 78 - width : sx / 8 + 4, t};
+}
 
 class ObjectWindows : public screentest::ScreenTest {
  protected:
@@ -45,7 +64,8 @@ TEST_F(ObjectWindows, TroopWindowShowsWhereTheTroopIs) {
   auto win = [] { vk::troop_window(4); };
   log_start();
   EXPECT_FALSE(frame(win));
-  const int c = WIN_COL, y = WIN_Y;
+  const place w = window_beside(20, 31, 22, 90);
+  const int c = w.col, y = w.y;
   ASSERT_NE(find(vk::nation_names[2]), nullptr);
   EXPECT_EQ(find(vk::nation_names[2])->col, c + 5);
   ASSERT_NE(find("Troop"), nullptr);
@@ -83,7 +103,8 @@ TEST_F(ObjectWindows, TroopIconOpensTheTypesSheetAndComesBack) {
   vk::troop_table[4].y = 20;
   auto win = [] { vk::troop_window(4); };
   EXPECT_FALSE(frame(win));
-  const int icon_x = (WIN_COL + 2) * 8 + 4, icon_y = WIN_Y + 28 + 4;
+  const place w = window_beside(20, 20, 22, 90);
+  const int icon_x = (w.col + 2) * 8 + 4, icon_y = w.y + 28 + 4;
   EXPECT_FALSE(click(win, icon_x, icon_y, 1));
   EXPECT_EQ(vk::page_shown_no, 1) << "the whole sheet is on page 1";
   EXPECT_FALSE(click(win, icon_x, icon_y, 1));
@@ -103,10 +124,11 @@ TEST_F(ObjectWindows, BaseWindowAndAFreeSlot) {
   auto win = [] { vk::base_window(6); };
   log_start();
   EXPECT_FALSE(frame(win));
+  const place w = window_beside(15, 22, 20, 80);
   ASSERT_NE(find("Enemy"), nullptr);
-  EXPECT_EQ(find("Enemy")->y, WIN_Y + 29);
+  EXPECT_EQ(find("Enemy")->y, w.y + 29);
   ASSERT_NE(find("Flak"), nullptr);
-  EXPECT_EQ(find("Flak")->col, WIN_COL + 4);
+  EXPECT_EQ(find("Flak")->col, w.col + 4);
   EXPECT_NE(find(filled("00u X00,Y00 ﾚｰﾀﾞｰ00", 4, 14, 21, 7)), nullptr);
   EXPECT_TRUE(click(win, 0, 0, 1)) << "any button closes it";
 
@@ -130,11 +152,12 @@ TEST_F(ObjectWindows, SalvoWindowNamesItsLauncherWhileItExists) {
   auto win = [] { vk::missail_window(1); };
   log_start();
   EXPECT_FALSE(frame(win));
+  const place w = window_beside(11, 12, 20, 110);
   const std::string counts = filled("00u X00,Y00", 3, 10, 11);
   ASSERT_NE(find(counts), nullptr);
-  EXPECT_EQ(find(counts)->y, WIN_Y + 65 + 19) << "the launcher's row comes first";
+  EXPECT_EQ(find(counts)->y, w.y + 65 + 19) << "the launcher's row comes first";
   ASSERT_NE(find(filled("fuel00000 hex000", 12, 3)), nullptr);
-  EXPECT_EQ(find(filled("fuel00000 hex000", 12, 3))->y, WIN_Y + 83 + 19);
+  EXPECT_EQ(find(filled("fuel00000 hex000", 12, 3))->y, w.y + 83 + 19);
   EXPECT_TRUE(click(win, 0, 0, 1));
 
   // Once the launcher is gone its row is left out; a salvo without a pace shows no hexes.
@@ -143,7 +166,7 @@ TEST_F(ObjectWindows, SalvoWindowNamesItsLauncherWhileItExists) {
   log_start();
   EXPECT_FALSE(frame(win));
   ASSERT_NE(find(counts), nullptr);
-  EXPECT_EQ(find(counts)->y, WIN_Y + 65);
+  EXPECT_EQ(find(counts)->y, window_beside(11, 12, 20, 110).y + 65);
   EXPECT_NE(find(filled("fuel00000 hex000", 12, 0)), nullptr);
   EXPECT_TRUE(click(win, 0, 0, 1));
 }
@@ -168,7 +191,7 @@ TEST_F(ObjectWindows, ContactWindowHintsAtItsSize) {
     EXPECT_NE(find(filled("Ｘ００,Ｙ００", 4, 5)), nullptr);
     if (k.hint) {
       ASSERT_NE(find(k.hint), nullptr) << k.planes;
-      EXPECT_EQ(find(k.hint)->col, WIN_COL + 9);
+      EXPECT_EQ(find(k.hint)->col, window_beside(5, 6, 18, 64).col + 9);
     } else {
       EXPECT_EQ(find("機影"), nullptr) << k.planes;
     }
@@ -194,7 +217,8 @@ TEST_F(ObjectWindows, NeutralBuildingOpensNothingAndAnOwnFactoryShowsItsWork) {
   auto win = [] { vk::town_window(1); };
   log_start();
   EXPECT_FALSE(frame(win));
-  const int c = WIN_COL + 1, y = WIN_Y + 10;
+  const place w = window_beside(14, 15, 30, 82);
+  const int c = w.col + 1, y = w.y + 10;
   ASSERT_NE(find(vk::town_kind_names[vk::TOWN_FACTORY]), nullptr);
   EXPECT_EQ(find(vk::town_kind_names[vk::TOWN_FACTORY])->col, c + 3);
   const std::string strength =
@@ -225,7 +249,8 @@ TEST_F(ObjectWindows, OwnAirportHandsBackAGroundedTroop) {
   auto win = [] { vk::town_window(0); };
   log_start();
   EXPECT_FALSE(frame(win));
-  const int c = WIN_COL + 1, y = WIN_Y + 10;
+  const place w = window_beside(20, 20, 30, 142);
+  const int c = w.col + 1, y = w.y + 10;
   auto row_y = [y](int r) { return y + 57 + 20 * r; };
   ASSERT_NE(find("出撃中"), nullptr);
   EXPECT_EQ(find("出撃中")->y, row_y(0) + 2);
