@@ -6,7 +6,9 @@
 
 namespace vk {
 
-const char wide_digits[10][3] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+// Spelled as bytes so that every compiler stores the Shift-JIS digits whatever its own charset.
+const char wide_digits[10][3] = {"\x82\x4f", "\x82\x50", "\x82\x51", "\x82\x52", "\x82\x53",
+                                 "\x82\x54", "\x82\x55", "\x82\x56", "\x82\x57", "\x82\x58"};
 
 namespace {
 
