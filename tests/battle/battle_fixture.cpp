@@ -63,15 +63,11 @@ void BattleTest::TearDown() {
 }
 
 void mouse_set(int x, int y, int buttons) {
-  vk::mouse_pos = vk::POINT{x, y};
-  vk::mouse_left = buttons & 1;
-  vk::mouse_right = (buttons >> 1) & 1;
+  harness::mouse_latch(x, y, buttons);
 }
 
 bool step_frame(const std::function<void()>& routine) {
-  vk::step_push();
-  routine();
-  return vk::step_pop() != 0;
+  return harness::step_frame(routine);
 }
 
 int step_run(const std::function<void()>& routine, int max_frames) {

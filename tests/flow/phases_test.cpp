@@ -18,6 +18,7 @@
 #include "flow/mode_loop.h"
 #include "flow/phases.h"
 #include "flow/save_files.h"
+#include "harness/harness.h"
 #include "ui/screen_calls.h"
 #include "ui/window_table.h"
 #include "world/cpu_plan.h"
@@ -96,11 +97,7 @@ class PhasesTest : public flowtest::WorldTest {
     vk::ui_flags = 0;
   }
 
-  static void mouse(int x, int y, int buttons) {
-    vk::mouse_pos = vk::POINT{x, y};
-    vk::mouse_left = buttons & 1;
-    vk::mouse_right = (buttons >> 1) & 1;
-  }
+  static void mouse(int x, int y, int buttons) { harness::mouse_latch(x, y, buttons); }
   static void tag(const char* t) { std::memcpy(vk::opt_block.mode_tag, t, 2); }
 
   // One frame of a main; true when it ended. The frame loop clears run_again as it does.

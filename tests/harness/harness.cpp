@@ -127,4 +127,16 @@ bool Game::run_to_exit(int max_passes) {
   return ended_;
 }
 
+void mouse_latch(int x, int y, int buttons) {
+  vk::mouse_pos = vk::POINT{x, y};
+  vk::mouse_left = buttons & 1;
+  vk::mouse_right = (buttons >> 1) & 1;
+}
+
+bool step_frame(const std::function<void()>& routine) {
+  vk::step_push();
+  routine();
+  return vk::step_pop() != 0;
+}
+
 }  // namespace harness

@@ -1,6 +1,7 @@
 // Runs the real program on the headless backend over an installation directory that the data
 // kit writes into a temporary folder: start, run frames, click, read globals and the last frame.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/headless.h"
@@ -48,5 +49,10 @@ void remove_tree(const std::string& dir);
 
 // Clears every global of the game as at program start.
 void game_state_clear();
+
+// The mouse as the next frame's latch takes it: position and buttons (bit 0 left, bit 1 right).
+void mouse_latch(int x, int y, int buttons);
+// One frame of a step routine run as a child on the step stack: true when it ended itself.
+bool step_frame(const std::function<void()>& routine);
 
 }  // namespace harness

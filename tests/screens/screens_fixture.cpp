@@ -51,15 +51,11 @@ void ScreenTest::TearDown() {
 }
 
 void ScreenTest::mouse(int x, int y, int buttons) {
-  vk::mouse_pos = vk::POINT{x, y};
-  vk::mouse_left = buttons & 1;
-  vk::mouse_right = (buttons >> 1) & 1;
+  harness::mouse_latch(x, y, buttons);
 }
 
 bool ScreenTest::frame(const std::function<void()>& routine) {
-  vk::step_push();
-  routine();
-  return vk::step_pop() != 0;
+  return harness::step_frame(routine);
 }
 
 bool ScreenTest::click(const std::function<void()>& routine, int x, int y, int buttons) {

@@ -77,12 +77,8 @@ std::string WarTest::text_near(int col, int y, int span) {
 }
 
 bool WarTest::frame(const std::function<void()>& routine, int buttons) {
-  vk::mouse_pos = vk::POINT{320, 200};
-  vk::mouse_left = buttons & 1;
-  vk::mouse_right = (buttons >> 1) & 1;
-  vk::step_push();
-  routine();
-  return vk::step_pop() != 0;
+  harness::mouse_latch(320, 200, buttons);
+  return harness::step_frame(routine);
 }
 
 int WarTest::run_clicking(const std::function<void()>& routine, int max_frames) {

@@ -57,15 +57,11 @@ bool PopTest::pattern_kept(int x1, int y1, int x2, int y2) {
 }
 
 void PopTest::mouse(int x, int y, int buttons) {
-  vk::mouse_pos = vk::POINT{x, y};
-  vk::mouse_left = buttons & 1;
-  vk::mouse_right = (buttons >> 1) & 1;
+  harness::mouse_latch(x, y, buttons);
 }
 
 bool PopTest::frame(const std::function<void()>& routine) {
-  vk::step_push();
-  routine();
-  return vk::step_pop() != 0;
+  return harness::step_frame(routine);
 }
 
 int PopTest::run(const std::function<void()>& routine, int max) {

@@ -70,15 +70,11 @@ uint32_t UiTest::colour(int index) {
 }
 
 void UiTest::mouse(int x, int y, int buttons) {
-  vk::mouse_pos = vk::POINT{x, y};
-  vk::mouse_left = buttons & 1;
-  vk::mouse_right = (buttons >> 1) & 1;
+  harness::mouse_latch(x, y, buttons);
 }
 
 bool UiTest::frame(const std::function<void()>& routine) {
-  vk::step_push();
-  routine();
-  return vk::step_pop() != 0;
+  return harness::step_frame(routine);
 }
 
 }  // namespace uitest
