@@ -28,6 +28,8 @@ fight_side party(uint8_t kind, uint8_t index, int side, std::vector<int> hp) {
   f.side = static_cast<int8_t>(side);
   f.count = static_cast<uint8_t>(hp.size());
   f.hp_full = 30;
+  // Pictures of the kit's aircraft and missile sheets.
+  f.pic = kind == KIND_MISSILE ? 201 : kind == KIND_TROOP ? (side == 1 ? 3 : 60) : 0;
   for (size_t i = 0; i < hp.size(); ++i) f.hp[i] = static_cast<uint8_t>(hp[i]);
   return f;
 }
@@ -221,6 +223,7 @@ TEST_F(Real, BombsFallFromTheEndOfTheListAndTheFlakFollowsTheLastOne) {
   building.icon = town_table[5].code;
   building.count = 100;
   building.survivors = 60;
+  terrain_map[map_index(20, 20)] = town_table[5].code;
   uint8_t bombs[BOMB_LIST_SIZE] = {10, 0, 10, 10, 0, 10, 0};  // 6 bombs; the 7th is beyond them
   uint8_t flak[FIGHT_ELEMENTS] = {0, 7};
   const std::vector<uint8_t> before = world_bytes();
