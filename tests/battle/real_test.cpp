@@ -9,7 +9,10 @@
 #include "battle/view_scene.h"
 #include "battle_fixture.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
+#include "engine/surface.h"
+#include "engine/video.h"
 #include "world/game_loop.h"
 #include "world/plane.h"
 #include "world/presentation.h"
@@ -19,6 +22,8 @@ namespace battletest {
 namespace {
 
 using namespace vk;
+
+constexpr uint8_t CH_TEST_CHIP = 1;  // a meadow chip: its centre is grass in every sheet
 
 fight_side party(uint8_t kind, uint8_t index, int side, std::vector<int> hp) {
   fight_side f;
@@ -117,6 +122,63 @@ TEST_F(Real, SceneAndGunChipOfEveryCode) {
     EXPECT_EQ(scene_of_code(c.code), c.scene);
     EXPECT_EQ(gun_chip_of_code(c.code), c.gun);
   }
+}
+
+// What a request becomes frame by frame (kind after each draw) and how far it drifts.
+TEST_F(Real, ParticlesRunThroughTheirKindsAndAFullListDropsNewOnes) {
+  struct Case {
+    int request;
+    std::vector<int> kinds;  // after each of the first draws
+    int drift;               // y after those draws, from 100
+  } cases[] = {
+      {FX_HIT, {9, 9, 10, 10, 11, 12, 11, 12}, 100},  // burns on, 11 and 12 in turn
+      {FX_SHOT, {15, 15, 16, 16, 17, 17, 17, 17, 0}, 100},
+      {FX_FLAK, {20, 20, 20}, 100 + 1 + 2 + 2},
+      {FX_DOWNED, {24, 25, 25, 25, 25, 0}, 100 + 1 + 1 + 2 + 2 + 2 + 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    particle_rec list[4] = {};
+    ASSERT_EQ(particle_add(list, 4, c.request, 10, 100), 0);
+    std::vector<int> kinds;
+    for (size_t i = 0; i < c.kinds.size(); ++i) {
+      particles_draw(list, 4);
+      kinds.push_back(list[0].kind);
+    }
+    EXPECT_EQ(kinds, c.kinds);
+    EXPECT_EQ(list[0].y, c.drift);
+  }
+  particle_rec full[2] = {};
+  EXPECT_EQ(particle_add(full, 2, FX_HIT, 10, 10), 0);
+  EXPECT_EQ(particle_add(full, 2, FX_HIT, 20, 10), 0);
+  EXPECT_EQ(particle_add(full, 2, FX_HIT, 30, 10), -1);
+  EXPECT_EQ(full[0].x + full[1].x, 30);
+  EXPECT_EQ(particle_add(full, 2, FX_HIT, 80, 10), -1);  // off the screen
+}
+
+TEST_F(Real, DamageLookAndNightSheets) {
+  struct Case {
+    int hp, full, state;
+  } cases[] = {{30, 30, OBJ_INTACT},
+               {21, 30, OBJ_LIGHT},
+               {19, 30, OBJ_MEDIUM},
+               {10, 30, OBJ_HEAVY},
+               {1, 30, OBJ_HEAVY}};
+  for (const Case& c : cases) EXPECT_EQ(damage_look(c.hp, c.full), c.state) << c.hp;
+  // At night the chips come from the three night sheets in turn, one a frame.
+  std::memset(ground_chips, CH_TEST_CHIP, sizeof(ground_chips));
+  night_flag = 1;
+  night_bank = 0;
+  std::vector<uint32_t> looks;
+  for (int i = 0; i < 4; ++i) {
+    lfmap_draw();
+    looks.push_back(draw_target->row(20)[20]);
+  }
+  night_flag = 0;
+  lfmap_draw();
+  const uint32_t day = draw_target->row(20)[20];
+  EXPECT_EQ(looks[3], looks[0]);
+  EXPECT_EQ(std::set<uint32_t>({looks[0], looks[1], looks[2], day}).size(), 4u);
 }
 
 // The hex (20, 20) stands at (292, 144) on the map pane: the zoom grows from there in 19 frames,
