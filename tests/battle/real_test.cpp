@@ -97,6 +97,11 @@ class Real : public BattleTest {
     return drawn_text{};
   }
   static bool result_box_shown() { return text_with("→").y >= 0; }
+  // One frame with the text log holding only what it drew.
+  static bool logged_frame(const std::function<void()>& routine) {
+    texts_clear();
+    return step_frame(routine);
+  }
 };
 
 TEST_F(Real, SceneAndGunChipOfEveryCode) {
@@ -249,7 +254,7 @@ TEST_F(Real, FightDeliversEachHitWhereTheAttackerMeetsItsTarget) {
     uint8_t last[2][2] = {{30, 30}, {20, 30}};
     int frames = 0;
     bool tracers = false;
-    while (!step_frame(routine) && ++frames < 2000) {
+    while (!logged_frame(routine) && ++frames < 2000) {
       const view_obj_rec* lists[2] = {view.first, view.second};
       for (int p = 1; p >= 0; --p)
         for (int k = 0; k < 2; ++k)
@@ -266,14 +271,14 @@ TEST_F(Real, FightDeliversEachHitWhereTheAttackerMeetsItsTarget) {
       if (result_box_shown() && hits.size() == 3) {
         page_dump(game(), "fight_alert" + std::to_string(alert) + "_result");
         hits.push_back("box");
+        EXPECT_EQ(text_find("FIGHTER").y, 158);
+        EXPECT_EQ(text_with("→", 0).y, 178);
+        EXPECT_EQ(text_with("→", 1).y, 222);
       }
     }
     ASSERT_LT(frames, 2000);
     EXPECT_TRUE(tracers);
     EXPECT_EQ(hits, (std::vector<std::string>{"d0=0", "a0=20", "a1=0", "box"}));
-    EXPECT_EQ(text_find("FIGHTER").y, 158);
-    EXPECT_EQ(text_with("→", 0).y, 178);
-    EXPECT_EQ(text_with("→", 1).y, 222);
     EXPECT_TRUE(world_bytes() == before);
   }
 }
@@ -293,18 +298,25 @@ TEST_F(Real, BombsFallFromTheEndOfTheListAndTheFlakFollowsTheLastOne) {
   auto routine = [&] { real_bomb(&bomber, &building, bombs, flak); };
   int frames = 0, flak_frame = -1;
   std::vector<int> bars;
-  while (!step_frame(routine) && ++frames < 2000) {
+  bool boxed = false;
+  while (!logged_frame(routine) && ++frames < 2000) {
+    if (boxed) continue;
+    if (result_box_shown()) {
+      boxed = true;
+      page_dump(game(), "bomb_result");
+      continue;
+    }
     // The bar's length in colour 4 from x 302, read on the page while the view runs.
     int len = 0;
     while (pixel(302 + len, 380) == 4) ++len;
-    if (!result_box_shown() && frames > 20 && (bars.empty() || bars.back() != len))
-      bars.push_back(len);
+    if (frames > 20 && (bars.empty() || bars.back() != len)) bars.push_back(len);
     if (flak_frame < 0 && view.first[1].hp == 23) flak_frame = frames;
-    if (frames == 50) page_dump(game(), "bomb_50");
+    if (frames == 50 || frames == 75) page_dump(game(), "bomb_" + std::to_string(frames));
   }
   ASSERT_LT(frames, 2000);
   // Two bombs a pass from the end of the list: 10 and 0, then 10 and 10, then 0 and 10.
   EXPECT_EQ(bars, (std::vector<int>{101, 91, 71, 61}));
+  EXPECT_TRUE(boxed);
   EXPECT_GT(flak_frame, 0);
   EXPECT_EQ(view.first[0].hp, 30);
   EXPECT_TRUE(world_bytes() == before);
@@ -340,7 +352,7 @@ TEST_F(Real, AttackersFireTheirShotsThenTheGunFallsAndTheFlakAnswers) {
   int frames = 0;
   std::vector<std::string> events;
   uint8_t gun_hp[2] = {40, 40}, a_hp = 30;
-  while (!step_frame(routine) && ++frames < 2000) {
+  while (!logged_frame(routine) && ++frames < 2000) {
     if (frames <= 21) continue;  // the zoom and the set-up
     for (int k = 0; k < 2; ++k)
       if (view.second[k].hp != gun_hp[k]) {
@@ -387,8 +399,17 @@ TEST_F(Real, MissilesStrikeEachKindOfTarget) {
     auto routine = [&] {
       real_miss_fire(0, c.kind == KIND_TOWN ? 5 : 1, c.kind, &salvo, &c.target, hits);
     };
-    while (!step_frame(routine) && ++frames < 2000)
-      if (frames == 30) page_dump(game(), "missile_" + std::to_string(c.kind));
+    texts_clear();
+    bool boxed = false;
+    while (!logged_frame(routine) && ++frames < 2000) {
+      if (frames == 30 || frames == 45)
+        page_dump(game(), "missile_" + std::to_string(c.kind) + "_" + std::to_string(frames));
+      if (!boxed && result_box_shown()) {
+        boxed = true;
+        page_dump(game(), "missile_" + std::to_string(c.kind) + "_result");
+      }
+    }
+    EXPECT_TRUE(boxed);
     ASSERT_LT(frames, 2000);
     if (c.kind == KIND_TOWN) {
       // Two missiles at a building fly at rows 150 and 250, and every hit wears it down.
