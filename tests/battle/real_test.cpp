@@ -212,9 +212,15 @@ TEST_F(Real, ZoomIntoTheHexAndTheSceneOfEachBuilding) {
     page_dump(game(), "scene_kind" + std::to_string(kind));
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(TOWN_KINDS));  // every kind looks different
-  // Off the view: the scene at once.
-  step_reset();
-  EXPECT_EQ(step_run([] { lfmap_open(0, 0, 0, 0, 0); }), 1);
+  // Off the view: the scene at once; the open terrains have their own scenes.
+  const int terrains[4][2] = {{1, 32}, {6, 33}, {14, 34}, {20, 35}};
+  for (const auto& t : terrains) {
+    terrain_map[map_index(0, 0)] = static_cast<uint8_t>(t[0]);
+    step_reset();
+    EXPECT_EQ(step_run([] { lfmap_open(0, 0, 0, 0, 0); }), 1);
+    EXPECT_EQ(std::vector<uint8_t>(ground_chips, ground_chips + SCENE_CHIPS), scene_record(t[1]));
+    page_dump(game(), "scene_terrain" + std::to_string(t[0]));
+  }
 }
 
 TEST_F(Real, GunsTakeThePlacesInOrderAndWrapAfterTwenty) {

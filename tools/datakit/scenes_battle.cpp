@@ -249,8 +249,6 @@ void desert(Scene& s) {
     s.set(s.roll(k, 3, 16), s.roll(k, 4, 10), CH_DUNES + s.roll(k, 5, 3));
   for (int k = 0; k < 8; ++k) s.set(s.roll(k, 6, 16), s.roll(k, 7, 10), CH_SCRUB + s.roll(k, 8, 3));
   for (int c = 0; c < 16; ++c) s.set(c, 7, CH_TRACK_H);
-  s.set(13, 2, CH_ROCK);
-  s.set(14, 2, CH_ROCK + 1);
 }
 
 void hills(Scene& s) {
@@ -262,7 +260,6 @@ void hills(Scene& s) {
   s.woods(0, 7, 3, 9);
   s.set(12, 8, CH_PINES);
   s.set(13, 8, CH_PINES);
-  for (int r = 0; r < 10; ++r) s.set(8, r, CH_TRACK_V);
 }
 
 void (*const kinds[8])(Scene&) = {metropolis, city,     town,    big_factory,

@@ -106,8 +106,11 @@ void chip(Canvas& c, int x, int y, int k) {
       c.rect(x, y, 40, 3, TREE);
       c.rect(x, y, 3, 40, TREE);
     }
-  } else if (k <= 30) {  // roads, railways and tracks
-    grass(c, x, y, k, GRASS);
+  } else if (k <= 30) {  // roads and railways in the country, tracks in the desert
+    if (k == CH_TRACK_H || k == CH_TRACK_V)
+      c.rect(x, y, 40, 40, SAND);
+    else
+      grass(c, x, y, k, GRASS);
     const bool rail = k == CH_RAIL_H || k == CH_RAIL_V;
     const bool track = k == CH_TRACK_H || k == CH_TRACK_V;
     const bool h = k == CH_ROAD_H || k == CH_ROAD_X || k == CH_ROAD_TS || k == CH_ROAD_TN ||
@@ -305,7 +308,7 @@ void chip(Canvas& c, int x, int y, int k) {
         c.triangle(x + 5 + b * 9, y + 34, x + 9 + b * 9, y + 8 + (b % 2) * 6, x + 13 + b * 9,
                    y + 34, col(30, 80, 40));
   } else if (k <= 100) {  // desert
-    c.rect(x, y, 40, 40, mix(SAND, col(230, 190, 120), v * 8));
+    c.rect(x, y, 40, 40, mix(SAND, col(230, 190, 120), v * 3));
     if (k >= CH_DUNES && k < CH_SCRUB)
       for (int j = 6; j < 40; j += 11)
         for (int i = 0; i < 40; ++i) c.set(x + i, y + j + (i / 5 + v) % 4, shade(SAND, 78));
