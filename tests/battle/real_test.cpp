@@ -1,6 +1,7 @@
 // The full-screen battle views: the scene of the battle hex and its zoom, the order in which the
 // decided damage reaches the aircraft, guns and buildings, the pause and the click, the fixed end
 // of a bombing run, and a missing scene file.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/step.h"
 #include "engine/surface.h"
 #include "engine/video.h"
+#include "scenes_battle.h"
 #include "world/game_loop.h"
 #include "world/plane.h"
 #include "world/presentation.h"
@@ -127,6 +129,40 @@ TEST_F(Real, SceneAndGunChipOfEveryCode) {
     EXPECT_EQ(scene_of_code(c.code), c.scene);
     EXPECT_EQ(gun_chip_of_code(c.code), c.gun);
   }
+}
+
+// The kit's scene file: 36 scenes of chips the sheets hold, each showing what it stands for.
+TEST_F(Real, SceneFileShowsEachBuildingAndTerrain) {
+  struct Case {
+    int scene;
+    std::vector<int> marks;  // chips of which the scene must show at least one each
+  } cases[] = {
+      {TOWN_BIG_CITY * 4, {datakit::CH_BLOCK, datakit::CH_TOWER}},
+      {TOWN_CITY * 4 + 1, {datakit::CH_BLOCK, datakit::CH_HOUSES}},
+      {TOWN_TOWN * 4 + 2, {datakit::CH_HOUSES, datakit::CH_CHURCH}},
+      {TOWN_BIG_FACTORY * 4 + 3, {datakit::CH_SAWTOOTH, datakit::CH_CHIMNEY}},
+      {TOWN_FACTORY * 4, {datakit::CH_HALL, datakit::CH_CHIMNEY}},
+      {TOWN_REFINERY * 4 + 1, {datakit::CH_TANK, datakit::CH_CRACKER}},
+      {TOWN_AIRPORT * 4 + 2, {datakit::CH_RUNWAY, datakit::CH_HANGAR}},
+      {TOWN_PORT * 4 + 3, {datakit::CH_QUAY_EDGE, datakit::CH_SHIP}},
+      {32, {datakit::CH_FIELD, datakit::CH_FOREST}},
+      {33, {datakit::CH_SHORE_N, datakit::CH_DEEP}},
+      {34, {datakit::CH_SAND, datakit::CH_DUNES}},
+      {35, {datakit::CH_RIDGE, datakit::CH_PEAK}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const std::vector<uint8_t> r = scene_record(c.scene);
+    for (uint8_t chip : r) {
+      EXPECT_GE(chip, 1);
+      EXPECT_LE(chip, datakit::CHIP_MAX);
+    }
+    for (int m : c.marks) EXPECT_NE(std::count(r.begin(), r.end(), m), 0) << m;
+  }
+  uint8_t beyond[1];
+  const int fd = data_file_open("TOWNTEBL.VKD", 1);
+  EXPECT_FALSE(data_file_read(fd, SCENE_CHIPS * SCENE_COUNT, beyond, 1));
+  data_file_close(fd);
 }
 
 // What a request becomes frame by frame (kind after each draw) and how far it drifts.
