@@ -219,6 +219,12 @@ TEST_F(Real, DamageLookAndNightSheets) {
   lfmap_draw();
   const uint32_t day = draw_target->row(20)[20];
   EXPECT_EQ(looks[3], looks[0]);
+  const std::vector<uint8_t> open_country = scene_record(32);
+  std::memcpy(ground_chips, open_country.data(), SCENE_CHIPS);
+  night_flag = 1;
+  lfmap_draw();
+  night_flag = 0;
+  page_dump(game(), "scene_night");
   EXPECT_EQ(std::set<uint32_t>({looks[0], looks[1], looks[2], day}).size(), 4u);
 }
 
