@@ -331,6 +331,35 @@ TEST_F(Real, FightDeliversEachHitWhereTheAttackerMeetsItsTarget) {
   }
 }
 
+// Outnumbered by three to one, whoever has nothing to deliver flies through without a target.
+TEST_F(Real, OutnumberedPartiesKeepOnlyTheTargetsTheyHitOrAnswer) {
+  fight_side many = party(KIND_TROOP, 0, 1, std::vector<int>(10, 30));
+  fight_side few = party(KIND_TROOP, 1, 2, {30, 30, 30});
+  for (int i = 0; i < 10; ++i) many.targets[i] = static_cast<uint8_t>(i % 3 + 1);
+  for (int i = 0; i < 3; ++i) few.targets[i] = static_cast<uint8_t>(i + 1);
+  uint8_t ah[FIGHT_ELEMENTS] = {5, 0, HIT_EVADED, 5};
+  uint8_t dh[FIGHT_ELEMENTS] = {};
+  struct Case {
+    bool attackers_many;
+    std::vector<int> first_targets;  // of the first four attackers
+  } cases[] = {{true, {1, 0, 0, 1}}, {false, {1, 2, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attackers_many);
+    step_reset();
+    const fight_side& a = c.attackers_many ? many : few;
+    const fight_side& d = c.attackers_many ? few : many;
+    auto routine = [&] { real_fight(1, &a, &d, ah, dh, 1); };
+    for (int i = 0; i < 22; ++i) step_frame(routine);
+    std::vector<int> targets;
+    for (size_t i = 0; i < c.first_targets.size(); ++i) targets.push_back(view.first[i].target);
+    EXPECT_EQ(targets, c.first_targets);
+    if (!c.attackers_many) {  // the ten defenders have no return fire: none keeps a target
+      for (int j = 0; j < 10; ++j) EXPECT_EQ(view.second[j].target, 0);
+    }
+    EXPECT_GT(step_run(routine), 0);
+  }
+}
+
 TEST_F(Real, BombsFallFromTheEndOfTheListAndTheFlakFollowsTheLastOne) {
   fight_side bomber = party(KIND_TROOP, 0, 1, {30, 30});
   bomber.slots[0] = {3, 40, 10, 3};
