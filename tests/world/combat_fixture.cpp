@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/shell.h"
 #include "engine/utility.h"
 #include "harness/harness.h"
+#include "platform/backend.h"
+#include "platform/headless.h"
 #include "world/casualties.h"
 #include "world/presentation.h"
 
@@ -58,9 +61,26 @@ void CombatWorld::SetUp() {
   for (int s = 0; s < SIDE_COUNT; ++s) map_hdr.sides[s].nation = static_cast<uint8_t>(s + 1);
   step_reset();
   rand_seed = 12345;
-  saved_data_dir_ = data_dir;
+  // The real-time battle views read the mouse and the modifier keys.
+  static vk::platform::HeadlessBackend backend;
+  vk::platform::backend_set(&backend);
+  // SetUp runs again inside the tests that compare several runs: one folder at a time.
+  if (!dir_.empty())
+    harness::remove_tree(dir_);
+  else
+    saved_data_dir_ = data_dir;
   dir_ = harness::temp_dir("combat");
   std::filesystem::create_directories(dir_ + "DATA2");
+  // The files the real-time battle views read or open: blank ground scenes.
+  std::filesystem::create_directories(dir_ + "DATA1");
+  const std::string scenes(36 * 160, '\1');
+  for (const char* f : {"DATA1/TOWNTEBL.VKD", "DATA1/LFCHR1.VKD", "DATA1/LFCHR2.VKD",
+                        "DATA2/BOMBS.VKD", "DATA2/BOMBFLG.VKD"}) {
+    std::FILE* out = std::fopen((dir_ + f).c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(scenes.data(), 1, scenes.size(), out);
+    std::fclose(out);
+  }
   std::strncpy(data_dir, dir_.c_str(), DATA_DIR_LEN - 1);
 
   types.clear();
@@ -87,6 +107,8 @@ void CombatWorld::TearDown() {
   std::strncpy(data_dir, saved_data_dir_.c_str(), DATA_DIR_LEN - 1);
   plane_cache_clear();
   harness::remove_tree(dir_);
+  dir_.clear();
+  vk::platform::backend_set(nullptr);
 }
 
 void CombatWorld::types_write() {
