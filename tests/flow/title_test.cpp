@@ -331,6 +331,59 @@ TEST_F(TitleTest, EmptyRowAndRefusedSave) {
   EXPECT_TRUE(vk::ui_flags & vk::UI_BREAK);
 }
 
+// Campaign saves: the one between maps is labelled in colour 10 and hands over to the start of
+// the next map; the full one loads its world; the army check of a save comes back to the list.
+TEST_F(TitleTest, CampaignSavesAndTheArmyCheck) {
+  flowtest::sample_world_make();
+  vk::camp_roster roster{};
+  std::strcpy(roster.title, "Test campaign");  // a file whose first byte is 0 is not listed
+  roster.side = 1;
+  roster.camp = 1;
+  roster.map_no = 1;
+  roster.nation = 4;
+  ASSERT_EQ(vk::camp_save_write(0, 1, roster), 0);
+  roster.side = 0;
+  ASSERT_EQ(vk::camp_next_write(0, 2, roster, vk::map_hdr, vk::terrain_map, vk::deploy_table), 0);
+  vk::world_tables_clear();
+  ASSERT_EQ(vk::file_numbers_find(vk::FILE_CAMP), 2);
+  const int row0 = 34 + 40, row1 = 34 + 90 + 40;
+
+  int16_t result = 99;
+  Driver check{[&] { result = vk::map_load(0, 2, vk::LIST_UNITS); }};
+  check.frame();
+  auto label_colour = [](int y) {
+    for (const logged_text& t : logged())
+      if (t.col == 19 && t.y == y && t.text.rfind("CAMP", 0) == 0) return t.colour;
+    return -1;
+  };
+  EXPECT_EQ(label_colour(36), 14);
+  EXPECT_EQ(label_colour(36 + 90), 10) << "between maps";
+  check.click(300, row0);
+  EXPECT_TRUE(running(vk::ID_camp_unit_check));
+  check.click(300, 200, 2);
+  EXPECT_TRUE(running(vk::ID_camp_unit_check)) << "the stock page follows the army page";
+  check.click(300, 200, 2);
+  EXPECT_FALSE(running(vk::ID_camp_unit_check));
+  EXPECT_FALSE(check.ended) << "the list is open again";
+  EXPECT_EQ(label_colour(36 + 90), 10);
+  EXPECT_TRUE(check.click(300, 200, 2));
+  EXPECT_EQ(result, -1);
+
+  // Between maps: the next map's start, which fails here, leaves no side.
+  Driver next{[&] { result = vk::map_load(0, 2, vk::LIST_CAMPS); }};
+  next.frame();
+  EXPECT_TRUE(next.click(300, row1));
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(vk::opt_block.player_side, 0);
+
+  Driver full{[&] { result = vk::map_load(0, 2, vk::LIST_CAMPS); }};
+  full.frame();
+  EXPECT_TRUE(full.click(300, row0));
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(vk::opt_block.player_side, 1);
+  EXPECT_EQ(vk::troop_table[0].side, 1);
+}
+
 // Without CAMP09.VKT no scenario can be offered.
 TEST_F(TitleTest, MissingSingleMapTable) {
   ASSERT_EQ(::unlink(path("MAP/CAMP09.VKT").c_str()), 0);
