@@ -84,6 +84,27 @@ void bar_redraws(bool caption) {
   if (ui_flags & UI_GO) side_panel_draw();
 }
 
+// One frame of a bar's selection loop: the item clicked, or -1 while it waits (a right click
+// keeps it waiting).
+int16_t bar_choice(int16_t* highlight) {
+  step_push();
+  const int16_t r = window_menu(*highlight);
+  if (!step_pop()) return -1;
+  *highlight = r;
+  if (r >= 0) ui_flags = 0;
+  return r;
+}
+
+// After a command: true once the buttons are let go.
+bool bar_released() {
+  step_push();
+  mouse_key_off();
+  if (!step_pop()) return false;
+  // The next selection finds the mouse moved and lights the item under it again.
+  ++menu_mouse_y;
+  return true;
+}
+
 // The information window of a picked object; the set-up gives no orders.
 void picked_info_open(int kind, int index) {
   switch (kind) {
@@ -112,15 +133,10 @@ void menu_aonS() {
         aons_state = BAR_SELECT;
         [[fallthrough]];
       case BAR_SELECT: {
-        step_push();
-        const int16_t r = window_menu(aons_highlight);
-        if (!step_pop()) return;
-        aons_highlight = r;
-        // A right click keeps the bar waiting.
+        const int16_t r = bar_choice(&aons_highlight);
         if (r < 0) return;
         aons_item = r;
         aons_result = -1;
-        ui_flags = 0;
         aons_state = BAR_COMMAND;
         break;
       }
@@ -142,11 +158,7 @@ void menu_aonS() {
         break;
       }
       case BAR_RELEASE:
-        step_push();
-        mouse_key_off();
-        if (!step_pop()) return;
-        // The next selection finds the mouse moved and lights the item under it again.
-        ++menu_mouse_y;
+        if (!bar_released()) return;
         bar_redraws(true);
         if (aons_result == 0) {
           step_end();
@@ -176,13 +188,9 @@ void menu2() {
         [[fallthrough]];
       case BAR_SELECT: {
         blink_update();
-        step_push();
-        const int16_t r = window_menu(m2_highlight);
-        if (!step_pop()) return;
-        m2_highlight = r;
+        const int16_t r = bar_choice(&m2_highlight);
         if (r < 0) return;
         m2_item = r;
-        ui_flags = 0;
         int x = 0;
         window_rect_pos_get(window_base + r, &x, nullptr);
         m2_col = static_cast<int16_t>(x / 8);
@@ -226,10 +234,7 @@ void menu2() {
         break;
       }
       case BAR_RELEASE:
-        step_push();
-        mouse_key_off();
-        if (!step_pop()) return;
-        ++menu_mouse_y;
+        if (!bar_released()) return;
         bar_redraws(false);
         if (m2_ends) {
           step_end();
