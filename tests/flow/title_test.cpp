@@ -13,6 +13,7 @@
 #include "engine/step.h"
 #include "flow/base_data.h"
 #include "flow/game_files.h"
+#include "flow/mains.h"
 #include "flow/map_init.h"
 #include "flow/mode_loop.h"
 #include "flow/save_files.h"
@@ -109,6 +110,36 @@ class TitleTest : public flowtest::WorldTest {
     vk::world_tables_clear();
   }
 };
+
+// The title screen chooses its bar by the side; a campaign map asked for by the end of the last
+// one is started first, and its failure leaves no side. Without BASE.VKD there is no title.
+TEST_F(TitleTest, MenuMainChoosesItsBar) {
+  struct Case {
+    int8_t side;
+    uint8_t pending;
+    int bar;  // routine id, or -1: menu_main ended
+  };
+  const Case cases[] = {
+      {0, 0, vk::ID_menu_aonS},
+      {1, 0, vk::ID_menu2},
+      {1, 1, vk::ID_menu_aonS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side * 10 + c.pending);
+    vk::step_reset();
+    vk::opt_block.player_side = c.side;
+    vk::opt_block.campaign_pending = c.pending;
+    Driver title{[] { vk::menu_main(); }};
+    EXPECT_FALSE(title.frames(5));
+    EXPECT_TRUE(running(c.bar));
+    EXPECT_EQ(vk::opt_block.campaign_pending, 0);
+  }
+  vk::step_reset();
+  ASSERT_EQ(::unlink(path("DATA2/BASE.VKD").c_str()), 0);
+  Driver title{[] { vk::menu_main(); }};
+  EXPECT_TRUE(title.frames(2));
+  EXPECT_EQ(vk::next_mode, 0);
+}
 
 // The side panel's rows: how the title is laid out moves every row below it.
 TEST_F(TitleTest, SidePanelTitleRowsAndCounts) {
