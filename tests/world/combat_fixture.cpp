@@ -49,6 +49,9 @@ plane_weapon_rec weapon(uint8_t id, std::vector<int> hit, int power, int shots, 
 }  // namespace
 
 void CombatWorld::SetUp() {
+  // Tests that start over inside themselves call SetUp again: the last world is put away first,
+  // so its folder is not left behind and the data folder it replaced is the one restored.
+  if (!dir_.empty()) TearDown();
   world_tables_clear();
   std::memset(&opt_block, 0, sizeof(opt_block));
   opt_block.display_time = 1;  // the shortest wait the option screen offers
@@ -87,6 +90,7 @@ void CombatWorld::TearDown() {
   std::strncpy(data_dir, saved_data_dir_.c_str(), DATA_DIR_LEN - 1);
   plane_cache_clear();
   harness::remove_tree(dir_);
+  dir_.clear();
 }
 
 void CombatWorld::types_write() {
@@ -179,8 +183,9 @@ missile_rec& CombatWorld::salvo(int index, int side, int count, int hp, int x, i
 world_snapshot world_snapshot::take() {
   world_snapshot s;
   auto add = [&s](const void* p, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    s.bytes.insert(s.bytes.end(), b, b + n);
+    size_t at = s.bytes.size();
+    s.bytes.resize(at + n);
+    std::memcpy(s.bytes.data() + at, p, n);
   };
   add(troop_table, sizeof(troop_table));
   add(&cur_troop, sizeof(cur_troop));
