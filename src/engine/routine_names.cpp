@@ -17,7 +17,7 @@ namespace vk {
 //   identified; missail = missile; misson = mission; fhighting = fighting; factry = factory.
 //   suji = number (def_suji_input: the number input); yroll, xroll = vertical, horizontal scroll.
 //   speed_* = the quick battle result windows; real_* = the full-screen battle views;
-//   lfmap = the low-level ground scene under a full-screen view.
+//   lfmap = the ground scene under a full-screen battle view.
 //   damage_revel, empty_rebel = the damage and fuel return levels; cheng, chenge = change;
 //   bye = buy; pount = point; tebl = table; tmpe = temporary; saveE = the save at a map's end.
 //   union_list = the side overview; qb_logo = the about box; tiredness = fatigue.
