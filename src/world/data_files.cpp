@@ -8,6 +8,7 @@
 #include "engine/shell.h"
 #include "engine/utility.h"
 #include "platform/backend.h"
+#include "platform/sjis.h"
 #include "world/world.h"
 
 namespace vk {
@@ -20,8 +21,8 @@ void missing_file_report(const char* path) {
   std::snprintf(text, sizeof(text), "ファイル%sがありません", path[0] && path[1] ? path + 2 : path);
   if (platform::backend_present())
     error_box(text);
-  else
-    std::fprintf(stderr, "%s\n", text);
+  else  // a tool's terminal reads UTF-8, not the game's own bytes
+    std::fprintf(stderr, "%s\n", platform::sjis_to_utf8(text).c_str());
 }
 
 }  // namespace
