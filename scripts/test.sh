@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# No subsystem may include a header of one above it.
+bash scripts/layering_check.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON -DVK_BENCH=ON \
   -DVK_WERROR=ON >/dev/null
 cmake --build build/test
