@@ -28,6 +28,20 @@ void missing_file_report(const char* path) {
 }  // namespace
 
 int data_file_open(const char* name, int where) {
+  int fd = data_file_open_quiet(name, where);
+  if (fd < 0) {
+    char path[80];
+    std::snprintf(path, sizeof(path), "%s%s",
+                  where == 1   ? "A:DATA1/"
+                  : where == 2 ? "A:DATA2/"
+                               : "",
+                  name);
+    missing_file_report(path);
+  }
+  return fd;
+}
+
+int data_file_open_quiet(const char* name, int where) {
   std::string path;
   if (where == 1)
     path = std::string("A:DATA1/") + name;
@@ -36,12 +50,7 @@ int data_file_open(const char* name, int where) {
   else
     path = name;
   const char* full = data_path_make(path.c_str());
-  int fd = full[0] ? ::open(full, O_RDONLY) : -1;
-  if (fd < 0) {
-    missing_file_report(path.c_str());
-    return -1;
-  }
-  return fd;
+  return full[0] ? ::open(full, O_RDONLY) : -1;
 }
 
 void data_file_close(int fd) {
