@@ -126,8 +126,9 @@ void page_dump(harness::Game& game, const std::string& name) {
 std::vector<uint8_t> world_bytes() {
   std::vector<uint8_t> s;
   auto add = [&s](const void* p, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    s.insert(s.end(), b, b + n);
+    size_t at = s.size();
+    s.resize(at + n);
+    std::memcpy(s.data() + at, p, n);
   };
   add(vk::troop_table, sizeof(vk::troop_table));
   add(&vk::cur_troop, sizeof(vk::cur_troop));

@@ -78,8 +78,9 @@ TEST_F(Quick, FightPanelsAndTheOrderOfTheHits) {
   while (!step_frame(routine) && ++frames < 2000) {
     std::string f;
     for (int k = 0; k < 2; ++k) {
-      if (flashing(19, 168, k)) f += "a" + std::to_string(k);
-      if (flashing(38, 168, k)) f += "d" + std::to_string(k);
+      const char digit = static_cast<char>('0' + k);
+      if (flashing(19, 168, k)) f.append({'a', digit});
+      if (flashing(38, 168, k)) f.append({'d', digit});
     }
     if (!f.empty()) seen.push_back(f);
   }

@@ -52,6 +52,9 @@ plane_weapon_rec weapon(uint8_t id, std::vector<int> hit, int power, int shots, 
 }  // namespace
 
 void CombatWorld::SetUp() {
+  // Tests that start over inside themselves call SetUp again: the last world is put away first,
+  // so its folder is not left behind and the data folder it replaced is the one restored.
+  if (!dir_.empty()) TearDown();
   world_tables_clear();
   std::memset(&opt_block, 0, sizeof(opt_block));
   opt_block.display_time = 1;  // the shortest wait the option screen offers
@@ -64,11 +67,7 @@ void CombatWorld::SetUp() {
   // The real-time battle views read the mouse and the modifier keys.
   static vk::platform::HeadlessBackend backend;
   vk::platform::backend_set(&backend);
-  // SetUp runs again inside the tests that compare several runs: one folder at a time.
-  if (!dir_.empty())
-    harness::remove_tree(dir_);
-  else
-    saved_data_dir_ = data_dir;
+  saved_data_dir_ = data_dir;
   dir_ = harness::temp_dir("combat");
   std::filesystem::create_directories(dir_ + "DATA2");
   // The files the real-time battle views read or open: blank ground scenes.
@@ -201,8 +200,9 @@ missile_rec& CombatWorld::salvo(int index, int side, int count, int hp, int x, i
 world_snapshot world_snapshot::take() {
   world_snapshot s;
   auto add = [&s](const void* p, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    s.bytes.insert(s.bytes.end(), b, b + n);
+    size_t at = s.bytes.size();
+    s.bytes.resize(at + n);
+    std::memcpy(s.bytes.data() + at, p, n);
   };
   add(troop_table, sizeof(troop_table));
   add(&cur_troop, sizeof(cur_troop));
