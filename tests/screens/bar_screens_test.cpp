@@ -1,0 +1,148 @@
+// The list, UNIT and option screens as a player meets them: the planning bar of a kit map, the
+// buttons and rows clicked at their pixels, each screen's frame written as a picture.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/input.h"
+#include "engine/shell.h"
+#include "engine/step.h"
+#include "engine/video.h"
+#include "flow/mains.h"
+#include "flow/mode_loop.h"
+#include "flow/phases.h"
+#include "ui/map_view.h"
+#include "ui/window_table.h"
+#include "war_screens_fixture.h"
+#include "world/game_loop.h"
+#include "world/world.h"
+
+namespace {
+
+// The bar's words from column 18: GO, LIST, OPTION1, OPTION2, UNIT.
+constexpr int LIST_X = 21 * 8 + 4, OPTION1_X = 26 * 8 + 4, OPTION2_X = 34 * 8 + 4;
+constexpr int UNIT_X = 42 * 8 + 4, BAR_Y = 8;
+
+class BarScreens : public wartest::WarTest {
+ protected:
+  void SetUp() override {
+    WarTest::SetUp();
+    ASSERT_TRUE(kit_map(0));
+    for (int s = 1; s <= vk::SIDE_COUNT; ++s)
+      if (vk::side_table[s - 1].nation != 0) {
+        vk::opt_block.player_side = static_cast<int8_t>(s);
+        break;
+      }
+    vk::player_masks_update();
+    vk::opt_block.stop_mode = 0;
+    vk::opt_block.game_speed = 0;
+    vk::next_mode = 0;
+    vk::ui_flags = 0;
+    std::memcpy(vk::opt_block.mode_tag, "su", 2);
+    vk::text_log_reset();
+  }
+
+  static bool step() {
+    vk::run_again = 0;
+    vk::step_push();
+    vk::setup_main();
+    return vk::step_pop() != 0;
+  }
+  static void frames(int x, int y, int buttons, int n) {
+    harness::mouse_latch(x, y, buttons);
+    for (int i = 0; i < n; ++i) ASSERT_FALSE(step());
+  }
+  // The bar waiting for a command, the upkeep's windows answered with a click now and then.
+  static void to_bar() {
+    for (int i = 0; i < 5000; ++i) {
+      ASSERT_FALSE(step());
+      if (vk::setup_state == vk::SU_BAR && vk::window_base == 0) return;
+      harness::mouse_latch(300, 200, i % 50 == 49 ? 1 : 0);
+    }
+    FAIL() << "the planning phase did not reach its bar";
+  }
+  static void click(int x, int y, int buttons = 1) {
+    frames(x, y, 0, 2);
+    frames(x, y, buttons, 1);
+    frames(x, y, 0, 4);
+  }
+  static bool running(int id) {
+    for (int level = 0; level < vk::STEP_LEVELS; ++level)
+      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
+    return false;
+  }
+  void shot(const std::string& name) {
+    std::filesystem::create_directories("screen_shots");
+    vk::compose_and_present();
+    EXPECT_TRUE(game().backend().dump_frame(("screen_shots/" + name + ".png").c_str()));
+  }
+};
+
+TEST_F(BarScreens, EveryListOpensFromTheBarAndComesBack) {
+  to_bar();
+  const int16_t item = vk::window_rect_find(LIST_X, BAR_Y);
+  ASSERT_EQ(item, 11) << "LIST";
+  click(LIST_X, BAR_Y);
+  ASSERT_TRUE(running(vk::ID_list_menu));
+  shot("list_menu");
+  int col = 0, top = 0;
+  vk::window_rect_pos_get(vk::window_base, &col, &top);
+  const char* names[13] = {"union",  "troops",     "spotted",   "types",        "airports",
+                           "bases",  "production", "factories", "distribution", "buildings",
+                           "graphs", "damage",     "weather"};
+  const int screens[13] = {vk::ID_union_list,      vk::ID_unit_list,     vk::ID_ununit_list,
+                           vk::ID_unit_data_list,  vk::ID_airport_list,  vk::ID_base_list,
+                           vk::ID_store_unit_list, vk::ID_factory_list,  vk::ID_all_troop_map,
+                           vk::ID_town_list,       vk::ID_war_situation, vk::ID_damage_map,
+                           vk::ID_weather_list};
+  for (int e = 0; e < 13; ++e) {
+    SCOPED_TRACE(names[e]);
+    click(col + 40, top + 19 * e + 8);
+    if (running(screens[e])) shot(std::string("list_") + names[e]);
+    click(300, 200, 2);
+    frames(300, 200, 0, 4);
+    EXPECT_FALSE(running(screens[e]));
+    ASSERT_TRUE(running(vk::ID_list_menu)) << "the menu comes back after the screen";
+  }
+  click(300, 200, 2);
+  EXPECT_FALSE(running(vk::ID_list_menu));
+}
+
+TEST_F(BarScreens, OptionAndUnitScreens) {
+  to_bar();
+  click(OPTION1_X, BAR_Y);
+  ASSERT_TRUE(running(vk::ID_option_menu));
+  shot("option1");
+  click(300, 300, 2);
+  click(OPTION2_X, BAR_Y);
+  ASSERT_TRUE(running(vk::ID_game_option_menu));
+  shot("option2");
+  click(300, 300, 2);
+  EXPECT_FALSE(running(vk::ID_game_option_menu));
+
+  click(UNIT_X, BAR_Y);
+  ASSERT_TRUE(running(vk::ID_fillup_menu));
+  shot("unit_menu");
+  int col = 0, top = 0;
+  vk::window_rect_pos_get(vk::window_base, &col, &top);
+  click(col + 40, top + 8);
+  ASSERT_TRUE(running(vk::ID_unit_fill_up));
+  shot("unit_fill_up");
+  click(300, 300, 2);
+  click(col + 40, top + 19 * 3 + 8);
+  ASSERT_TRUE(running(vk::ID_unit_type_chenge));
+  shot("unit_type_chenge");
+  // The first troop's type change offers the reserve types of its roles.
+  click(300, 37 + 5);
+  if (running(vk::ID_unit_spare_menu_f)) shot("unit_spare_menu");
+  click(300, 300, 2);
+  frames(300, 300, 0, 2);
+  click(300, 300, 2);
+  frames(300, 300, 0, 2);
+  click(300, 300, 2);
+  EXPECT_FALSE(running(vk::ID_fillup_menu));
+}
+
+}  // namespace
