@@ -4,7 +4,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/shell.h"
@@ -12,11 +15,13 @@
 #include "engine/video.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
+#include "flow/option_file.h"
 #include "flow/phases.h"
 #include "ui/map_view.h"
 #include "ui/window_table.h"
 #include "war_screens_fixture.h"
 #include "world/game_loop.h"
+#include "world/options.h"
 #include "world/world.h"
 
 namespace {
@@ -119,8 +124,20 @@ TEST_F(BarScreens, OptionAndUnitScreens) {
   click(OPTION2_X, BAR_Y);
   ASSERT_TRUE(running(vk::ID_game_option_menu));
   shot("option2");
+  // 補充指示 switched, and kept in the option file when it is written at the end.
+  const uint8_t refill = vk::opt_block.order_flags & vk::REFILL_AUTO;
+  click(OPTION2_X + 56, 16 + 8 + 19 * 7 + 8);
   click(300, 300, 2);
   EXPECT_FALSE(running(vk::ID_game_option_menu));
+  EXPECT_NE(vk::opt_block.order_flags & vk::REFILL_AUTO, refill);
+  const int taken = vk::option_file_taken;
+  vk::option_file_taken = 1;  // as after the opening read the file
+  vk::option_save();
+  vk::option_file_taken = taken;
+  std::ifstream in(game().install_dir() + "/DATA2/OPTION.VKP", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 104u);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[32 + 11]), vk::opt_block.order_flags);
 
   click(UNIT_X, BAR_Y);
   ASSERT_TRUE(running(vk::ID_fillup_menu));
