@@ -3,6 +3,7 @@
 
 #include "engine/step.h"
 #include "ui/map_view.h"
+#include "ui/popup.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 
@@ -49,6 +50,48 @@ int list_pane_select(list_pane_ctl& c, void (*draw)()) {
     c.drag = true;
   } else if (r >= ITEM_ROW && r < ITEM_ROW + c.rows && c.first + r - ITEM_ROW < c.count) {
     return c.first + r - ITEM_ROW;
+  }
+  return LIST_PANE_PENDING;
+}
+
+void list_window_start(list_pane_ctl& c, int count, int col, int y, int width, int rows) {
+  c.count = count;
+  c.rows = rows;
+  c.drag = false;
+  if (c.first >= count) c.first = 0;
+  spare_list_open(col, y, width, rows);
+}
+
+int list_window_select(list_pane_ctl& c, void (*draw)(), int col, int y, int width) {
+  enum : int { W_TRACK = 0, W_UP = 1, W_UP10 = 2, W_DOWN10 = 3, W_DOWN = 4, W_ROW = 5 };
+  int first = c.first;
+  if (c.drag) {
+    step_push();
+    const int16_t p = view_area_yroll(c.first, c.count, c.rows, window_base + W_TRACK);
+    if (!step_pop()) return LIST_PANE_PENDING;
+    c.drag = false;
+    if (p >= 0) first = p;
+  } else {
+    step_push();
+    const int16_t r = window_menu(-1);
+    if (!step_pop()) return LIST_PANE_PENDING;
+    if (r < 0) {
+      spare_list_close(col, y, width, c.rows);
+      return LIST_PANE_CLOSED;
+    }
+    if (r == W_TRACK) {
+      c.drag = true;
+    } else if (r < W_ROW) {
+      first += r == W_UP ? -1 : r == W_UP10 ? -10 : r == W_DOWN10 ? 10 : 1;
+    } else if (c.first + r - W_ROW < c.count) {
+      return c.first + r - W_ROW;
+    }
+  }
+  if (first > c.count - c.rows) first = c.count - c.rows;
+  if (first < 0) first = 0;
+  if (first != c.first) {
+    c.first = first;
+    draw();
   }
   return LIST_PANE_PENDING;
 }

@@ -26,4 +26,9 @@ int list_pane_select(list_pane_ctl& c, void (*draw)());
 // Takes the pane away: the level closed, the map frame and pane drawn again.
 void list_pane_close();
 
+// The same for the scrolling list window at (col, y), `width` columns wide: track, one row up,
+// ten up, ten down, one down; a right click closes the window.
+void list_window_start(list_pane_ctl& c, int count, int col, int y, int width, int rows);
+int list_window_select(list_pane_ctl& c, void (*draw)(), int col, int y, int width);
+
 }  // namespace vk

@@ -4,6 +4,7 @@
 #include "engine/step.h"
 #include "flow/flow_seams.h"
 #include "flow/game_files.h"
+#include "screens/list_pane.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/widgets.h"
@@ -16,10 +17,9 @@ namespace vk {
 namespace {
 
 constexpr int LIST_COL = 20, LIST_Y = 100, LIST_WIDTH = 43, LIST_ROWS = 10;
-constexpr int ITEM_TRACK = 0, ITEM_UP = 1, ITEM_UP10 = 2, ITEM_DOWN10 = 3, ITEM_DOWN = 4;
-constexpr int ITEM_ROW = 5;
+constexpr int ITEM_TRACK = 0, ITEM_ROW = 5;
 
-enum : int { RS_OPEN = 0, RS_SELECT = 1, RS_EMPTY = 2, RS_DRAG = 3 };
+enum : int { RS_OPEN = 0, RS_SELECT = 1, RS_EMPTY = 2 };
 
 struct choice {
   uint8_t stock;  // index into the army record's stock
@@ -33,7 +33,7 @@ int choice_count = 0;
 int rs_state = RS_OPEN;
 int rs_side = 0;
 int* rs_out = nullptr;
-int rs_first = 0;  // kept from call to call
+list_pane_ctl rs_list;  // its first row is kept from call to call
 
 // The aircraft at hand of a type: the side's reserve entry of it when there is one.
 int16_t count_of(int type, int16_t roster_count) {
@@ -60,7 +60,7 @@ void rows_draw() {
     item_box(ITEM_ROW + i, 1);
     item_labels_clear(entry);
     item_set_type(entry, ITEM_BLANK, 1);
-    const int n = rs_first + i;
+    const int n = rs_list.first + i;
     if (n >= choice_count) continue;
     const choice& c = choices[n];
     const plane_list_rec& p = plane_list[c.type - 1];
@@ -76,15 +76,7 @@ void rows_draw() {
     template_draw(59, y, "0000/00", 8, colour, 1900 + p.year, p.month, 0, 0);
     text_last_label_add(entry);
   }
-  scroll_bar_v_draw(rs_first, choice_count, LIST_ROWS, window_base + ITEM_TRACK);
-}
-
-void move_to(int first) {
-  if (first > choice_count - LIST_ROWS) first = choice_count - LIST_ROWS;
-  if (first < 0) first = 0;
-  if (first == rs_first) return;
-  rs_first = first;
-  rows_draw();
+  scroll_bar_v_draw(rs_list.first, choice_count, LIST_ROWS, window_base + ITEM_TRACK);
 }
 
 }  // namespace
@@ -104,8 +96,7 @@ int16_t unit_spare_menu(int side_index, int* out) {
           rs_state = RS_EMPTY;
           break;
         }
-        if (rs_first >= choice_count) rs_first = 0;
-        spare_list_open(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
+        list_window_start(rs_list, choice_count, LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
         rows_draw();
         rs_state = RS_SELECT;
         break;
@@ -115,26 +106,13 @@ int16_t unit_spare_menu(int side_index, int* out) {
         if (!step_pop()) return -1;
         step_end();
         return -1;
-      case RS_SELECT: {
-        step_push();
-        const int16_t r = window_menu(-1);
-        if (!step_pop()) return -1;
-        if (r < 0) {
-          spare_list_close(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
+      default: {
+        const int n = list_window_select(rs_list, rows_draw, LIST_COL, LIST_Y, LIST_WIDTH);
+        if (n == LIST_PANE_PENDING) return -1;
+        if (n == LIST_PANE_CLOSED) {
           step_end();
           return -1;
         }
-        if (r == ITEM_TRACK) {
-          rs_state = RS_DRAG;
-          break;
-        }
-        if (r >= ITEM_UP && r <= ITEM_DOWN) {
-          const int step = r == ITEM_UP ? -1 : r == ITEM_UP10 ? -10 : r == ITEM_DOWN10 ? 10 : 1;
-          move_to(rs_first + step);
-          return -1;
-        }
-        const int n = rs_first + r - ITEM_ROW;
-        if (n >= choice_count) return -1;
         if (choices[n].count == 0) {
           beep(1);
           return -1;
@@ -143,15 +121,6 @@ int16_t unit_spare_menu(int side_index, int* out) {
         if (rs_out) *rs_out = choices[n].stock;
         step_end();
         return choices[n].type;
-      }
-      default: {
-        step_push();
-        const int16_t p =
-            view_area_yroll(rs_first, choice_count, LIST_ROWS, window_base + ITEM_TRACK);
-        if (!step_pop()) return -1;
-        if (p >= 0) move_to(p);
-        rs_state = RS_SELECT;
-        break;
       }
     }
   }

@@ -1,6 +1,7 @@
 // The reserve picker of the UNIT screens: the side's reserve entries with their aircraft, of
 // which those with aircraft and a role of the caller's mask can be chosen.
 #include "engine/step.h"
+#include "screens/list_pane.h"
 #include "screens/replenish.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
@@ -16,15 +17,13 @@ namespace vk {
 namespace {
 
 constexpr int LIST_COL = 20, LIST_Y = 100, LIST_WIDTH = 42, LIST_ROWS = 10;
-constexpr int ITEM_TRACK = 0, ITEM_UP = 1, ITEM_UP10 = 2, ITEM_DOWN10 = 3, ITEM_DOWN = 4;
-constexpr int ITEM_ROW = 5;
+constexpr int ITEM_TRACK = 0, ITEM_ROW = 5;
 
-enum : int { SP_OPEN = 0, SP_SELECT = 1, SP_EMPTY = 2, SP_DRAG = 3 };
+enum : int { SP_OPEN = 0, SP_SELECT = 1, SP_EMPTY = 2 };
 
 int sp_state = SP_OPEN;
 int sp_mask = 0;
-int sp_count = 0;
-int sp_first = 0;
+list_pane_ctl sp_list;
 
 const stock_rec* entries() {
   return side_table[opt_block.player_side - 1].stock;
@@ -41,8 +40,8 @@ void rows_draw() {
     item_box(ITEM_ROW + i, 1);
     item_labels_clear(entry);
     item_set_type(entry, ITEM_BLANK, 1);
-    const int k = sp_first + i;
-    if (k >= sp_count) continue;
+    const int k = sp_list.first + i;
+    if (k >= sp_list.count) continue;
     const stock_rec& e = s[k];
     const int y = LIST_Y + 9 + 19 * i;
     const int colour = spare_entry_choosable(k, sp_mask) ? 15 : 9;
@@ -57,15 +56,7 @@ void rows_draw() {
       template_draw(43, y, "00000機", 8, colour, e.count < 0 ? 0 : e.count, 0, 0, 0);
     text_last_label_add(entry);
   }
-  scroll_bar_v_draw(sp_first, sp_count, LIST_ROWS, window_base + ITEM_TRACK);
-}
-
-void move_to(int first) {
-  if (first > sp_count - LIST_ROWS) first = sp_count - LIST_ROWS;
-  if (first < 0) first = 0;
-  if (first == sp_first) return;
-  sp_first = first;
-  rows_draw();
+  scroll_bar_v_draw(sp_list.first, sp_list.count, LIST_ROWS, window_base + ITEM_TRACK);
 }
 
 }  // namespace
@@ -94,15 +85,15 @@ int16_t unit_spare_menu_f(int mask) {
   for (;;) {
     switch (sp_state) {
       case SP_OPEN: {
-        sp_count = spare_entry_count();
+        const int count = spare_entry_count();
         bool any = false;
-        for (int k = 0; k < sp_count; ++k) any = any || spare_entry_choosable(k, sp_mask);
+        for (int k = 0; k < count; ++k) any = any || spare_entry_choosable(k, sp_mask);
         if (!any) {
           sp_state = SP_EMPTY;
           break;
         }
-        sp_first = 0;
-        spare_list_open(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
+        sp_list.first = 0;
+        list_window_start(sp_list, count, LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
         rows_draw();
         sp_state = SP_SELECT;
         break;
@@ -113,34 +104,18 @@ int16_t unit_spare_menu_f(int mask) {
         if (!step_pop()) return -1;
         step_end();
         return -1;
-      case SP_SELECT: {
-        step_push();
-        const int16_t r = window_menu(-1);
-        if (!step_pop()) return -1;
-        if (r < 0) {
-          spare_list_close(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
+      default: {
+        const int k = list_window_select(sp_list, rows_draw, LIST_COL, LIST_Y, LIST_WIDTH);
+        if (k == LIST_PANE_PENDING) return -1;
+        if (k == LIST_PANE_CLOSED) {
           step_end();
           return -1;
         }
-        if (r == ITEM_TRACK) {
-          sp_state = SP_DRAG;
-        } else if (r == ITEM_UP || r == ITEM_DOWN || r == ITEM_UP10 || r == ITEM_DOWN10) {
-          const int step = r == ITEM_UP ? -1 : r == ITEM_UP10 ? -10 : r == ITEM_DOWN10 ? 10 : 1;
-          move_to(sp_first + step);
-        } else if (r >= ITEM_ROW && spare_entry_choosable(sp_first + r - ITEM_ROW, sp_mask)) {
-          spare_list_close(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
-          step_end();
-          return static_cast<int16_t>(sp_first + r - ITEM_ROW);
-        }
-        return -1;
-      }
-      default: {
-        step_push();
-        const int16_t p = view_area_yroll(sp_first, sp_count, LIST_ROWS, window_base + ITEM_TRACK);
-        if (!step_pop()) return -1;
-        if (p >= 0) move_to(p);
-        sp_state = SP_SELECT;
-        break;
+        // Types in development, without aircraft or of other roles are listed but not taken.
+        if (!spare_entry_choosable(k, sp_mask)) return -1;
+        spare_list_close(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
+        step_end();
+        return static_cast<int16_t>(k);
       }
     }
   }

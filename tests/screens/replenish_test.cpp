@@ -2,6 +2,7 @@
 // top-up's skips, re-forming with and without an airport, and the type change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -249,6 +250,23 @@ TEST_F(Replenish, TypeChangeCostsALevel) {
     EXPECT_EQ(+vk::side_table[0].stock[1].count, establishment);
     std::memset(vk::town_table[0].slots, 0, 4);
   }
+}
+
+TEST_F(Replenish, TypeChangeFromTheList) {
+  stock(0, type, 0);  // no aircraft: listed, not chosen
+  stock(1, type, 4);
+  vk::troop_rec& t = troop(0, 2);
+  t.level = 1;
+  auto screen = [] { vk::unit_type_chenge(); };
+  EXPECT_FALSE(frame(screen));
+  EXPECT_FALSE(click(screen, 300, 37 + 5, 1));
+  EXPECT_FALSE(click(screen, 300, 108 + 8, 1)) << "the empty entry";
+  EXPECT_EQ(t.level, 1);
+  EXPECT_FALSE(click(screen, 300, 108 + 19 + 8, 1));
+  EXPECT_EQ(t.level, 0);
+  EXPECT_EQ(t.planes, std::min(establishment, 4));
+  EXPECT_EQ(+vk::side_table[0].stock[0].count, 2) << "the old aircraft";
+  EXPECT_TRUE(click(screen, 300, 200, 2));
 }
 
 TEST_F(Replenish, FailedTypeChangeCreatesNoAircraft) {
