@@ -17,6 +17,7 @@
 #include "flow/mode_loop.h"
 #include "flow/option_file.h"
 #include "flow/phases.h"
+#include "screens/replenish.h"
 #include "ui/map_view.h"
 #include "ui/window_table.h"
 #include "war_screens_fixture.h"
@@ -160,6 +161,73 @@ TEST_F(BarScreens, OptionAndUnitScreens) {
   frames(300, 300, 0, 2);
   click(300, 300, 2);
   EXPECT_FALSE(running(vk::ID_fillup_menu));
+}
+
+// An annihilated troop that lost its airport: a reserve type, then an own airport picked on the
+// map; a cancelled pick leaves it as it was.
+TEST_F(BarScreens, ReformingPicksAnAirport) {
+  to_bar();
+  const int side = vk::opt_block.player_side;
+  int troop = -1;
+  for (int i = 0; i < vk::TROOP_COUNT && troop < 0; ++i)
+    if (vk::troop_table[i].side == side && vk::troop_table[i].airport >= 0) troop = i;
+  ASSERT_GE(troop, 0);
+  vk::troop_rec& t = vk::troop_table[troop];
+  const int home = t.airport;
+  for (uint8_t& slot : vk::town_table[home].slots)
+    if (slot == troop + 1) slot = 0;
+  t.airport = -1;
+  t.planes = 0;
+  int entry = -1;
+  for (int k = 0; k < vk::spare_entry_count() && entry < 0; ++k)
+    if (vk::spare_entry_choosable(k, 255)) entry = k;
+  ASSERT_GE(entry, 0);
+  ASSERT_LT(entry, 10);
+  const int reserve = vk::side_table[side - 1].stock[entry].count;
+  // The airport's hex on the main pane.
+  const vk::town_rec& a = vk::town_table[home];
+  int sx = 0, sy = 0;
+  ASSERT_EQ(vk::hex_to_screen(a.x, a.y, &sx, &sy), 0);
+  int px = -1, py = -1;
+  for (int dy = -8; dy <= 8 && px < 0; ++dy)
+    for (int dx = -8; dx <= 8 && px < 0; ++dx) {
+      vk::menu_mouse_x = static_cast<int16_t>(sx + dx);
+      vk::menu_mouse_y = static_cast<int16_t>(sy + dy);
+      int hx = 0, hy = 0;
+      if (vk::mouse_to_hex(&hx, &hy) == 0 && hx == a.x && hy == a.y) {
+        px = sx + dx;
+        py = sy + dy;
+      }
+    }
+  ASSERT_GE(px, 0);
+
+  for (bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "picked");
+    click(UNIT_X, BAR_Y);
+    int col = 0, top = 0;
+    vk::window_rect_pos_get(vk::window_base, &col, &top);
+    click(col + 40, top + 19 * 2 + 8);
+    ASSERT_TRUE(running(vk::ID_unit_return_up));
+    click(300, 37 + 5);
+    ASSERT_TRUE(running(vk::ID_unit_spare_menu_f));
+    click(300, 108 + 19 * entry + 8);
+    ASSERT_TRUE(running(vk::ID_point_sel));
+    if (cancel) {
+      shot("unit_return_up_pick");
+      click(px, py, 2);
+      EXPECT_EQ(t.planes, 0);
+      EXPECT_EQ(t.airport, -1);
+    } else {
+      click(px, py);
+      EXPECT_EQ(t.airport, home);
+      EXPECT_GT(t.planes, 0);
+      EXPECT_EQ(vk::side_table[side - 1].stock[entry].count, reserve - t.planes);
+    }
+    ASSERT_TRUE(running(vk::ID_unit_return_up)) << "the list is back";
+    click(300, 300, 2);
+    click(300, 300, 2);
+    ASSERT_FALSE(running(vk::ID_fillup_menu));
+  }
 }
 
 }  // namespace
