@@ -80,6 +80,9 @@ void rows_draw() {
       icon_draw(23, y, 0, 0);
       icon_last_invert();
       rect_draw(26 * 8, y, 26 * 8 + 23, y + 15, 15);
+      draw_page_work(1);
+      rect_redraw_inverse();
+      draw_page_work(0);
       text_put(30, y, "未確認機", 8, 15);
       text_last_invert();
       template_draw(46, y, "??u X00,Y00", 8, 15, t.x - 1, t.y - 1, 0, 0);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/pages.h"
 #include "screens/lists.h"
 #include "screens_fixture.h"
 #include "ui/screen_calls.h"
@@ -149,6 +150,17 @@ TEST_F(TroopLists, SpottedEnemiesOnly) {
   EXPECT_EQ(at(46, 37), filled("00u X00,Y00", 6, 9, 11));
   EXPECT_EQ(at(30, 37 + 21), "未確認機");
   EXPECT_EQ(at(46, 37 + 21), filled("??u X00,Y00", 9, 11));
+  // A row opens the troop's window over a copy of the list; a click brings the list back.
+  log_start();
+  EXPECT_FALSE(click(spotted, 300, 37 + 5, 1));
+  EXPECT_EQ(vk::page_shown_no, 1);
+  EXPECT_NE(find(filled("00u Lv00 00R ", 6, 0, 0)), nullptr);
+  EXPECT_FALSE(click(spotted, 300, 37 + 5, 1));
+  EXPECT_EQ(vk::page_shown_no, 0);
+  // A troop that landed since the list was built does nothing.
+  vk::troop_table[1].x = -1;
+  EXPECT_FALSE(click(spotted, 300, 37 + 5, 1));
+  EXPECT_EQ(vk::page_shown_no, 0);
   EXPECT_TRUE(click(spotted, 300, 200, 2));
 }
 
