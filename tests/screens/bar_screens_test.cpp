@@ -121,10 +121,19 @@ TEST_F(BarScreens, OptionAndUnitScreens) {
   click(OPTION1_X, BAR_Y);
   ASSERT_TRUE(running(vk::ID_option_menu));
   shot("option1");
+  click(OPTION1_X + 56, 16 + 8 + 19 * 5 + 8);
+  ASSERT_TRUE(running(vk::ID_line_flag_menu));
+  shot("option1_line_flags");
+  click(300, 300, 2);
+  ASSERT_TRUE(running(vk::ID_option_menu)) << "the tile map is shown: OPTION1 stays";
   click(300, 300, 2);
   click(OPTION2_X, BAR_Y);
   ASSERT_TRUE(running(vk::ID_game_option_menu));
   shot("option2");
+  click(OPTION2_X + 56, 16 + 8 + 19 * 3 + 8);
+  ASSERT_TRUE(running(vk::ID_fhighting_look_menu));
+  shot("option2_battle_view");
+  click(300, 300, 2);
   // 補充指示 switched, and kept in the option file when it is written at the end.
   const uint8_t refill = vk::opt_block.order_flags & vk::REFILL_AUTO;
   click(OPTION2_X + 56, 16 + 8 + 19 * 7 + 8);
