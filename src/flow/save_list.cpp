@@ -27,6 +27,7 @@
 namespace vk {
 
 uint8_t game_slots[SAVE_SLOTS];
+int16_t save_list_first = 0;
 
 namespace {
 
@@ -40,7 +41,6 @@ enum SaveListState : int { SAVE_OPEN, SAVE_SELECT, SAVE_DRAG, SAVE_DONE, SAVE_FA
 
 int save_state = SAVE_OPEN;
 int save_drive_arg = 0;
-int save_first = 0;
 
 // A game file is whole only at its exact length; the file is opened with its size checked.
 int game_file_open(int drive, int number) {
@@ -66,8 +66,8 @@ void list_close() {
 }
 
 void rows_draw() {
-  scroll_bar_v_draw(save_first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
-  save_slot_list_draw(save_drive_arg, save_first, game_slots);
+  scroll_bar_v_draw(save_list_first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
+  save_slot_list_draw(save_drive_arg, save_list_first, game_slots);
 }
 
 void free_slot_cross(int x1, int y1, int x2, int y2, int colour) {
@@ -168,7 +168,7 @@ int16_t map_save(int drive) {
       case SAVE_OPEN:
         game_slots_read(save_drive_arg);
         list_pane_open(ROWS, ROW_HEIGHT);
-        save_first = 0;
+        save_list_first = 0;
         rows_draw();
         save_state = SAVE_SELECT;
         break;
@@ -182,25 +182,28 @@ int16_t map_save(int drive) {
           return -1;
         }
         if (r == ITEM_UP) {
-          save_first = save_first >= ROWS ? save_first - ROWS : 0;
+          save_list_first =
+              static_cast<int16_t>(save_list_first >= ROWS ? save_list_first - ROWS : 0);
           rows_draw();
         } else if (r == ITEM_DOWN) {
-          if (save_first < FIRST_MAX) save_first = std::min(save_first + ROWS, FIRST_MAX);
+          if (save_list_first < FIRST_MAX)
+            save_list_first = static_cast<int16_t>(std::min(save_list_first + ROWS, FIRST_MAX));
           rows_draw();
         } else if (r == ITEM_TRACK) {
           save_state = SAVE_DRAG;
         } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS) {
-          const int slot = save_first + r - ITEM_ROW;
+          const int slot = save_list_first + r - ITEM_ROW;
           save_state = game_save_write(save_drive_arg, slot + 1) == 0 ? SAVE_DONE : SAVE_FAILED;
         }
         break;
       }
       case SAVE_DRAG: {
         step_push();
-        const int16_t p = view_area_yroll(save_first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
+        const int16_t p =
+            view_area_yroll(save_list_first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
         if (!step_pop()) return -1;
-        if (p >= 0 && p != save_first) {
-          save_first = p;
+        if (p >= 0 && p != save_list_first) {
+          save_list_first = p;
           rows_draw();
         }
         save_state = SAVE_SELECT;

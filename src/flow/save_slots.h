@@ -11,6 +11,8 @@ namespace vk {
 
 // Slot i holds i + 1 when GAMEnn.VKM (nn = i + 1) is in use, else 0.
 extern uint8_t game_slots[SAVE_SLOTS];
+// The slot in the save list's first row.
+extern int16_t save_list_first;
 
 #pragma pack(push, 1)
 struct camp_slot_rec {
