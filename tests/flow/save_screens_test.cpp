@@ -166,7 +166,9 @@ TEST_F(SaveScreensTest, SavedGameReadsBackAsTheSameWorld) {
   click(300, 200, 2);
   save_finish();
 
+  // Loaded afresh, as the title menus do once the planning phase is left.
   const uint32_t saved = autoplay::world_hash();
+  vk::step_reset();
   vk::world_tables_clear();
   ASSERT_NE(autoplay::world_hash(), saved);
   // The load list offers every file with a first byte; the saved game is the second.
