@@ -31,7 +31,7 @@ void activate(harness::Game& game) {
 }
 
 // Writes the last frame when VK_SHOT_DIR names a folder (for looking at the screen by eye).
-void shot(harness::Game& game, const char* name) {
+void shot(harness::Game& game, const std::string& name) {
   const char* dir = std::getenv("VK_SHOT_DIR");
   if (!dir) return;
   std::string path = std::string(dir) + "/" + name + ".png";
@@ -78,7 +78,7 @@ struct Scrolls {
   bool left_steady = true;  // the roll climbed one row a frame while it ran
 };
 
-Scrolls opening_run(harness::Game& game) {
+Scrolls opening_run(harness::Game& game, const std::string& tag) {
   Scrolls s;
   int last_right = 0;
   int last_left = -1;
@@ -93,9 +93,7 @@ Scrolls opening_run(harness::Game& game) {
     if (rolling && last_left >= 0 && vk::scroll_left_y != (last_left + 1) % 800)
       s.left_steady = false;
     last_left = rolling ? vk::scroll_left_y : -1;
-    if (s.frames == 400) shot(game, "opening_scrolling");
-    if (s.frames == 1200) shot(game, "opening_second");
-    if (s.frames == 2000) shot(game, "opening_roll");
+    if (s.frames % 400 == 0) shot(game, tag + std::to_string(s.frames));
   }
   return s;
 }
@@ -113,7 +111,7 @@ TEST(Opening, RightAreaScrollsToEachFurtherPictureAndBack) {
       for (const char* name : {"opning3", "opning4", "opning5"})
         std::remove((game.install_dir() + "vlk_bmp16/" + name + ".bmp").c_str());
     ASSERT_TRUE(game.start());
-    const Scrolls s = opening_run(game);
+    const Scrolls s = opening_run(game, c.further ? "opening_" : "opening_alone_");
     EXPECT_EQ(s.down, c.scrolls);
     EXPECT_EQ(s.back, c.scrolls);
     EXPECT_TRUE(s.left_steady);
