@@ -2,7 +2,6 @@
 // screens; until then each ends at once and changes nothing.
 #include "engine/step.h"
 #include "flow/phase_calls.h"
-#include "world/options.h"
 
 namespace vk {
 
@@ -26,16 +25,4 @@ void troop_menu(int, int) {
 void base_menu(int, int) {
   screen_pending(ID_base_menu);
 }
-int16_t drive_select(int, int) {
-  return opt_block.map_drive;
-}
-int16_t map_save(int) {
-  screen_pending(ID_map_save);
-  return -1;
-}
-int16_t camp_map_save(int) {
-  screen_pending(ID_camp_map_save);
-  return -1;
-}
-
 }  // namespace vk
