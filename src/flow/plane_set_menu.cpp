@@ -186,6 +186,9 @@ void panel_draw() {
 }
 
 void redraws() {
+  // Rows drawn again show no highlight.
+  if ((ps.redraw & REDRAW_SCREEN) || ((ps.redraw & REDRAW_ROWS) && ps.highlight >= IT_ROWS))
+    ps.highlight = -1;
   if (ps.redraw & REDRAW_SCREEN) {
     screen_build();
     rows_draw();
@@ -346,7 +349,7 @@ int16_t screen_run() {
         step_push();
         const int16_t r = window_menu(ps.highlight);
         if (!step_pop()) return -1;
-        ps.highlight = -1;
+        ps.highlight = r;
         if (r < 0)
           right_click();
         else

@@ -68,6 +68,7 @@ struct org_rec {
   int organised;
   int16_t mode;
   int redraw;  // ALL_ROWS, row + 1, or 0
+  int16_t highlight;
   int entry;
   int row;
   const char* error;
@@ -132,6 +133,7 @@ void row_draw(int r) {
 }
 
 void rows_draw() {
+  if (org.redraw != 0 && org.highlight >= IT_ROWS) org.highlight = -1;
   if (org.redraw == ALL_ROWS)
     for (int r = 0; r < ROWS; ++r) row_draw(r);
   else if (org.redraw > 0)
@@ -171,6 +173,7 @@ void screen_open(int n) {
   prompt_box_open(MODE_TEXTS[ORG_NEW][0], MODE_TEXTS[ORG_NEW][1], "");
   scroll_bar_v_draw(org.first, org.n, ROWS, window_base + IT_TRACK);
   org.redraw = ALL_ROWS;
+  org.highlight = -1;
   org.state = TS_MENU;
 }
 
@@ -272,8 +275,9 @@ int16_t troop_set_menu(int n) {
       case TS_MENU: {
         rows_draw();
         step_push();
-        const int16_t r = window_menu(-1);
+        const int16_t r = window_menu(org.highlight);
         if (!step_pop()) return -1;
+        org.highlight = r;
         if (r < 0) {
           if (org.mode != ORG_NONE) mode_drop();
         } else {

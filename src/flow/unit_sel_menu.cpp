@@ -56,6 +56,7 @@ struct deploy_rec_state {
   const char* error;
   const char* confirm;
   int16_t confirm_colour;
+  int16_t highlight;
 };
 deploy_rec_state us{};
 
@@ -146,6 +147,7 @@ void cells_fill() {
 void screen_open(int mode) {
   us = deploy_rec_state{};
   us.mode = mode;
+  us.highlight = -1;
   window_level_push();
   window_rects_clear(window_base);
   map_screen_rects_set(window_base);
@@ -395,8 +397,9 @@ int16_t unit_sel_menu(int mode) {
       case US_MENU: {
         blink_update();
         step_push();
-        const int16_t r = window_menu(-1);
+        const int16_t r = window_menu(us.highlight);
         if (!step_pop()) return -1;
+        us.highlight = r > 4 ? r : int16_t{-1};
         command(r);
         if (us.state == US_MENU) return -1;
         break;
