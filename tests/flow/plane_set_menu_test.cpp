@@ -189,4 +189,65 @@ TEST_F(PlaneSetMenu, FactoriesPickedOnTheMap) {
   EXPECT_EQ(vk::hex_flags[vk::map_index(f[0]->x, f[0]->y)] & vk::HEX_MARK, 0) << "marks cleared";
 }
 
+TEST_F(PlaneSetMenu, CampaignListHoldsTheRosterThenThePlannableTypes) {
+  const int held = kit_type(0), developing = kit_type(1);
+  vk::roster_solo.stock[0] = vk::roster_stock_rec{static_cast<uint8_t>(held), 2, 30, 0};
+  vk::roster_solo.stock[1] = vk::roster_stock_rec{static_cast<uint8_t>(developing), 1, 0, 25};
+  vk::buy_rec list[vk::BUY_LIST_SIZE] = {};
+  const int n = vk::buy_list_build(list);
+  ASSERT_GE(n, 2);
+  EXPECT_EQ(list[0].type, held);
+  EXPECT_EQ(list[0].status, vk::BUY_PROD);
+  EXPECT_EQ(list[0].count, 30);
+  EXPECT_EQ(list[1].status, vk::BUY_DEV);
+  EXPECT_EQ(list[1].dev, 25);
+  const int start = vk::map_hdr.start_year * 16 + vk::map_hdr.start_month;
+  for (int i = 2; i < n; ++i) {
+    const vk::plane_list_rec& p = vk::plane_list[list[i].type - 1];
+    EXPECT_EQ(list[i].status, vk::BUY_PLAN);
+    EXPECT_NE(list[i].dev, 0);
+    EXPECT_NE(list[i].type, held);
+    if (p.base_type != 0) {
+      EXPECT_EQ(p.base_type, held) << "a successor of a held type, not of one in development";
+    } else {
+      const int from = p.dev_year ? p.dev_year * 16 + p.dev_month : p.year * 16 + p.month;
+      EXPECT_LE(from, start);
+    }
+  }
+}
+
+TEST_F(PlaneSetMenu, RowsOpenTheSheetAndRefuseDevelopment) {
+  // Between maps the list is the roster's; a type in development is not bought.
+  vk::roster_solo.stock[0] = vk::roster_stock_rec{static_cast<uint8_t>(kit_type(1)), 0, 0, 25};
+  open([] { return vk::plane_set_menu(1); });
+  rest(300, 200, 2);
+  click(440, row_y(0));
+  EXPECT_EQ(last_text(), "開発兵器は購入できません");
+  dismiss();
+  click(190, row_y(0));
+  shot("plane_set_menu_sheet");
+  EXPECT_FALSE(ended());
+  click(320, 200, 2);
+  click(NEXT_X, BAR_Y);
+  EXPECT_EQ(last_text(), "機体を購入してください");
+  dismiss();
+}
+
+TEST_F(PlaneSetMenu, FactoryScreenBetweenMaps) {
+  vk::roster_solo.stock[0] = vk::roster_stock_rec{static_cast<uint8_t>(kit_type(0)), 0, 12, 0};
+  open([] { return vk::plane_next_menu(); });
+  rest(300, 200, 2);
+  shot("plane_next_menu");
+  click(NEXT_X, BAR_Y);
+  EXPECT_EQ(last_text(), "工場を指定してください") << "the reserve held counts as registered";
+  dismiss();
+  click(AUTO_X, BAR_Y);
+  click(NEXT_X, BAR_Y);
+  click(NEXT_MENU_X, NEXT_MENU_Y);
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(result(), 0);
+  EXPECT_EQ(vk::roster_solo.stock[0].factories, static_cast<int>(factories().size()));
+  EXPECT_EQ(vk::roster_solo.stock[0].count, 12);
+}
+
 }  // namespace
