@@ -9,6 +9,7 @@
 #include "flow/setup_menus.h"
 #include "setup_fixture.h"
 #include "ui/map_view.h"
+#include "ui/screen_calls.h"
 #include "world/hex.h"
 #include "world/map_load_calls.h"
 #include "world/options.h"
@@ -280,6 +281,30 @@ TEST_F(UnitSelMenu, PositionsPlacedClearedAndAuto) {
   click(230, 37);
   ASSERT_TRUE(ended());
   EXPECT_EQ(result(), 0);
+}
+
+TEST_F(UnitSelMenu, AirportWindowTakesATroopOff) {
+  const std::vector<int> ports = airports();
+  ASSERT_FALSE(ports.empty());
+  const vk::town_rec& port = vk::town_table[ports[0]];
+  troops(2, {kit_type(0)});
+  open_screen(vk::DEPLOY_TROOPS);
+  for (int k = 0; k < 2; ++k) {
+    cell_click(k);
+    hex_click(port.x, port.y);
+  }
+  ASSERT_EQ(deployed(), 2);
+  hex_click(port.x, port.y);  // nothing selected: the airport's window
+  shot("unit_sel_menu_airport");
+  const int slot = port.slots[0] - 1;
+  click(200, 97);  // its first troop
+  EXPECT_EQ(deployed(), 1);
+  EXPECT_EQ(vk::roster_solo.units[0].troop_no, 0);
+  EXPECT_EQ(vk::troop_table[slot].side, 0);
+  EXPECT_EQ(port.slots[0], 0);
+  EXPECT_TRUE(marked(port.x, port.y));
+  EXPECT_EQ(vk::picked_kind, 0);
+  EXPECT_FALSE(ended());
 }
 
 }  // namespace
