@@ -142,6 +142,10 @@ int16_t factry_menu(int entry, buy_rec* list) {
 int16_t factry_point_sel(int hx, int hy, int entry, buy_rec* list) {
   step_begin();
   if (step_enter(ID_factry_point_sel)) sp_state = SP_FIND;
+  if (!hex_on_map(hx, hy) || entry < 0 || entry >= BUY_LIST_SIZE) {
+    step_end();
+    return -1;
+  }
   buy_rec& e = list[entry];
   const int s = side();
   const int cell = map_index(hx, hy);

@@ -25,9 +25,9 @@ namespace vk {
 
 namespace {
 
-constexpr int ROWS = 16;
-constexpr int ROW_TOP = 55;
-constexpr int ROW_STEP = 21;
+constexpr int ROWS = SETUP_ROWS;
+constexpr int ROW_TOP = SETUP_ROW_TOP;
+constexpr int ROW_STEP = SETUP_ROW_STEP;
 enum : int { IT_NEXT = 0, IT_CLR, IT_AUTO, IT_EXIT, IT_ABOUT, IT_UP, IT_DOWN, IT_TRACK, IT_ROWS };
 enum : uint8_t { REDRAW_ROWS = 1, REDRAW_SCREEN = 2, REDRAW_PANEL = 4 };
 
@@ -96,14 +96,9 @@ void factory_count_draw(int col, int y, uint8_t code, int n) {
 }
 
 void row_draw(int r) {
-  const int y = 58 + ROW_STEP * r;
-  const int top = ROW_TOP + ROW_STEP * r;
-  box_fill_xy(145, top + 2, 630, top + 19, 0);
-  box_last_invert();
   const int e = ps.first + r;
+  const int y = setup_row_begin(r, e < BUY_LIST_SIZE ? e + 1 : 0);
   if (e >= BUY_LIST_SIZE) return;
-  num_draw_right(18, y, e + 1, 3, 0, 15);
-  text_last_invert();
   const buy_rec& b = ps.list[e];
   const plane_list_rec* p = plane_list_get(b.type);
   if (!p) return;
@@ -142,11 +137,7 @@ void rows_draw() {
 }
 
 void screen_build() {
-  window_level_push();
-  top_bar_build(window_base, 1, "NEXT CLR AUTO");
-  box_fill_xy(MAIN_PANE_X1, MAIN_PANE_Y1, MAIN_PANE_X2, MAIN_PANE_Y2, 0);
-  if (!ps.next_screen) box_last_invert();
-  map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_VBAR, window_base + IT_UP);
+  setup_list_open("NEXT CLR AUTO", IT_UP, !ps.next_screen);
   if (ps.next_screen) {
     text_put(26, 36, "機　体　名", 0, 12);
     text_put(47, 36, "保有数 　納入機数  指定工場数", 0, 12);
@@ -197,13 +188,6 @@ void redraws() {
   }
   if (ps.redraw & REDRAW_PANEL) panel_draw();
   ps.redraw = 0;
-}
-
-void screen_close() {
-  window_level_pop();
-  map_pane_redraw();
-  map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, 0);
-  map_scroll_thumbs_draw();
 }
 
 void factories_clear(int type) {
@@ -319,9 +303,7 @@ void command(int item) {
     free_factories_mark();
     map_pane_redraw();
     if (!(opt_block.view_flags & VIEW_DETAIL)) sub_map_draw();
-    window_level_pop();
-    map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, 0);
-    map_scroll_thumbs_draw();
+    setup_list_close(false);
     free_factory_count = static_cast<uint8_t>(ps.free > 255 ? 255 : ps.free);
     buy_panel_mode = ps.next_screen ? 2 : 1;
     ps.state = PS_FACTORY;
@@ -378,7 +360,7 @@ int16_t screen_run() {
           break;
         }
         buy_list_commit(ps.list);
-        screen_close();
+        setup_list_close(true);
         step_end();
         return 0;
       }
@@ -391,9 +373,7 @@ int16_t screen_run() {
           break;
         }
         item_draw(IT_EXIT);
-        window_level_pop();
-        map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, 0);
-        map_scroll_thumbs_draw();
+        setup_list_close(false);
         step_end();
         return -1;
       }

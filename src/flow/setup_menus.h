@@ -120,6 +120,18 @@ void troops_clear();
 void bases_clear();
 int bases_unplaced_count();
 
+// --- the list screens' frame: 16 rows 21 px apart from y 55 over the main pane
+constexpr int SETUP_ROWS = 16;
+constexpr int SETUP_ROW_TOP = 55;
+constexpr int SETUP_ROW_STEP = 21;
+// A new level with the command bar over the blank pane (its lit look on the work page when
+// lit_page) and the vertical scroll bar from up_item on.
+void setup_list_open(const char* words, int up_item, bool lit_page);
+// The level closed and the map frame back; the map pane drawn again when pane is set.
+void setup_list_close(bool pane);
+// Row r's box cleared with its number (none when 0); the text y of the row.
+int setup_row_begin(int r, int number);
+
 // --- routines of the title and set-up menus that these screens call
 int16_t static_exit_menu();
 

@@ -22,9 +22,9 @@ namespace vk {
 
 namespace {
 
-constexpr int ROWS = 16;
-constexpr int ROW_TOP = 55;
-constexpr int ROW_STEP = 21;
+constexpr int ROWS = SETUP_ROWS;
+constexpr int ROW_TOP = SETUP_ROW_TOP;
+constexpr int ROW_STEP = SETUP_ROW_STEP;
 constexpr int ALL_ROWS = 255;
 enum : int {
   IT_NEXT = 0,
@@ -111,15 +111,10 @@ void mode_set(int16_t mode) {
 }
 
 void row_draw(int r) {
-  const int y = 58 + ROW_STEP * r;
-  const int top = ROW_TOP + ROW_STEP * r;
-  box_fill_xy(145, top + 2, 630, top + 19, 0);
-  box_last_invert();
   const int e = org.first + r;
+  const int y = setup_row_begin(r, e < org.n ? e + 1 : 0);
   if (e >= org.n) return;
   const roster_unit_rec& u = roster_ptr->units[e];
-  num_draw_right(18, y, e + 1, 3, 0, 15);
-  text_last_invert();
   text_field_put(23, y, u.name, 16, 0, 0, 15);
   text_last_invert();
   const plane_list_rec* p = plane_list_get(u.type);
@@ -144,11 +139,7 @@ void rows_draw() {
 void screen_open(int n) {
   org = org_rec{};
   org.n = std::clamp(n, 0, ROSTER_DEPLOYABLE);
-  window_level_push();
-  top_bar_build(window_base, 1, "NEXT NEW CONVERT CANCEL NAME");
-  box_fill_xy(MAIN_PANE_X1, MAIN_PANE_Y1, MAIN_PANE_X2, MAIN_PANE_Y2, 0);
-  box_last_invert();
-  map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_VBAR, window_base + IT_UP);
+  setup_list_open("NEXT NEW CONVERT CANCEL NAME", IT_UP, true);
   for (int e = 0; e < ROSTER_DEPLOYABLE; ++e) {
     roster_unit_rec& u = roster_ptr->units[e];
     if (u.type != 0) ++org.organised;
@@ -255,10 +246,7 @@ void command(int item) {
 void screen_close() {
   if (org.mode != ORG_NONE) prompt_box_close();
   org.mode = ORG_NONE;
-  window_level_pop();
-  map_pane_redraw();
-  map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, 0);
-  map_scroll_thumbs_draw();
+  setup_list_close(true);
 }
 
 }  // namespace
@@ -312,9 +300,7 @@ int16_t troop_set_menu(int n) {
           break;
         }
         item_draw(IT_EXIT);
-        window_level_pop();
-        map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, 0);
-        map_scroll_thumbs_draw();
+        setup_list_close(false);
         step_end();
         return -1;
       }
