@@ -86,6 +86,7 @@ const char* station(int entry, int hx, int hy) {
 
 // troop_auto_station's walk: pass 1-4, the cell, the sorted airports.
 struct station_rec {
+  const uint8_t* cells;
   int pass;
   int cell;
   int count;
@@ -138,7 +139,7 @@ int airport_next() {
 bool cell_next() {
   for (; st.pass <= 4; ++st.pass, st.cell = 0)
     for (; st.cell < DEPLOY_CELLS_SHOWN; ++st.cell) {
-      const int c = deploy_cells[st.cell];
+      const int c = st.cells[st.cell];
       if (c == 0 || c > ROSTER_UNITS) continue;
       const roster_unit_rec& u = roster_ptr->units[c - 1];
       if (u.type == 0 || u.troop_no != 0) continue;
@@ -198,10 +199,10 @@ int16_t troop_map_set(int entry, int hx, int hy) {
 }
 
 int16_t troop_auto_station(uint8_t* cells) {
-  (void)cells;
   step_begin();
   if (step_enter(ID_troop_auto_station)) {
     st = station_rec{};
+    st.cells = cells;
     st.pass = 1;
     airports_sort();
     auto_state = AUTO_FIND;
@@ -219,7 +220,7 @@ int16_t troop_auto_station(uint8_t* cells) {
       auto_state = AUTO_SET;
     }
     const int b = airport_next();
-    const int entry = deploy_cells[st.cell] - 1;
+    const int entry = st.cells[st.cell] - 1;
     step_push();
     const int16_t r = troop_map_set(entry, town_table[b].x, town_table[b].y);
     if (!step_pop()) return 0;
