@@ -6,12 +6,14 @@
 #include <cstdint>
 
 #include "flow/auto_deploy.h"
+#include "flow/flow_seams.h"
 #include "flow/game_files.h"
+#include "flow/title.h"
 
 namespace vk {
 
 constexpr int BUY_LIST_SIZE = 64;
-constexpr int PRESET_TYPES = 24;
+constexpr int PRESET_TYPES = STOCK_COUNT;
 constexpr int DEPLOY_CELLS = 64;
 constexpr int DEPLOY_CELLS_SHOWN = 60;
 constexpr int AIRPORT_SLOTS = 4;
@@ -52,8 +54,8 @@ extern int16_t buy_panel_mode;
 extern uint8_t deploy_cells[DEPLOY_CELLS];
 // Terrain codes 0..23 on which a position may stand.
 extern const uint8_t base_terrain_ok[24];
-// The aircraft types of the player's reserve stock as the scenario gave them (0 = empty entry).
-extern uint8_t preset_types[PRESET_TYPES];
+// preset_types, the scenario's types of the player's stock, and static_exit_menu, the EXIT
+// pop-up of every set-up screen, are the title screen's: flow/title.h.
 
 // --- factories of the player's side (codes 8s + 27 and 8s + 28)
 bool is_big_factory(const town_rec& b, int side);
@@ -74,8 +76,8 @@ int buy_next_check(const buy_rec* list, int32_t materials, bool need_purchase,
                    bool* materials_left);
 extern const char* const buy_next_messages[3];
 
-// --- screens (step routines): 0 after NEXT, -1 after the EXIT pop-up
-int16_t plane_set_menu(int mode);
+// --- screens (step routines): 0 after NEXT, -1 after the EXIT pop-up; plane_set_menu,
+// troop_set_menu and unit_sel_menu are declared with the flow's seams (flow/flow_seams.h)
 int16_t plane_next_menu();
 int16_t plane_unit_bye(int col, int y, int type, int count, int32_t* materials);
 void buy_panel_draw(int32_t materials, int free, int total, int registered);
@@ -88,7 +90,6 @@ int16_t factry_point_sel(int hx, int hy, int entry, buy_rec* list);
 int16_t factry_set_off(int building);
 void free_count_draw();
 
-int16_t troop_set_menu(int n);
 int16_t troop_init_menu(int entry);
 int16_t troop_plane_cheng(int entry);
 int16_t troop_disband(int entry);
@@ -100,7 +101,6 @@ int roster_stock_find(int type);
 // Aircraft for a troop of `planes` from the first stock entry of the type: what it gives.
 int roster_stock_take(int type, int planes);
 
-int16_t unit_sel_menu(int mode);
 int16_t unit_pount_sel(int hx, int hy, int mode, int selected, uint8_t* cells);
 int16_t troop_map_set(int entry, int hx, int hy);
 int16_t troop_auto_station(uint8_t* cells);
@@ -131,8 +131,5 @@ void setup_list_open(const char* words, int up_item, bool lit_page);
 void setup_list_close(bool pane);
 // Row r's box cleared with its number (none when 0); the text y of the row.
 int setup_row_begin(int r, int number);
-
-// --- routines of the title and set-up menus that these screens call
-int16_t static_exit_menu();
 
 }  // namespace vk

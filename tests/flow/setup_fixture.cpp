@@ -14,6 +14,7 @@
 #include "flow/mode_loop.h"
 #include "flow/save_files.h"
 #include "flow/setup_menus.h"
+#include "flow/title.h"
 #include "harness/harness.h"
 #include "ui/map_view.h"
 #include "ui/window_table.h"
@@ -58,23 +59,9 @@ void SetupTest::TearDown() {
 }
 
 void SetupTest::side_empty(int side) {
-  vk::side_rec& r = vk::side_table[side - 1];
-  for (int j = 0; j < vk::STOCK_COUNT; ++j) {
-    vk::preset_types[j] = r.stock[j].type;
-    r.stock[j] = vk::stock_rec{};
-  }
-  for (int i = r.troop_first; i < r.troop_first + r.troop_max && i < vk::TROOP_COUNT; ++i)
-    std::memset(&vk::troop_table[i], 0, sizeof(vk::troop_rec));
-  for (vk::town_rec& b : vk::town_table) {
-    if (b.code == 0) break;
-    if ((b.owner & 7) == side) std::memset(b.slots, 0, sizeof(b.slots));
-  }
-  for (vk::base_rec& b : vk::base_table)
-    if (b.side == side && b.x != -1) {
-      vk::hex_flags[vk::map_index(b.x, b.y)] &= static_cast<uint8_t>(~vk::HEX_BASE);
-      b.x = b.y = -1;
-      b.seen = 0;
-    }
+  vk::opt_block.player_side = static_cast<int8_t>(side);
+  vk::side_clear();
+  vk::side_bases_remove(side);
 }
 
 int SetupTest::kit_type(int n) {

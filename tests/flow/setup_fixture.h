@@ -36,7 +36,7 @@ class SetupTest : public flowtest::WorldTest {
 
   // The player's side and its factories, airports and types of the kit map.
   int side_ = 0;
-  // Empties the player's side as a new game without Shift does and keeps its preset types.
+  // Empties the player's side as a new game without Shift does, keeping its preset types.
   static void side_empty(int side);
   // Type ids of the nation's aircraft of the kit, in type order.
   static int kit_type(int n);
