@@ -117,6 +117,11 @@ void sample_world_make() {
     for (int s = 0; s < 4; ++s)
       vk::war_history[d][s] = vk::history_rec{int16_t(d), int16_t(s), 100, 3000, 12};
   for (int i = 0; i < vk::MAP_CELLS; i += 7) vk::hex_flags[i] |= vk::HEX_CLOUD;
+  // The tables agree with one another, as in a game that was really played: the hexes show the
+  // troop and the salvo in the air, and the enemy troop is in a slot of its airport.
+  vk::hex_flags[vk::map_index(t.x, t.y)] |= vk::HEX_TROOP;
+  vk::hex_flags[vk::map_index(m.x, m.y)] |= vk::HEX_MISSILE;
+  vk::town_table[e.airport].slots[0] = 25;
 }
 
 std::vector<uint8_t> world_bytes() {
