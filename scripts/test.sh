@@ -9,6 +9,8 @@ bash scripts/layering_check.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON -DVK_BENCH=ON \
   -DVK_WERROR=ON >/dev/null
 cmake --build build/test
+# No routine or table may be defined in two libraries: the rescanned link would pick one silently.
+bash scripts/symbols_check.sh build/test
 cmake -S . -B build/optimised -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_TESTS=ON -DVK_WERROR=ON >/dev/null
 cmake --build build/optimised
 # Every file loader is fuzzed for a short while too.

@@ -34,13 +34,24 @@ enum : int { HIST_OPEN, HIST_WAIT };
 int hist_state = HIST_OPEN;
 int hist_col = 0, hist_y = 0;
 
-void choices_build() {
+// The count of a type in the side's own reserve, or -1 when the reserve does not hold it.
+int side_reserve_count(int side_index, uint8_t type) {
+  if (side_index < 0 || side_index >= SIDE_COUNT) return -1;
+  for (const stock_rec& r : side_table[side_index].stock)
+    if (r.type == type) return r.count;
+  return -1;
+}
+
+void choices_build(int side_index) {
   spare_count = 0;
-  for (int k = 0; k < ROSTER_STOCKS; ++k) {
+  for (int k = 0; k < ROSTER_STOCKS && spare_count < ROSTER_STOCKS; ++k) {
     const roster_stock_rec& s = roster_ptr->stock[k];
     if (s.type == 0 || s.dev != 0 || (s.count <= 0 && s.factories == 0)) continue;
-    spare[spare_count++] = spare_choice{s.type, s.factories, s.count > 0 ? s.count : int16_t{0},
-                                        static_cast<int16_t>(k)};
+    // Where the side's reserve already holds the type, its count is the one that is shown.
+    int count = side_reserve_count(side_index, s.type);
+    if (count < 0) count = s.count > 0 ? s.count : 0;
+    spare[spare_count++] =
+        spare_choice{s.type, s.factories, static_cast<int16_t>(count), static_cast<int16_t>(k)};
   }
 }
 
@@ -72,10 +83,9 @@ int clamp_first(int first) {
 }  // namespace
 
 int16_t unit_spare_menu(int side_index, int* stock_index) {
-  (void)side_index;
   step_begin();
   if (step_enter(ID_unit_spare_menu)) {
-    choices_build();
+    choices_build(side_index);
     spare_state = spare_count == 0 ? SPARE_EMPTY : SPARE_OPEN;
   }
   for (;;) {

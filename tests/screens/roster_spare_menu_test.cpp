@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "flow/flow_seams.h"
 #include "flow/game_files.h"
+#include "flow/setup_menus.h"
 #include "screens_fixture.h"
 #include "world/map_load_calls.h"
 #include "world/world.h"
