@@ -32,15 +32,6 @@ void fillup_menu(int, int) {
 void qb_logo() {
   screen_pending(ID_qb_logo);
 }
-void troop_menuS(int, int) {
-  screen_pending(ID_troop_menuS);
-}
-void troop_menu(int, int) {
-  screen_pending(ID_troop_menu);
-}
-void base_menu(int, int) {
-  screen_pending(ID_base_menu);
-}
 int16_t drive_select(int, int) {
   return opt_block.map_drive;
 }
