@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/step.h"
+#include "screens/object_windows.h"
 #include "ui/map_view.h"
 #include "ui/overlays.h"
 #include "ui/window_table.h"
@@ -15,6 +16,8 @@ void OrdersTest::SetUp() {
   // A bottom level with one entry off the screen, as the phase bars leave one under every window.
   vk::window_rect_set(0, 700, 700, 701, 701);
   vk::window_rect_set(1, vk::RECT_END, 0, 0, 0);
+  vk::picked_kind = vk::picked_index = 0;
+  vk::return_town = 0;
   type = kit_type(0);
   ASSERT_NE(type, 0) << "the kit has no aircraft type";
   vk::side_table[0].nation = 1;
