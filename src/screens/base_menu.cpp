@@ -125,7 +125,6 @@ void base_menu_draw() {
   }
 }
 
-
 }  // namespace
 
 void base_menu(int index, int target) {

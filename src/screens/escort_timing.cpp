@@ -64,7 +64,7 @@ void escort_course_mark(int index) {
   if (index < 0 || index >= TROOP_COUNT) return;
   const troop_rec& t = troop_table[index];
   int px, py;
-  if (troop_start_hex(t, &px, &py)) {
+  if (troop_hex_of(t, &px, &py)) {
     for (int i = 0; i < 8; ++i) {
       if (!live(t.route[i])) continue;
       hex_line_mark(px, py, t.route[i][0], t.route[i][1]);
@@ -85,7 +85,7 @@ int escort_rendezvous_set(int x, int y) {
   if (e.target_kind != KIND_TROOP || bi >= TROOP_COUNT) return RDV_NO_TARGET;
   troop_rec b = troop_table[bi];
   int px, py;
-  if (!troop_start_hex(b, &px, &py)) return RDV_NO_TARGET;
+  if (!troop_hex_of(b, &px, &py)) return RDV_NO_TARGET;
   int k = -1;
   for (int i = 0; i < 8 && k < 0; ++i) {
     if (!live(b.route[i])) continue;

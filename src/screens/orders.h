@@ -53,8 +53,6 @@ void route_insert(troop_rec& t, int pos, int x, int y);
 void route_remove(troop_rec& t, int pos);
 // Share of the range a course of `hexes` uses: 0..100, or 255 over range (and without range).
 int plan_fuel_percent(int hexes, int range);
-// The hex (x, y) of a troop's start: its own, or its home airport's on the ground.
-bool troop_start_hex(const troop_rec& t, int* x, int* y);
 
 // --- escort rendezvous
 int escort_rendezvous_set(int x, int y);

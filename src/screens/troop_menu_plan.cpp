@@ -18,7 +18,7 @@ namespace vk {
 
 namespace {
 
-enum : int { TM_OPEN, TM_DEAD, TM_CROSS, TM_MENU, TM_CHILD, TM_AFTER, TM_COUNT, TM_ESCORT };
+enum : int { TM_COUNT = TWS_OWN, TM_ESCORT };
 // Where a target pick was opened from.
 enum : int { TARGET_FROM_ITEM = 0, TARGET_FROM_MISSION = 1 };
 
@@ -35,7 +35,7 @@ constexpr int ORDER_BITS = TW_STORE | TW_ROUTE | TW_FIELD | TW_COUNT;
 
 void run_child(tw_child c) {
   tm.child = c;
-  tm.state = TM_CHILD;
+  tm.state = TWS_CHILD;
 }
 
 void show(const char* text) {
@@ -105,7 +105,7 @@ void item_chosen(int item) {
   troop_rec& t = cur_troop;
   tm.last = item;
   if (troop_win_common_item(tm, item)) {
-    tm.state = TM_CHILD;
+    tm.state = TWS_CHILD;
     return;
   }
   switch (item) {
@@ -187,7 +187,7 @@ void close_for_pick() {
 bool child_done(int16_t r) {
   troop_rec& t = cur_troop;
   const tw_child c = tm.child;
-  tm.state = TM_AFTER;
+  tm.state = TWS_AFTER;
   switch (c) {
     case TWC_OFF_MENU:
       if (r == 0) {
@@ -259,7 +259,7 @@ bool child_done(int16_t r) {
         close_for_pick();
         return false;
       }
-      if (tm.child != TWC_NONE) tm.state = TM_CHILD;
+      if (tm.child != TWC_NONE) tm.state = TWS_CHILD;
       break;
     case TWC_TOWN_WINDOW:
       if (troop_win_own_picked()) {
@@ -269,16 +269,55 @@ bool child_done(int16_t r) {
       break;
     default: troop_win_common_done(tm); break;
   }
-  if (tm.state == TM_AFTER) tm.child = TWC_NONE;
+  if (tm.state == TWS_AFTER) tm.child = TWC_NONE;
   return true;
 }
+
+void plan_opened() {
+  escort_check = cur_troop.mission >= MISSION_HIGH_BOMB && cur_troop.mission <= MISSION_LOW_BOMB
+                     ? cur_troop.mission
+                     : 0;
+  route_change_count = 0;
+  tm.last = -1;
+}
+
+void plan_dead_closed() {
+  picked_kind = 0;
+  picked_index = 0;
+  return_town = 0;
+}
+
+bool plan_leave() {
+  troop_win_close(true);
+  if (escort_check) {
+    tm.state = TM_ESCORT;
+    return false;
+  }
+  step_end();
+  return true;
+}
+
+void plan_after() {
+  troop_win_requests(tm);
+  if ((tm.bits & TW_COUNT) || route_change_count != 0) {
+    route_change_count = 0;
+    tm.state = TM_COUNT;
+    return;
+  }
+  if (tm.bits & TW_SUBMAP) sub_map_draw();
+  tm.bits = 0;
+  tm.state = TWS_MENU;
+}
+
+const troop_win_ops plan_ops = {plan_lit_fields, plan_opened, plan_dead_closed, item_chosen,
+                                child_done,      plan_leave,  plan_after};
 
 }  // namespace
 
 void troop_menuS(int index, int flag) {
   step_begin();
   if (step_enter(ID_troop_menuS)) {
-    tm.state = TM_OPEN;
+    tm.state = TWS_OPEN;
     if (index < 0 || index >= TROOP_COUNT) {
       step_end();
       return;
@@ -287,80 +326,15 @@ void troop_menuS(int index, int flag) {
     tm.flag = flag;
   }
   for (;;) {
+    if (troop_win_states(tm, plan_ops)) return;
     switch (tm.state) {
-      case TM_OPEN:
-        if (!troop_win_open(tm, tm.index, tm.flag, plan_lit_fields)) {
-          tm.state = TM_DEAD;
-          break;
-        }
-        escort_check =
-            cur_troop.mission >= MISSION_HIGH_BOMB && cur_troop.mission <= MISSION_LOW_BOMB
-                ? cur_troop.mission
-                : 0;
-        route_change_count = 0;
-        tm.last = -1;
-        tm.state = tm.cross_x >= 0 ? TM_CROSS : TM_MENU;
-        break;
-      case TM_DEAD:
-        step_push();
-        def_time_mouse_key(0);
-        if (!step_pop()) return;
-        picked_kind = 0;
-        picked_index = 0;
-        return_town = 0;
-        troop_panel_close();
-        window_level_pop();
-        step_end();
-        return;
-      case TM_CROSS:
-        troop_win_cross_draw(tm);
-        step_push();
-        def_time_mouse_key(1);
-        if (!step_pop()) return;
-        tm.state = TM_MENU;
-        break;
-      case TM_MENU: {
-        step_push();
-        const int16_t r = window_menu(tm.last);
-        if (!step_pop()) return;
-        if (r < 0) {
-          troop_win_close(true);
-          if (escort_check) {
-            tm.state = TM_ESCORT;
-            break;
-          }
-          step_end();
-          return;
-        }
-        tm.state = TM_AFTER;
-        item_chosen(r);
-        break;
-      }
-      case TM_CHILD: {
-        step_push();
-        const int16_t r = troop_win_run(tm);
-        if (!step_pop()) return;
-        if (!child_done(r)) return;
-        break;
-      }
-      case TM_AFTER:
-        troop_win_requests(tm);
-        if ((tm.bits & TW_COUNT) || route_change_count != 0) {
-          route_change_count = 0;
-          tm.state = TM_COUNT;
-          break;
-        }
-        if (tm.bits & TW_SUBMAP) sub_map_draw();
-        tm.bits = 0;
-        tm.state = TM_MENU;
-        break;
       case TM_COUNT:
         step_push();
         misson_count();
         if (!step_pop()) return;
         if (tm.bits & TW_SUBMAP) sub_map_draw();
         tm.bits = 0;
-        tm.state = TM_MENU;
+        tm.state = TWS_MENU;
         break;
       case TM_ESCORT:
         step_push();

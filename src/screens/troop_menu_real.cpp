@@ -8,8 +8,8 @@
 #include "screens/troop_window.h"
 #include "ui/map_view.h"
 #include "ui/overlays.h"
-#include "ui/popup.h"
 #include "ui/panel.h"
+#include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
 #include "world/base.h"
@@ -23,21 +23,20 @@ namespace vk {
 
 namespace {
 
-enum : int { RM_OPEN, RM_DEAD, RM_CROSS, RM_MENU, RM_CHILD, RM_AFTER };
 const int real_lit_fields[] = {3, 5, 6, 11, 12, 13, 19, -1};
 
 troop_win_rec rm;
 
 void run_child(tw_child c) {
   rm.child = c;
-  rm.state = RM_CHILD;
+  rm.state = TWS_CHILD;
 }
 
 void item_chosen(int item) {
   troop_rec& t = cur_troop;
   rm.last = item;
   if (troop_win_common_item(rm, item)) {
-    rm.state = RM_CHILD;
+    rm.state = TWS_CHILD;
     return;
   }
   switch (item) {
@@ -76,7 +75,7 @@ void close_for_pick() {
 bool child_done(int16_t r) {
   troop_rec& t = cur_troop;
   const tw_child c = rm.child;
-  rm.state = RM_AFTER;
+  rm.state = TWS_AFTER;
   switch (c) {
     case TWC_OFF_MENU:
       if (r == 0) {
@@ -115,7 +114,7 @@ bool child_done(int16_t r) {
         close_for_pick();
         return false;
       }
-      if (rm.child != TWC_NONE) rm.state = RM_CHILD;
+      if (rm.child != TWC_NONE) rm.state = TWS_CHILD;
       break;
     case TWC_TOWN_WINDOW:
       if (troop_win_own_picked()) {
@@ -125,76 +124,41 @@ bool child_done(int16_t r) {
       break;
     default: troop_win_common_done(rm); break;
   }
-  if (rm.state == RM_AFTER) rm.child = TWC_NONE;
+  if (rm.state == TWS_AFTER) rm.child = TWC_NONE;
   return true;
 }
+
+bool real_leave() {
+  troop_win_close(true);
+  step_end();
+  return true;
+}
+
+void real_after() {
+  troop_win_requests(rm);
+  if (rm.bits & TW_SUBMAP) sub_map_draw();
+  rm.bits = 0;
+  rm.state = TWS_MENU;
+}
+
+const troop_win_ops real_ops = {real_lit_fields, nullptr,    nullptr,   item_chosen,
+                                child_done,      real_leave, real_after};
 
 }  // namespace
 
 void troop_menu(int index, int flag) {
   step_begin();
   if (step_enter(ID_troop_menu)) {
-    rm.state = RM_OPEN;
+    rm.state = TWS_OPEN;
     if (index < 0 || index >= TROOP_COUNT) {
       step_end();
       return;
     }
     rm.index = index;
     rm.flag = flag;
+    rm.last = -1;
   }
-  for (;;) {
-    switch (rm.state) {
-      case RM_OPEN:
-        if (!troop_win_open(rm, rm.index, rm.flag, real_lit_fields)) {
-          rm.state = RM_DEAD;
-          break;
-        }
-        rm.state = rm.cross_x >= 0 ? RM_CROSS : RM_MENU;
-        break;
-      case RM_DEAD:
-        step_push();
-        def_time_mouse_key(0);
-        if (!step_pop()) return;
-        troop_panel_close();
-        window_level_pop();
-        step_end();
-        return;
-      case RM_CROSS:
-        troop_win_cross_draw(rm);
-        step_push();
-        def_time_mouse_key(1);
-        if (!step_pop()) return;
-        rm.state = RM_MENU;
-        break;
-      case RM_MENU: {
-        step_push();
-        const int16_t r = window_menu(rm.last);
-        if (!step_pop()) return;
-        if (r < 0) {
-          troop_win_close(true);
-          step_end();
-          return;
-        }
-        rm.state = RM_AFTER;
-        item_chosen(r);
-        break;
-      }
-      case RM_CHILD: {
-        step_push();
-        const int16_t r = troop_win_run(rm);
-        if (!step_pop()) return;
-        if (!child_done(r)) return;
-        break;
-      }
-      case RM_AFTER:
-        troop_win_requests(rm);
-        if (rm.bits & TW_SUBMAP) sub_map_draw();
-        rm.bits = 0;
-        rm.state = RM_MENU;
-        break;
-      default: step_end(); return;
-    }
-  }
+  if (!troop_win_states(rm, real_ops)) step_end();
 }
 
 namespace {

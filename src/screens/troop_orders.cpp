@@ -114,18 +114,6 @@ void take_off_store(int m, bool order_too) {
   }
 }
 
-bool troop_start_hex(const troop_rec& t, int* x, int* y) {
-  if (t.x >= 0) {
-    *x = t.x;
-    *y = t.y;
-    return true;
-  }
-  if (t.airport < 0 || t.airport >= TOWN_COUNT) return false;
-  *x = town_table[t.airport].x;
-  *y = town_table[t.airport].y;
-  return true;
-}
-
 int route_point_at(int hx, int hy) {
   const troop_rec& t = cur_troop;
   if (t.airport >= 0 && t.airport < TOWN_COUNT && town_table[t.airport].x == hx &&

@@ -81,6 +81,9 @@ enum : int {
   TW_COUNT = 0x10,
 };
 
+// States of the command windows; a window's own states follow TWS_OWN.
+enum : int { TWS_OPEN, TWS_DEAD, TWS_CROSS, TWS_MENU, TWS_CHILD, TWS_AFTER, TWS_OWN };
+
 struct troop_win_rec {
   int state = 0;
   int index = 0;
@@ -93,6 +96,21 @@ struct troop_win_rec {
   int cross_x = -1, cross_y = -1;  // the cross-hair point; -1 none
   int waits = 0;
 };
+
+// What each window does in the states both share.
+struct troop_win_ops {
+  const int* lit_fields;          // the highlighted panel fields, ended by -1
+  void (*opened)();               // after the panel is up (may be null)
+  void (*dead_closed)();          // a troop without aircraft: after the click (may be null)
+  void (*chosen)(int item);       // an item was clicked
+  bool (*child_done)(int16_t r);  // a child ended; false when the window has closed
+  bool (*leave)();                // the right button; true when the routine has ended
+  void (*after)();                // the requests after an action
+};
+
+// Runs the shared states of w until the routine must wait, has ended, or w is in a state of
+// its own: false in that last case only.
+bool troop_win_states(troop_win_rec& w, const troop_win_ops& ops);
 
 // The panel, its items, the tool buttons and the map items, and the highlighted fields (a list
 // ended by -1). False for a troop without aircraft (only the panel is there then).

@@ -223,4 +223,57 @@ void troop_win_requests(troop_win_rec& w) {
   }
 }
 
+bool troop_win_states(troop_win_rec& w, const troop_win_ops& ops) {
+  for (;;) {
+    switch (w.state) {
+      case TWS_OPEN:
+        if (!troop_win_open(w, w.index, w.flag, ops.lit_fields)) {
+          w.state = TWS_DEAD;
+          break;
+        }
+        if (ops.opened) ops.opened();
+        w.state = w.cross_x >= 0 ? TWS_CROSS : TWS_MENU;
+        break;
+      case TWS_DEAD:
+        // An annihilated troop has no orders: its panel stays until a click.
+        step_push();
+        def_time_mouse_key(0);
+        if (!step_pop()) return true;
+        if (ops.dead_closed) ops.dead_closed();
+        troop_panel_close();
+        window_level_pop();
+        step_end();
+        return true;
+      case TWS_CROSS:
+        troop_win_cross_draw(w);
+        step_push();
+        def_time_mouse_key(1);
+        if (!step_pop()) return true;
+        w.state = TWS_MENU;
+        break;
+      case TWS_MENU: {
+        step_push();
+        const int16_t r = window_menu(w.last);
+        if (!step_pop()) return true;
+        if (r < 0) {
+          if (ops.leave()) return true;
+          break;
+        }
+        w.state = TWS_AFTER;
+        ops.chosen(r);
+        break;
+      }
+      case TWS_CHILD: {
+        step_push();
+        const int16_t r = troop_win_run(w);
+        if (!step_pop()) return true;
+        if (!ops.child_done(r)) return true;
+        break;
+      }
+      case TWS_AFTER: ops.after(); break;
+      default: return false;
+    }
+  }
+}
+
 }  // namespace vk
