@@ -95,10 +95,7 @@ int16_t course_menu(int hx, int hy, int col, int y) {
     switch (cm_state) {
       case CM_OPEN:
         menu_box_open(cm_col, cm_y, CM_WIDTH, CM_ROWS);
-        for (int i = 0; i < CM_ROWS; ++i) {
-          text_put_centred(cm_col + 1, cm_y + 9 + 19 * i, cm_rows[i], CM_WIDTH, 8, 15);
-          text_last_item_set(window_base + i, 1);
-        }
+        order_rows_put(cm_col + 1, cm_y + 9, cm_rows, CM_ROWS, CM_WIDTH, 8);
         cm_state = CM_MENU;
         break;
       case CM_MENU: {

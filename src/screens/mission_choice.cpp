@@ -39,6 +39,13 @@ void take_off_now() {
 
 }  // namespace
 
+void order_rows_put(int col, int y, const char* const* names, int count, int width, int flags) {
+  for (int i = 0; i < count; ++i) {
+    text_put_centred(col, y + 19 * i, names[i], width, flags, WHITE);
+    text_last_item_set(window_base + i, ROW_BOX);
+  }
+}
+
 int16_t unit_command_menu(int col, int y, int roles) {
   step_begin();
   if (step_enter(ID_unit_command_menu)) {
@@ -131,8 +138,7 @@ int16_t threshold_choice(threshold_menu& m, const char* title, const char* const
   constexpr int WIDTH = 10;
   if (m.state == CHOICE_OPEN) {
     choice_box_open(m.col, m.y, WIDTH, rows, title);
-    for (int i = 0; i < rows; ++i)
-      choice_row(i, m.col + 1, m.y + 29 + 19 * i, names[i], WIDTH, WHITE);
+    order_rows_put(m.col + 1, m.y + 29, names, rows, WIDTH, ROW_FLAGS);
     m.state = CHOICE_MENU;
   }
   step_push();
@@ -176,7 +182,8 @@ int16_t command_off_menu(int col, int y) {
   }
   if (off_state == CHOICE_OPEN) {
     choice_box_open(off_col, off_y, BOX_WIDTH, 1, "作戦選択");
-    choice_row(0, off_col + 1, off_y + 29, "作戦中止", BOX_WIDTH, WHITE);
+    static const char* const off_rows[1] = {"作戦中止"};
+    order_rows_put(off_col + 1, off_y + 29, off_rows, 1, BOX_WIDTH, ROW_FLAGS);
     off_state = CHOICE_MENU;
   }
   step_push();

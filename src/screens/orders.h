@@ -75,6 +75,10 @@ void misson_point_menu();
 int16_t attack_unit_sel();
 void base_data_window(int col, int y, int index);
 
+// Rows of a menu or choice box: the names centred in `width` columns from (col, y), 19 px
+// apart, each the item of its row in the top level.
+void order_rows_put(int col, int y, const char* const* names, int count, int width, int flags);
+
 // --- map pieces of the pickers
 int airports_free_mark();
 void pick_marks_clear();

@@ -63,10 +63,7 @@ int16_t point_sel_menu(int col, int y) {
     switch (psm_state) {
       case PSM_OPEN:
         menu_box_open(psm_col, psm_y, PSM_WIDTH, psm_rows);
-        for (int i = 0; i < psm_rows; ++i) {
-          text_put_centred(psm_col + 1, psm_y + 9 + 19 * i, psm_names[i], PSM_WIDTH, 8, 15);
-          text_last_item_set(window_base + i, 1);
-        }
+        order_rows_put(psm_col + 1, psm_y + 9, psm_names, psm_rows, PSM_WIDTH, 8);
         psm_state = PSM_MENU;
         break;
       case PSM_MENU: {
