@@ -117,9 +117,6 @@ void item_chosen(int item) {
       else
         run_child(TWC_MISSION);
       return;
-    case TW_ITEM_DAMAGE: run_child(TWC_DAMAGE); return;
-    case TW_ITEM_FUEL_RETURN: run_child(TWC_FUEL_RETURN); return;
-    case TW_ITEM_RADIUS: run_child(TWC_RADIUS); return;
     case TW_ITEM_TARGET:
       if (t.alt != 0) {
         show("飛行中です");
@@ -177,12 +174,6 @@ void item_chosen(int item) {
   }
 }
 
-// Closes for another own troop picked on the map: the shell opens its window next.
-void close_for_pick() {
-  troop_win_close(false);
-  step_end();
-}
-
 // A child ended with result r: the follow-up. False when the window has closed.
 bool child_done(int16_t r) {
   troop_rec& t = cur_troop;
@@ -220,18 +211,6 @@ bool child_done(int16_t r) {
         tm.bits |= ORDER_BITS;
       }
       break;
-    case TWC_DAMAGE:
-      if (r != -1) t.damage_return = static_cast<uint8_t>(r);
-      tm.bits |= TW_FIELD;
-      break;
-    case TWC_FUEL_RETURN:
-      if (r != -1) t.fuel_return = static_cast<uint8_t>(r);
-      tm.bits |= TW_FIELD;
-      break;
-    case TWC_RADIUS:
-      if (r >= 0 && r <= 15) t.radius = static_cast<uint8_t>(r);
-      tm.bits |= TW_STORE | TW_ROUTE | TW_FIELD;
-      break;
     case TWC_TIME:
       // The time entry covers the half day from the phase on; anything else is not stored.
       if (r >= 0 && r < 24 * 12 + 6 * 12) {
@@ -243,9 +222,6 @@ bool child_done(int16_t r) {
         if (line_map_on()) troop_route_draw();
       }
       break;
-    case TWC_ROUTE_CHECK:
-      if (line_map_on()) troop_route_draw();
-      break;
     case TWC_COURSE:
       if (r != -1) {
         fields_draw(12, 13);
@@ -254,20 +230,9 @@ bool child_done(int16_t r) {
       }
       run_child(TWC_POINT_MENU);
       break;
-    case TWC_POINT_MENU:
-      if (troop_win_object(tm, r)) {
-        close_for_pick();
-        return false;
-      }
-      if (tm.child != TWC_NONE) tm.state = TWS_CHILD;
+    default:
+      if (troop_win_common_done(tm, r, TW_STORE | TW_ROUTE | TW_FIELD) == TWD_CLOSED) return false;
       break;
-    case TWC_TOWN_WINDOW:
-      if (troop_win_own_picked()) {
-        close_for_pick();
-        return false;
-      }
-      break;
-    default: troop_win_common_done(tm); break;
   }
   if (tm.state == TWS_AFTER) tm.child = TWC_NONE;
   return true;

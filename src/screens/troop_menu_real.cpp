@@ -41,9 +41,6 @@ void item_chosen(int item) {
   }
   switch (item) {
     case TW_ITEM_MISSION: run_child(TWC_OFF_MENU); return;
-    case TW_ITEM_DAMAGE: run_child(TWC_DAMAGE); return;
-    case TW_ITEM_FUEL_RETURN: run_child(TWC_FUEL_RETURN); return;
-    case TW_ITEM_RADIUS: run_child(TWC_RADIUS); return;
     case TW_ITEM_TARGET:
       if (t.mission != MISSION_REST) run_child(TWC_MISSION_POINT);
       return;
@@ -67,11 +64,6 @@ void item_chosen(int item) {
   }
 }
 
-void close_for_pick() {
-  troop_win_close(false);
-  step_end();
-}
-
 bool child_done(int16_t r) {
   troop_rec& t = cur_troop;
   const tw_child c = rm.child;
@@ -90,39 +82,13 @@ bool child_done(int16_t r) {
         rm.bits |= TW_ROUTE | TW_FIELD;
       }
       break;
-    case TWC_DAMAGE:
-      if (r != -1) t.damage_return = static_cast<uint8_t>(r);
-      rm.bits |= TW_FIELD;
-      break;
-    case TWC_FUEL_RETURN:
-      if (r != -1) t.fuel_return = static_cast<uint8_t>(r);
-      rm.bits |= TW_FIELD;
-      break;
-    case TWC_RADIUS:
-      if (r >= 0 && r <= 15) t.radius = static_cast<uint8_t>(r);
-      rm.bits |= TW_ROUTE | TW_FIELD;
-      break;
     case TWC_MISSION_POINT:
       troop_panel_field_draw(TW_ITEM_TAKE_OFF);
       rm.bits |= TW_FIELD;
       break;
-    case TWC_ROUTE_CHECK:
-      if (line_map_on()) troop_route_draw();
+    default:
+      if (troop_win_common_done(rm, r, TW_ROUTE | TW_FIELD) == TWD_CLOSED) return false;
       break;
-    case TWC_POINT_MENU:
-      if (troop_win_object(rm, r)) {
-        close_for_pick();
-        return false;
-      }
-      if (rm.child != TWC_NONE) rm.state = TWS_CHILD;
-      break;
-    case TWC_TOWN_WINDOW:
-      if (troop_win_own_picked()) {
-        close_for_pick();
-        return false;
-      }
-      break;
-    default: troop_win_common_done(rm); break;
   }
   if (rm.state == TWS_AFTER) rm.child = TWC_NONE;
   return true;

@@ -121,8 +121,12 @@ void troop_win_cross_draw(const troop_win_rec& w);
 int16_t troop_win_run(troop_win_rec& w);
 // Sets w's child for the panel and map items both windows share; false for other items.
 bool troop_win_common_item(troop_win_rec& w, int item);
-// After a shared child ended: the route again on a line map, and the scroll's request bit.
-void troop_win_common_done(troop_win_rec& w);
+// Results of troop_win_common_done.
+enum : int { TWD_OTHER, TWD_DONE, TWD_CLOSED };
+// After a child both windows share ended with result r: thresholds and radius stored (the
+// radius with `radius_bits`), the route again on a line map, an object picked on the map
+// opened or, for an own troop, the window closed (TWD_CLOSED; the routine has ended).
+int troop_win_common_done(troop_win_rec& w, int16_t r, int radius_bits);
 // The hex under the pointer of a main map click; false off the map.
 bool troop_win_click_hex(int* hx, int* hy);
 // After point_menu: the object's window as w's next child, or a request to close for an own

@@ -119,6 +119,9 @@ bool troop_win_common_item(troop_win_rec& w, int item) {
     case TW_ITEM_NAME: w.child = TWC_DATA; return true;
     case TW_ITEM_SPEED: w.child = TWC_SPEED; return true;
     case TW_ITEM_FATIGUE: w.child = TWC_TIRED; return true;
+    case TW_ITEM_DAMAGE: w.child = TWC_DAMAGE; return true;
+    case TW_ITEM_FUEL_RETURN: w.child = TWC_FUEL_RETURN; return true;
+    case TW_ITEM_RADIUS: w.child = TWC_RADIUS; return true;
     case TW_ITEM_SUB:
       if (!detail_on()) return false;
       w.child = TWC_SUB_MAP;
@@ -143,21 +146,48 @@ bool troop_win_common_item(troop_win_rec& w, int item) {
   }
 }
 
-void troop_win_common_done(troop_win_rec& w) {
+int troop_win_common_done(troop_win_rec& w, int16_t r, int radius_bits) {
+  troop_rec& t = cur_troop;
   switch (w.child) {
+    case TWC_DAMAGE:
+      if (r != -1) t.damage_return = static_cast<uint8_t>(r);
+      w.bits |= TW_FIELD;
+      return TWD_DONE;
+    case TWC_FUEL_RETURN:
+      if (r != -1) t.fuel_return = static_cast<uint8_t>(r);
+      w.bits |= TW_FIELD;
+      return TWD_DONE;
+    case TWC_RADIUS:
+      if (r >= 0 && r <= 15) t.radius = static_cast<uint8_t>(r);
+      w.bits |= radius_bits;
+      return TWD_DONE;
+    case TWC_ROUTE_CHECK:
     case TWC_SUB_MAP:
     case TWC_MAIN_DRAG:
       if (line_map_on()) troop_route_draw();
-      break;
+      return TWD_DONE;
     case TWC_XROLL:
     case TWC_YROLL:
       if (line_map_on()) {
         troop_route_draw();
         w.bits |= TW_ROUTE;
       }
+      return TWD_DONE;
+    case TWC_POINT_MENU:
+      if (!troop_win_object(w, r)) {
+        if (w.child != TWC_NONE) w.state = TWS_CHILD;
+        return TWD_DONE;
+      }
       break;
-    default: break;
+    case TWC_TOWN_WINDOW:
+      if (!troop_win_own_picked()) return TWD_DONE;
+      break;
+    default: return TWD_OTHER;
   }
+  // Another own troop was picked: the window closes and the shell opens that troop's.
+  troop_win_close(false);
+  step_end();
+  return TWD_CLOSED;
 }
 
 bool troop_win_click_hex(int* hx, int* hy) {
