@@ -12,9 +12,9 @@
 
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/ui_calls.h"
-#include "engine/sprite.h"
 #include "engine/video.h"
 #include "flow/base_data.h"
 #include "flow/flow_seams.h"
@@ -31,6 +31,7 @@
 #include "ui/panel.h"
 #include "ui/screen_calls.h"
 #include "ui/window_table.h"
+#include "world/base.h"
 #include "world/game_loop.h"
 #include "world/options.h"
 #include "world/presentation.h"
@@ -191,7 +192,6 @@ class OrdersPlay : public flowtest::WorldTest {
 void (*OrdersPlay::main_)() = vk::setup_main;
 harness::Game* OrdersPlay::game_ = nullptr;
 
-
 TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   game_ = &game();
   vk::map_hdr.hour = 6;
@@ -270,6 +270,29 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   EXPECT_EQ(vk::troop_table[BOMBER].take_off_hour, 7);
   EXPECT_EQ(vk::troop_table[BOMBER].route[1][0], 40);
   EXPECT_EQ(vk::troop_table[ESCORT].mission, vk::MISSION_ESCORT);
+
+  // An own ground position: its window, without the target row in the planning phase.
+  for (int i = 0; i < vk::BASE_COUNT; ++i) {
+    const vk::base_rec& b = vk::base_table[i];
+    if (b.side != vk::opt_block.player_side || b.count == 0) continue;
+    click_hex(b.x, b.y);
+    if (vk::pick_count > 1 && running(vk::ID_point_menu)) {
+      int row = 0;
+      while (row < vk::pick_count &&
+             !(vk::pick_kinds[row] == vk::KIND_BASE && vk::pick_indices[row] == i))
+        ++row;
+      click_menu(25, 200 - 10 * vk::pick_count, row);
+    }
+    EXPECT_TRUE(running(vk::ID_base_menu));
+    shot("base_menu");
+    click_entry(0);  // the icon: the weapon table
+    EXPECT_TRUE(running(vk::ID_base_data_window));
+    shot("base_data");
+    click(300, 200, 1);
+    click(300, 200, 2);
+    EXPECT_FALSE(running(vk::ID_base_menu));
+    break;
+  }
 
   // GO: the planning phase ends and the real-time phase flies the orders, stopping every ten
   // minutes.
