@@ -249,3 +249,65 @@ TEST_F(BaseMenu, NoTargetRowWithoutFlagAmmunitionOrLauncher) {
 }
 
 }  // namespace
+
+namespace {
+
+using orderstest::OrdersTest;
+
+// A take-off that the chosen arrival puts before the day begins is the evening before, a whole
+// day back, and so falls outside the day window; the old time stays.
+TEST_F(OrdersTest, ArrivalTimeBeforeTheFlightCanStartIsRefused) {
+  vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
+  t.mission = vk::MISSION_BOMB;
+  t.ticks_cruise = 60;  // ten minutes a hex: 400 minutes out to the target
+  t.target_kind = vk::KIND_POINT;
+  t.target_a = 50;
+  t.target_b = 10;
+  t.range = 500;
+  vk::cur_troop_load(0);
+  int16_t r = -9;
+  auto menu = [&] { r = vk::course_menu(50, 10, 30, 100); };
+  mouse(300, 200, 0);
+  ASSERT_FALSE(frame(menu));
+  ASSERT_FALSE(click(menu, 30 * 8 + 40, 100 + 8 + 19 * 2 + 8, 1));  // time
+  ASSERT_TRUE(running(vk::ID_time_input));
+  // The window at column 24, y 100: arrival 12:40 stepped back to 06:00.
+  for (int i = 0; i < 80; ++i) ASSERT_FALSE(click(menu, 216, 143, 1));
+  log_start();
+  ASSERT_FALSE(click(menu, 275, 143, 1));
+  run(menu, 300);
+  EXPECT_EQ(r, vk::COURSE_TIME_REFUSED);
+  EXPECT_NE(find("離陸時間エラー"), nullptr);
+  EXPECT_EQ(vk::cur_troop.take_off_hour, 6);
+  EXPECT_EQ(vk::cur_troop.take_off_min, 0);
+}
+
+TEST_F(OrdersTest, RedeploymentNeedsAnAirportWithRoom) {
+  troop(0, 1, vk::ROLE_BOMB);  // takes the first of the airport's four slots
+  for (int i = 1; i <= 3; ++i) {
+    vk::troop_rec& t = troop(10 + i, 1, vk::ROLE_BOMB);
+    t.airport = -1;
+    t.mission = vk::MISSION_TRANSFER;
+    t.target_kind = vk::KIND_TOWN;
+    t.target_b = orderstest::AIRPORT;
+    for (uint8_t& slot : vk::town_table[orderstest::AIRPORT].slots)
+      if (slot == 10 + i + 1) slot = 0;  // ordered there, not yet arrived
+    if (i < 3) {
+      vk::cur_troop_load(0);
+      EXPECT_EQ(vk::airports_free_mark(), 1) << i << " ordered";
+      EXPECT_TRUE(vk::hex_flags[vk::map_index(orderstest::AIR_X, orderstest::AIR_Y)] &
+                  vk::HEX_MARK);
+      vk::pick_marks_clear();
+    }
+  }
+  vk::cur_troop_load(0);
+  vk::cur_troop.mission = vk::MISSION_TRANSFER;
+  EXPECT_EQ(vk::airports_free_mark(), 0);
+  int16_t r = -9;
+  log_start();
+  EXPECT_TRUE(run([&] { r = vk::command_to_point(); }, 300));
+  EXPECT_EQ(r, -1);
+  EXPECT_NE(find("空き空港がありません"), nullptr);
+}
+
+}  // namespace
