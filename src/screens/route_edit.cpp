@@ -42,6 +42,14 @@ void route_shown() {
   main_map_route_draw();
 }
 
+// A waypoint written at a picked hex: a route change.
+void waypoint_put(int entry, int x, int y) {
+  cur_troop.route[entry][0] = static_cast<uint8_t>(x);
+  cur_troop.route[entry][1] = static_cast<uint8_t>(y);
+  ++route_change_count;
+  route_shown();
+}
+
 int16_t psm_finish() {
   step_end();
   return psm_result;
@@ -105,33 +113,7 @@ int16_t point_sel_menu(int col, int y) {
         psm_state = PSM_MENU;
         break;
       }
-      case PSM_MOVE: {
-        int a = 0, b = 0;
-        step_push();
-        const int16_t kind = point_sel(&a, &b, PICK_POINT);
-        if (!step_pop()) return -1;
-        if (kind != KIND_POINT || !hex_in_play(a, b)) {
-          psm_state = PSM_MENU;
-          break;
-        }
-        if (psm_selected < 0) {
-          for (int i = 0; i < ROUTE_POINTS; ++i)
-            if (t.route[i][0] == a && t.route[i][1] == b) {
-              psm_selected = i;
-              t.route[i][0] |= 0x80;  // counts as passed while it is held
-              beep(0);
-              route_shown();
-              break;
-            }
-        } else {
-          t.route[psm_selected][0] = static_cast<uint8_t>(a);
-          t.route[psm_selected][1] = static_cast<uint8_t>(b);
-          psm_selected = -1;
-          ++route_change_count;
-          route_shown();
-        }
-        break;
-      }
+      case PSM_MOVE:
       case PSM_COURSE: {
         int a = 0, b = 0;
         step_push();
@@ -141,11 +123,22 @@ int16_t point_sel_menu(int col, int y) {
           psm_state = PSM_MENU;
           break;
         }
-        t.route[psm_next][0] = static_cast<uint8_t>(a);
-        t.route[psm_next][1] = static_cast<uint8_t>(b);
-        ++route_change_count;
-        route_shown();
-        if (++psm_next >= psm_end) psm_state = PSM_MENU;
+        if (psm_state == PSM_COURSE) {
+          waypoint_put(psm_next, a, b);
+          if (++psm_next >= psm_end) psm_state = PSM_MENU;
+        } else if (psm_selected >= 0) {
+          waypoint_put(psm_selected, a, b);
+          psm_selected = -1;
+        } else {
+          for (int i = 0; i < ROUTE_POINTS; ++i)
+            if (t.route[i][0] == a && t.route[i][1] == b) {
+              psm_selected = i;
+              t.route[i][0] |= 0x80;  // counts as passed while it is held
+              beep(0);
+              route_shown();
+              break;
+            }
+        }
         break;
       }
       default: return psm_finish();
