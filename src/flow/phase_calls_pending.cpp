@@ -17,21 +17,6 @@ void screen_pending(int id) {
 
 }  // namespace
 
-void list_menu(int, int) {
-  screen_pending(ID_list_menu);
-}
-void option_menu(int, int) {
-  screen_pending(ID_option_menu);
-}
-void game_option_menu(int, int) {
-  screen_pending(ID_game_option_menu);
-}
-void fillup_menu(int, int) {
-  screen_pending(ID_fillup_menu);
-}
-void qb_logo() {
-  screen_pending(ID_qb_logo);
-}
 int16_t drive_select(int, int) {
   return opt_block.map_drive;
 }
