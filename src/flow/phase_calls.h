@@ -1,5 +1,5 @@
 // Routines of the command screens and of the save screens that the two phase command bars open,
-// each under its own name. The ones not built yet are empty in phase_calls_pending.cpp.
+// each under its own name, defined by the screens that build them.
 #pragma once
 #include <cstdint>
 

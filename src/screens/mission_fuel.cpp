@@ -1,0 +1,98 @@
+// The fuel plan of the troop in cur_troop: the hexes its planned course flies, their share of
+// its range in plan_fuel, and the window that shows both.
+#include "engine/step.h"
+#include "screens/orders.h"
+#include "ui/panel.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+#include "world/course.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int PLAN_FUEL_FIELD = 25;
+
+enum : int { COUNT_START, COUNT_MESSAGE };
+int count_state = COUNT_START;
+int count_result = 0;
+
+// Hexes of the planned course of cur_troop up to point n.
+int course_hexes(int n) {
+  scratch_troop = cur_troop;
+  int minutes = 0, hexes = 0;
+  course_time(&minutes, &hexes, n);
+  return hexes;
+}
+
+enum : int { FUEL_DRAW, FUEL_WAIT };
+int fuel_state = FUEL_DRAW;
+int fuel_col = 0, fuel_y = 0;
+constexpr int FUEL_W = 22, FUEL_H = 62;
+
+}  // namespace
+
+int16_t misson_count() {
+  step_begin();
+  if (step_enter(ID_misson_count)) count_state = COUNT_START;
+  troop_rec& t = cur_troop;
+  if (count_state == COUNT_START) {
+    int dist = course_hexes(t.mission == MISSION_TRANSFER ? POINT_TARGET : POINT_HOME);
+    if (dist == 0 || t.mission == MISSION_REST) {
+      t.plan_fuel = 0;
+      troop_panel_field_draw(PLAN_FUEL_FIELD);
+      step_end();
+      return 0;
+    }
+    ++dist;
+    if (t.range == 0) {
+      t.plan_fuel = 255;
+      step_end();
+      return 0;
+    }
+    t.plan_fuel = static_cast<uint8_t>(plan_fuel_percent(dist, t.range));
+    count_result = dist;
+    if (t.plan_fuel != 255) {
+      troop_panel_field_draw(PLAN_FUEL_FIELD);
+      step_end();
+      return static_cast<int16_t>(dist);
+    }
+    count_state = COUNT_MESSAGE;
+  }
+  // Over range: the plan stands (the player may still fly it), the panel shows OVR.
+  step_push();
+  error_window("作戦距離が航続距離をオーバーしました");
+  if (!step_pop()) return 0;
+  troop_panel_field_draw(PLAN_FUEL_FIELD);
+  step_end();
+  return static_cast<int16_t>(count_result);
+}
+
+void misson_fuel_window(int col, int y) {
+  step_begin();
+  if (step_enter(ID_misson_fuel_window)) {
+    fuel_state = FUEL_DRAW;
+    fuel_col = col;
+    fuel_y = y;
+  }
+  if (fuel_state == FUEL_DRAW) {
+    data_window_open(&fuel_col, &fuel_y, FUEL_W, FUEL_H, 0x101);
+    text_put(fuel_col + 2, fuel_y + 10, "作戦の予定燃料使用率", 9, 15);
+    // Always the whole course, also for a redeployment that ends at its new airport.
+    const int dist = course_hexes(POINT_HOME);
+    const int range = cur_troop.range;
+    const int percent = range == 0 ? 0 : (dist == 0 ? 0 : dist + 1) * 100 / range;
+    template_draw(fuel_col + 2, fuel_y + 30, "飛行予定距離０００h", 8, 15, dist, 0, 0, 0);
+    template_draw(fuel_col + 2, fuel_y + 50, "使用燃料率  ０００％", 8, 15, percent, 0, 0, 0);
+    fuel_state = FUEL_WAIT;
+  }
+  step_push();
+  def_time_mouse_key(0);
+  if (!step_pop()) return;
+  data_window_close(fuel_col, fuel_y, FUEL_W, FUEL_H);
+  step_end();
+}
+
+}  // namespace vk

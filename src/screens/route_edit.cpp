@@ -1,0 +1,149 @@
+// The target and route menu of the line map: a new target, no target, a waypoint moved, or a
+// new outbound or homeward course pointed out hex by hex.
+#include "engine/step.h"
+#include "screens/object_windows.h"
+#include "screens/orders.h"
+#include "ui/map_view.h"
+#include "ui/overlays.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+#include "world/town.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+enum : int { PSM_OPEN, PSM_MENU, PSM_TARGET, PSM_MOVE, PSM_COURSE };
+enum : int { ROW_TARGET, ROW_CLEAR, ROW_MOVE, ROW_OUT, ROW_HOME };
+constexpr int PSM_WIDTH = 12;
+
+int psm_state = PSM_OPEN;
+int psm_col = 0, psm_y = 0, psm_rows = 0;
+int16_t psm_result = -1;
+int psm_selected = -1;  // the waypoint being moved
+int psm_next = 0;       // the next entry of the course being pointed out
+int psm_end = 0;
+
+const char* const psm_names[5] = {"目標変更", "目標消去", "中継点変更", "進路設定", "帰路設定"};
+
+int rows_of(int mission) {
+  switch (mission) {
+    case MISSION_ESCORT:
+    case MISSION_INTERCEPT:
+    case MISSION_DEFEND: return 2;
+    case MISSION_TRANSFER: return 4;
+    default: return 5;
+  }
+}
+
+void route_shown() {
+  main_map_route_draw();
+}
+
+// A waypoint written at a picked hex: a route change.
+void waypoint_put(int entry, int x, int y) {
+  cur_troop.route[entry][0] = static_cast<uint8_t>(x);
+  cur_troop.route[entry][1] = static_cast<uint8_t>(y);
+  ++route_change_count;
+  route_shown();
+}
+
+int16_t psm_finish() {
+  step_end();
+  return psm_result;
+}
+
+}  // namespace
+
+int16_t point_sel_menu(int col, int y) {
+  step_begin();
+  troop_rec& t = cur_troop;
+  if (step_enter(ID_point_sel_menu)) {
+    psm_state = PSM_OPEN;
+    psm_col = col;
+    psm_y = y;
+    psm_rows = rows_of(t.mission);
+    psm_result = -1;
+  }
+  for (;;) {
+    switch (psm_state) {
+      case PSM_OPEN:
+        menu_box_open(psm_col, psm_y, PSM_WIDTH, psm_rows);
+        order_rows_put(psm_col + 1, psm_y + 9, psm_names, psm_rows, PSM_WIDTH, 8);
+        psm_state = PSM_MENU;
+        break;
+      case PSM_MENU: {
+        step_push();
+        const int16_t r = window_menu(-1);
+        if (!step_pop()) return -1;
+        if (r < 0 || r >= psm_rows) {
+          menu_box_close(psm_col, psm_y, PSM_WIDTH, psm_rows);
+          return psm_finish();
+        }
+        if (r == ROW_TARGET) {
+          psm_state = PSM_TARGET;
+        } else if (r == ROW_CLEAR) {
+          troop_orders_clear();
+          route_shown();
+          menu_box_close(psm_col, psm_y, PSM_WIDTH, psm_rows);
+          psm_result = 0;
+          return psm_finish();
+        } else if (r == ROW_MOVE) {
+          psm_selected = -1;
+          psm_state = PSM_MOVE;
+        } else {
+          const int first = r == ROW_OUT ? 0 : 8;
+          for (int i = first; i < first + 8; ++i) t.route[i][0] |= 0x80;
+          psm_next = first;
+          psm_end = first + 8;
+          psm_result = 0;
+          route_shown();
+          psm_state = PSM_COURSE;
+        }
+        break;
+      }
+      case PSM_TARGET: {
+        step_push();
+        const int16_t r = command_to_point();
+        if (!step_pop()) return -1;
+        psm_result = r;
+        if (r == 0) route_shown();
+        psm_state = PSM_MENU;
+        break;
+      }
+      case PSM_MOVE:
+      case PSM_COURSE: {
+        int a = 0, b = 0;
+        step_push();
+        const int16_t kind = point_sel(&a, &b, PICK_POINT);
+        if (!step_pop()) return -1;
+        if (kind != KIND_POINT || !hex_in_play(a, b)) {
+          psm_state = PSM_MENU;
+          break;
+        }
+        if (psm_state == PSM_COURSE) {
+          waypoint_put(psm_next, a, b);
+          if (++psm_next >= psm_end) psm_state = PSM_MENU;
+        } else if (psm_selected >= 0) {
+          waypoint_put(psm_selected, a, b);
+          psm_selected = -1;
+        } else {
+          for (int i = 0; i < ROUTE_POINTS; ++i)
+            if (t.route[i][0] == a && t.route[i][1] == b) {
+              psm_selected = i;
+              t.route[i][0] |= 0x80;  // counts as passed while it is held
+              beep(0);
+              route_shown();
+              break;
+            }
+        }
+        break;
+      }
+      default: return psm_finish();
+    }
+  }
+}
+
+}  // namespace vk

@@ -1,0 +1,158 @@
+// The orders of the troop in cur_troop as plain edits: which missions its type may fly, the
+// legs it may add waypoints to, clearing and aborting orders, take-off windows, the route edits
+// of both legs and the share of the range a course uses.
+#include "engine/sprite.h"
+#include "screens/orders.h"
+#include "world/target_pos.h"
+#include "world/town.h"
+#include "world/world.h"
+
+namespace vk {
+
+int16_t route_change_count = 0;
+
+namespace {
+
+constexpr uint8_t FREE = 255;
+constexpr uint8_t PASSED = 0x80;
+
+void route_free_all(troop_rec& t) {
+  for (auto& p : t.route) p[0] = p[1] = FREE;
+}
+
+}  // namespace
+
+void mission_offer_build(uint8_t roles, uint8_t offer[MISSION_COUNT]) {
+  for (int m = 0; m < MISSION_COUNT; ++m) offer[m] = OFFER_NO;
+  offer[MISSION_REST] = OFFER_PLAIN;
+  offer[MISSION_TRANSFER] = OFFER_PLAIN;
+  if (roles & ROLE_ESCORT) offer[MISSION_ESCORT] = OFFER_PLAIN;
+  if (roles & ROLE_HIGH_BOMB) offer[MISSION_HIGH_BOMB] = OFFER_STANDING;
+  if (roles & ROLE_BOMB) offer[MISSION_BOMB] = OFFER_STANDING;
+  if (roles & ROLE_LOW_BOMB) offer[MISSION_LOW_BOMB] = OFFER_STANDING;
+  if (roles & ROLE_INTERCEPT) offer[MISSION_INTERCEPT] = OFFER_STANDING;
+  if (roles & ROLE_DEFEND) offer[MISSION_DEFEND] = OFFER_STANDING;
+  if (roles & ROLE_PATROL) offer[MISSION_PATROL] = OFFER_STANDING;
+  if (roles & ROLE_FEINT) offer[MISSION_FEINT] = OFFER_STANDING;
+}
+
+int mission_legs(int mission) {
+  switch (mission) {
+    case MISSION_HIGH_BOMB:
+    case MISSION_BOMB:
+    case MISSION_LOW_BOMB:
+    case MISSION_PATROL:
+    case MISSION_FEINT: return LEG_OUT | LEG_HOME;
+    case MISSION_DEFEND:
+    case MISSION_TRANSFER: return LEG_OUT;
+    default: return 0;
+  }
+}
+
+void troop_orders_clear() {
+  route_free_all(cur_troop);
+  cur_troop.target_kind = cur_troop.target_a = cur_troop.target_b = FREE;
+}
+
+void troop_orders_reset() {
+  troop_rec& t = cur_troop;
+  t.order = t.mission = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
+  t.dest_kind = t.dest_a = t.dest_b = FREE;
+  t.target_kind = t.target_a = t.target_b = FREE;
+  t.plan_kind = t.plan_a = t.plan_b = FREE;
+  for (auto& p : t.route) p[0] = FREE;
+}
+
+void escort_cancel(int index) {
+  if (index < 0 || index >= TROOP_COUNT) return;
+  troop_rec& t = troop_table[index];
+  t.order = t.mission = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
+  t.target_kind = t.target_a = t.target_b = FREE;
+  t.dest_kind = t.dest_a = t.dest_b = FREE;
+  t.plan_kind = t.plan_a = t.plan_b = FREE;
+  for (auto& p : t.route) p[0] = FREE;
+}
+
+int cur_troop_abort() {
+  troop_rec& t = cur_troop;
+  t.mission_state = MSTATE_ABORT;
+  if (t.airport < 0 || t.airport >= TOWN_COUNT) return -1;
+  t.target_kind = t.target_a = t.target_b = FREE;
+  for (auto& p : t.route) p[0] |= PASSED;
+  t.dest_kind = KIND_POINT;
+  t.dest_a = town_table[t.airport].x;
+  t.dest_b = town_table[t.airport].y;
+  t.speed_mode = SPEED_CRUISE;
+  t.phase = PHASE_RETURN;
+  t.flight_state = FLIGHT_NORMAL;
+  if (t.move_wait == 0) t.move_wait = 1;
+  ++route_change_count;
+  return 0;
+}
+
+int take_off_window_check(int m) {
+  if (m < 0) return -1;
+  int hour = m / 60;
+  if (hour >= 24) hour -= 24;
+  const int standing = cur_troop.order & (ORDER_DAY | ORDER_NIGHT);
+  bool night = night_flag != 0;
+  if (standing == ORDER_DAY) night = false;
+  if (standing == ORDER_NIGHT) night = true;
+  const bool day_hour = hour >= 6 && hour <= 17;
+  return (night ? !day_hour : day_hour) ? 0 : -1;
+}
+
+void take_off_store(int m, bool order_too) {
+  m %= 1440;
+  if (m < 0) m += 1440;
+  troop_rec& t = cur_troop;
+  t.take_off_hour = static_cast<uint8_t>(m / 60);
+  t.take_off_min = static_cast<uint8_t>(m % 60);
+  if (order_too) {
+    t.order_hour = t.take_off_hour;
+    t.order_min = t.take_off_min;
+  }
+}
+
+int route_point_at(int hx, int hy) {
+  const troop_rec& t = cur_troop;
+  if (t.airport >= 0 && t.airport < TOWN_COUNT && town_table[t.airport].x == hx &&
+      town_table[t.airport].y == hy)
+    return 20;
+  if (t.target_kind != KIND_NONE) {
+    int a = t.target_a, b = t.target_b;
+    if (target_pos_get(t.target_kind, &a, &b) >= 0 && a == hx && b == hy) return 19;
+  }
+  for (int i = 0; i < ROUTE_POINTS; ++i)
+    if (t.route[i][0] == hx && t.route[i][1] == hy) return i;
+  return -1;
+}
+
+void route_insert(troop_rec& t, int pos, int x, int y) {
+  if (pos < 0 || pos >= ROUTE_POINTS) return;
+  const int last = pos < 8 ? 7 : 15;
+  for (int i = last; i > pos; --i) {
+    t.route[i][0] = t.route[i - 1][0];
+    t.route[i][1] = t.route[i - 1][1];
+  }
+  t.route[pos][0] = static_cast<uint8_t>(x);
+  t.route[pos][1] = static_cast<uint8_t>(y);
+}
+
+void route_remove(troop_rec& t, int pos) {
+  if (pos < 0 || pos >= ROUTE_POINTS) return;
+  const int last = pos < 8 ? 7 : 15;
+  for (int i = pos; i < last; ++i) {
+    t.route[i][0] = t.route[i + 1][0];
+    t.route[i][1] = t.route[i + 1][1];
+  }
+  t.route[last][0] = t.route[last][1] = FREE;
+}
+
+int plan_fuel_percent(int hexes, int range) {
+  if (range <= 0) return 255;
+  const int p = hexes * 100 / range;
+  return p >= 0 && p <= 100 ? p : 255;
+}
+
+}  // namespace vk

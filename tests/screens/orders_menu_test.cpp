@@ -1,0 +1,190 @@
+// The command window of a troop in the planning phase, clicked as a player does: the mission
+// choice by type, state and fatigue, the target pick, the take-off time and leaving the window.
+#include <gtest/gtest.h>
+
+#include "engine/step.h"
+#include "flow/phase_calls.h"
+#include "orders_fixture.h"
+#include "screens/object_windows.h"
+#include "screens/orders.h"
+#include "ui/panel.h"
+#include "ui/window_table.h"
+#include "world/options.h"
+#include "world/world.h"
+
+namespace {
+
+using orderstest::OrdersTest;
+
+// The centre of troop panel field k.
+void field_pixel(int k, int* x, int* y) {
+  const vk::panel_field_rec& f = vk::troop_panel_layout[k];
+  *x = f.col * 8 + f.w * 4;
+  *y = f.y + vk::PANEL_TOP + f.h / 2;
+}
+
+class TroopMenuS : public OrdersTest {
+ protected:
+  void SetUp() override {
+    OrdersTest::SetUp();
+    vk::side_table[0].fuel = 10000000;
+    vk::opt_block.map_options |= vk::MAP_SEARCH_OFF;
+  }
+  // The window of troop 0, opened.
+  void open() {
+    mouse(300, 200, 0);
+    ASSERT_FALSE(frame(menu));
+    ASSERT_TRUE(running(vk::ID_troop_menuS));
+  }
+  bool click_field(int k) {
+    int x = 0, y = 0;
+    field_pixel(k, &x, &y);
+    return click(menu, x, y, 1);
+  }
+  // Row i of the mission choice at (17, 150), and of the standing-order box below it.
+  bool click_mission(int i) { return click(menu, 17 * 8 + 40, 150 + 28 + 19 * i + 8, 1); }
+  bool click_standing(int i) { return click(menu, 21 * 8 + 40, 160 + 28 + 19 * i + 8, 1); }
+  bool click_hex(int hx, int hy) {
+    int x = 0, y = 0;
+    hex_pixel(hx, hy, &x, &y);
+    return click(menu, x, y, 1);
+  }
+  // Frames with the mouse still until no message window waits.
+  void messages_close() {
+    mouse(300, 200, 0);
+    for (int i = 0; i < 200 && running(vk::ID_error_window); ++i) frame(menu);
+  }
+  bool leave() { return click(menu, 300, 200, 2); }
+  std::function<void()> menu = [] { vk::troop_menuS(0, 0); };
+};
+
+TEST_F(TroopMenuS, BombingOrderWithTargetIsStoredOnLeaving) {
+  troop(0, 1, vk::ROLE_BOMB);
+  open();
+  EXPECT_FALSE(click_field(7));
+  EXPECT_TRUE(running(vk::ID_unit_command_menu));
+  EXPECT_FALSE(click_mission(vk::MISSION_BOMB));
+  // Bombing has the standing-order box; a day order takes off from 06:00.
+  EXPECT_FALSE(click_standing(1));
+  EXPECT_FALSE(running(vk::ID_unit_command_menu));
+  ASSERT_TRUE(running(vk::ID_command_to_point));
+  EXPECT_FALSE(click_hex(orderstest::AIR_X, orderstest::AIR_Y)) << "an own airport is refused";
+  EXPECT_TRUE(running(vk::ID_command_to_point));
+  EXPECT_FALSE(click_hex(orderstest::CITY_X, orderstest::CITY_Y));
+  EXPECT_FALSE(running(vk::ID_command_to_point));
+  messages_close();
+  EXPECT_TRUE(leave());
+  const vk::troop_rec& t = vk::troop_table[0];
+  EXPECT_EQ(t.mission, vk::MISSION_BOMB);
+  EXPECT_EQ(t.order, vk::ORDER_DAY + vk::MISSION_BOMB);
+  EXPECT_EQ(t.target_kind, vk::KIND_TOWN);
+  EXPECT_EQ(t.target_b, orderstest::CITY);
+  EXPECT_EQ(t.take_off_hour, 6);
+  EXPECT_EQ(t.damage_return, 50);
+  EXPECT_EQ(t.fuel_return, 100);
+  EXPECT_GT(t.plan_fuel, 0);
+  EXPECT_EQ(vk::picked_kind, 0);
+}
+
+TEST_F(TroopMenuS, MissionRefusedByTypeStateAndFatigue) {
+  // A type without the role: the row is refused and the box stays, the take-off at the hour.
+  vk::troop_rec& t = troop(0, 1, vk::ROLE_ESCORT);
+  t.take_off_hour = 9;
+  open();
+  EXPECT_FALSE(click_field(7));
+  EXPECT_FALSE(click_mission(vk::MISSION_BOMB));
+  EXPECT_TRUE(running(vk::ID_unit_command_menu));
+  EXPECT_EQ(vk::cur_troop.take_off_hour, 6);
+  EXPECT_EQ(vk::cur_troop.mission, 0);
+  EXPECT_FALSE(click(menu, 300, 200, 2));  // cancel the choice
+  EXPECT_FALSE(running(vk::ID_unit_command_menu));
+  EXPECT_TRUE(leave());
+
+  // Tired: the message and nothing else.
+  vk::step_reset();
+  t.fatigue = 50;
+  open();
+  log_start();
+  EXPECT_FALSE(click_field(7));
+  EXPECT_NE(find("疲労がたまっています"), nullptr);
+  EXPECT_FALSE(running(vk::ID_unit_command_menu));
+  messages_close();
+  EXPECT_TRUE(leave());
+
+  // Flying: the abort box instead of the mission choice; the abort sends it home.
+  vk::step_reset();
+  t.fatigue = 0;
+  t.mission = vk::MISSION_BOMB;
+  t.x = 15;
+  t.y = 12;
+  t.alt = vk::ALT_MID;
+  open();
+  EXPECT_FALSE(click_field(7));
+  EXPECT_TRUE(running(vk::ID_command_off_menu));
+  EXPECT_FALSE(click(menu, 1 * 8 + 40, 180 + 28 + 8, 1));
+  EXPECT_TRUE(leave());
+  EXPECT_EQ(vk::troop_table[0].mission_state, vk::MSTATE_ABORT);
+  EXPECT_EQ(vk::troop_table[0].phase, vk::PHASE_RETURN);
+}
+
+TEST_F(TroopMenuS, InterceptStandsByAndCancelledTargetLeavesRest) {
+  troop(0, 1, vk::ROLE_INTERCEPT | vk::ROLE_PATROL);
+  open();
+  EXPECT_FALSE(click_field(7));
+  EXPECT_FALSE(click_mission(vk::MISSION_INTERCEPT));
+  EXPECT_FALSE(click_standing(0));
+  EXPECT_FALSE(running(vk::ID_command_to_point)) << "an intercept has no target to pick";
+  EXPECT_EQ(vk::cur_troop.target_kind, vk::KIND_TOWN);
+  EXPECT_EQ(vk::cur_troop.target_b, orderstest::AIRPORT);
+  EXPECT_EQ(vk::cur_troop.take_off_min, 255);
+  EXPECT_EQ(vk::cur_troop.radius, 0);
+  messages_close();
+
+  // Patrol, then the target pick cancelled: at rest, nothing ordered.
+  EXPECT_FALSE(click_field(7));
+  EXPECT_FALSE(click_mission(vk::MISSION_PATROL));
+  EXPECT_FALSE(click_standing(0));
+  ASSERT_TRUE(running(vk::ID_command_to_point));
+  EXPECT_FALSE(click(menu, 300, 200, 2));
+  EXPECT_FALSE(running(vk::ID_command_to_point));
+  messages_close();
+  EXPECT_EQ(vk::cur_troop.mission, 0);
+  EXPECT_EQ(vk::cur_troop.target_kind, vk::KIND_NONE);
+  EXPECT_TRUE(leave());
+  EXPECT_EQ(vk::troop_table[0].mission, 0);
+}
+
+TEST_F(TroopMenuS, TakeOffTimeOnlyAtThePlanningHour) {
+  vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
+  t.mission = vk::MISSION_BOMB;
+  t.target_kind = vk::KIND_TOWN;
+  t.target_a = 255;
+  t.target_b = orderstest::CITY;
+  for (int minute : {0, 10}) {
+    SCOPED_TRACE(minute);
+    vk::step_reset();
+    vk::map_hdr.minute = static_cast<uint8_t>(minute);
+    open();
+    EXPECT_FALSE(click_field(13));
+    EXPECT_EQ(running(vk::ID_time_input), minute == 0);
+    if (minute == 0) {
+      EXPECT_FALSE(click(menu, 300, 200, 2));
+    }
+    EXPECT_TRUE(leave());
+  }
+}
+
+TEST_F(TroopMenuS, ClickOnAnotherOwnTroopHandsItToTheShell) {
+  troop(0, 1, vk::ROLE_BOMB);
+  vk::troop_rec& other = troop(1, 1, vk::ROLE_BOMB);
+  other.x = 14;
+  other.y = 14;
+  other.alt = vk::ALT_MID;
+  vk::hex_flags[vk::map_index(14, 14)] |= vk::HEX_TROOP;
+  open();
+  EXPECT_TRUE(click_hex(14, 14));
+  EXPECT_EQ(vk::picked_kind, vk::KIND_TROOP);
+  EXPECT_EQ(vk::picked_index, 1);
+}
+
+}  // namespace
