@@ -108,6 +108,7 @@ TEST_F(PlaneSetMenu, SliderStopsAt9999) {
 }
 
 TEST_F(PlaneSetMenu, PriceAboveTheMaterialsIsRefused) {
+  vk::buy_list_build(vk::buy_list);  // the list the screen will show, for the first price
   side().materials = cost(0) - 1;
   open_screen();
   click(440, row_y(0));
