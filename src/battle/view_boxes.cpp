@@ -22,8 +22,10 @@ constexpr int INFO_BOX_SPRITE = 1270;
 void line_set(char* dst, const char* tmpl, int v1, int v2, int v3, int v4) {
   char text[TEMPLATE_LEN];
   template_fill(text, tmpl, v1, v2, v3, v4);
-  std::strncpy(dst, text, INFO_LINE - 2);
-  dst[INFO_LINE - 2] = 0;
+  // The line is cut to its field; a longer fill is simply not shown past it.
+  const size_t n = strnlen(text, INFO_LINE - 2);
+  std::memcpy(dst, text, n);
+  dst[n] = 0;
 }
 
 void party_box_draw(const char* info, int top) {
