@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "drive.h"
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/step.h"
@@ -308,14 +309,6 @@ int tick_run() {
   return -1;
 }
 
-void fnv(uint32_t& h, const void* p, size_t n) {
-  const auto* b = static_cast<const uint8_t*>(p);
-  for (size_t i = 0; i < n; ++i) {
-    h ^= b[i];
-    h *= 16777619u;
-  }
-}
-
 void line_print(FILE* out, const char* date) {
   if (!out) return;
   std::fprintf(out, "%s", date);
@@ -368,17 +361,7 @@ bool save_write(const std::string& file, std::string& message) {
 }  // namespace
 
 uint32_t world_hash() {
-  uint32_t h = 2166136261u;
-  fnv(h, troop_table, sizeof(troop_rec) * TROOP_COUNT);
-  fnv(h, town_table, sizeof(town_rec) * TOWN_COUNT);
-  fnv(h, base_table, sizeof(base_rec) * BASE_COUNT);
-  fnv(h, missile_table, sizeof(missile_rec) * MISSILE_COUNT);
-  fnv(h, &map_hdr, sizeof(map_hdr));
-  fnv(h, terrain_map, MAP_CELLS);
-  fnv(h, hex_flags, MAP_CELLS);
-  fnv(h, war_history, sizeof(war_history));
-  fnv(h, &rand_seed, sizeof(rand_seed));
-  return h;
+  return drive::world_hash();
 }
 
 Result run(const Options& opt) {
