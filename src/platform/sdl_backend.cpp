@@ -161,11 +161,15 @@ class SdlBackend : public Backend {
     x = -1;
     y = -1;
     if (!window_ || !renderer_) return;
-    int gx, gy, wx, wy;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    SDL_GetWindowPosition(window_, &wx, &wy);
+    // The window-relative state follows the pointer on every X server; the global position
+    // less the window's is stale on servers without a window manager (Xvfb, remote displays).
+    // While a button is held SDL captures the mouse, so a drag past the edge still reports
+    // positions outside the window; otherwise a pointer elsewhere is no position at all.
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    if (SDL_GetMouseFocus() != window_) return;
     float lx, ly;
-    SDL_RenderWindowToLogical(renderer_, gx - wx, gy - wy, &lx, &ly);
+    SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
     x = static_cast<int>(lx >= 0 ? lx : lx - 1);
     y = static_cast<int>(ly >= 0 ? ly : ly - 1);
   }
