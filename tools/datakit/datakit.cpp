@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "music_midi.h"
 #include "map_source.h"
+#include "music_midi.h"
 #include "platform/paths.h"
-#include "units.h"
 #include "sheets_canvas.h"
+#include "units.h"
 
 namespace datakit {
 
