@@ -126,6 +126,10 @@ void Runner::click_queue(int x, int y, Button button) {
 }
 
 void Runner::click(int x, int y, Button button, bool shift, bool ctrl) {
+  // The pointer comes to rest over the spot for a frame, as a hand moves it there, so the item
+  // under it lights before the button goes down.
+  backend_.set_cursor(x, y);
+  run_frames(1);
   backend_.set_keys(ctrl, shift);
   click_queue(x, y, button);
   run_frames(2);

@@ -34,8 +34,9 @@ class Runner {
   int run_frames(int n);
   // True when the last run_frames stopped because no frame ran for a long while.
   bool stalled() const { return stalled_; }
-  // Press and release at (x, y) with the given keys held; the press is latched by one frame and
-  // the release by the next, as a quick click of a real mouse is.
+  // Press and release at (x, y) with the given keys held, after the pointer has rested there for
+  // a frame; the press is latched by one frame and the release by the next, as a quick click of
+  // a real mouse is.
   enum Button { LEFT, RIGHT };
   void click(int x, int y, Button button = LEFT, bool shift = false, bool ctrl = false);
   // Queues the press and release for the next frame without running it.

@@ -78,6 +78,8 @@ class Player {
 
   bool start() {
     bool ok = runner_.start();
+    // The window comes up with the focus, as a window a player opens does.
+    if (ok) backend_.push_message(vk::platform::WM_ACTIVATEAPP, 1);
     boxes_report();
     if (!ok) why_ = "the program ended at start-up";
     return ok;
