@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,12 @@ TEST_F(AutoplayTest, TheFinalStateIsSavedAsAGameThatLoadsAndPlaysOn) {
   EXPECT_GT(r.totals.missions_planned, 0);
   EXPECT_FALSE(fs::exists(slots / "GAME10.VKM"));
   EXPECT_FALSE(fs::exists(opt.save + ".new"));
+  {
+    std::ifstream in(opt.save, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.data(), 8), "VLK_GAME");
+  }
   const int side = vk::opt_block.player_side;
   std::vector<vk::troop_rec> troops(vk::troop_table, vk::troop_table + vk::TROOP_COUNT);
   std::vector<vk::town_rec> towns(vk::town_table, vk::town_table + vk::TOWN_COUNT);
