@@ -1,8 +1,7 @@
-// The campaign starts, the set-up screens and the list thumbnail come with their own screens;
+// The campaign starts come with their own screens;
 // until then each screen ends in the frame it is opened and reports the set-up abandoned.
 #include "engine/step.h"
 #include "flow/flow_seams.h"
-#include "flow/map_thumbnail.h"
 
 namespace vk {
 
@@ -23,15 +22,5 @@ int16_t campaign_init(int) {
 int16_t campaign_next(int, int) {
   return screen_pending(ID_campaign_next);
 }
-int16_t plane_set_menu(int) {
-  return screen_pending(ID_plane_set_menu);
-}
-int16_t troop_set_menu(int) {
-  return screen_pending(ID_troop_set_menu);
-}
-int16_t unit_sel_menu(int) {
-  return screen_pending(ID_unit_sel_menu);
-}
-void map_thumbnail_draw(int, int, const uint8_t*) {}
 
 }  // namespace vk

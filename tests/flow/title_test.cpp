@@ -532,4 +532,62 @@ TEST_F(TitleRunTest, TitleToPlanningPhase) {
   EXPECT_EQ(vk::opt_block.player_side, side);
 }
 
+// A side chosen without Shift: the purchase, the organisation and both deployments clicked as a
+// player does, then START; the planning phase finds exactly the troops and positions set up.
+TEST_F(TitleRunTest, NewGameSetUpToPlanningPhase) {
+  to_title();
+  map_chosen(false);
+  const int side = choosable_side();
+  ASSERT_NE(side, 0);
+  click(300, 186 + 19 * (side - 1));
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
+  game().run_frames(3);
+  shot("purchase");
+  // The first type's quantity pop-up: 30 aircraft, OK; AUTO gives every factory a type.
+  click(440, 65);
+  for (int i = 0; i < 30; ++i) click(322, 99);
+  click(293, 99);
+  click(230, 8);
+  // NEXT, past the note on the materials left, and on to the next screen.
+  auto next = [this](int screen) {
+    click(150, 8);
+    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    click(230, 37);
+    return wait_for([screen] { return running(screen); });
+  };
+  ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
+  for (int r = 0; r < 2; ++r) {
+    click(400, 65 + 21 * r);
+    click(300, 117);
+  }
+  shot("organisation");
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu)) << "no deployment screen";
+  click(230, 8);  // AUTO stations the two troops
+  shot("stationing");
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);  // AUTO places the positions
+  shot("positions");
+  ASSERT_TRUE(next(vk::ID_menu2)) << "no START bar";
+  click(160, 8);
+  click(200, 32);
+  ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_SETUP; }));
+
+  int troops = 0;
+  for (int i = 0; i < vk::TROOP_COUNT; ++i) {
+    const vk::troop_rec& t = vk::troop_table[i];
+    if (t.side != side) continue;
+    ++troops;
+    bool from_army = false;
+    for (int e = 0; e < 2; ++e)
+      from_army = from_army || (vk::roster_solo.units[e].troop_no == i + 1 &&
+                                vk::roster_solo.units[e].type == t.type);
+    EXPECT_TRUE(from_army) << "troop " << i;
+  }
+  EXPECT_EQ(troops, 2);
+  int placed = 0;
+  for (const vk::base_rec& b : vk::base_table) placed += b.side == side && b.x != -1;
+  EXPECT_GT(placed, 0);
+  EXPECT_EQ(vk::side_table[side - 1].stock[0].type, vk::roster_solo.stock[0].type);
+}
+
 }  // namespace
