@@ -37,6 +37,15 @@ int main_wnd_proc(uint32_t message, intptr_t wparam, intptr_t) {
     case WM_CLOSE:
       if (b.window_minimised() || quit_dialog() == 1) main_window_destroy();
       return 0;
+    case WM_ENDSESSION:
+      // The system ends the program: as a confirmed quit, without asking.
+      if (wparam) {
+        if (main_hwnd)
+          main_window_destroy();
+        else
+          b.post_message(Msg{WM_QUIT, 0, 0});
+      }
+      return 0;
     case WM_ACTIVATEAPP:
     case WM_NCACTIVATE:
       app_active = wparam != 0;

@@ -62,7 +62,12 @@ int file_blocks_write(const char* name, const void* const* blocks, const size_t*
   std::string path = made;
   size_t slash = path.rfind('/');
   if (slash != std::string::npos && !platform::dir_make(path.substr(0, slash).c_str())) return -1;
-  std::string temp = path + ".new";
+  return file_blocks_write_at(path.c_str(), blocks, sizes, n);
+}
+
+int file_blocks_write_at(const char* path, const void* const* blocks, const size_t* sizes, int n) {
+  const std::string target = path;
+  const std::string temp = target + ".new";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return -1;
   bool ok = true;
@@ -70,9 +75,20 @@ int file_blocks_write(const char* name, const void* const* blocks, const size_t*
     ok = write_whole(fd, static_cast<const uint8_t*>(blocks[i]), sizes[i]);
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return -1;
+  }
+  // The rename lives in the folder: until the folder is on the disk, a power cut can bring back
+  // the old file or none at all.
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : target.substr(0, slash);
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return 0;
 }

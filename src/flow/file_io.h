@@ -19,5 +19,8 @@ long file_whole_read(const char* name, void* out, size_t cap, const size_t* size
 // blocks go to a temporary file beside the target, which is renamed over it only when every
 // block was written, so a failed save leaves the previous file as it was. 0, or -1.
 int file_blocks_write(const char* name, const void* const* blocks, const size_t* sizes, int n);
+// The same at a host path whose folder exists; the folder is synced after the rename, so the
+// new file is there after a crash of the machine too. 0, or -1.
+int file_blocks_write_at(const char* path, const void* const* blocks, const size_t* sizes, int n);
 
 }  // namespace vk

@@ -171,6 +171,14 @@ int game_save_write(int drive, int number) {
   return world_blocks_write(file_path(drive, number, FILE_GAME), nullptr);
 }
 
+int game_image_write(const char* path, const game_file_image& image) {
+  game_file_image tagged = image;
+  std::memcpy(tagged.hdr.tag, "VLK_GAME", 8);
+  const void* blocks[] = {&tagged};
+  const size_t sizes[] = {sizeof(tagged)};
+  return file_blocks_write_at(path, blocks, sizes, 1);
+}
+
 int camp_save_write(int drive, int number, const camp_roster& roster) {
   if (number < 1 || number > SAVE_SLOTS) return -1;
   return world_blocks_write(file_path(drive, number, FILE_CAMP), &roster);

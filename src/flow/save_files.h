@@ -31,6 +31,8 @@ void game_image_put(const game_file_image& in);
 
 // GAMEnn.VKM from the world tables, its header tagged "VLK_GAME"; 0 or -1.
 int game_save_write(int drive, int number);
+// A saved game from an image, at a host path outside the installation's slots; 0 or -1.
+int game_image_write(const char* path, const game_file_image& image);
 // CAMPnn.VKM in the full form: the roster and the world tables; 0 or -1.
 int camp_save_write(int drive, int number, const camp_roster& roster);
 // The between-maps form to CAMPnn.VKM (number 1-10) or to TEMP.VKM (number 0); 0 or -1.

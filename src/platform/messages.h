@@ -28,6 +28,8 @@ enum MsgId : uint32_t {
   WM_QUERYNEWPALETTE,
   WM_PALETTECHANGED,
   MM_MCINOTIFY,
+  // The system ends the program (SIGTERM, SIGINT): wParam 1 ends it as a confirmed quit does.
+  WM_ENDSESSION,
 };
 
 // wParam of MM_MCINOTIFY.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dialog_draw.h"
+#include "platform/end_signals.h"
 #include "platform/mixer.h"
 #include "platform/paths.h"
 #include "platform/sequencer.h"
@@ -36,6 +37,10 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Closing the window asks the quit dialog first; SDL must not quit on its own.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SDL would turn SIGTERM and SIGINT into a close request, which asks the quit dialog; the
+    // system's request to end is not a question.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    end_signals_install();
     user_event_ = SDL_RegisterEvents(1);
   }
   ~SdlBackend() override {
@@ -47,6 +52,7 @@ class SdlBackend : public Backend {
       ::unlink(runtime_file(".lock").c_str());
     }
     SDL_Quit();
+    end_signals_restore();
   }
 
   bool activate_existing_instance() override {
@@ -119,6 +125,10 @@ class SdlBackend : public Backend {
   void window_invalidate() override { post_message(Msg{WM_PAINT, 0, 0}); }
 
   bool peek_message(Msg& out) override {
+    if (end_signal_take()) {
+      out = Msg{WM_ENDSESSION, 1, 0};
+      return true;
+    }
     check_raise_request();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -138,8 +148,9 @@ class SdlBackend : public Backend {
   }
 
   void wait_message(int timeout_ms) override {
-    if (timeout_ms < 0 || timeout_ms > 250) timeout_ms = 250;  // keep noticing raise requests
-    SDL_WaitEventTimeout(nullptr, timeout_ms);
+    // Short waits keep noticing raise requests and the signals to end.
+    if (timeout_ms < 0 || timeout_ms > 50) timeout_ms = 50;
+    if (!end_signal_pending()) SDL_WaitEventTimeout(nullptr, timeout_ms);
   }
 
   uint64_t now_ms() override { return SDL_GetTicks64(); }
@@ -161,11 +172,15 @@ class SdlBackend : public Backend {
     x = -1;
     y = -1;
     if (!window_ || !renderer_) return;
-    int gx, gy, wx, wy;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    SDL_GetWindowPosition(window_, &wx, &wy);
+    // The window-relative state follows the pointer on every X server; the global position
+    // less the window's is stale on servers without a window manager (Xvfb, remote displays).
+    // While a button is held SDL captures the mouse, so a drag past the edge still reports
+    // positions outside the window; otherwise a pointer elsewhere is no position at all.
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    if (SDL_GetMouseFocus() != window_) return;
     float lx, ly;
-    SDL_RenderWindowToLogical(renderer_, gx - wx, gy - wy, &lx, &ly);
+    SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
     x = static_cast<int>(lx >= 0 ? lx : lx - 1);
     y = static_cast<int>(ly >= 0 ? ly : ly - 1);
   }
@@ -178,6 +193,14 @@ class SdlBackend : public Backend {
     std::string c = sjis_to_utf8(caption ? caption : "");
     std::fprintf(stderr, "%s%s%s\n", c.c_str(), c.empty() ? "" : ": ", t.c_str());
     if (window_ && texture_) return message_box_drawn(text, caption, kind);
+    // Without the game's window the box gets a window of its own in this process: the host's
+    // box runs in a process of its own, which outlives a program that is killed meanwhile.
+    if (window_create(caption && *caption ? caption : "Velkora")) {
+      int r = message_box_drawn(text, caption, kind);
+      window_destroy();
+      return r;
+    }
+    window_destroy();
     SDL_MessageBoxButtonData buttons[2];
     int n = 1;
     if (kind == BOX_OK) {
@@ -374,6 +397,11 @@ class SdlBackend : public Backend {
       result = button;
     };
     while (result < 0) {
+      // A program asked to end closes its box as if it were cancelled, and ends.
+      if (end_signal_pending()) {
+        result = fallback;
+        break;
+      }
       SDL_Event e;
       while (result < 0 && SDL_PollEvent(&e)) {
         if (e.type == user_event_) {

@@ -3,6 +3,9 @@
 // world twice, and the troops really fly, fight and bomb.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,7 +13,11 @@
 
 #include "autoplay.h"
 #include "datakit.h"
+#include "flow/map_init.h"
+#include "flow/option_block.h"
+#include "flow/save_files.h"
 #include "harness/harness.h"
+#include "world/world.h"
 
 namespace {
 
@@ -128,9 +135,12 @@ TEST_F(AutoplayTest, TheKitMapsLaunchMissilesBuildAircraftAndDevelopTypes) {
   EXPECT_GT(all.dev_steps, 0) << "no type in development advanced";
 }
 
-// The final state goes out through the game's own save writer, as a saved game.
-TEST_F(AutoplayTest, TheFinalStateIsSavedAsAGame) {
+// The final state goes out as a saved game the game's own loader takes and plays on from, written
+// whole at the path asked for; the installation's save slots are not touched.
+TEST_F(AutoplayTest, TheFinalStateIsSavedAsAGameThatLoadsAndPlaysOn) {
+  namespace fs = std::filesystem;
   ASSERT_TRUE(ok_) << error_;
+  const fs::path slots = fs::path(dir_) / "NEXT";
   autoplay::Options opt;
   opt.install = dir_;
   opt.map = 4;
@@ -139,13 +149,50 @@ TEST_F(AutoplayTest, TheFinalStateIsSavedAsAGame) {
   autoplay::Result r = autoplay::run(opt);
   ASSERT_EQ(r.code, autoplay::RUN_OK) << r.message;
   EXPECT_GT(r.totals.missions_planned, 0);
-  std::ifstream in(opt.save, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-  ASSERT_GE(bytes.size(), 8u);
-  EXPECT_EQ(std::string(bytes.data(), 8), "VLK_GAME");
+  EXPECT_FALSE(fs::exists(slots / "GAME10.VKM"));
+  EXPECT_FALSE(fs::exists(opt.save + ".new"));
+  {
+    std::ifstream in(opt.save, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.data(), 8), "VLK_GAME");
+  }
+  const int side = vk::opt_block.player_side;
+  std::vector<vk::troop_rec> troops(vk::troop_table, vk::troop_table + vk::TROOP_COUNT);
+  std::vector<vk::town_rec> towns(vk::town_table, vk::town_table + vk::TOWN_COUNT);
+  std::vector<vk::missile_rec> missiles(vk::missile_table, vk::missile_table + vk::MISSILE_COUNT);
+
+  // The player puts the file into a slot and loads it from the list.
+  fs::create_directories(slots);
+  fs::copy_file(opt.save, slots / "GAME03.VKM", fs::copy_options::overwrite_existing);
+  vk::world_tables_clear();
+  int position = -1;
+  for (int i = 0; i < vk::file_numbers_find(vk::FILE_GAME); ++i)
+    if (vk::file_numbers[i] == 3) position = i;
+  ASSERT_GE(position, 0);
+  int16_t loaded = -1;
+  bool ended = false;
+  for (int i = 0; i < 1000 && !ended; ++i)
+    ended = harness::step_frame(
+        [&] { loaded = vk::game_data_load(0, position, vk::FILE_GAME, nullptr); });
+  fs::remove(slots / "GAME03.VKM");
+  ASSERT_TRUE(ended);
+  ASSERT_EQ(loaded, 0) << "the game's loader refused the save";
+  EXPECT_EQ(vk::opt_block.player_side, side);
+  EXPECT_EQ(std::memcmp(troops.data(), vk::troop_table, sizeof(vk::troop_rec) * troops.size()), 0);
+  EXPECT_EQ(std::memcmp(towns.data(), vk::town_table, sizeof(vk::town_rec) * towns.size()), 0);
+  EXPECT_EQ(
+      std::memcmp(missiles.data(), vk::missile_table, sizeof(vk::missile_rec) * missiles.size()),
+      0);
+
+  opt.save.clear();
+  autoplay::Result on = autoplay::play_on(opt);
+  ASSERT_EQ(on.code, autoplay::RUN_OK) << on.message;
+  EXPECT_GT(on.totals.ticks, 0);
 
   opt.save = dir_ + "no-such-folder/final.vkm";
   EXPECT_EQ(autoplay::run(opt).code, autoplay::RUN_BAD_INPUT);
+  fs::remove(dir_ + "final.vkm");
 }
 
 TEST_F(AutoplayTest, BadMapAndInstallationAreRefused) {
@@ -160,6 +207,15 @@ TEST_F(AutoplayTest, BadMapAndInstallationAreRefused) {
   opt.install = dir_ + "missing/";
   r = autoplay::run(opt);
   EXPECT_EQ(r.code, autoplay::RUN_BAD_INPUT);
+
+  // A data file the start-up check reads is named when it is missing.
+  const std::string unit = dir_ + "DATA2/UNIT1.VKD";
+  ASSERT_EQ(std::rename(unit.c_str(), (unit + ".away").c_str()), 0);
+  opt.install = dir_;
+  r = autoplay::run(opt);
+  std::rename((unit + ".away").c_str(), unit.c_str());
+  EXPECT_EQ(r.code, autoplay::RUN_BAD_INPUT);
+  EXPECT_NE(r.message.find("UNIT1.VKD"), std::string::npos) << r.message;
 }
 
 }  // namespace

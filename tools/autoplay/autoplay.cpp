@@ -1,10 +1,13 @@
 #include "autoplay.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "drive.h"
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/step.h"
@@ -12,13 +15,17 @@
 #include "flow/base_data.h"
 #include "flow/flow_seams.h"
 #include "flow/game_files.h"
+#include "flow/mains.h"
 #include "flow/map_init.h"
 #include "flow/mode_loop.h"
 #include "flow/option_block.h"
 #include "flow/option_file.h"
+#include "flow/phases.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
+#include "flow/startup_check.h"
 #include "platform/headless.h"
+#include "platform/sjis.h"
 #include "world/cpu_plan.h"
 #include "world/end_check.h"
 #include "world/game_loop.h"
@@ -32,10 +39,11 @@ using namespace vk;
 
 namespace {
 
-constexpr const char* REGISTRY_KEY = "SOFTWARE\\Quellbrook\\Velkora\\1.0";
-// A half day is 4320 ticks; a routine that runs this many frames without ending has stalled.
-constexpr long FRAME_LIMIT = 400000;
+// A half day is 4320 ticks, and the windows the game shows on the way wait a few dozen frames
+// each; a phase that runs this many frames without ending has stalled.
+constexpr long PHASE_FRAME_LIMIT = 400000;
 constexpr int STEP_FRAME_LIMIT = 20000;
+constexpr const char* STARTUP_FILES[] = {"UNITMARK.VKD", "WEAPON.VKD", "UNIT1.VKD", "HEXDATA1.VKD"};
 
 std::unique_ptr<platform::HeadlessBackend> backend_own;
 
@@ -43,13 +51,18 @@ uint8_t town_start[TOWN_COUNT];
 bool airborne_before[TROOP_COUNT];
 int flown[SIDE_COUNT];
 int planned[SIDE_COUNT];
+// The defeat condition each side met at the last end check, -1 none.
 int8_t fall_reason[SIDE_COUNT];
 int strikes_before[SIDE_COUNT];
+// The daily counters at the start of the real-time phase, and the sums over the run.
+int kills_before[SIDE_COUNT], lost_before[SIDE_COUNT];
+int kills_sum[SIDE_COUNT], lost_sum[SIDE_COUNT];
 missile_rec missile_before[MISSILE_COUNT];
-stock_rec stock_before[SIDE_COUNT]
-                      [STOCK_COUNT];  // the defeat condition each side met at the last end check
+stock_rec stock_before[SIDE_COUNT][STOCK_COUNT];
+town_rec town_before[TOWN_COUNT];
 
-// The world and the game flow as at program start, so that each run of a process starts alike.
+// The world and the game flow as at program start, so that each run of a process starts alike;
+// the shell and its surfaces stay as the one start-up left them.
 void world_state_clear() {
   step_reset();
   btn_left_press = btn_left_release = 0;
@@ -63,23 +76,9 @@ void world_state_clear() {
   option_file_taken = 0;
   next_mode = 0;
   rand_seed = 0;
-}
-
-// Every global of the game as at program start.
-void game_state_clear() {
-  shell_state_clear();
-  mouse_pos = POINT{-1, -1};
-  world_state_clear();
-  shell_mode = MODE_QUIT;
-  shell_state = 0;
-}
-
-// A window waiting for the player is answered with a left click, as a player reading the
-// report would give.
-void click() {
-  btn_left_press = 1;
-  btn_left_release = 1;
-  mouse_poll();
+  std::memset(kills_sum, 0, sizeof(kills_sum));
+  std::memset(lost_sum, 0, sizeof(lost_sum));
+  std::memset(fall_reason, -1, sizeof(fall_reason));
 }
 
 // Runs a step routine as a child, frame after frame, until it ends; false when it stalls.
@@ -89,9 +88,17 @@ bool child(F&& routine) {
     step_push();
     routine();
     if (step_pop()) return true;
-    if (i > 0 && i % 200 == 0) click();
   }
   return false;
+}
+
+// One frame of a mode's main on its own level, as the mode loop runs it; true when it ended.
+// A main that asks to run again at once simply gets the next frame.
+bool mode_frame(void (*main)()) {
+  run_again = 0;
+  step_push();
+  main();
+  return step_pop() != 0;
 }
 
 bool airborne(const troop_rec& t) {
@@ -119,15 +126,54 @@ bool backend_install(const std::string& dir) {
   }
   session_end();
   backend_own = std::make_unique<platform::HeadlessBackend>();
-  backend_own->config().set(REGISTRY_KEY, "dstpath", d);
+  backend_own->config().set(drive::REGISTRY_KEY, "dstpath", d);
   platform::backend_set(backend_own.get());
-  game_state_clear();
+  drive::game_state_clear();
+  world_state_clear();
   if (shell_startup() == 0) {
     session_end();
     return false;
   }
   session_dir = d;
   return true;
+}
+
+// Why the start-up data check failed: the first of its files that is not there, or the last
+// message the game showed.
+std::string startup_failure(const std::string& install) {
+  for (const char* name : STARTUP_FILES) {
+    std::string rel = std::string("A:DATA2/") + name;
+    const char* path = data_path_make(rel.c_str());
+    if (!path[0] || access(path, R_OK) != 0)
+      return std::string("DATA2/") + name + " is missing from " + install;
+  }
+  if (backend_own && !backend_own->boxes().empty())
+    return platform::sjis_to_utf8(backend_own->boxes().back().text.c_str());
+  return "a start-up data file of " + install + " is damaged";
+}
+
+// Every side in the computer's hands, re-forming its wiped-out troops in the upkeep as the
+// computer does; the player's side of a loaded game, or else the first side in play, is the one
+// whose eyes the outcome is seen with.
+void computer_sides_take() {
+  int seen = 0;
+  for (int s = SIDE_COUNT; s >= 1; --s) {
+    side_rec& r = side_table[s - 1];
+    if (r.control == 1) {
+      r.control = 0;
+      seen = s;
+    } else if (r.nation != 0 && seen == 0) {
+      opt_block.player_side = static_cast<int8_t>(s);
+    }
+  }
+  if (seen != 0) opt_block.player_side = static_cast<int8_t>(seen);
+  player_masks_update();
+  opt_block.order_flags |= ORDERS_AUTO | REFILL_AUTO;
+  // The turn mode hands both halves of the day to the computer, so neither phase's bar waits
+  // for GO, and no stop interval pauses the clock.
+  opt_block.stop_mode = TURN_SKIP_DAY | TURN_SKIP_NIGHT;
+  opt_block.game_speed = 0;
+  for (int i = 0; i < TOWN_COUNT; ++i) town_start[i] = town_table[i].strength;
 }
 
 // The map loaded through the map list and set up, every side in the computer's hands.
@@ -158,34 +204,8 @@ bool map_load(const Options& opt, std::string& message) {
     if (map_init_message) message += std::string(": ") + map_init_message;
     return false;
   }
-  // Every side stays in the computer's hands, re-forming its wiped-out troops in the upkeep as
-  // the computer does; the first side in play is the one whose eyes the outcome is seen with.
-  for (int s = 1; s <= SIDE_COUNT; ++s)
-    if (side_table[s - 1].nation != 0) {
-      opt_block.player_side = static_cast<int8_t>(s);
-      break;
-    }
-  player_masks_update();
-  opt_block.order_flags |= ORDERS_AUTO | REFILL_AUTO;
-  opt_block.stop_mode = 0;
-  opt_block.game_speed = 0;
-  for (int i = 0; i < TOWN_COUNT; ++i) town_start[i] = town_table[i].strength;
+  computer_sides_take();
   return true;
-}
-
-void clouds_roll() {
-  map_header& h = map_hdr;
-  h.weather = h.weather_next;
-  int w = h.weather + rand_range(6) - 3;
-  h.weather_next = static_cast<uint8_t>(w < 0 ? 0 : w > 7 ? 7 : w);
-  h.turn_flags |= 2;
-  if (h.weather < 2) {
-    for (uint8_t& f : hex_flags) f &= static_cast<uint8_t>(~HEX_CLOUD);
-    return;
-  }
-  int p = h.weather - 1;
-  for (uint8_t& f : hex_flags)
-    f = rand_range(10) < p ? (f | HEX_CLOUD) : (f & static_cast<uint8_t>(~HEX_CLOUD));
 }
 
 void planned_count() {
@@ -195,18 +215,32 @@ void planned_count() {
       ++planned[t.side - 1];
 }
 
-// What the half day's upkeep did to the stock: deliveries raise counts, development counts its
-// days down to completion.
-void stock_note(Totals& totals) {
+// What the half day's upkeep did: at 06:00 each factory hands what it made to the first reserve
+// entry of its type that is not in development (the planning that follows may take aircraft
+// out of the reserve again, so the reserve's own count would hide deliveries), and development
+// counts its days down to completion.
+void upkeep_note(Totals& totals, bool morning) {
+  for (int i = 0; morning && i < TOWN_COUNT; ++i) {
+    const town_rec& was = town_before[i];
+    if (was.code == 0 || was.made == 0 || town_table[i].made != 0 || was.work_left == WORK_WAIT)
+      continue;
+    const int kind = town_kind(was.code);
+    if ((kind != TOWN_BIG_FACTORY && kind != TOWN_FACTORY) || (was.code & 0x3f) < TOWN_CODE_OWNED)
+      continue;
+    const int side = town_code_owner(was.code);
+    if (side < 1 || side > SIDE_COUNT) continue;
+    for (const stock_rec& e : stock_before[side - 1])
+      if (e.type == was.prod_type && (e.dev == 0 || e.dev == DEV_DONE)) {
+        totals.aircraft_made += was.made;
+        totals.side[side - 1].aircraft_made += was.made;
+        break;
+      }
+  }
   for (int s = 0; s < SIDE_COUNT; ++s)
     for (int k = 0; k < STOCK_COUNT; ++k) {
       const stock_rec& was = stock_before[s][k];
       const stock_rec& now = side_table[s].stock[k];
       if (now.type == 0 || now.type != was.type) continue;
-      if (now.count > was.count) {
-        totals.aircraft_made += now.count - was.count;
-        totals.side[s].aircraft_made += now.count - was.count;
-      }
       const bool developing = was.dev != 0 && was.dev != DEV_DONE;
       if (developing && (now.dev < was.dev || now.dev == DEV_DONE)) {
         ++totals.dev_steps;
@@ -216,35 +250,39 @@ void stock_note(Totals& totals) {
     }
 }
 
-// The planning phase's world work in its order; the end check's result, or -99 when a routine
-// stalled.
+void mode_tag_set(int mode) {
+  std::memcpy(opt_block.mode_tag, mode == MODE_SETUP ? "su" : "ml", 2);
+  shell_mode = static_cast<int16_t>(mode);
+  next_mode = 0;
+}
+
+// The planning phase as the mode loop runs it: the weather, the upkeep and the computer's
+// planning, the end check, and the turn mode's hand-over. The end check's verdict (0 go on),
+// or -99 when the phase stalled.
 int planning(Totals& totals) {
-  map_header& h = map_hdr;
-  rand_range(6);
-  if (h.hour == 6 && !(h.turn_flags & 2)) clouds_roll();
-  if (!(h.turn_flags & 1)) {
-    for (int s = 0; s < SIDE_COUNT; ++s)
-      std::memcpy(stock_before[s], side_table[s].stock, sizeof(stock_before[s]));
-    if (!child([] { collect(); })) return -99;
-    stock_note(totals);
-    turn_upkeep();
-    standing_orders_renew();
-    cpu_plan();
-    h.turn_flags |= 1;
+  for (int s = 0; s < SIDE_COUNT; ++s)
+    std::memcpy(stock_before[s], side_table[s].stock, sizeof(stock_before[s]));
+  std::memcpy(town_before, town_table, sizeof(town_before));
+  // A phase resumed after its upkeep has nothing more to deliver.
+  const bool morning = map_hdr.hour == 6 && !(map_hdr.turn_flags & 1);
+  mode_tag_set(MODE_SETUP);
+  bool ended = false;
+  for (long f = 0; f < PHASE_FRAME_LIMIT && !ended; ++f) {
+    ended = mode_frame(setup_main);
+    // While the end check runs, the sides it is about to put out are still in play.
+    if (!ended && setup_state == SU_END_CHECK)
+      for (int s = 1; s <= SIDE_COUNT; ++s)
+        fall_reason[s - 1] = side_in_play(s) ? static_cast<int8_t>(end_reason(s)) : -1;
   }
-  int16_t r = 0;
-  for (int s = 1; s <= SIDE_COUNT; ++s)
-    fall_reason[s - 1] = side_in_play(s) ? static_cast<int8_t>(end_reason(s)) : -1;
-  if (!child([&] { r = end_check(); })) return -99;
-  if (r == END_SIDES_FELL) cpu_plan();
+  if (!ended) return -99;
+  upkeep_note(totals, morning);
   planned_count();
-  return r;
+  if (next_mode == MODE_MAIN) return END_GO_ON;
+  const int p = opt_block.player_side;
+  return p >= 1 && p <= SIDE_COUNT && side_table[p - 1].defeated != 0 ? END_LOST : END_WON;
 }
 
 void realtime_begin() {
-  map_hdr.turn_flags = 0;
-  next_mode = 0;
-  ui_flags = 0;
   std::memset(flown, 0, sizeof(flown));
   airborne_note();
   std::memcpy(missile_before, missile_table, sizeof(missile_before));
@@ -291,11 +329,27 @@ void tick_note(Totals& totals) {
   }
 }
 
+// The day's losses and kills of every side count from the morning's entry of the real-time
+// phase; the run sums each phase's.
+void daily_counts_take() {
+  for (int s = 0; s < SIDE_COUNT; ++s) {
+    kills_before[s] = side_table[s].kills;
+    lost_before[s] = side_table[s].lost;
+  }
+}
+
+void daily_counts_add() {
+  for (int s = 0; s < SIDE_COUNT; ++s) {
+    kills_sum[s] += side_table[s].kills - kills_before[s];
+    lost_sum[s] += side_table[s].lost - lost_before[s];
+  }
+}
+
 // Frames of game_loop until the next tick is finished: 1 a tick, 0 the half day is over,
 // -1 stalled.
 int tick_run() {
   long start = clock_ticks();
-  for (long f = 0; f < 20000; ++f) {
+  for (long f = 0; f < STEP_FRAME_LIMIT; ++f) {
     quiet_step = 1;
     step_push();
     game_loop();
@@ -303,17 +357,8 @@ int tick_run() {
     if (ended && next_mode == MODE_SETUP) return 0;
     if (ended) ui_flags = 0;  // GO again
     if (clock_ticks() != start) return 1;
-    if (f > 0 && f % 200 == 0) click();
   }
   return -1;
-}
-
-void fnv(uint32_t& h, const void* p, size_t n) {
-  const auto* b = static_cast<const uint8_t*>(p);
-  for (size_t i = 0; i < n; ++i) {
-    h ^= b[i];
-    h *= 16777619u;
-  }
 }
 
 void line_print(FILE* out, const char* date) {
@@ -328,8 +373,8 @@ void line_print(FILE* out, const char* date) {
     for (const town_rec& t : town_table)
       if (t.code != 0 && (t.owner & ~TOWN_OUT) == s && t.strength > 0) ++buildings;
     std::fprintf(out, " | side %d%s air %d lost %d kills %d bld %d mat %d fuel %d plan %d flown %d",
-                 s, side_in_play(s) ? "" : " (out)", planes, r.lost, r.kills, buildings,
-                 r.materials, r.fuel, planned[s - 1], flown[s - 1]);
+                 s, side_in_play(s) ? "" : " (out)", planes, lost_sum[s - 1], kills_sum[s - 1],
+                 buildings, r.materials, r.fuel, planned[s - 1], flown[s - 1]);
   }
   std::fprintf(out, "\n");
 }
@@ -337,10 +382,10 @@ void line_print(FILE* out, const char* date) {
 void totals_update(Totals& t) {
   t.kills = t.losses = 0;
   for (int s = 0; s < SIDE_COUNT; ++s) {
-    t.kills += side_table[s].kills;
-    t.losses += side_table[s].lost;
-    t.side[s].kills = side_table[s].kills;
-    t.side[s].losses = side_table[s].lost;
+    t.kills += kills_sum[s];
+    t.losses += lost_sum[s];
+    t.side[s].kills = kills_sum[s];
+    t.side[s].losses = lost_sum[s];
   }
   int damaged = 0;
   for (int i = 0; i < TOWN_COUNT; ++i)
@@ -348,50 +393,78 @@ void totals_update(Totals& t) {
   if (damaged > t.buildings_damaged) t.buildings_damaged = damaged;
 }
 
+// The final state as a saved game the game's own loader takes: the side the outcome was seen
+// with is the player's, as in every game a player saves. The installation's slots are left alone.
 bool save_write(const std::string& file, std::string& message) {
-  namespace fs = std::filesystem;
-  if (game_save_write(0, SAVE_SLOTS) != 0) {
-    message = "the save could not be written";
-    return false;
-  }
-  char name[32];
-  std::snprintf(name, sizeof(name), "NEXT/GAME%02d.VKM", SAVE_SLOTS % 100);
-  std::error_code ec;
-  fs::copy_file(fs::path(data_dir) / name, file, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    message = "the save could not be copied to " + file + ": " + ec.message();
+  static game_file_image image;
+  game_image_take(image);
+  const int p = opt_block.player_side;
+  if (p >= 1 && p <= SIDE_COUNT) image.hdr.sides[p - 1].control = 1;
+  if (game_image_write(file.c_str(), image) != 0) {
+    message = "the save could not be written to " + file + ": " + std::strerror(errno);
     return false;
   }
   return true;
 }
 
+// The start-up of a run: the program's one start-up, the opening's data check, the map.
+bool run_start(const Options& opt, std::string& message) {
+  if (!backend_install(opt.install)) {
+    message = "the installation " + opt.install + " could not be started";
+    return false;
+  }
+  if (startup_data_check() != 0) {
+    message = startup_failure(opt.install);
+    return false;
+  }
+  return map_load(opt, message);
+}
+
+// The real-time phase as the mode loop runs it, with the invariants after every tick: 0 at the
+// hand-over to the planning phase, 1 when an invariant failed, -1 when it stalled.
+int realtime(const Options& opt, Totals& tot, Result& res) {
+  mode_tag_set(MODE_MAIN);
+  realtime_begin();
+  bool first = true;
+  for (long f = 0; f < PHASE_FRAME_LIMIT; ++f) {
+    const long before = clock_ticks();
+    const bool ended = mode_frame(vlk_main);
+    if (first) daily_counts_take();  // the entry at 06:00 has cleared the day's counters
+    first = false;
+    if (clock_ticks() != before) {
+      ++tot.ticks;
+      tick_note(tot);
+      if (opt.check) {
+        std::vector<std::string> bad = world_invariants_check();
+        if (!bad.empty()) {
+          char at[64];
+          std::snprintf(at, sizeof(at), "tick %ld (day %d %02d:%02d.%d): ", tot.ticks,
+                        map_hdr.day_count, map_hdr.hour, map_hdr.minute, map_hdr.tick);
+          res.message = std::string("invariant failed at ") + at + bad.front();
+          daily_counts_add();
+          return 1;
+        }
+      }
+    }
+    if (ended) {
+      daily_counts_add();
+      return next_mode == MODE_SETUP ? 0 : -1;
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 uint32_t world_hash() {
-  uint32_t h = 2166136261u;
-  fnv(h, troop_table, sizeof(troop_rec) * TROOP_COUNT);
-  fnv(h, town_table, sizeof(town_rec) * TOWN_COUNT);
-  fnv(h, base_table, sizeof(base_rec) * BASE_COUNT);
-  fnv(h, missile_table, sizeof(missile_rec) * MISSILE_COUNT);
-  fnv(h, &map_hdr, sizeof(map_hdr));
-  fnv(h, terrain_map, MAP_CELLS);
-  fnv(h, hex_flags, MAP_CELLS);
-  fnv(h, war_history, sizeof(war_history));
-  fnv(h, &rand_seed, sizeof(rand_seed));
-  return h;
+  return drive::world_hash();
 }
 
-Result run(const Options& opt) {
+namespace {
+
+// Half days of the world as it stands, from its planning phase on.
+Result play(const Options& opt) {
   Result res;
-  if (!backend_install(opt.install)) {
-    res.code = RUN_BAD_INPUT;
-    res.message = "the installation " + opt.install + " could not be started";
-    return res;
-  }
-  if (!map_load(opt, res.message)) {
-    res.code = RUN_BAD_INPUT;
-    return res;
-  }
   res.era = opt_block.era;
   Totals& tot = res.totals;
   for (int s = 1; s <= SIDE_COUNT; ++s) tot.side[s - 1].in_play = side_in_play(s);
@@ -408,26 +481,11 @@ Result run(const Options& opt) {
     }
     if (outcome > 0) break;
     for (int n : planned) tot.missions_planned += n;
-    realtime_begin();
-    int r = 1;
-    long frames = 0;
-    while (r == 1 && frames++ < FRAME_LIMIT) {
-      r = tick_run();
-      if (r != 1) break;
-      ++tot.ticks;
-      tick_note(tot);
-      if (!opt.check) continue;
-      std::vector<std::string> bad = world_invariants_check();
-      if (!bad.empty()) {
-        char at[64];
-        std::snprintf(at, sizeof(at), "tick %ld (day %d %02d:%02d.%d): ", tot.ticks,
-                      map_hdr.day_count, map_hdr.hour, map_hdr.minute, map_hdr.tick);
-        res.code = RUN_INVARIANT;
-        res.message = std::string("invariant failed at ") + at + bad.front();
-        break;
-      }
+    const int r = realtime(opt, tot, res);
+    if (r == 1) {
+      res.code = RUN_INVARIANT;
+      break;
     }
-    if (res.code != RUN_OK) break;
     if (r != 0) {
       res.code = RUN_INVARIANT;
       res.message = std::string("the real-time phase from ") + date + " stalled";
@@ -468,19 +526,40 @@ Result run(const Options& opt) {
   return res;
 }
 
+}  // namespace
+
+Result run(const Options& opt) {
+  Result res;
+  if (!run_start(opt, res.message)) {
+    res.code = RUN_BAD_INPUT;
+    return res;
+  }
+  return play(opt);
+}
+
+Result play_on(const Options& opt) {
+  if (!session_ours()) {
+    Result res;
+    res.code = RUN_BAD_INPUT;
+    res.message = "no game is loaded";
+    return res;
+  }
+  computer_sides_take();
+  return play(opt);
+}
+
 bool prepare(const Options& opt, std::string& message) {
-  if (!backend_install(opt.install)) {
-    message = "the installation could not be started";
-    return false;
-  }
-  if (!map_load(opt, message)) {
-    return false;
-  }
+  if (!run_start(opt, message)) return false;
   Totals unused;
   if (planning(unused) == -99) {
     message = "the planning phase did not end";
     return false;
   }
+  // The real-time phase's first frame sets up its screen; the ticks then run game_loop alone.
+  mode_tag_set(MODE_MAIN);
+  mode_frame(vlk_main);
+  next_mode = 0;
+  ui_flags = 0;
   realtime_begin();
   return true;
 }
@@ -491,7 +570,7 @@ bool tick() {
 
 void session_end() {
   if (session_ours()) {
-    game_state_clear();
+    drive::game_state_clear();
     platform::backend_set(nullptr);
   }
   backend_own.reset();

@@ -55,10 +55,13 @@ struct Result {
 // installation and process: later runs over the same one only clear the world. The backend
 // stays installed until session_end.
 Result run(const Options& opt);
+// Plays on from the world as it stands (a saved game loaded into the running session), every
+// side in the computer's hands; the installation of opt is not started again.
+Result play_on(const Options& opt);
 void session_end();
 
 // FNV-1a over the troop, town, base and missile tables, the map header, the grids, the history
-// and the random seed.
+// and the random seed (the shared driver's).
 uint32_t world_hash();
 
 // The prepared world for the benchmark: the map loaded and its first planning phase run.

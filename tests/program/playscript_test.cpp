@@ -1,0 +1,78 @@
+// The script reader of playscript: what each line means, and the line named when one is wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script.h"
+
+namespace {
+
+using playscript::Command;
+using playscript::Op;
+
+TEST(PlayscriptScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
+  const std::string source =
+      "# a comment\n"
+      "\n"
+      "frames 30\n"
+      "  click 160 8 shift right\n"
+      "move 5 6\n"
+      "answer 部隊 一\n"
+      "until-mode 3\n"
+      "until-mode 4 500\n"
+      "shot title\r\n"
+      "state saved\n"
+      "state\n";
+  std::vector<Command> c;
+  std::string error;
+  ASSERT_TRUE(playscript::script_parse(source, c, error)) << error;
+  ASSERT_EQ(c.size(), 9u);
+  EXPECT_EQ(c[0].op, Op::FRAMES);
+  EXPECT_EQ(c[0].a, 30);
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_EQ(c[1].op, Op::CLICK);
+  EXPECT_EQ(c[1].a, 160);
+  EXPECT_EQ(c[1].b, 8);
+  EXPECT_TRUE(c[1].shift && c[1].right && !c[1].ctrl);
+  EXPECT_EQ(c[2].op, Op::MOVE);
+  EXPECT_EQ(c[3].text, "部隊 一");  // the rest of the line, its space kept
+  EXPECT_EQ(c[4].b, 10000);         // the default frame limit
+  EXPECT_EQ(c[5].a, 4);
+  EXPECT_EQ(c[5].b, 500);
+  EXPECT_EQ(c[6].text, "title");
+  EXPECT_EQ(c[7].text, "saved");
+  EXPECT_TRUE(c[8].text.empty());
+}
+
+TEST(PlayscriptScript, ABadLineIsNamedWithItsNumber) {
+  const struct {
+    const char* line;
+    const char* why;  // a part of the reason
+  } cases[] = {
+      {"jump 3", "unknown command"},
+      {"frames", "frames wants"},
+      {"frames 0", "frames wants"},
+      {"frames 12x", "frames wants"},
+      {"click 10", "click wants"},
+      {"click 10 20 middle", "middle"},
+      {"move 1", "move wants"},
+      {"answer", "answer wants"},
+      {"until-mode 6", "until-mode wants"},
+      {"until-mode 2 0", "until-mode wants"},
+      {"shot ../escape", "plain file name"},
+      {"shot .hidden", "plain file name"},
+      {"shot", "plain file name"},
+      {"state a b", "at most a name"},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.line);
+    std::vector<Command> c;
+    std::string error;
+    EXPECT_FALSE(playscript::script_parse(std::string("frames 1\n") + t.line + "\n", c, error));
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+    EXPECT_NE(error.find(t.why), std::string::npos) << error;
+  }
+}
+
+}  // namespace
