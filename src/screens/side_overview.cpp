@@ -2,6 +2,8 @@
 // of the four sides. It only reads the world.
 #include "screens/side_overview.h"
 
+#include "flow/camp_calls.h"
+
 #include "engine/gamelib.h"
 #include "engine/pages.h"
 #include "engine/sprite.h"
