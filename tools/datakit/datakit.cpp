@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "music_midi.h"
 #include "map_source.h"
+#include "music_midi.h"
 #include "platform/paths.h"
-#include "units.h"
 #include "sheets_canvas.h"
+#include "units.h"
 
 namespace datakit {
 
@@ -61,6 +61,8 @@ bool write_all(Kit& kit) {
   if (!write_units(kit)) return false;
   if (!write_sprite_sheets(kit)) return false;
   if (!write_maps(kit)) return false;
+  if (!write_campaigns(kit)) return false;
+  if (!write_ending_pictures(kit) || !write_ending_palettes(kit)) return false;
   return true;
 }
 
