@@ -3,6 +3,7 @@
 
 #include "engine/hooks.h"
 #include "engine/sprite.h"
+#include "engine/utility.h"
 #include "flow/camp_progress.h"
 #include "flow/camp_script.h"
 #include "flow/ending.h"
@@ -57,7 +58,7 @@ int era_step() {
 void picture(int x, int y, const char* name) {
   char path[64];
   std::snprintf(path, sizeof(path), "a:vlk_bmp16\\%s", name);
-  picture_show(x, y, path);
+  picture_show(x, y, data_path_make(path));
 }
 
 void tabs_draw(int current) {
