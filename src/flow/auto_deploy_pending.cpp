@@ -6,7 +6,6 @@
 
 namespace vk {
 
-
 namespace {
 
 // Terrain codes 0..23 on which a position may stand.

@@ -225,8 +225,8 @@ int16_t campaign_init(int drive) {
         ::close(fd);
         if (built == CAMP_BUILD_DATA_ERROR) start_message = "データにエラーがありました";
         if (built != CAMP_BUILD_OK) break;
+        world_tables_clear();  // the deploy block read next is one of the world's tables
         if (camp_first_map_read(start_drive, camp_table[1].map, FILE_MAP) != 0) break;
-        world_tables_clear();
         map_hdr = file_hdr;
         std::memcpy(terrain_map, search_map, sizeof(terrain_map));
         // Campaign maps have no predefined base places: every base starts unplaced.

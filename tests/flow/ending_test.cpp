@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "engine/shell.h"
@@ -78,17 +77,6 @@ class EndingTest : public flowtest::WorldTest {
     for (int i = 0; i < frames; ++i)
       if (frame()) return true;
     return false;
-  }
-  // A step routine run to its end, the windows it opens answered by a click now and then.
-  static int16_t run_clicking(const std::function<int16_t()>& routine) {
-    for (int i = 0; i < 20000; ++i) {
-      mouse(300, 390, i % 50 == 49 ? 1 : 0);
-      vk::step_push();
-      const int16_t r = routine();
-      if (vk::step_pop()) return r;
-    }
-    ADD_FAILURE() << "the routine did not end";
-    return -99;
   }
   void shot(const char* name) {
     const char* dir = std::getenv("VK_SHOTS");
@@ -201,7 +189,7 @@ TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
 
   // The title menu starts the next map from TEMP.VKM: the army is there, a map more.
   vk::step_reset();
-  ASSERT_EQ(run_clicking([] { return vk::campaign_next(0, 0); }), 0);
+  ASSERT_EQ(flowtest::run_step_clicking([] { return vk::campaign_next(0, 0); }, 300, 390), 0);
   EXPECT_EQ(vk::map_hdr.map_no, 2);
   EXPECT_EQ(vk::map_hdr.camp, 1);
   EXPECT_EQ(vk::side_table[vk::opt_block.player_side - 1].nation, 2);
@@ -211,7 +199,7 @@ TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
   EXPECT_EQ(vk::roster_next.side, vk::opt_block.player_side);
   // The same from the save between maps.
   vk::step_reset();
-  ASSERT_EQ(run_clicking([] { return vk::campaign_next(0, 1); }), 0);
+  ASSERT_EQ(flowtest::run_step_clicking([] { return vk::campaign_next(0, 1); }, 300, 390), 0);
   EXPECT_EQ(vk::map_hdr.map_no, 2);
 }
 

@@ -6,6 +6,7 @@
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "flow/save_files.h"
+#include "harness/harness.h"
 
 namespace flowtest {
 
@@ -19,6 +20,18 @@ int16_t run_step(const std::function<int16_t()>& routine, int max_frames) {
   for (int i = 0; i < max_frames; ++i) {
     vk::step_push();
     int16_t r = routine();
+    if (vk::step_pop()) return r;
+  }
+  ADD_FAILURE() << "the routine did not end";
+  return -99;
+}
+
+int16_t run_step_clicking(const std::function<int16_t()>& routine, int x, int y, int max_frames) {
+  for (int i = 0; i < max_frames; ++i) {
+    // The mouse moves a pixel at the start of each round, so the menu under it lights up.
+    harness::mouse_latch(x + (i / 50) % 2, y, i % 50 == 49 ? 1 : 0);
+    vk::step_push();
+    const int16_t r = routine();
     if (vk::step_pop()) return r;
   }
   ADD_FAILURE() << "the routine did not end";

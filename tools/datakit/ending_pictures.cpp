@@ -168,20 +168,37 @@ Canvas victory_photo(const Nation& n, Era era, uint32_t seed) {
   return c;
 }
 
-// The photograph of a defeat: a wrecked aircraft in a grey field under smoke.
+// The photograph of a defeat: a fighter come down nose first in a field, smoke rising from it
+// under a grey sky, and the dark wing torn off beside it.
 Canvas defeat_photo() {
   Canvas c(PHOTO_W, PHOTO_H, NO_KEY);
-  gradient(c, 0, 180, col(120, 120, 124), col(190, 190, 186));
-  for (int i = 0; i < 5; ++i)
-    c.disc(150 + i * 9, 150 - i * 28, 16 + i * 6, col(90 - i * 6, 88 - i * 6, 86 - i * 6));
-  gradient(c, 180, PHOTO_H, col(110, 108, 96), col(70, 68, 60));
-  // The broken fuselage, nose in the ground, one wing up.
-  c.ellipse(128, 200, 60, 9, col(70, 72, 70));
-  c.triangle(180, 192, 214, 160, 206, 200, col(70, 72, 70));
-  c.triangle(100, 196, 140, 150, 150, 196, col(60, 62, 60));
-  c.ellipse(70, 208, 14, 6, col(40, 40, 40));
-  for (int i = 0; i < 30; ++i)
-    c.rect(noise(7, i) % PHOTO_W, 214 + noise(8, i) % 50, 3 + noise(9, i) % 6, 2, col(50, 48, 44));
+  const int ground = 190;
+  gradient(c, 0, ground, col(112, 112, 116), col(196, 196, 190));
+  gradient(c, ground, PHOTO_H, col(120, 116, 100), col(74, 70, 60));
+  for (int i = 0; i < 50; ++i)
+    c.rect(noise(7, i) % PHOTO_W, ground + 6 + noise(8, i) % 70, 4 + noise(9, i) % 8, 2,
+           col(60, 58, 50));
+  c.rect(0, ground - 6, PHOTO_W, 6, col(96, 100, 88));  // a hedge on the far side of the field
+  // The aircraft, drawn level apart and set down turned 30 degrees, nose into the earth.
+  const int len = 150;
+  Canvas art(len * 2, len, NO_KEY);
+  plane_side(art, len, len / 2, len, ERA_PROP, false, NEUTRAL, col(96, 100, 92));
+  const double a = -0.52, ca = std::cos(a), sa = std::sin(a);
+  const int cx = 130, cy = ground + 4;
+  for (int y = 0; y < PHOTO_H; ++y)
+    for (int x = 0; x < PHOTO_W; ++x) {
+      const double dx = x - cx, dy = y - cy;
+      const int sx = static_cast<int>(dx * ca + dy * sa) + len;
+      const int sy = static_cast<int>(-dx * sa + dy * ca) + len / 2;
+      const uint32_t v = art.get(sx, sy);
+      if (v != NO_KEY && y < ground + 16 + (x - 60) / 6) c.set(x, y, v);
+    }
+  // Earth thrown up round the nose, the torn wing, and smoke from the wreck.
+  c.ellipse(70, ground + 18, 30, 8, col(70, 62, 50));
+  c.triangle(186, ground + 26, 240, ground + 14, 236, ground + 30, col(70, 74, 68));
+  for (int i = 0; i < 7; ++i)
+    c.disc(150 + i * 8 + noise(11, i) % 6, 150 - i * 22, 12 + i * 5,
+           col(84 - i * 4, 82 - i * 4, 80 - i * 4));
   sepia(c, 85);
   photo_frame(c);
   return c;
