@@ -190,6 +190,28 @@ TEST_F(CampaignTest, SuccessorByOutcome) {
   EXPECT_EQ(vk::next_map_no, 0);
 }
 
+// Campaign map 41 is corrected as it is read, when it still has the building at (62, 12).
+TEST_F(CampaignTest, MapFortyOneCorrection) {
+  std::vector<uint8_t> map = file_bytes(path("MAP/MAP_02.VKM"));
+  ASSERT_EQ(map.size(), sizeof(vk::map_file_image));
+  map[offsetof(vk::map_header, sides) + offsetof(vk::side_rec, town_count) + vk::TOWN_AIRPORT] = 3;
+  for (uint8_t code : {uint8_t{38}, uint8_t{1}}) {
+    SCOPED_TRACE(code);
+    map[1024 + 830] = code;
+    file_write(path("MAP/MAP_41.VKM"), map);
+    script({"T", "/CAMP:04", ":01", "/WIN:41", ":41"});
+    ended_map(1, 4);
+    ASSERT_EQ(vk::next_map_read(0), 0);
+    ASSERT_EQ(vk::next_map_no, 41);
+    const bool fixed = code == 38;
+    EXPECT_EQ(vk::search_map[830], 1);
+    EXPECT_EQ(vk::file_hdr.sides[0].town_count[vk::TOWN_AIRPORT] == 7, fixed);
+    EXPECT_EQ(vk::file_hdr.sides[1].troop_max == 38, fixed);
+    EXPECT_EQ(vk::file_hdr.sides[2].troop_first == 58, fixed);
+    EXPECT_EQ(vk::file_hdr.sides[3].troop_first == 78, fixed);
+  }
+}
+
 TEST_F(CampaignTest, UnlockingWritesTheSingleMapTableOnce) {
   const std::string table = path("MAP/CAMP09.VKT");
   std::vector<uint8_t> before = file_bytes(table);
