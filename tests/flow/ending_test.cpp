@@ -93,6 +93,47 @@ class EndingTest : public flowtest::WorldTest {
   }
 };
 
+// Through the program's own loop: the planning phase's end check finds the enemy without a
+// building, the results open, and a player clicks a tab and leaves.
+TEST_F(EndingTest, TheMapsEndOpensTheResults) {
+  ASSERT_EQ(game().run_frames(2), 2);
+  vk::opt_block.player_side = 1;
+  vk::side_table[0].control = 1;
+  vk::map_hdr.hour = 18;
+  vk::map_hdr.minute = 0;
+  vk::map_hdr.turn_flags = 3;
+  for (vk::town_rec& t : vk::town_table)
+    if (t.owner == 2) t.owner = 0;
+  vk::next_mode = vk::MODE_SETUP;
+  for (int i = 0; i < 3000 && vk::shell_mode != vk::MODE_ENDING; ++i) {
+    if (i % 50 == 49) game().click(300, 200);  // the upkeep's windows are read and clicked
+    ASSERT_EQ(game().run_frames(1), 1);
+  }
+  ASSERT_EQ(vk::shell_mode, vk::MODE_ENDING);
+  ASSERT_EQ(game().run_frames(10), 10);
+  EXPECT_EQ(vk::ending_outcome, vk::END_WON);
+  auto dump = [&](const char* name) {
+    if (const char* dir = std::getenv("VK_SHOTS"))
+      game().backend().dump_frame((std::string(dir) + "/" + name + ".png").c_str());
+  };
+  dump("loop_won_text");
+  game().backend().set_cursor(tab_x(vk::TAB_GRAPH), TAB_Y);
+  ASSERT_EQ(game().run_frames(3), 3);
+  game().click(tab_x(vk::TAB_GRAPH), TAB_Y);
+  ASSERT_EQ(game().run_frames(10), 10);
+  dump("loop_won_graph");
+  EXPECT_EQ(vk::shell_mode, vk::MODE_ENDING);
+  game().backend().set_cursor(tab_x(vk::TAB_END), TAB_Y);
+  ASSERT_EQ(game().run_frames(3), 3);
+  game().click(tab_x(vk::TAB_END), TAB_Y);
+  ASSERT_EQ(game().run_frames(10), 10);
+  game().backend().set_cursor(64 * 8 + 40, 48 + 29);
+  ASSERT_EQ(game().run_frames(3), 3);
+  game().click(64 * 8 + 40, 48 + 29);
+  ASSERT_EQ(game().run_frames(10), 10);
+  EXPECT_EQ(vk::shell_mode, vk::MODE_MENU);
+}
+
 // A single map won: 開発, 記録 and 次へ are refused; 終了 with Yes goes back to the title menu.
 TEST_F(EndingTest, SingleMapWon) {
   vk::side_table[1].defeated = 3;
@@ -147,6 +188,12 @@ TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
   vk::map_hdr.camp = 1;  // CAMP01: germany, MAP_01 then MAP_02 after a victory
   vk::map_hdr.map_no = 1;
   vk::map_hdr.day_count = 20;
+  for (int d = 0; d <= 20; ++d) {  // twenty days of a war that went the player's way
+    vk::war_history[d][0].town_value = static_cast<int16_t>(300 - 9 * d);
+    vk::war_history[d][1].town_value = static_cast<int16_t>(280 - 2 * d);
+    vk::war_history[d][1].kills = static_cast<int16_t>(d % 7 + 3);
+    vk::war_history[d][1].lost = static_cast<int16_t>(d % 5 + 1);
+  }
   vk::camp_roster r{};
   std::strcpy(r.title, "Test campaign");
   r.camp = 1;
