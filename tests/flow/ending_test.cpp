@@ -250,6 +250,57 @@ TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
   EXPECT_EQ(vk::map_hdr.map_no, 2);
 }
 
+// A kit campaign played through two hand-overs: started from its chooser, each map ended won
+// and 次へ chosen, the next map started from the carry-over file with the army.
+TEST_F(EndingTest, CampaignThroughTwoMaps) {
+  const int16_t started = flowtest::run_step_clicking([] { return vk::campaign_init(0); }, 120, 66);
+  ASSERT_EQ(started, 0);
+  ASSERT_EQ(vk::map_hdr.map_no, 4);  // CAMP01 begins with MAP_04, then MAP_01 after a victory
+  // The organisation and deployment screens put the army on the map: three units, deployed.
+  auto deploy = [](vk::camp_roster& r) {
+    int k = 0;
+    for (int i = 0; i < vk::TROOP_COUNT && k < 3; ++i) {
+      const vk::troop_rec& t = vk::troop_table[i];
+      if (t.side != vk::opt_block.player_side || t.planes == 0) continue;
+      if (r.units[k].name[0] == 0) std::snprintf(r.units[k].name, 16, "unit %d", k);
+      r.units[k].type = t.type;
+      r.units[k].troop_no = static_cast<uint8_t>(i + 1);
+      ++k;
+    }
+    EXPECT_EQ(k, 3);
+    return k;
+  };
+  deploy(vk::roster_camp);
+  ASSERT_EQ(vk::roster_file_write(vk::roster_camp), 0);
+
+  const int maps[] = {1, 2};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 1) {
+      // On the second map the third unit is shot down to the last aircraft.
+      vk::troop_table[vk::roster_next.units[2].troop_no - 1].planes = 0;
+    }
+    vk::step_reset();
+    ASSERT_TRUE(enter(vk::opt_block.player_side));
+    EXPECT_EQ(vk::ending_outcome, vk::END_CAMP_WON);
+    ASSERT_EQ(vk::next_map_no, maps[round]);
+    ASSERT_FALSE(tab(vk::TAB_NEXT, round == 0 ? "two_maps_next1" : "two_maps_next2"));
+    ASSERT_TRUE(click(55 * 8 + 40, 48 + 29));
+    EXPECT_EQ(vk::opt_block.campaign_pending, 1);
+    vk::step_reset();
+    ASSERT_EQ(flowtest::run_step_clicking([] { return vk::campaign_next(0, 0); }, 300, 390), 0);
+    EXPECT_EQ(vk::map_hdr.map_no, maps[round]);
+    EXPECT_EQ(vk::roster_next.units[0].maps, round + 1);
+    EXPECT_NE(vk::roster_next.units[0].type, 0);
+    if (round == 1) {
+      EXPECT_STREQ(vk::roster_next.units[2].name, "unit 2");
+      EXPECT_EQ(vk::roster_next.units[2].type, 0) << "wiped out: named but empty";
+    }
+    deploy(vk::roster_next);
+    ASSERT_EQ(vk::roster_file_write(vk::roster_next), 0);
+  }
+}
+
 // A campaign map lost with no troop left: annihilated, and the campaign cannot go on.
 TEST_F(EndingTest, CampaignMapLostWithNoTroopLeft) {
   vk::map_hdr.camp = 1;
