@@ -30,6 +30,8 @@ extern int16_t ending_outcome;
 extern uint8_t ending_wiped_out;  // a lost campaign map left no troop with aircraft
 extern uint8_t ending_palettes[ENDING_PALETTE_SIZE];
 
+// The nation whose pictures and palette banks a side of nation n shows (1-5); 0 the neutral.
+int ending_picture_nation(int n);
 // Whether a tab can be chosen for the outcome and the next map.
 bool ending_tab_open(int tab);
 // One whole tab page on the drawing page; the palette bank that goes with it.

@@ -74,14 +74,9 @@ void tab_show(int tab) {
 }
 
 // A message left by a routine of the progression goes up before the next state.
-bool message_then(int next) {
-  if (camp_message[0] == 0) {
-    state = next;
-    return false;
-  }
+void message_then(int next) {
   message_next = next;
-  state = EN_MESSAGE;
-  return true;
+  state = camp_message[0] == 0 ? next : EN_MESSAGE;
 }
 
 bool palettes_read() {
@@ -103,8 +98,9 @@ bool entry() {
   page_clear();
   if (!palettes_read()) return false;
   const int s = opt_block.player_side;
-  const int nation = s >= 1 && s <= SIDE_COUNT ? side_table[s - 1].nation : 0;
-  ending_palette_select(nation >= 1 && nation <= 5 ? 4 * nation - 3 : 0);
+  const int nation =
+      ending_picture_nation(s >= 1 && s <= SIDE_COUNT ? side_table[s - 1].nation : 0);
+  ending_palette_select(nation != 0 ? 4 * nation - 3 : 0);
   std::memcpy(map_hdr.tag, "VLK_END ", 8);
   ending_wiped_out = 0;
   ending_saved = 0;
@@ -172,7 +168,7 @@ void ending_main() {
           if (map_hdr.day_count < map_hdr.period) remaining_production_add();
           if (bgm_allowed()) music_play(next_map_no != 0 ? 3 : 4);
         }
-        if (message_then(EN_RETURN)) break;
+        message_then(EN_RETURN);
         break;
       }
       case EN_RETURN: {
@@ -182,7 +178,7 @@ void ending_main() {
         }
         const int16_t r = user_unit_return();
         if (r != 0) next_map_no = 0;  // nothing was carried: the campaign cannot go on
-        if (message_then(r == -1 ? EN_RETURN_FAILED : EN_TEXTS)) break;
+        message_then(r == -1 ? EN_RETURN_FAILED : EN_TEXTS);
         break;
       }
       case EN_RETURN_FAILED:

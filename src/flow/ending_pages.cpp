@@ -35,11 +35,15 @@ int player_nation() {
   return s >= 1 && s <= SIDE_COUNT ? side_table[s - 1].nation : 0;
 }
 
-// The nations with pictures and palettes of their own; another nation (or none) shows the
-// neutral ones, so that every page exists.
-bool nation_pictured(int n) {
-  return n >= 1 && n <= 5;
+}  // namespace
+
+int ending_picture_nation(int n) {
+  // France has no photos nor banks of its own; the British ones carry the same roundel.
+  if (n == NATION_COUNT) return 4;
+  return n >= 1 && n < NATION_COUNT ? n : 0;
 }
+
+namespace {
 
 const char* background(int tab, int nation) {
   if (tab == TAB_TEXT || nation < 1 || nation > NATION_COUNT) return "end_base.bmp";
@@ -113,14 +117,14 @@ void ending_text_draw(int block) {
 }
 
 int ending_page_draw(int tab) {
-  const int n = player_nation();
-  picture(0, 0, background(tab, n));
+  const int n = ending_picture_nation(player_nation());
+  picture(0, 0, background(tab, player_nation()));
   int bank = 0;
   if (tab != TAB_TEXT) {
-    if (nation_pictured(n)) bank = 4 * n - 3;
+    if (n != 0) bank = 4 * n - 3;
   } else {
     int photo = 0;
-    if ((ending_outcome == END_WON || ending_outcome == END_CAMP_WON) && nation_pictured(n)) {
+    if ((ending_outcome == END_WON || ending_outcome == END_CAMP_WON) && n != 0) {
       bank = 4 * n - 2 + era_step();
       photo = 3 * n - 2 + era_step();
     }

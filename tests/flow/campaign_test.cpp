@@ -423,3 +423,21 @@ TEST(EndingTabs, RefusalsByOutcome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every nation's pages find palette banks and victory photos that exist; France has none of
+// its own and shows the British ones.
+TEST(EndingTabs, EveryNationHasBanksAndPhotos) {
+  const int expected[] = {0, 1, 2, 3, 4, 5, 4, 0};
+  for (int n = 0; n <= 7; ++n) {
+    SCOPED_TRACE(n);
+    const int p = vk::ending_picture_nation(n);
+    EXPECT_EQ(p, expected[n]);
+    if (p == 0) continue;
+    EXPECT_LE(4 * p, vk::ENDING_BANKS - 1);
+    EXPECT_LE(3 * p, 15);
+  }
+}
+
+}  // namespace
