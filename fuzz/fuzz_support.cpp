@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/shell.h"
 #include "engine/step.h"
@@ -15,11 +17,24 @@
 
 namespace fuzz {
 
+namespace {
+
+// The scratch folder's name lives in plain storage, so that the clean-up at exit never reads a
+// string that was already destroyed.
+char scratch_path[] = "/tmp/velkora-fuzz-XXXXXX";
+
+void scratch_remove() {
+  std::error_code ec;
+  std::filesystem::remove_all(scratch_path, ec);
+}
+
+}  // namespace
+
 const std::string& scratch_dir() {
   static std::string dir = [] {
-    char buf[] = "/tmp/velkora-fuzz-XXXXXX";
-    const char* made = mkdtemp(buf);
-    return std::string(made ? made : "/tmp") + "/";
+    if (!mkdtemp(scratch_path)) return std::string("/tmp/");
+    std::atexit(scratch_remove);
+    return std::string(scratch_path) + "/";
   }();
   return dir;
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-10}"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVK_FUZZ=ON -DVK_SANITIZE=ON -DVK_TESTS=OFF >/dev/null
+  -DVK_FUZZ=ON -DVK_SANITIZE=ON -DVK_TESTS=OFF -DVK_WERROR=ON >/dev/null
 cmake --build build/fuzz
 seeds="build/fuzz/seeds"
 rm -rf "$seeds" && mkdir -p "$seeds"

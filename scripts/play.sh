@@ -15,16 +15,14 @@ if [ ! -f "$config" ]; then
     "$install_dir" > "$config"
 else
   # Keep the player's switches; only the installation directory is pointed at this build.
-  python3 - "$config" "$install_dir" <<'PY'
-import sys, re
-path, inst = sys.argv[1], sys.argv[2]
-text = open(path, encoding='utf-8').read()
-section = '[SOFTWARE\\Quellbrook\\Velkora\\1.0]'
-if section.lower() in text.lower():
-    text = re.sub(r'(?im)^dstpath=.*$', 'dstpath=' + inst.replace('\\', '\\\\'), text, count=1)
-else:
-    text = section + '\ndstpath=' + inst + '\n\n' + text
-open(path, 'w', encoding='utf-8').write(text)
-PY
+  tmp="$config.new"
+  if grep -qiF '[SOFTWARE\Quellbrook\Velkora\1.0]' "$config"; then
+    awk -v inst="$install_dir" 'BEGIN { done = 0 }
+      !done && tolower($0) ~ /^dstpath=/ { print "dstpath=" inst; done = 1; next }
+      { print }' "$config" > "$tmp"
+  else
+    { printf '[SOFTWARE\\Quellbrook\\Velkora\\1.0]\ndstpath=%s\n\n' "$install_dir"; cat "$config"; } > "$tmp"
+  fi
+  mv "$tmp" "$config"
 fi
 exec build/release/velkora

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test; the
+# optimised configuration is built too (with its tests), since its warnings are not the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON -DVK_BENCH=ON >/dev/null
+# No subsystem may include a header of one above it.
+bash scripts/layering_check.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON -DVK_BENCH=ON \
+  -DVK_WERROR=ON >/dev/null
 cmake --build build/test
+cmake -S . -B build/optimised -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_TESTS=ON -DVK_WERROR=ON >/dev/null
+cmake --build build/optimised
 # Every file loader is fuzzed for a short while too.
 bash scripts/fuzz.sh
 cd build/test

@@ -19,8 +19,11 @@ void party_head(int column, int top, int side) {
   text_field_put(column, top + 18, s.name, 16, 0, 0, 15);
 }
 
+// The class pictures start at sprite 14, as on the troop panel.
+constexpr int WCLASS_SPRITE = 14;
+
 void slot_line(int column, int y, const fight_slot& s) {
-  sprite_col_put(column + 1, y, 15 + s.wclass);
+  sprite_col_put(column + 1, y, WCLASS_SPRITE + s.wclass);
   template_draw(column + 3, y, "000(000%)x00", 0, 15, s.power, s.hit, s.shots, 0);
 }
 

@@ -3,6 +3,24 @@
 namespace vk {
 
 // Indexed by routine id; only the overbooking message reads it.
+//
+// The routines keep the names the game's code gave them, spelling included, so that a name found
+// in a message or a trace leads straight to its routine. Those that are not plain English:
+//   troop = an air unit; base = a ground position (guns, radar, missile site); town = any
+//   building on the map (city, factory, refinery, port, airport); unit = an aircraft type or a
+//   troop, as the routine's own words say.
+//   vlk_main = the real-time phase; setup_main = the planning phase (not the set-up before play,
+//   which runs under menu_main); step_init = the set-up of a new single map; game = the game step.
+//   menu_aon, menu_aonS = the planning phase's and the title's command bars; menu1, menu2 = the
+//   real-time phase's and the set-up's command bars.
+//   alart_serchi = a scrambled troop's search for its target; ufo = a radar contact not yet
+//   identified; missail = missile; misson = mission; fhighting = fighting; factry = factory.
+//   suji = number (def_suji_input: the number input); yroll, xroll = vertical, horizontal scroll.
+//   speed_* = the quick battle result windows; real_* = the full-screen battle views;
+//   lfmap = the ground scene under a full-screen battle view.
+//   damage_revel, empty_rebel = the damage and fuel return levels; cheng, chenge = change;
+//   bye = buy; pount = point; tebl = table; tmpe = temporary; saveE = the save at a map's end.
+//   union_list = the side overview; qb_logo = the about box; tiredness = fatigue.
 const char routine_names[ROUTINE_COUNT][ROUTINE_NAME_LEN] = {
     "vlk_main",
     "airport_list",

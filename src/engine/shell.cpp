@@ -85,8 +85,16 @@ int install_path_read() {
   return 1;
 }
 
+namespace {
+// Set when start-up stopped because the game is already running: not a failure.
+bool handed_to_other_instance = false;
+}  // namespace
+
 int main_window_create(int) {
-  if (platform::backend().activate_existing_instance()) return 0;
+  if (platform::backend().activate_existing_instance()) {
+    handed_to_other_instance = true;
+    return 0;
+  }
   if (!platform::backend().window_create("Velkora")) return 0;
   main_hwnd = 1;
   window_centre();
@@ -227,13 +235,16 @@ int shell_shutdown() {
 }
 
 int WinMain() {
+  handed_to_other_instance = false;
   if (!shell_startup()) {
     // A window that was opened before a later step failed still goes away cleanly.
     if (main_hwnd) {
       main_hwnd = 0;
       platform::backend().window_destroy();
     }
-    return 0;
+    // A second start that raised the first window has done its job; any other stop is a failure
+    // the caller of the program should see.
+    return handed_to_other_instance ? 0 : 1;
   }
   while (message_loop_pass() != LOOP_QUIT) {
   }

@@ -30,6 +30,8 @@ int base_data_load() {
   close(fd);
   if (got != sizeof(base_type_table)) return -1;
   std::memcpy(base_type_table, bytes, sizeof(base_type_table));
+  base_type_table_loaded = true;
+  base_type_cur_id = -1;  // a type taken from an older read is served from the new table
   return 0;
 }
 

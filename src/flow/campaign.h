@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "flow/flow_seams.h"
+
 namespace vk {
 
 struct camp_roster;
@@ -11,12 +13,7 @@ constexpr int CAMP_TITLE_LEN = 32;
 // camp_menu (routine 17, step): the campaigns whose script opens; the chosen number 1-8 with
 // its title in title_out (32 bytes), or -1.
 int16_t camp_menu(int drive, char* title_out);
-// campaign_init (routine 21, step): the chosen campaign's first map set up, its army bought,
-// organised and deployed, and the roster saved to TEMP.VKM; 0, or -1.
-int16_t campaign_init(int drive);
-// campaign_next (routine 22, step): the next campaign map from a between-maps save (file 1-10)
-// or TEMP.VKM (0), set up with the carried army; 0, or -1.
-int16_t campaign_next(int drive, int file);
+// campaign_init and campaign_next are declared with the title menus' calls (flow_seams.h).
 // The header, terrain and deploy block of a map file into file_hdr, search_map and
 // deploy_table; 0, or -1.
 int camp_first_map_read(int drive, int number, int kind);

@@ -12,7 +12,6 @@
 #include "flow/map_init.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
-#include "ui/line_map.h"
 #include "ui/map_nav.h"
 #include "ui/map_view.h"
 #include "ui/panel.h"
@@ -71,7 +70,7 @@ camp_next_image start_image;
 
 // The map and its army stand: the line map's pass, the player's view and both panes.
 void map_ready() {
-  line_map_render(0, 0, 0, 0, 0, 0, opt_block.line_map_features, LINE_PRECOMPUTE);
+  line_map_prepare();
   opt_block.view_flags &= static_cast<uint8_t>(~VIEW_LINE_MAP);
   side_clear();
   side_bases_remove(opt_block.player_side);
@@ -307,13 +306,13 @@ int16_t campaign_init(int drive) {
   }
 }
 
-int16_t campaign_next(int drive, int file) {
+int16_t campaign_next(int drive, int number) {
   step_begin();
   if (step_enter(ID_campaign_next)) {
     start_state = ST_READ;
     start_drive = static_cast<int16_t>(drive);
     roster_ptr = &roster_next;
-    start_camp = file;
+    start_camp = number;
   }
   for (;;) {
     switch (start_state) {

@@ -339,6 +339,13 @@ class SdlBackend : public Backend {
       v.cancel_button = 0;
     }
     int pressed = run_dialog(v, nullptr);
+    // Closing the window dismisses the box, and the close still reaches the game, which asks
+    // whether to quit as it always does.
+    if (closed_in_dialog_) {
+      SDL_Event close{};
+      close.type = SDL_QUIT;
+      SDL_PushEvent(&close);
+    }
     return results[pressed < 0 || pressed > 1 ? 0 : pressed];
   }
 
@@ -352,6 +359,7 @@ class SdlBackend : public Backend {
     frame.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0);
     std::vector<uint32_t> shown(frame.size());
     if (input) SDL_StartTextInput();
+    closed_in_dialog_ = false;
     int result = -1;
     int fallback = v.cancel_button >= 0 ? v.cancel_button : static_cast<int>(v.buttons.size()) - 1;
     auto choose = [&](int button) {
@@ -373,9 +381,15 @@ class SdlBackend : public Backend {
           continue;
         }
         switch (e.type) {
-          case SDL_QUIT: result = fallback; break;
+          case SDL_QUIT:
+            result = fallback;
+            closed_in_dialog_ = true;
+            break;
           case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) result = fallback;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+              result = fallback;
+              closed_in_dialog_ = true;
+            }
             break;
           case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT)
@@ -487,6 +501,7 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   Uint32 user_event_ = 0;
+  bool closed_in_dialog_ = false;  // the window was closed while the last dialog was open
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
   ConfigIni config_;

@@ -6,6 +6,7 @@
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "engine/ui_calls.h"
+#include "flow/flow_seams.h"
 #include "screens/data_sheets.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
@@ -249,7 +250,9 @@ void ufo_window(int index) {
 
 namespace {
 
-// The four slot rows of an own airport, each a window item 30 columns wide.
+// The four slot rows of an own airport, each a window item 30 columns wide: an occupied slot's
+// item is the troop's icon with its texts as labels, an empty slot's item its one text, so the
+// row lights up under the mouse like any menu row.
 void airport_rows_draw(const town_rec& a, int c, int y) {
   const int x1 = c * 8 - 8, x2 = x1 + 30 * 8;
   for (int r = 0; r < 4; ++r) {
@@ -261,18 +264,24 @@ void airport_rows_draw(const town_rec& a, int c, int y) {
     if (slot >= 1 && slot <= TROOP_COUNT && troop_table[slot - 1].side > 0) {
       const troop_rec& t = troop_table[slot - 1];
       icon_draw(c, ry + 2, t.icon, t.side);
-      icon_last_label_add(item);
+      icon_last_item_set(item);
+      item_table[item].box_colour = WINDOW_COLOUR;
       const bool flying = t.alt != 0;
       text_field_put(c + 3, ry + 2, t.type_name, 16, 0, TEXT_FLAGS, flying ? 9 : WHITE);
+      text_last_label_add(item);
       if (flying) {
         text_put(c + 20, ry + 2, "出撃中", TEXT_FLAGS, WHITE);
+        text_last_label_add(item);
       } else {
         text_put(c + 20, ry + 2, mission_names[t.mission < MISSION_COUNT ? t.mission : 0],
                  TEXT_FLAGS, WHITE);
+        text_last_label_add(item);
         text_put(c + 29, ry + 2, order_letters[t.order >> 6], TEXT_FLAGS, 14);
+        text_last_label_add(item);
       }
     } else {
       text_put(c + 8, ry + 2, "配属部隊 なし", TEXT_FLAGS, WHITE);
+      text_last_item_set(item, WINDOW_COLOUR);
     }
   }
   line_draw(x1, y + 57 + 80, x2, y + 57 + 80, 0);

@@ -2,12 +2,11 @@
 // of the four sides. It only reads the world.
 #include "screens/side_overview.h"
 
-#include "flow/camp_calls.h"
-
 #include "engine/gamelib.h"
 #include "engine/pages.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
+#include "flow/flow_seams.h"
 #include "ui/common_menus.h"
 #include "ui/panel.h"
 #include "ui/popup.h"

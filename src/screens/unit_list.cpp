@@ -29,6 +29,8 @@ uint8_t unit_list[PLANE_TYPES];
 int unit_count = 0;
 int list_state = LIST_BUILD;
 int sheet_type = 0;
+// The item clicked last, still in its lit look.
+int16_t lit_row = -1;
 
 // True when type a goes before type b under the key; ties go by type id.
 bool sorts_before(int a, int b, int key) {
@@ -110,12 +112,16 @@ void unit_data_list() {
         top_bar_build(window_base, 0, "国別 年代 生産");
         list_pane_set(window_base + ITEM_UP, ROWS, ROW_HEIGHT);
         rows_draw();
+        lit_row = -1;
         list_state = LIST_SELECT;
         break;
       case LIST_SELECT: {
         step_push();
-        const int16_t r = window_menu(-1);
+        const int16_t r = window_menu(lit_row);
         if (!step_pop()) return;
+        // The clicked item keeps its lit look (nothing below redraws it), so the next loop
+        // starts from it.
+        lit_row = r;
         if (r < 0) {
           window_level_pop();
           map_frame_draw(1 | 2 | 16, window_base);

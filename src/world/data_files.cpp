@@ -8,6 +8,7 @@
 #include "engine/shell.h"
 #include "engine/utility.h"
 #include "platform/backend.h"
+#include "platform/sjis.h"
 #include "world/world.h"
 
 namespace vk {
@@ -20,13 +21,27 @@ void missing_file_report(const char* path) {
   std::snprintf(text, sizeof(text), "ファイル%sがありません", path[0] && path[1] ? path + 2 : path);
   if (platform::backend_present())
     error_box(text);
-  else
-    std::fprintf(stderr, "%s\n", text);
+  else  // a tool's terminal reads UTF-8, not the game's own bytes
+    std::fprintf(stderr, "%s\n", platform::sjis_to_utf8(text).c_str());
 }
 
 }  // namespace
 
 int data_file_open(const char* name, int where) {
+  int fd = data_file_open_quiet(name, where);
+  if (fd < 0) {
+    char path[80];
+    std::snprintf(path, sizeof(path), "%s%s",
+                  where == 1   ? "A:DATA1/"
+                  : where == 2 ? "A:DATA2/"
+                               : "",
+                  name);
+    missing_file_report(path);
+  }
+  return fd;
+}
+
+int data_file_open_quiet(const char* name, int where) {
   std::string path;
   if (where == 1)
     path = std::string("A:DATA1/") + name;
@@ -35,12 +50,7 @@ int data_file_open(const char* name, int where) {
   else
     path = name;
   const char* full = data_path_make(path.c_str());
-  int fd = full[0] ? ::open(full, O_RDONLY) : -1;
-  if (fd < 0) {
-    missing_file_report(path.c_str());
-    return -1;
-  }
-  return fd;
+  return full[0] ? ::open(full, O_RDONLY) : -1;
 }
 
 void data_file_close(int fd) {

@@ -182,6 +182,7 @@ extern uint8_t plane_cache_id[PLANE_CACHE];
 extern int plane_load_errors;  // blank records and refused records read by plane_load
 extern weapon_rec weapon_table[WEAPON_COUNT];
 extern base_type_rec base_type_table[BASE_TYPE_COUNT];
+extern bool base_type_table_loaded;  // the whole table was read from BASE.VKD at start-up
 extern base_type_rec base_type_cur;
 extern int base_type_cur_id;
 extern uint8_t pict_cache[PICT_CACHE_SIZE];
@@ -190,6 +191,7 @@ extern pict_dir_rec pict_dir[PICT_DIR_MAX];
 // Opens "A:DATA1/" + name (where 1), "A:DATA2/" + name (where 2) or the name itself (where 0)
 // below the installation directory, read-only; -1 with a message box when it is missing.
 int data_file_open(const char* name, int where);
+int data_file_open_quiet(const char* name, int where);  // the same, without the message
 void data_file_close(int fd);
 // Reads size bytes at offset; false unless all of them were read.
 bool data_file_read(int fd, long offset, void* out, size_t size);

@@ -12,11 +12,25 @@ int base_type_cur_id = -1;
 
 constexpr int32_t SIDE_FUEL_MAX = 500000;
 
+bool base_type_table_loaded = false;
+
 void base_type_load(int type) {
   if (base_type_cur_id == type) return;
   if (type < 0 || type >= BASE_TYPE_COUNT) return;
+  // The title menus read the whole file once; while the clock runs no file is opened again.
+  if (base_type_table_loaded) {
+    base_type_cur = base_type_table[type];
+    base_type_cur_id = type;
+    return;
+  }
   int fd = -1;
-  for (int tries = 0; tries < 10 && fd < 0; ++tries) fd = data_file_open("BASE.VKD", 2);
+  for (int tries = 0; tries < 9 && fd < 0; ++tries) fd = data_file_open_quiet("BASE.VKD", 2);
+  // The last try tells the player, once in the run, that the file is gone.
+  static bool reported = false;
+  if (fd < 0 && !reported) {
+    reported = true;
+    fd = data_file_open("BASE.VKD", 2);
+  }
   if (fd < 0) return;
   base_type_rec r;
   bool ok = data_file_read(fd, static_cast<long>(type) * sizeof(base_type_rec), &r, sizeof(r));

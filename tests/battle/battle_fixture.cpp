@@ -1,5 +1,6 @@
 #include "battle_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "battle/quick_windows.h"
@@ -115,11 +116,19 @@ drawn_text text_find(const std::string& text) {
   return found;
 }
 
+void page_dump(harness::Game& game, const std::string& name) {
+  const char* dir = std::getenv("VK_BATTLE_DUMPS");
+  if (dir == nullptr || dir[0] == 0) return;
+  vk::compose_and_present();
+  EXPECT_TRUE(game.backend().dump_frame((std::string(dir) + "/" + name + ".png").c_str()));
+}
+
 std::vector<uint8_t> world_bytes() {
   std::vector<uint8_t> s;
   auto add = [&s](const void* p, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    s.insert(s.end(), b, b + n);
+    size_t at = s.size();
+    s.resize(at + n);
+    std::memcpy(s.data() + at, p, n);
   };
   add(vk::troop_table, sizeof(vk::troop_table));
   add(&vk::cur_troop, sizeof(vk::cur_troop));
@@ -129,6 +138,8 @@ std::vector<uint8_t> world_bytes() {
   add(&vk::map_hdr, sizeof(vk::map_hdr));
   add(vk::terrain_map, sizeof(vk::terrain_map));
   add(vk::hex_flags, sizeof(vk::hex_flags));
+  add(vk::search_map, sizeof(vk::search_map));
+  add(vk::threat_map, sizeof(vk::threat_map));
   add(&vk::rand_seed, sizeof(vk::rand_seed));
   return s;
 }

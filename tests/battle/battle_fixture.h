@@ -26,6 +26,7 @@ class BattleTest : public ::testing::Test {
   static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
+  static harness::Game& game() { return *game_; }
 
  private:
   static std::unique_ptr<harness::Game> game_;
@@ -43,6 +44,10 @@ int pixel(int x, int y);
 std::vector<drawn_text> texts();
 drawn_text text_find(const std::string& text);
 void texts_clear();
+
+// The shown page as a frame of the game, written as <name>.png into the folder that
+// VK_BATTLE_DUMPS names (nothing when it is not set).
+void page_dump(harness::Game& game, const std::string& name);
 
 // Every table a presentation could touch, and the random state.
 std::vector<uint8_t> world_bytes();

@@ -78,8 +78,9 @@ TEST_F(Quick, FightPanelsAndTheOrderOfTheHits) {
   while (!step_frame(routine) && ++frames < 2000) {
     std::string f;
     for (int k = 0; k < 2; ++k) {
-      if (flashing(19, 168, k)) f += "a" + std::to_string(k);
-      if (flashing(38, 168, k)) f += "d" + std::to_string(k);
+      const char digit = static_cast<char>('0' + k);
+      if (flashing(19, 168, k)) f.append({'a', digit});
+      if (flashing(38, 168, k)) f.append({'d', digit});
     }
     if (!f.empty()) seen.push_back(f);
   }
@@ -239,6 +240,15 @@ TEST_F(Quick, EveryWindowLeavesTheWorldAndTheRandomStateAlone) {
       [&] { speed_miss_fire(20, 20, &salvo, &troop, hits); },
       [&] { speed_miss_fire(20, 20, &salvo, &guns, hits); },
       [&] { speed_miss_fire(20, 20, &salvo, &building, hits); },
+      // The full-screen views of the same engagements.
+      [&] { real_fight(1, &troop, &enemy, hits, hits, 1); },
+      [&] { real_fight(0, &troop, &salvo, hits, hits, 0); },
+      [&] { real_bomb(&troop, &building, hits, hits); },
+      [&] { real_attack(4, &troop, &guns, hits, hits); },
+      [&] { real_miss_fire(0, 0, KIND_TROOP, &salvo, &troop, hits); },
+      [&] { real_miss_fire(0, 4, KIND_BASE, &salvo, &guns, hits); },
+      [&] { real_miss_fire(0, 0, KIND_MISSILE, &salvo, &salvo, hits); },
+      [&] { real_miss_fire(0, 5, KIND_TOWN, &salvo, &building, hits); },
   };
   int n = 0;
   for (const auto& w : windows) {

@@ -71,7 +71,7 @@ TEST_F(ShellTest, StartUpFailuresShowTheRegistryMessageAndExitWithZero) {
     SCOPED_TRACE(c.name);
     SetUp();
     c.arrange(*this);
-    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(WinMain(), 1) << "a failed start ends with a failure status";
     ASSERT_EQ(backend.boxes().size(), 1u);
     EXPECT_EQ(backend.boxes()[0].text, REGISTRY_TEXT);
     EXPECT_EQ(backend.boxes()[0].caption, "");

@@ -256,19 +256,23 @@ TEST_F(EndingTest, CampaignThroughTwoMaps) {
   const int16_t started = flowtest::run_step_clicking([] { return vk::campaign_init(0); }, 120, 66);
   ASSERT_EQ(started, 0);
   ASSERT_EQ(vk::map_hdr.map_no, 4);  // CAMP01 begins with MAP_04, then MAP_01 after a victory
-  // The organisation and deployment screens put the army on the map: three units, deployed.
+  // The organisation and deployment screens form the army in the side's troop slots: three
+  // units of the roster's first type, deployed.
   auto deploy = [](vk::camp_roster& r) {
-    int k = 0;
-    for (int i = 0; i < vk::TROOP_COUNT && k < 3; ++i) {
-      const vk::troop_rec& t = vk::troop_table[i];
-      if (t.side != vk::opt_block.player_side || t.planes == 0) continue;
+    const int s = vk::opt_block.player_side;
+    ASSERT_GE(s, 1);
+    const vk::side_rec& side = vk::side_table[s - 1];
+    for (int k = 0; k < 3; ++k) {
+      vk::troop_rec& t = vk::troop_table[side.troop_first + k];
+      std::memset(&t, 0, sizeof(t));
+      t.side = static_cast<int8_t>(s);
+      t.type = r.stock[0].type;
+      t.planes = t.planes_max = 12;
+      t.level = static_cast<int8_t>(2 + k);
       if (r.units[k].name[0] == 0) std::snprintf(r.units[k].name, 16, "unit %d", k);
       r.units[k].type = t.type;
-      r.units[k].troop_no = static_cast<uint8_t>(i + 1);
-      ++k;
+      r.units[k].troop_no = static_cast<uint8_t>(side.troop_first + k + 1);
     }
-    EXPECT_EQ(k, 3);
-    return k;
   };
   deploy(vk::roster_camp);
   ASSERT_EQ(vk::roster_file_write(vk::roster_camp), 0);
@@ -278,6 +282,7 @@ TEST_F(EndingTest, CampaignThroughTwoMaps) {
     SCOPED_TRACE(round);
     if (round == 1) {
       // On the second map the third unit is shot down to the last aircraft.
+      ASSERT_GT(vk::roster_next.units[2].troop_no, 0);
       vk::troop_table[vk::roster_next.units[2].troop_no - 1].planes = 0;
     }
     vk::step_reset();

@@ -1,5 +1,6 @@
 #include "flow_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -47,9 +48,9 @@ void file_write(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> option_file_image(const std::vector<uint8_t>& block) {
-  std::vector<uint8_t> image(vk::OPTION_BANNER_SIZE, 0);
+  std::vector<uint8_t> image(vk::OPTION_BANNER_SIZE + block.size(), 0);
   std::memcpy(image.data(), vk::option_banner, std::strlen(vk::option_banner));
-  image.insert(image.end(), block.begin(), block.end());
+  std::copy(block.begin(), block.end(), image.begin() + vk::OPTION_BANNER_SIZE);
   return image;
 }
 

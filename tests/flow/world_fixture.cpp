@@ -1,5 +1,6 @@
 #include "world_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/step.h"
@@ -144,7 +145,7 @@ void unit_file_write(const std::string& path, const char* name) {
   // A fighter of Japan (type 1) and one of Germany (type 41), the first of each nation's block.
   for (int id : {1, 41}) {
     vk::plane_rec& p = records[id - 1];
-    std::strncpy(p.name, name, sizeof(p.name));
+    std::memcpy(p.name, name, std::min(std::strlen(name), sizeof(p.name)));
     p.planes = 12;
     p.nation = static_cast<uint8_t>(id == 1 ? 1 : 2);
     p.icon = 3;

@@ -260,6 +260,15 @@ TEST_F(ObjectWindows, OwnAirportHandsBackAGroundedTroop) {
   ASSERT_NE(find("配属部隊 なし"), nullptr);
   EXPECT_EQ(find("配属部隊 なし")->y, row_y(2) + 2);
 
+  // Each row lights up under the mouse, one at a time, empty or not.
+  for (int r = 0; r < 4; ++r) {
+    mouse(c * 8 + 40, row_y(r) + 8, 0);
+    frame(win);
+    frame(win);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(vk::item_table[vk::window_base + k].lit, k == r ? 1 : 0) << "mouse on " << r;
+  }
+
   EXPECT_FALSE(click(win, c * 8 + 40, row_y(0) + 8, 1)) << "a flying troop only beeps";
   EXPECT_FALSE(click(win, c * 8 + 40, row_y(3) + 8, 1)) << "so does an empty slot";
   EXPECT_TRUE(click(win, c * 8 + 40, row_y(1) + 8, 1));

@@ -59,6 +59,14 @@ TEST_F(UnitList, SortWordsReorderTheRowsAndARowOpensItsSheet) {
   EXPECT_EQ(vk::plane_slot_id[2], first);
   EXPECT_FALSE(click(list, 300, 34 + 21 + 10, 1));
   EXPECT_EQ(vk::page_shown_no, 0);
+  // Back on the list the mouse moves to another row: the clicked one goes dark.
+  mouse(300, 34 + 21 * 4 + 10, 0);
+  EXPECT_FALSE(frame(list));
+  EXPECT_FALSE(frame(list));
+  int lit = 0;
+  for (int r = 0; r < 17; ++r) lit += vk::item_table[vk::window_base + 6 + r].lit;
+  EXPECT_EQ(lit, 1);
+  EXPECT_EQ(vk::item_table[vk::window_base + 6 + 4].lit, 1);
 
   EXPECT_TRUE(click(list, 300, 200, 2));
   EXPECT_EQ(vk::window_base, 0);

@@ -2,6 +2,7 @@
 // clock and date as drawn on the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/video.h"
 #include "nav_fixture.h"
 #include "ui/panel.h"
+#include "world/emblem.h"
 #include "world/world.h"
 
 namespace {
@@ -37,7 +39,7 @@ TEST(PanelTitle, LongTitlesSplitAtTheirFirstSpace) {
   };
   for (const title_case& c : cases) {
     char field[32] = {};
-    std::strncpy(field, c.title, sizeof(field));
+    std::memcpy(field, c.title, std::min(std::strlen(c.title), sizeof(field)));
     char l1[33], l2[33];
     EXPECT_EQ(vk::panel_title_split(field, l1, l2), c.lines) << c.title;
     EXPECT_STREQ(l1, c.line1) << c.title;
@@ -175,7 +177,23 @@ TEST_F(PanelDraw, StatusPanelDrawsWithSidesAbsentOrDefeated) {
   vk::map_hdr.weather = 7;
   vk::status_panel_draw();
   vk::panel_scores_draw();
-  SUCCEED();
+  // The score row of each side (y 229, 24 apart, from column 5): a side in play is written in
+  // white, a defeated one in red, and an absent side's row keeps only the panel's own picture.
+  auto count = [](const std::vector<uint32_t>& v, int colour) {
+    return std::count(v.begin(), v.end(), vk::BASE_COLOR_VALUES[colour]);
+  };
+  const auto row = [](int side) {
+    return area(40, 229 + 24 * (side - 1), 119, 244 + 24 * (side - 1));
+  };
+  EXPECT_GT(count(row(1), 15), 0);
+  EXPECT_EQ(count(row(1), 10), 0);
+  EXPECT_GT(count(row(3), 10), 0);
+  EXPECT_EQ(count(row(3), 15), 0);
+  vk::sprite_col_put(0, vk::PANEL_TOP, 2);  // the bare panel, for the rows no side writes on
+  const auto bare2 = row(2), bare4 = row(4);
+  vk::status_panel_draw();
+  EXPECT_EQ(row(2), bare2);
+  EXPECT_EQ(row(4), bare4);
 }
 
 }  // namespace

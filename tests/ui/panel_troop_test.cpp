@@ -2,6 +2,8 @@
 // stores, its gauges on the page, its hit-only field entries and the plan marks it suspends.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/draw.h"
 #include "engine/video.h"
 #include "nav_fixture.h"
@@ -181,13 +183,23 @@ TEST_F(TroopPanel, EveryFieldDrawsForOddRecords) {
   t.dest_kind = vk::KIND_TOWN;
   t.dest_b = 255;
   t.order = 0xC5;
+  // Nothing outside the panel (columns 0-15, y 147-399) may be touched by any field.
+  auto outside = [] {
+    std::vector<uint32_t> v;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (x >= 128 || y < vk::PANEL_TOP) v.push_back(px(x, y));
+    return v;
+  };
+  const auto before = outside();
   vk::troop_panel_draw(kIndex);
   for (int k = -1; k <= vk::TROOP_PANEL_FIELDS; ++k) vk::troop_panel_field_draw(k);
   vk::target_ref_draw(1, 200, vk::KIND_POINT, 70, 70);
-  vk::target_ref_draw(1, 200, vk::KIND_BASE, 255, 250);
+  vk::target_ref_draw(1, 200, vk::KIND_BASE, 255, 250);  // past the table of positions
+  EXPECT_STREQ(vk::last_text, "X--,Y--");
   vk::target_ref_draw(1, 200, vk::KIND_NONE, 0, 0);
+  EXPECT_TRUE(outside() == before);
   vk::troop_panel_close();
-  SUCCEED();
 }
 
 }  // namespace

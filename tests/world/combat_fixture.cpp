@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/shell.h"
 #include "engine/utility.h"
 #include "harness/harness.h"
+#include "platform/backend.h"
+#include "platform/headless.h"
 #include "world/casualties.h"
 #include "world/presentation.h"
 
@@ -49,6 +52,9 @@ plane_weapon_rec weapon(uint8_t id, std::vector<int> hit, int power, int shots, 
 }  // namespace
 
 void CombatWorld::SetUp() {
+  // Tests that start over inside themselves call SetUp again: the last world is put away first,
+  // so its folder is not left behind and the data folder it replaced is the one restored.
+  if (!dir_.empty()) TearDown();
   world_tables_clear();
   std::memset(&opt_block, 0, sizeof(opt_block));
   opt_block.display_time = 1;  // the shortest wait the option screen offers
@@ -58,9 +64,22 @@ void CombatWorld::SetUp() {
   for (int s = 0; s < SIDE_COUNT; ++s) map_hdr.sides[s].nation = static_cast<uint8_t>(s + 1);
   step_reset();
   rand_seed = 12345;
+  // The real-time battle views read the mouse and the modifier keys.
+  static vk::platform::HeadlessBackend backend;
+  vk::platform::backend_set(&backend);
   saved_data_dir_ = data_dir;
   dir_ = harness::temp_dir("combat");
   std::filesystem::create_directories(dir_ + "DATA2");
+  // The files the real-time battle views read or open: blank ground scenes.
+  std::filesystem::create_directories(dir_ + "DATA1");
+  const std::string scenes(36 * 160, '\1');
+  for (const char* f : {"DATA1/TOWNTEBL.VKD", "DATA1/LFCHR1.VKD", "DATA1/LFCHR2.VKD",
+                        "DATA2/BOMBS.VKD", "DATA2/BOMBFLG.VKD"}) {
+    std::FILE* out = std::fopen((dir_ + f).c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(scenes.data(), 1, scenes.size(), out);
+    std::fclose(out);
+  }
   std::strncpy(data_dir, dir_.c_str(), DATA_DIR_LEN - 1);
 
   types.clear();
@@ -87,6 +106,8 @@ void CombatWorld::TearDown() {
   std::strncpy(data_dir, saved_data_dir_.c_str(), DATA_DIR_LEN - 1);
   plane_cache_clear();
   harness::remove_tree(dir_);
+  dir_.clear();
+  vk::platform::backend_set(nullptr);
 }
 
 void CombatWorld::types_write() {
@@ -179,8 +200,9 @@ missile_rec& CombatWorld::salvo(int index, int side, int count, int hp, int x, i
 world_snapshot world_snapshot::take() {
   world_snapshot s;
   auto add = [&s](const void* p, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    s.bytes.insert(s.bytes.end(), b, b + n);
+    size_t at = s.bytes.size();
+    s.bytes.resize(at + n);
+    std::memcpy(s.bytes.data() + at, p, n);
   };
   add(troop_table, sizeof(troop_table));
   add(&cur_troop, sizeof(cur_troop));

@@ -306,7 +306,7 @@ TEST_F(HrDat, TheKitsFileLoadsAndADamagedOneIsReplacedByTheBuiltTable) {
   EXPECT_EQ(vk::hr_pairs_within(1), 6);
 }
 
-TEST_F(HrDat, BaseTypesAreReadOneAtATime) {
+TEST_F(HrDat, BaseTypesComeFromTheStartUpTableOrTheFileReportedOnce) {
   vk::base_type_load(1);
   EXPECT_EQ(vk::base_type_cur_id, 1);
   EXPECT_EQ(vk::base_type_cur.bclass, vk::BASE_GUN);
@@ -314,8 +314,17 @@ TEST_F(HrDat, BaseTypesAreReadOneAtATime) {
   EXPECT_EQ(vk::base_type_cur_id, 1);
   std::strcpy(vk::data_dir, "/nonexistent/");
   vk::base_type_load(2);
+  vk::base_type_load(3);
   EXPECT_EQ(vk::base_type_cur_id, 1);
-  EXPECT_EQ(backend->boxes().size(), 10u);  // ten tries, each reported
+  EXPECT_LE(backend->boxes().size(), 1u) << "the retries tell of the missing file once a run";
+  // Once the title menus have read the whole table, no file is needed at all.
+  vk::base_type_table[2].bclass = vk::BASE_GUN;
+  vk::base_type_table[2].count = 7;
+  vk::base_type_table_loaded = true;
+  vk::base_type_load(2);
+  vk::base_type_table_loaded = false;
+  EXPECT_EQ(vk::base_type_cur_id, 2);
+  EXPECT_EQ(vk::base_type_cur.count, 7);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The rules a scenario map must keep for the game's loader, its automatic deployment and a fair
 // game: everything is checked, and every problem is reported by what and where.
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -30,7 +31,9 @@ class Checker {
 
   void problem(const std::string& what) { problems_.push_back(what); }
   static std::string at(int x, int y) {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    char text[32];
+    std::snprintf(text, sizeof(text), "(%d,%d)", x, y);
+    return text;
   }
   static bool in_play_area(int x, int y) {
     return x >= MAP_PLAY_MIN && x <= MAP_PLAY_MAX && y >= MAP_PLAY_MIN && y <= MAP_PLAY_MAX;

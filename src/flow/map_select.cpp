@@ -1,0 +1,219 @@
+// The pop-ups behind MAP and CAMP, and the way from a list kind to its file list: the files found,
+// the list itself, and what a load leaves for the title bar.
+#include "engine/step.h"
+#include "engine/utility.h"
+#include "flow/flow_seams.h"
+#include "flow/phase_calls.h"
+#include "flow/save_files.h"
+#include "flow/title.h"
+#include "platform/paths.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/presentation.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int MENU_TEXT_FLAGS = 8;
+constexpr int WHITE = 15;
+constexpr int ROW_BOX = 1;
+constexpr int KIND_ARMY_CHECK = 4;  // maps_load's kind for the army check
+
+enum : int16_t { POP_OPEN, POP_WAIT, POP_RUN };
+
+int16_t solo_state = POP_OPEN;
+int16_t solo_col = 0, solo_y = 0, solo_choice = -1;
+constexpr int SOLO_WIDTH = 18;
+const char* const SOLO_ROWS[2] = {"マップ読み込み", "続き読み込み"};
+
+int16_t camp_state = POP_OPEN;
+int16_t camp_col = 0, camp_y = 0, camp_choice = -1;
+constexpr int CAMP_WIDTH = 16;
+const char* const CAMP_ROWS[3] = {"最初から", "続き読み込み", "部隊確認"};
+
+enum : int16_t { ML_FIND, ML_NONE, ML_LIST };
+int16_t loads_state = ML_FIND;
+int16_t loads_kind = 0;
+int16_t loads_count = 0;
+
+enum : int16_t { NUM_FIND, NUM_NO_DIR, NUM_NO_TABLE };
+int16_t num_state = NUM_FIND;
+const char* num_dir = "";
+
+// A menu box of text rows, each centred and made an item.
+void menu_rows_open(int col, int y, int width, const char* const* rows, int count) {
+  menu_box_open(col, y, width, count);
+  for (int i = 0; i < count; ++i) {
+    text_put_centred(col + 1, y + 9 + 19 * i, rows[i], width, MENU_TEXT_FLAGS, WHITE);
+    text_last_item_set(window_base + i, ROW_BOX);
+  }
+}
+
+}  // namespace
+
+int16_t solomap_menu(int col, int y) {
+  step_begin();
+  if (step_enter(ID_solomap_menu)) {
+    solo_col = static_cast<int16_t>(col);
+    solo_y = static_cast<int16_t>(y);
+    solo_state = POP_OPEN;
+  }
+  for (;;) {
+    switch (solo_state) {
+      case POP_OPEN:
+        menu_rows_open(solo_col, solo_y, SOLO_WIDTH, SOLO_ROWS, 2);
+        solo_state = POP_WAIT;
+        [[fallthrough]];
+      case POP_WAIT: {
+        step_push();
+        const int16_t choice = window_menu(-1);
+        if (!step_pop()) return -1;
+        menu_box_close(solo_col, solo_y, SOLO_WIDTH, 2);
+        if (choice != 0 && choice != 1) {
+          step_end();
+          return -1;
+        }
+        solo_choice = choice;
+        solo_state = POP_RUN;
+        [[fallthrough]];
+      }
+      case POP_RUN: {
+        step_push();
+        const int16_t r = maps_load(solo_choice == 0 ? LIST_MAPS : LIST_GAMES);
+        if (!step_pop()) return -1;
+        if (r == 0) {
+          step_end();
+          return 0;
+        }
+        solo_state = POP_OPEN;
+        break;
+      }
+      default: solo_state = POP_OPEN; break;
+    }
+  }
+}
+
+int16_t campmap_menu(int col, int y) {
+  step_begin();
+  if (step_enter(ID_campmap_menu)) {
+    camp_col = static_cast<int16_t>(col);
+    camp_y = static_cast<int16_t>(y);
+    camp_state = POP_OPEN;
+  }
+  for (;;) {
+    switch (camp_state) {
+      case POP_OPEN:
+        menu_rows_open(camp_col, camp_y, CAMP_WIDTH, CAMP_ROWS, 3);
+        camp_state = POP_WAIT;
+        [[fallthrough]];
+      case POP_WAIT: {
+        step_push();
+        const int16_t choice = window_menu(-1);
+        if (!step_pop()) return -1;
+        menu_box_close(camp_col, camp_y, CAMP_WIDTH, 3);
+        if (choice < 0 || choice > 2) {
+          step_end();
+          return -1;
+        }
+        camp_choice = choice;
+        camp_state = POP_RUN;
+        [[fallthrough]];
+      }
+      case POP_RUN: {
+        step_push();
+        int16_t r = -1;
+        if (camp_choice == 0)
+          r = campaign_init(drive_select(camp_col + 4, camp_y + 20));
+        else
+          r = maps_load(camp_choice == 1 ? LIST_CAMPS : KIND_ARMY_CHECK);
+        if (!step_pop()) return -1;
+        if (camp_choice == 0) {
+          step_end();
+          if (r != 0) {
+            ui_flags |= UI_REDRAW_BAR;
+            return -1;
+          }
+          player_masks_update();
+          return 0;
+        }
+        if (r == 0) {
+          step_end();
+          return 0;
+        }
+        camp_state = POP_OPEN;
+        break;
+      }
+      default: camp_state = POP_OPEN; break;
+    }
+  }
+}
+
+int16_t maps_load(int kind) {
+  step_begin();
+  if (step_enter(ID_maps_load)) {
+    loads_kind = static_cast<int16_t>(kind == KIND_ARMY_CHECK ? LIST_UNITS : kind);
+    loads_state = ML_FIND;
+  }
+  constexpr int drive = 0;
+  switch (loads_state) {
+    case ML_FIND: {
+      step_push();
+      const int16_t count = load_map_num_get(drive, loads_kind);
+      if (!step_pop()) return -1;
+      loads_count = count;
+      loads_state = count > 0 ? ML_LIST : ML_NONE;
+      return -1;
+    }
+    case ML_NONE:
+      step_push();
+      error_window("マップファイルはありません");
+      if (!step_pop()) return -1;
+      step_end();
+      return -1;
+    default: {
+      step_push();
+      const int16_t r = map_load(drive, loads_count, loads_kind);
+      if (!step_pop()) return -1;
+      step_end();
+      if (r != 0) return -1;
+      player_masks_update();
+      // The title bar redraws its side panel.
+      ui_flags |= UI_GO;
+      return 0;
+    }
+  }
+}
+
+int16_t load_map_num_get(int drive, int kind) {
+  (void)drive;
+  step_begin();
+  if (step_enter(ID_load_map_num_get)) {
+    const bool saves = kind == LIST_GAMES || kind == LIST_CAMPS || kind == LIST_UNITS;
+    num_dir = saves ? "NEXT" : "MAP";
+    num_state = NUM_FIND;
+    if (!platform::dir_exists(data_path_make(saves ? "A:NEXT" : "A:MAP"))) {
+      num_state = NUM_NO_DIR;
+    } else {
+      const int count = file_numbers_find(kind);
+      if (count >= 0) {
+        step_end();
+        return static_cast<int16_t>(count);
+      }
+      num_state = NUM_NO_TABLE;
+    }
+  }
+  step_push();
+  if (num_state == NUM_NO_DIR)
+    errors_window("ディレクトリ", num_dir, "が ありません");
+  else
+    error_window("マップファイルがありません");
+  if (!step_pop()) return 0;
+  step_end();
+  return 0;
+}
+
+}  // namespace vk

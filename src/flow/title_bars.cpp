@@ -1,0 +1,356 @@
+// The two bars of the title screen: MAP/CAMP before a scenario is loaded, START/LIST/OPTION1/
+// OPTION2 once a side is chosen; the start pop-up, the start of the game and the EXIT pop-up
+// that every set-up screen shares.
+#include "engine/gamelib.h"
+#include "engine/hooks.h"
+#include "engine/step.h"
+#include "flow/flow_seams.h"
+#include "flow/mode_loop.h"
+#include "flow/phase_calls.h"
+#include "flow/phases.h"
+#include "flow/title.h"
+#include "ui/common_menus.h"
+#include "ui/flow_calls.h"
+#include "ui/map_nav.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/screen_calls.h"
+#include "ui/text_draw.h"
+#include "ui/tile_map.h"
+#include "ui/widgets.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/hex.h"
+#include "world/options.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int BAR_EXIT_AND_TOOLS = 3;
+constexpr int POPUP_Y = 16;
+constexpr int MENU_TEXT_FLAGS = 8;
+constexpr int WHITE = 15;
+constexpr int ROW_BOX = 1;
+constexpr uint8_t VIEW_KEPT = 0x0F;  // scale and line map stay; the overlays go
+
+// Window-table entries of the MAP/CAMP bar.
+enum : int { AONS_TOOLS = 5, AONS_MAP = 10, AONS_CAMP = 11, AONS_EXIT = 12, AONS_ABOUT = 13 };
+// Window-table entries of the START bar.
+enum : int {
+  M2_TOOLS = 5,
+  M2_START = 10,
+  M2_LIST = 11,
+  M2_OPTION1 = 12,
+  M2_OPTION2 = 13,
+  M2_BLANK = 14,
+  M2_EXIT = 15,
+  M2_ABOUT = 16,
+};
+
+// Resume points shared by both bars.
+enum : int16_t { BAR_BUILD, BAR_SELECT, BAR_COMMAND, BAR_RELEASE, BAR_PICK, BAR_WINDOW };
+
+int16_t aons_state = BAR_BUILD;
+int16_t aons_item = -1;
+int16_t aons_highlight = -1;
+int16_t aons_result = -1;
+
+int16_t m2_state = BAR_BUILD;
+int16_t m2_item = -1;
+int16_t m2_highlight = -1;
+int16_t m2_col = 0;
+int16_t m2_ends = 0;
+int16_t m2_kind = 0;
+int16_t m2_index = 0;
+
+enum : int16_t { POP_OPEN, POP_WAIT, POP_CONFIRM };
+int16_t start_state = POP_OPEN;
+int16_t start_col = 0;
+int16_t start_y = 0;
+constexpr int START_WIDTH = 14;
+
+int16_t exit_state = POP_OPEN;
+constexpr int EXIT_COL = 63, EXIT_Y = 20, EXIT_WIDTH = 14;
+
+// What a command asked to be redrawn once it has closed.
+void bar_redraws(bool caption) {
+  if (ui_flags & UI_REDRAW_MAP) map_pane_redraw();
+  if (ui_flags & UI_REDRAW_SUB) sub_map_draw();
+  if (caption && (ui_flags & UI_REDRAW_BAR)) {
+    title_caption_draw();
+    aons_highlight = -1;
+  }
+  if (ui_flags & UI_GO) side_panel_draw();
+}
+
+// One frame of a bar's selection loop: the item clicked, or -1 while it waits (a right click
+// keeps it waiting).
+int16_t bar_choice(int16_t* highlight) {
+  step_push();
+  const int16_t r = window_menu(*highlight);
+  if (!step_pop()) return -1;
+  *highlight = r;
+  if (r >= 0) ui_flags = 0;
+  return r;
+}
+
+// After a command: true once the buttons are let go.
+bool bar_released() {
+  step_push();
+  mouse_key_off();
+  if (!step_pop()) return false;
+  // The next selection finds the mouse moved and lights the item under it again.
+  ++menu_mouse_y;
+  return true;
+}
+
+// The information window of a picked object; the set-up gives no orders.
+void picked_info_open(int kind, int index) {
+  switch (kind) {
+    case 1: troop_window(index); break;
+    case 2: base_window(index); break;
+    case 3: missail_window(index); break;
+    case 4: town_window(index); break;
+    default: ufo_window(index); break;
+  }
+}
+
+}  // namespace
+
+void menu_aonS() {
+  step_begin();
+  if (step_enter(ID_menu_aonS)) {
+    save_under_reset();
+    aons_state = BAR_BUILD;
+  }
+  for (;;) {
+    switch (aons_state) {
+      case BAR_BUILD:
+        window_rects_clear(bar_first_item);
+        top_bar_build(bar_first_item, BAR_EXIT_AND_TOOLS, "MAP CAMP");
+        aons_highlight = -1;
+        aons_state = BAR_SELECT;
+        [[fallthrough]];
+      case BAR_SELECT: {
+        const int16_t r = bar_choice(&aons_highlight);
+        if (r < 0) return;
+        aons_item = r;
+        aons_result = -1;
+        aons_state = BAR_COMMAND;
+        break;
+      }
+      case BAR_COMMAND: {
+        if (aons_item >= AONS_MAP && aons_item <= AONS_ABOUT) {
+          step_push();
+          int16_t got = -1;
+          switch (aons_item) {
+            case AONS_MAP: got = solomap_menu(16, 20); break;
+            case AONS_CAMP: got = campmap_menu(20, 20); break;
+            case AONS_EXIT: static_exit_menu(); break;
+            default: qb_logo(); break;
+          }
+          if (!step_pop()) return;
+          if (aons_item == AONS_MAP || aons_item == AONS_CAMP) aons_result = got;
+        }
+        window_base = 0;
+        aons_state = BAR_RELEASE;
+        break;
+      }
+      case BAR_RELEASE:
+        if (!bar_released()) return;
+        bar_redraws(true);
+        if (aons_result == 0) {
+          step_end();
+          return;
+        }
+        aons_state = BAR_SELECT;
+        return;
+      default: aons_state = BAR_BUILD; break;
+    }
+  }
+}
+
+void menu2() {
+  step_begin();
+  if (step_enter(ID_menu2)) m2_state = BAR_BUILD;
+  for (;;) {
+    switch (m2_state) {
+      case BAR_BUILD:
+        window_base = 0;
+        picked_kind = 0;
+        return_town = 0;
+        window_rects_clear(bar_first_item);
+        // The last word, two full-width spaces, holds its place and never lights up.
+        top_bar_build(bar_first_item, BAR_EXIT_AND_TOOLS, "START LIST OPTION1 OPTION2 　　");
+        m2_highlight = -1;
+        m2_state = BAR_SELECT;
+        [[fallthrough]];
+      case BAR_SELECT: {
+        blink_update();
+        const int16_t r = bar_choice(&m2_highlight);
+        if (r < 0) return;
+        m2_item = r;
+        int x = 0;
+        window_rect_pos_get(window_base + r, &x, nullptr);
+        m2_col = static_cast<int16_t>(x / 8);
+        m2_ends = 0;
+        // START before a side is chosen is refused.
+        if (r == M2_START && opt_block.player_side == 0) {
+          beep(1);
+          m2_item = M2_BLANK;
+        }
+        m2_state = BAR_COMMAND;
+        break;
+      }
+      case BAR_COMMAND: {
+        const int item = m2_item;
+        if (item >= 0 && item <= M2_ABOUT && item != M2_BLANK) {
+          step_push();
+          int16_t got = -1;
+          if (item < M2_TOOLS)
+            map_select2(item);
+          else if (item < M2_START)
+            map_select(item - M2_TOOLS);
+          else
+            switch (item) {
+              case M2_START: got = start_menu_m(m2_col, POPUP_Y); break;
+              case M2_LIST: list_menu(m2_col, POPUP_Y); break;
+              case M2_OPTION1: option_menu(m2_col, POPUP_Y); break;
+              case M2_OPTION2: game_option_menu(m2_col, POPUP_Y); break;
+              case M2_EXIT: got = static_exit_menu(); break;
+              default: qb_logo(); break;
+            }
+          if (!step_pop()) return;
+          if (item == M2_START && got == 0) {
+            game_start();
+            step_end();
+            return;
+          }
+          if (item == M2_EXIT && got == 0) m2_ends = 1;
+        }
+        window_base = 0;
+        m2_state = BAR_RELEASE;
+        break;
+      }
+      case BAR_RELEASE:
+        if (!bar_released()) return;
+        bar_redraws(false);
+        if (m2_ends) {
+          step_end();
+          return;
+        }
+        m2_state = BAR_PICK;
+        [[fallthrough]];
+      case BAR_PICK:
+        // A window may leave another object to open; each is served in turn.
+        if (picked_kind == 0 || !pick_valid(picked_kind, picked_index)) {
+          picked_kind = 0;
+          m2_state = BAR_SELECT;
+          return;
+        }
+        m2_kind = picked_kind;
+        m2_index = picked_index;
+        picked_kind = 0;
+        m2_state = BAR_WINDOW;
+        [[fallthrough]];
+      case BAR_WINDOW:
+        step_push();
+        picked_info_open(m2_kind, m2_index);
+        if (!step_pop()) return;
+        m2_state = BAR_PICK;
+        break;
+      default: m2_state = BAR_BUILD; break;
+    }
+  }
+}
+
+int16_t start_menu_m(int col, int y) {
+  step_begin();
+  if (step_enter(ID_start_menu_m)) {
+    start_col = static_cast<int16_t>(col);
+    start_y = static_cast<int16_t>(y);
+    start_state = POP_OPEN;
+  }
+  if (start_state == POP_OPEN) {
+    menu_box_open(start_col, start_y, START_WIDTH, 1);
+    text_put_centred(start_col + 1, start_y + 9, "ゲーム開始", START_WIDTH, MENU_TEXT_FLAGS, WHITE);
+    text_last_item_set(window_base, ROW_BOX);
+    start_state = POP_WAIT;
+  }
+  step_push();
+  const int16_t choice = window_menu(-1);
+  if (!step_pop()) return -1;
+  menu_box_close(start_col, start_y, START_WIDTH, 1);
+  step_end();
+  return choice == 0 ? 0 : -1;
+}
+
+void game_start() {
+  if (opt_block.view_flags & VIEW_ALL_PLANS) {
+    blink_set(0);
+    hex_marks_clear();
+    opt_block.view_flags &= static_cast<uint8_t>(~(VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS));
+    main_map_draw();
+    opt_block.view_flags &= static_cast<uint8_t>(~(VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS));
+    toolbar_draw(0x10);
+  }
+  if (!(opt_block.sound_flags & (SOUND_BGM_OFF | SOUND_BGM_NONE))) music_stop();
+  wait_delay(300);
+  view_save_hook();
+  view_origin_save();
+  next_mode = MODE_SETUP;
+}
+
+int16_t static_exit_menu() {
+  step_begin();
+  if (step_enter(ID_static_exit_menu)) exit_state = POP_OPEN;
+  switch (exit_state) {
+    case POP_OPEN:
+      menu_box_open(EXIT_COL, EXIT_Y, EXIT_WIDTH, 2);
+      text_put_centred(EXIT_COL + 1, EXIT_Y + 9, "最初から", EXIT_WIDTH, MENU_TEXT_FLAGS, WHITE);
+      text_last_item_set(window_base, ROW_BOX);
+      text_put_centred(EXIT_COL + 1, EXIT_Y + 28, "ゲーム終了", EXIT_WIDTH, MENU_TEXT_FLAGS, WHITE);
+      text_last_item_set(window_base + 1, ROW_BOX);
+      exit_state = POP_WAIT;
+      [[fallthrough]];
+    case POP_WAIT: {
+      step_push();
+      const int16_t choice = window_menu(-1);
+      if (!step_pop()) return -1;
+      menu_box_close(EXIT_COL, EXIT_Y, EXIT_WIDTH, 2);
+      if (choice == 0) {
+        // Start over: the scenario is forgotten and the title bar comes back.
+        opt_block.player_side = 0;
+        opt_block.view_flags &= VIEW_KEPT;
+        toolbar_draw(0x1C);
+        world_tables_clear();
+        map_pane_redraw();
+        sub_map_draw();
+        box_fill_xy(0, 147, 126, 399, 8);
+        step_end();
+        return 0;
+      }
+      if (choice != 1) {
+        step_end();
+        return -1;
+      }
+      exit_state = POP_CONFIRM;
+      [[fallthrough]];
+    }
+    case POP_CONFIRM: {
+      step_push();
+      const int16_t answer = yes_no_menu(65, 50);
+      if (!step_pop()) return -1;
+      step_end();
+      if (answer == 0) {
+        game_quit();
+        return 0;
+      }
+      return 1;
+    }
+    default: step_end(); return -1;
+  }
+}
+
+}  // namespace vk
