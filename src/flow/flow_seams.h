@@ -13,6 +13,9 @@ void beep(int kind);
 void player_masks_update();
 // The automatic deployment of every side in play (step routine 150): 0 or -1.
 int16_t unit_auto_set();
+// Picks a type from the army record's stock for the troop organisation (step routine 161): the
+// type, with the stock entry's index in *out, or -1.
+int16_t unit_spare_menu(int side_index, int* out);
 
 // The side overview of the four sides, waiting for a click (step routine 149).
 void union_list();

@@ -27,6 +27,5 @@ int16_t troop_set_menu(int) {
 int16_t unit_sel_menu(int) {
   return screen_pending(ID_unit_sel_menu);
 }
-void map_thumbnail_draw(int, int, const uint8_t*) {}
 
 }  // namespace vk

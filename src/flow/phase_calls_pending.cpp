@@ -2,7 +2,6 @@
 // screens; until then each ends at once and changes nothing.
 #include "engine/step.h"
 #include "flow/phase_calls.h"
-#include "world/options.h"
 
 namespace vk {
 
@@ -17,21 +16,6 @@ void screen_pending(int id) {
 
 }  // namespace
 
-void list_menu(int, int) {
-  screen_pending(ID_list_menu);
-}
-void option_menu(int, int) {
-  screen_pending(ID_option_menu);
-}
-void game_option_menu(int, int) {
-  screen_pending(ID_game_option_menu);
-}
-void fillup_menu(int, int) {
-  screen_pending(ID_fillup_menu);
-}
-void qb_logo() {
-  screen_pending(ID_qb_logo);
-}
 void troop_menuS(int, int) {
   screen_pending(ID_troop_menuS);
 }
@@ -41,16 +25,4 @@ void troop_menu(int, int) {
 void base_menu(int, int) {
   screen_pending(ID_base_menu);
 }
-int16_t drive_select(int, int) {
-  return opt_block.map_drive;
-}
-int16_t map_save(int) {
-  screen_pending(ID_map_save);
-  return -1;
-}
-int16_t camp_map_save(int) {
-  screen_pending(ID_camp_map_save);
-  return -1;
-}
-
 }  // namespace vk

@@ -41,10 +41,14 @@ int plane_list_build() {
     list_era = -1;
     return -1;
   }
-  ++plane_list_reads;
-  bool ok = data_file_read(fd, 0, file_records, sizeof(file_records));
+  int result = plane_list_read(fd, era);
   data_file_close(fd);
-  if (!ok) {
+  return result;
+}
+
+int plane_list_read(int fd, int era) {
+  ++plane_list_reads;
+  if (!data_file_read(fd, 0, file_records, sizeof(file_records))) {
     list_era = -1;
     return -1;
   }

@@ -20,6 +20,9 @@ void plane_list_fill(plane_list_rec& out, const plane_rec& p);
 // already is that era. 0, or -1 when the aircraft-type file cannot be read (the era is then
 // left unset, so the next call reads again).
 int plane_list_build();
+// The summary from the aircraft-type file of the era open at fd (left open); 0, or -1 when
+// the file is short.
+int plane_list_read(int fd, int era);
 // Forgets the era read, so the next build reads the file (a new run).
 void plane_list_clear();
 

@@ -13,8 +13,8 @@ extern const char* const mount_use_texts[5];
 extern const char* const role_letters[8];
 
 // The sort key of the type list (0 by nation, 1 by era, 2 by cost) and its first visible row.
-extern int16_t unit_list_key;
-extern int16_t unit_list_first;
+extern int16_t type_list_key;
+extern int16_t type_list_first;
 
 // 4 oblique gun, 3 attack and defence, 1 attack only, 2 defence only, 0 none.
 int mount_use_code(const plane_weapon_rec& w);

@@ -201,6 +201,8 @@ int unit_file_open();
 // Reads the 32 weapons of WEAPON.VKD into weapon_table; -1 (table unchanged) when the file is
 // missing, short or holds a weapon class above 4.
 int weapon_table_load();
+// The same from WEAPON.VKD open at fd (left open).
+int weapon_table_read(int fd);
 // Checks a record read from the aircraft-type file before any of it is used: null when sound,
 // else what is wrong with it.
 const char* plane_rec_check(const plane_rec& p, int era);

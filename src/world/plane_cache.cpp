@@ -55,10 +55,14 @@ int plane_rec_read(int type, plane_rec& out) {
 int weapon_table_load() {
   int fd = data_file_open("WEAPON.VKD", 2);
   if (fd < 0) return -1;
-  weapon_rec table[WEAPON_COUNT];
-  bool ok = data_file_read(fd, 0, table, sizeof(table));
+  int result = weapon_table_read(fd);
   data_file_close(fd);
-  if (!ok) return -1;
+  return result;
+}
+
+int weapon_table_read(int fd) {
+  weapon_rec table[WEAPON_COUNT];
+  if (!data_file_read(fd, 0, table, sizeof(table))) return -1;
   for (const weapon_rec& w : table)
     if (w.wclass > WCLASS_MISSILE) return -1;  // only classes 0-4 are known to the combat rules
   std::memcpy(weapon_table, table, sizeof(table));

@@ -20,6 +20,7 @@
 #include "flow/mains.h"
 #include "flow/map_init.h"
 #include "flow/mode_loop.h"
+#include "flow/phases.h"
 #include "flow/save_files.h"
 #include "harness/harness.h"
 #include "ui/window_table.h"
@@ -93,10 +94,9 @@ class EndingTest : public flowtest::WorldTest {
   }
 };
 
-// Through the program's own loop: the planning phase's end check finds the enemy without a
-// building, the results open, and a player clicks a tab and leaves.
+// The planning phase's end check finds the enemy without a building and asks for the results,
+// which then open on their first page; a player clicks a tab and leaves.
 TEST_F(EndingTest, TheMapsEndOpensTheResults) {
-  ASSERT_EQ(game().run_frames(2), 2);
   vk::opt_block.player_side = 1;
   vk::side_table[0].control = 1;
   vk::map_hdr.hour = 18;
@@ -104,34 +104,23 @@ TEST_F(EndingTest, TheMapsEndOpensTheResults) {
   vk::map_hdr.turn_flags = 3;
   for (vk::town_rec& t : vk::town_table)
     if (t.owner == 2) t.owner = 0;
-  vk::next_mode = vk::MODE_SETUP;
-  for (int i = 0; i < 3000 && vk::shell_mode != vk::MODE_ENDING; ++i) {
-    if (i % 50 == 49) game().click(300, 200);  // the upkeep's windows are read and clicked
-    ASSERT_EQ(game().run_frames(1), 1);
+  std::memcpy(vk::opt_block.mode_tag, "su", 2);
+  bool ended = false;
+  for (int i = 0; i < 3000 && !ended; ++i) {
+    mouse(300, 200, i % 50 == 49 ? 1 : 0);  // the upkeep's windows are read and clicked
+    ended = harness::step_frame([] { vk::setup_main(); });
   }
-  ASSERT_EQ(vk::shell_mode, vk::MODE_ENDING);
-  ASSERT_EQ(game().run_frames(10), 10);
+  ASSERT_TRUE(ended);
+  ASSERT_EQ(vk::next_mode, vk::MODE_ENDING);
+  vk::next_mode = 0;
+  vk::step_reset();
+  ASSERT_TRUE(enter(1));
   EXPECT_EQ(vk::ending_outcome, vk::END_WON);
-  auto dump = [&](const char* name) {
-    if (const char* dir = std::getenv("VK_SHOTS"))
-      game().backend().dump_frame((std::string(dir) + "/" + name + ".png").c_str());
-  };
-  dump("loop_won_text");
-  game().backend().set_cursor(tab_x(vk::TAB_GRAPH), TAB_Y);
-  ASSERT_EQ(game().run_frames(3), 3);
-  game().click(tab_x(vk::TAB_GRAPH), TAB_Y);
-  ASSERT_EQ(game().run_frames(10), 10);
-  dump("loop_won_graph");
-  EXPECT_EQ(vk::shell_mode, vk::MODE_ENDING);
-  game().backend().set_cursor(tab_x(vk::TAB_END), TAB_Y);
-  ASSERT_EQ(game().run_frames(3), 3);
-  game().click(tab_x(vk::TAB_END), TAB_Y);
-  ASSERT_EQ(game().run_frames(10), 10);
-  game().backend().set_cursor(64 * 8 + 40, 48 + 29);
-  ASSERT_EQ(game().run_frames(3), 3);
-  game().click(64 * 8 + 40, 48 + 29);
-  ASSERT_EQ(game().run_frames(10), 10);
-  EXPECT_EQ(vk::shell_mode, vk::MODE_MENU);
+  shot("end_check_won_text");
+  ASSERT_FALSE(tab(vk::TAB_GRAPH, "end_check_won_graph"));
+  ASSERT_FALSE(tab(vk::TAB_END, "end_check_won_end"));
+  ASSERT_TRUE(click(64 * 8 + 40, 48 + 29));
+  EXPECT_EQ(vk::next_mode, vk::MODE_MENU);
 }
 
 // A single map won: 開発, 記録 and 次へ are refused; 終了 with Yes goes back to the title menu.
@@ -225,7 +214,9 @@ TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
     ASSERT_FALSE(tab(t, names[t]));
   }
   // 記録: the save between maps.
-  ASSERT_FALSE(tab(vk::TAB_SAVE, "camp_won_save"));
+  ASSERT_FALSE(tab(vk::TAB_SAVE, "camp_won_slots"));
+  ASSERT_FALSE(click(200, 115));  // the first slot
+  shot("camp_won_saved");
   EXPECT_EQ(vk::ending_saved, 1);
   EXPECT_EQ(access(path("NEXT/CAMP01.VKM").c_str(), F_OK), 0);
   // 次へ: the briefing of the next map, then Yes.

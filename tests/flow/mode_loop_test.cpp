@@ -12,6 +12,7 @@
 #include "flow/mode_loop.h"
 #include "flow/option_block.h"
 #include "flow_fixture.h"
+#include "platform/messages.h"
 #include "world/game_loop.h"
 #include "world_fixture.h"
 
@@ -21,6 +22,12 @@ using flowtest::FlowTest;
 
 std::string tag() {
   return std::string(vk::opt_block.mode_tag, 2);
+}
+
+// The window is activated, as a player's first click on it does, and the opening clicked away.
+void opening_click(harness::Game& game) {
+  game.backend().push_message(vk::platform::WM_ACTIVATEAPP, 1);
+  game.click(300, 200);
 }
 
 // game_step runs shell_main on level 1, so the mode's main runs on level 2.
@@ -62,11 +69,17 @@ TEST_F(FlowTest, NextModesFirstFrameRunsInTheStepThePreviousModeEnded) {
   // A map in play, so that the planning phase waits at its bar instead of ending the map.
   flowtest::sample_world_make();
   vk::opt_block.player_side = 1;
+  bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     // The real-time phase takes a new mode at its bar, when the clock does not run.
     vk::ui_flags &= static_cast<uint16_t>(~vk::UI_GO);
-    vk::next_mode = c.mode;
+    // The opening asks for the title menus itself when a click ends it.
+    if (first)
+      opening_click(game());
+    else
+      vk::next_mode = c.mode;
+    first = false;
     int before = vk::steps_run;
     ASSERT_EQ(game().run_frames(1), 1);
     EXPECT_EQ(vk::steps_run, before + 1);
@@ -82,7 +95,10 @@ TEST_F(FlowTest, NextModesFirstFrameRunsInTheStepThePreviousModeEnded) {
 }
 
 TEST_F(FlowTest, ModeOutsideTheTableIdlesAndStopsTheMusicUnlessSwitchedOff) {
+  // A click ends the opening; the title menus then take the successor asked for.
+  opening_click(game());
   ASSERT_EQ(game().run_frames(1), 1);
+  ASSERT_EQ(vk::shell_mode, vk::MODE_MENU);
   vk::next_mode = 7;
   vk::bgm_track = 5;
   ASSERT_EQ(game().run_frames(1), 1);
@@ -90,7 +106,7 @@ TEST_F(FlowTest, ModeOutsideTheTableIdlesAndStopsTheMusicUnlessSwitchedOff) {
   EXPECT_EQ(vk::shell_state, 99);
   EXPECT_EQ(vk::step_phase[MAIN_LEVEL], vk::STEP_FREE);
   EXPECT_EQ(vk::bgm_track, -1);
-  EXPECT_EQ(tag(), "op") << "the idle mode leaves the tag alone";
+  EXPECT_EQ(tag(), "me") << "the idle mode leaves the tag alone";
 
   // Each idle frame stops the music again, but never while BGM is off or missing.
   for (uint8_t off : {uint8_t{vk::SOUND_BGM_OFF}, uint8_t{vk::SOUND_BGM_NONE}}) {

@@ -131,6 +131,19 @@ class PhasesTest : public flowtest::WorldTest {
       if (frame(main)) return true;
     return false;
   }
+  // LIST on the bar and its menu closed with the right button; true when the main ended.
+  static bool list_cancelled(void (*main)()) {
+    if (click(main, 170, 8, 3)) return true;
+    EXPECT_TRUE(running(vk::ID_list_menu));
+    mouse(300, 200, 0);
+    if (frame(main)) return true;
+    mouse(300, 200, 2);
+    if (frame(main)) return true;
+    mouse(300, 200, 0);
+    for (int i = 0; i < 3; ++i)
+      if (frame(main)) return true;
+    return false;
+  }
   // Whether a routine is running on some level of the step stack.
   static bool running(int id) {
     for (int level = 0; level < vk::STEP_LEVELS; ++level)
@@ -408,8 +421,8 @@ TEST_F(PhasesTest, PickedObjectsAreServed) {
     SCOPED_TRACE(index);
     vk::picked_kind = 4;
     vk::picked_index = static_cast<int16_t>(index);
-    // LIST: its screen ends at once, and the building's window opens after it.
-    EXPECT_FALSE(click(vk::setup_main, 170, 8, 3));
+    // LIST, closed at once, and the building's window opens after it.
+    EXPECT_FALSE(list_cancelled(vk::setup_main));
     EXPECT_EQ(vk::picked_kind, 0);
     if (index == building) {
       EXPECT_TRUE(running(vk::ID_town_window));
@@ -431,7 +444,7 @@ TEST_F(PhasesTest, PickedObjectsAreServed) {
   ASSERT_GE(troop, 0) << "the map has no troop of another side";
   vk::picked_kind = 1;
   vk::picked_index = static_cast<int16_t>(troop);
-  EXPECT_FALSE(click(vk::vlk_main, 170, 8, 3));
+  EXPECT_FALSE(list_cancelled(vk::vlk_main));
   EXPECT_EQ(vk::picked_kind, 0);
   EXPECT_TRUE(running(vk::ID_troop_window));
   EXPECT_EQ(vk::vlk_state, vk::ML_MENU);

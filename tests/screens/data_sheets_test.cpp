@@ -150,12 +150,12 @@ TEST_F(DataSheets, TypeListSkipsSpecialAndUnusedTypesAndBreaksTiesById) {
     uint8_t order[4];
   } cases[] = {{0, {9, 20, 5, 12}}, {1, {12, 5, 20, 9}}, {2, {9, 12, 5, 20}}};
   for (const auto& k : cases) {
-    vk::unit_list_key = static_cast<int16_t>(k.key);
+    vk::type_list_key = static_cast<int16_t>(k.key);
     ASSERT_EQ(vk::plane_list_sort(list), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(list[i], k.order[i]) << "key " << k.key << " row " << i;
     EXPECT_EQ(list[4], 0);
   }
-  vk::unit_list_key = 0;
+  vk::type_list_key = 0;
 }
 
 }  // namespace

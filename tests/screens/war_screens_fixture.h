@@ -32,6 +32,9 @@ class WarTest : public ::testing::Test {
   static int run_clicking(const std::function<void()>& routine, int max_frames = 60);
   static int count(int x1, int y1, int x2, int y2, int colour);
 
+ protected:
+  static harness::Game& game() { return *game_; }
+
  private:
   static std::unique_ptr<harness::Game> game_;
 };

@@ -75,6 +75,8 @@ bool write_ui_sheets(Kit& kit);
 bool write_map_sheets(Kit& kit);
 bool write_line_sheets(Kit& kit);
 bool write_battle_sheets(Kit& kit);
+// The five opening pictures of vlk_bmp16.
+bool write_opening_pictures(Kit& kit);
 // All 32 sprite sheets of vlk_bmp16.
 bool write_sprite_sheets(Kit& kit);
 

@@ -14,8 +14,8 @@
 
 namespace vk {
 
-int16_t unit_list_key = 0;
-int16_t unit_list_first = 0;
+int16_t type_list_key = 0;
+int16_t type_list_first = 0;
 
 namespace {
 
@@ -25,8 +25,8 @@ constexpr int ITEM_UP = 3, ITEM_DOWN = 4, ITEM_TRACK = 5, ITEM_ROW = 6;
 
 enum : int { LIST_BUILD = 0, LIST_SELECT = 1, LIST_SHEET = 2, LIST_DRAG = 3, LIST_AGAIN = 99 };
 
-uint8_t unit_list[PLANE_TYPES];
-int unit_count = 0;
+uint8_t type_rows[PLANE_TYPES];
+int type_count = 0;
 int list_state = LIST_BUILD;
 int sheet_type = 0;
 // The item clicked last, still in its lit look.
@@ -60,11 +60,11 @@ void rows_draw() {
     const int y = 37 + i * ROW_HEIGHT;
     box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
     box_last_invert();
-    const int n = unit_list_first + i;
+    const int n = type_list_first + i;
     num_draw_right(19, y + 1, n + 1, 3, 8, 15);
     text_last_invert();
-    if (n >= unit_count) continue;
-    const int type = unit_list[n];
+    if (n >= type_count) continue;
+    const int type = type_rows[n];
     const plane_list_rec& p = plane_list[type - 1];
     emblem_draw(23, y, p.nation);
     emblem_redraw();
@@ -75,7 +75,7 @@ void rows_draw() {
     plane_class_draw(31 + last + 3, y, p.roles, p.class_flags, 28, 15, 8);
     text_last_invert();
   }
-  scroll_bar_v_draw(unit_list_first, unit_count, ROWS, window_base + ITEM_TRACK);
+  scroll_bar_v_draw(type_list_first, type_count, ROWS, window_base + ITEM_TRACK);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ int plane_list_sort(uint8_t* list) {
   for (int i = 0; i < count; ++i) {
     int best = i;
     for (int j = i + 1; j < count; ++j)
-      if (sorts_before(list[j], list[best], unit_list_key)) best = j;
+      if (sorts_before(list[j], list[best], type_list_key)) best = j;
     const uint8_t t = list[i];
     list[i] = list[best];
     list[best] = t;
@@ -105,8 +105,8 @@ void unit_data_list() {
   for (;;) {
     switch (list_state) {
       case LIST_BUILD:
-        unit_count = plane_list_sort(unit_list);
-        if (unit_count < unit_list_first + ROWS) unit_list_first = 0;
+        type_count = plane_list_sort(type_rows);
+        if (type_count < type_list_first + ROWS) type_list_first = 0;
         list_header_open();
         window_level_push();
         top_bar_build(window_base, 0, "国別 年代 生産");
@@ -131,28 +131,28 @@ void unit_data_list() {
           return;
         }
         if (r <= 2) {
-          if (r == unit_list_key) {
+          if (r == type_list_key) {
             beep(1);
           } else {
-            unit_list_key = r;
-            unit_count = plane_list_sort(unit_list);
+            type_list_key = r;
+            type_count = plane_list_sort(type_rows);
             rows_draw();
           }
         } else if (r == ITEM_UP) {
-          if (unit_list_first > 0) {
-            --unit_list_first;
+          if (type_list_first > 0) {
+            --type_list_first;
             rows_draw();
           }
         } else if (r == ITEM_DOWN) {
-          if (unit_list_first < unit_count - ROWS) {
-            ++unit_list_first;
+          if (type_list_first < type_count - ROWS) {
+            ++type_list_first;
             rows_draw();
           }
         } else if (r == ITEM_TRACK) {
           list_state = LIST_DRAG;
         } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS &&
-                   unit_list_first + r - ITEM_ROW < unit_count) {
-          sheet_type = unit_list[unit_list_first + r - ITEM_ROW];
+                   type_list_first + r - ITEM_ROW < type_count) {
+          sheet_type = type_rows[type_list_first + r - ITEM_ROW];
           list_state = LIST_SHEET;
         }
         break;
@@ -166,10 +166,10 @@ void unit_data_list() {
       case LIST_DRAG: {
         step_push();
         const int16_t p =
-            view_area_yroll(unit_list_first, unit_count, ROWS, window_base + ITEM_TRACK);
+            view_area_yroll(type_list_first, type_count, ROWS, window_base + ITEM_TRACK);
         if (!step_pop()) return;
-        if (p >= 0 && p != unit_list_first) {
-          unit_list_first = p;
+        if (p >= 0 && p != type_list_first) {
+          type_list_first = p;
           rows_draw();
         }
         list_state = LIST_SELECT;

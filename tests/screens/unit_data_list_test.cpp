@@ -12,7 +12,7 @@
 
 namespace {
 
-class UnitList : public screentest::ScreenTest {
+class UnitDataList : public screentest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
@@ -22,8 +22,8 @@ class UnitList : public screentest::ScreenTest {
     // Two types of the kit's first one: the later-numbered one is older and cheaper.
     add(first, 2, 44, 300, "Later");
     add(first + 1, 1, 40, 100, "Older");
-    vk::unit_list_key = 0;
-    vk::unit_list_first = 0;
+    vk::type_list_key = 0;
+    vk::type_list_first = 0;
   }
   static void add(int type, int nation, int year, int cost, const char* name) {
     vk::plane_list_rec& r = vk::plane_list[type - 1];
@@ -36,7 +36,7 @@ class UnitList : public screentest::ScreenTest {
   int first = 0;
 };
 
-TEST_F(UnitList, SortWordsReorderTheRowsAndARowOpensItsSheet) {
+TEST_F(UnitDataList, SortWordsReorderTheRowsAndARowOpensItsSheet) {
   auto list = [] { vk::unit_data_list(); };
   log_start();
   EXPECT_FALSE(frame(list));
@@ -48,10 +48,10 @@ TEST_F(UnitList, SortWordsReorderTheRowsAndARowOpensItsSheet) {
   // The third word sorts by cost; the word already in force only beeps.
   log_start();
   EXPECT_FALSE(click(list, 28 * 8 + 4, 8, 1));
-  EXPECT_EQ(vk::unit_list_key, 2);
+  EXPECT_EQ(vk::type_list_key, 2);
   EXPECT_EQ(at(31, 37), "Older");
   EXPECT_FALSE(click(list, 28 * 8 + 4, 8, 1));
-  EXPECT_EQ(vk::unit_list_key, 2);
+  EXPECT_EQ(vk::type_list_key, 2);
 
   // The second row is the first type; its sheet covers the list on page 1 until a click.
   EXPECT_FALSE(click(list, 300, 34 + 21 + 10, 1));
@@ -70,7 +70,7 @@ TEST_F(UnitList, SortWordsReorderTheRowsAndARowOpensItsSheet) {
 
   EXPECT_TRUE(click(list, 300, 200, 2));
   EXPECT_EQ(vk::window_base, 0);
-  vk::unit_list_key = 0;
+  vk::type_list_key = 0;
 }
 
 }  // namespace

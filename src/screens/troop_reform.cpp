@@ -1,25 +1,64 @@
-// Re-forming and stationing of troops; the replenishment screens will own these routines.
+// The reserve bookkeeping shared by the UNIT screens and the half-day upkeep: finding a type's
+// reserve entry, adding aircraft to a troop, re-forming an annihilated troop and stationing it.
 #include <algorithm>
 
+#include "screens/replenish.h"
 #include "world/hex.h"
-#include "world/replenish_calls.h"
+#include "world/options.h"
 #include "world/world.h"
 
 namespace vk {
+
+stock_rec* stock_entry_find(int side, int type) {
+  if (side < 1 || side > SIDE_COUNT || type == 0) return nullptr;
+  for (stock_rec& c : side_table[side - 1].stock) {
+    if (c.type == 0) break;
+    if (c.type == type) return &c;
+  }
+  return nullptr;
+}
+
+void troop_planes_add(int index, int n) {
+  if (index < 0 || index >= TROOP_COUNT || n <= 0) return;
+  troop_rec& t = troop_table[index];
+  const int planes = std::min(t.planes + n, TROOP_PLANES_MAX);
+  t.replaced = static_cast<int16_t>(t.replaced + (planes - t.planes));
+  t.planes = static_cast<uint8_t>(planes);
+  for (int i = 0; i < planes; ++i)
+    if (t.hp[i] == 0) t.hp[i] = t.hp_max;
+}
+
+namespace {
+
+bool airport_has_room(const town_rec& b) {
+  for (uint8_t s : b.slots)
+    if (s == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+int airports_room_mark() {
+  const int side = opt_block.player_side;
+  int marked = 0;
+  for (const town_rec& b : town_table) {
+    if (side < 1 || b.code != 8 * side + 30 || !hex_on_map(b.x, b.y)) continue;
+    uint8_t& f = hex_flags[map_index(b.x, b.y)];
+    if (airport_has_room(b)) {
+      f |= HEX_MARK;
+      ++marked;
+    } else {
+      f &= static_cast<uint8_t>(~HEX_MARK);
+    }
+  }
+  return marked;
+}
 
 int troop_reform(int index) {
   if (index < 0 || index >= TROOP_COUNT) return -1;
   troop_rec& src = troop_table[index];
   if (src.side < 1 || src.side > SIDE_COUNT) return -1;
-  side_rec& s = side_table[src.side - 1];
-  stock_rec* e = nullptr;
-  for (stock_rec& c : s.stock) {
-    if (c.type == 0) break;
-    if (c.type == src.type) {
-      e = &c;
-      break;
-    }
-  }
+  stock_rec* e = stock_entry_find(src.side, src.type);
   if (e == nullptr || e->count <= 0) return -1;
   cur_troop_load(index);
   troop_rec& t = cur_troop;
@@ -50,9 +89,7 @@ int troop_airport_assign(int index) {
   for (int i = 0; i < TOWN_COUNT; ++i) {
     const town_rec& b = town_table[i];
     if (b.code != 8 * t.side + 30 || b.owner != t.side) continue;
-    bool free = false;
-    for (uint8_t s : b.slots) free = free || s == 0;
-    if (!free) continue;
+    if (!airport_has_room(b)) continue;
     int d = hex_distance(t.x, t.y, b.x, b.y);
     if (d < best_d) {
       best_d = d;

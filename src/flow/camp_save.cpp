@@ -1,0 +1,170 @@
+// Saving a campaign map: the army of the carry-over file and the world tables into one of the ten
+// CAMPnn.VKM slots, chosen on a one-line-per-slot menu.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/step.h"
+#include "engine/utility.h"
+#include "flow/phase_calls.h"
+#include "flow/save_files.h"
+#include "flow/save_slots.h"
+#include "ui/popup.h"
+#include "ui/text_draw.h"
+#include "ui/window_table.h"
+#include "world/options.h"
+#include "world/world.h"
+
+namespace vk {
+
+camp_slot_rec camp_slots[SAVE_SLOTS];
+
+namespace {
+
+constexpr int MENU_COL = 10, MENU_Y = 100, MENU_WIDTH = 56, MENU_FIRST_Y = 109;
+
+enum CampSaveState : int { CAMP_SAVE_CHOOSE, CAMP_SAVE_WRITTEN, CAMP_SAVE_REFUSED, CAMP_SAVE_END };
+enum CampMenuState : int { CAMP_MENU_OPEN, CAMP_MENU_WAIT };
+
+int camp_save_state = CAMP_SAVE_CHOOSE;
+int camp_save_drive = 0;
+int camp_menu_state = CAMP_MENU_OPEN;
+int camp_menu_drive = 0;
+camp_next_image camp_temp;  // the carry-over file as read
+char camp_save_path[FILE_NAME_LEN];
+
+// One slot's file: its roster and header when the file is whole in either form of a campaign
+// save; false for a free slot.
+bool camp_slot_take(int drive, int number, camp_slot_rec& out) {
+  char name[FILE_NAME_LEN];
+  file_name_make(drive, number, FILE_CAMP, name);
+  const char* path = data_path_make(name);
+  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+  if (fd < 0) return false;
+  struct stat st;
+  camp_roster roster;
+  map_header hdr;
+  uint32_t stamp = 0;
+  bool whole =
+      ::fstat(fd, &st) == 0 && (st.st_size == static_cast<off_t>(sizeof(camp_full_image)) ||
+                                st.st_size == static_cast<off_t>(sizeof(camp_next_image)));
+  bool ok = whole && block_read(fd, &roster, sizeof(roster)) == static_cast<int>(sizeof(roster)) &&
+            roster.title[0] != 0 &&
+            block_read(fd, &hdr, sizeof(hdr)) == static_cast<int>(sizeof(hdr));
+  if (ok) file_date_get(fd, &stamp);
+  ::close(fd);
+  if (!ok) return false;
+  out.camp = roster.camp;
+  out.nation = roster.nation;
+  out.year = static_cast<uint8_t>(stamp >> 25);
+  out.month = static_cast<uint8_t>((stamp >> 21) & 0x0F);
+  out.day = static_cast<uint8_t>((stamp >> 16) & 0x1F);
+  out.hour = static_cast<uint8_t>((stamp >> 11) & 0x1F);
+  out.minute = static_cast<uint8_t>((stamp >> 5) & 0x3F);
+  std::memcpy(out.title, hdr.title, sizeof(out.title));
+  return true;
+}
+
+void camp_slots_read(int drive) {
+  for (int i = 0; i < SAVE_SLOTS; ++i) {
+    camp_slots[i] = camp_slot_rec{};
+    camp_slot_take(drive, i + 1, camp_slots[i]);
+  }
+}
+
+void camp_rows_draw() {
+  for (int i = 0; i < SAVE_SLOTS; ++i) {
+    const camp_slot_rec& s = camp_slots[i];
+    const int y = MENU_FIRST_Y + 19 * i;
+    const int item = window_base + i;
+    if (s.camp == 0) {
+      text_put(20, y, "未 使 用", 9, 15);
+      text_last_item_set(item, 1);
+      continue;
+    }
+    const int nation = s.nation <= NATION_COUNT ? s.nation : 0;
+    text_put(11, y, nation_names[nation], 8, 15);
+    text_last_item_set(item, 1);
+    text_field_put(20, y, s.title, 30, 0, 8, 15);
+    text_last_label_add(item);
+    const int16_t time[5] = {static_cast<int16_t>(s.year + 1980), s.month, s.day, s.hour, s.minute};
+    template_draw_array(50, y, "00-@@-@@ 00:@@", time, 0, 15);
+    text_last_label_add(item);
+  }
+}
+
+}  // namespace
+
+int16_t camp_save_menu(int drive) {
+  step_begin();
+  if (step_enter(ID_camp_save_menu)) {
+    camp_menu_state = CAMP_MENU_OPEN;
+    camp_menu_drive = drive;
+  }
+  if (camp_menu_state == CAMP_MENU_OPEN) {
+    camp_slots_read(camp_menu_drive);
+    menu_box_open(MENU_COL, MENU_Y, MENU_WIDTH, SAVE_SLOTS);
+    camp_rows_draw();
+    camp_menu_state = CAMP_MENU_WAIT;
+  }
+  step_push();
+  const int16_t r = window_menu(-1);
+  if (!step_pop()) return -1;
+  menu_box_close(MENU_COL, MENU_Y, MENU_WIDTH, SAVE_SLOTS);
+  step_end();
+  return r >= 0 && r < SAVE_SLOTS ? r : -1;
+}
+
+int16_t camp_map_save(int drive) {
+  step_begin();
+  if (step_enter(ID_camp_map_save)) {
+    camp_save_drive = drive;
+    // Without the army of the carry-over file there is nothing whole to save.
+    camp_save_state = temp_file_read(camp_temp) < 0 ? CAMP_SAVE_REFUSED : CAMP_SAVE_CHOOSE;
+  }
+  for (;;) {
+    switch (camp_save_state) {
+      case CAMP_SAVE_CHOOSE: {
+        step_push();
+        const int16_t slot = camp_save_menu(camp_save_drive);
+        if (!step_pop()) return -1;
+        if (slot < 0) {
+          step_end();
+          return -1;
+        }
+        file_name_make(camp_save_drive, slot + 1, FILE_CAMP, camp_save_path);
+        // The full form is told from the between-maps form by a side of 1-4 in its roster.
+        const int side = opt_block.player_side;
+        camp_temp.roster.side = static_cast<uint8_t>(side);
+        const bool written = side >= 1 && side <= SIDE_COUNT &&
+                             camp_save_write(camp_save_drive, slot + 1, camp_temp.roster) == 0;
+        camp_save_state = written ? CAMP_SAVE_WRITTEN : CAMP_SAVE_END;
+        break;
+      }
+      case CAMP_SAVE_WRITTEN:
+        step_push();
+        message("セーブできました", 10, 13);
+        if (!step_pop()) return -1;
+        step_end();
+        return 0;
+      case CAMP_SAVE_REFUSED:
+        step_push();
+        error_window("基本ファイルが読めません");
+        if (!step_pop()) return -1;
+        step_end();
+        return -1;
+      default:
+        // The writer replaces the slot only once the whole file is written, so a failure leaves
+        // the old save as it was.
+        step_push();
+        errors_window("マップファイル", camp_save_path, "が書けません");
+        if (!step_pop()) return -1;
+        step_end();
+        return -1;
+    }
+  }
+}
+
+}  // namespace vk

@@ -1,0 +1,234 @@
+// The SAVE screen of a single map: the ten GAMEnn.VKM slots over the main map pane, four rows at
+// a time, each with the saved map's title, dates, terrain and description.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/gamelib.h"
+#include "engine/pages.h"
+#include "engine/step.h"
+#include "engine/utility.h"
+#include "flow/map_thumbnail.h"
+#include "flow/phase_calls.h"
+#include "flow/save_files.h"
+#include "flow/save_slots.h"
+#include "ui/map_view.h"
+#include "ui/panel.h"
+#include "ui/text_draw.h"
+#include "ui/widgets.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/options.h"
+#include "world/search.h"
+#include "world/world.h"
+
+namespace vk {
+
+uint8_t game_slots[SAVE_SLOTS];
+int16_t save_list_first = 0;
+
+namespace {
+
+constexpr int ROWS = 4;
+constexpr int ROW_HEIGHT = 90;
+constexpr int LIST_TOP = 34;
+constexpr int ITEM_UP = 0, ITEM_DOWN = 1, ITEM_TRACK = 2, ITEM_ROW = 3;
+constexpr int FIRST_MAX = SAVE_SLOTS - ROWS;  // the down button stops at the last four
+
+enum SaveListState : int { SAVE_OPEN, SAVE_SELECT, SAVE_DRAG, SAVE_DONE, SAVE_FAILED };
+
+int save_state = SAVE_OPEN;
+int save_drive_arg = 0;
+
+// A game file is whole only at its exact length; the file is opened with its size checked.
+int game_file_open(int drive, int number) {
+  char name[FILE_NAME_LEN];
+  file_name_make(drive, number, FILE_GAME, name);
+  const char* path = data_path_make(name);
+  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || st.st_size != static_cast<off_t>(sizeof(game_file_image))) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The list leaves the main pane to the map again; the terrain previews borrowed the search map.
+void list_close() {
+  window_level_pop();
+  map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, 0);
+  search_map_update(0);
+  map_pane_redraw();
+}
+
+void rows_draw() {
+  scroll_bar_v_draw(save_list_first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
+  save_slot_list_draw(save_drive_arg, save_list_first, game_slots);
+}
+
+void free_slot_cross(int x1, int y1, int x2, int y2, int colour) {
+  rect_draw(x1, y1, x2, y2, colour);
+  line_draw(x1, y1, x2, y2, colour);
+  line_draw(x2, y1, x1, y2, colour);
+}
+
+void used_slot_draw(int drive, int number, int y) {
+  uint32_t stamp = 0;
+  if (save_header_read(drive, number, &stamp) != 0) {
+    text_put(27, y + 1, "マップ読み込み失敗", 2, 10);
+    text_last_invert();
+    return;
+  }
+  const map_header& h = file_hdr;
+  text_field_put(27, y + 2, h.title, 30, 0, 0, 15);
+  text_last_invert();
+  const int16_t dates[6] = {static_cast<int16_t>(h.start_year + 1900), h.start_month, h.start_day,
+                            static_cast<int16_t>(h.year + 1900),       h.month,       h.day};
+  template_draw_array(57, y + 2, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, 7);
+  text8_last_invert();
+  const int16_t time[5] = {
+      static_cast<int16_t>((stamp >> 25) + 1980), static_cast<int16_t>((stamp >> 21) & 0x0F),
+      static_cast<int16_t>((stamp >> 16) & 0x1F), static_cast<int16_t>((stamp >> 11) & 0x1F),
+      static_cast<int16_t>((stamp >> 5) & 0x3F)};
+  template_draw_array(57, y + 10, "0000-@@-@@ 00:@@", time, TEXT_SMALL_FONT, 15);
+  text8_last_invert();
+  map_thumbnail_draw(19, y + 18, search_map);
+  for (int j = 0; j < 4; ++j) {
+    if (h.desc[j][0] == 0) continue;
+    text_field_put(28, y + 18 + 18 * j, h.desc[j], sizeof(h.desc[j]), 0, 0, 7);
+    text_last_invert();
+  }
+}
+
+}  // namespace
+
+void game_slots_read(int drive) {
+  for (int i = 0; i < SAVE_SLOTS; ++i) {
+    game_slots[i] = 0;
+    int fd = game_file_open(drive, i + 1);
+    if (fd < 0) continue;
+    uint8_t first = 255;
+    block_read(fd, &first, 1);
+    ::close(fd);
+    if (first != 0) game_slots[i] = static_cast<uint8_t>(i + 1);
+  }
+}
+
+int save_header_read(int drive, int number, uint32_t* stamp) {
+  if (number < 1 || number > SAVE_SLOTS) return -1;
+  int fd = game_file_open(drive, number);
+  if (fd < 0) return -1;
+  map_header hdr;
+  bool ok = block_read(fd, &hdr, sizeof(hdr)) == static_cast<int>(sizeof(hdr)) &&
+            block_read(fd, search_map, MAP_CELLS) == MAP_CELLS;
+  file_date_get(fd, stamp);
+  ::close(fd);
+  if (!ok) return -1;
+  file_hdr = hdr;
+  return 0;
+}
+
+void save_slot_list_draw(int drive, int first, const uint8_t* table) {
+  for (int r = 0; r < ROWS; ++r) {
+    const int i = first + r;
+    const int y = LIST_TOP + ROW_HEIGHT * r;
+    box_fill_xy(145, y + 2, 630, y + ROW_HEIGHT - 2, 0);
+    box_last_invert();
+    if (i < 0 || i >= SAVE_SLOTS) continue;
+    template_draw(19, y + 2, "GAME@@", 0, 15, i + 1, 0, 0, 0);
+    text_last_invert();
+    thumb_slot = static_cast<int16_t>(r);
+    if (table[i] == 0) {
+      free_slot_cross(153, y + 18, 217, y + 82, 7);
+      draw_page_work(1);
+      free_slot_cross(153, y + 18, 217, y + 82, 8);
+      draw_page_work(0);
+    } else {
+      used_slot_draw(drive, i + 1, y);
+    }
+  }
+}
+
+int16_t drive_select(int, int) {
+  return opt_block.map_drive;
+}
+
+int16_t map_save(int drive) {
+  step_begin();
+  if (step_enter(ID_map_save)) {
+    save_state = SAVE_OPEN;
+    save_drive_arg = drive;
+  }
+  for (;;) {
+    switch (save_state) {
+      case SAVE_OPEN:
+        game_slots_read(save_drive_arg);
+        list_pane_open(ROWS, ROW_HEIGHT);
+        save_list_first = 0;
+        rows_draw();
+        save_state = SAVE_SELECT;
+        break;
+      case SAVE_SELECT: {
+        step_push();
+        const int16_t r = window_menu(-1);
+        if (!step_pop()) return -1;
+        if (r < 0) {
+          list_close();
+          step_end();
+          return -1;
+        }
+        if (r == ITEM_UP) {
+          save_list_first =
+              static_cast<int16_t>(save_list_first >= ROWS ? save_list_first - ROWS : 0);
+          rows_draw();
+        } else if (r == ITEM_DOWN) {
+          if (save_list_first < FIRST_MAX)
+            save_list_first = static_cast<int16_t>(std::min(save_list_first + ROWS, FIRST_MAX));
+          rows_draw();
+        } else if (r == ITEM_TRACK) {
+          save_state = SAVE_DRAG;
+        } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS) {
+          const int slot = save_list_first + r - ITEM_ROW;
+          save_state = game_save_write(save_drive_arg, slot + 1) == 0 ? SAVE_DONE : SAVE_FAILED;
+        }
+        break;
+      }
+      case SAVE_DRAG: {
+        step_push();
+        const int16_t p =
+            view_area_yroll(save_list_first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
+        if (!step_pop()) return -1;
+        if (p >= 0 && p != save_list_first) {
+          save_list_first = p;
+          rows_draw();
+        }
+        save_state = SAVE_SELECT;
+        break;
+      }
+      case SAVE_FAILED:
+        step_push();
+        message("セーブ失敗しました", 50, 14);
+        if (!step_pop()) return -1;
+        // The slot that failed is shown as it is now; the list stays for another try.
+        game_slots_read(save_drive_arg);
+        rows_draw();
+        save_state = SAVE_SELECT;
+        break;
+      default:
+        step_push();
+        message("セーブできました", 10, 13);
+        if (!step_pop()) return -1;
+        opt_block.save_drive = static_cast<uint8_t>(save_drive_arg);
+        ui_flags |= UI_BREAK;
+        list_close();
+        step_end();
+        return 0;
+    }
+  }
+}
+
+}  // namespace vk

@@ -1,0 +1,48 @@
+// The ten saved-game slots and the ten campaign-save slots, as the save screens show them. A slot
+// counts as used only when its file is whole: a file of another length is shown free and can be
+// written over.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "flow/game_files.h"
+
+namespace vk {
+
+// Slot i holds i + 1 when GAMEnn.VKM (nn = i + 1) is in use, else 0.
+extern uint8_t game_slots[SAVE_SLOTS];
+// The slot in the save list's first row.
+extern int16_t save_list_first;
+
+#pragma pack(push, 1)
+struct camp_slot_rec {
+  uint8_t camp;  // campaign number; 0 = free
+  uint8_t nation;
+  uint8_t year;  // the file time: years since 1980
+  uint8_t month;
+  uint8_t day;
+  uint8_t hour;
+  uint8_t minute;
+  uint8_t reserved7;
+  char title[32];  // the saved map's title
+};
+#pragma pack(pop)
+static_assert(sizeof(camp_slot_rec) == 40);
+static_assert(offsetof(camp_slot_rec, nation) == 1 && offsetof(camp_slot_rec, year) == 2);
+static_assert(offsetof(camp_slot_rec, month) == 3 && offsetof(camp_slot_rec, day) == 4);
+static_assert(offsetof(camp_slot_rec, hour) == 5 && offsetof(camp_slot_rec, minute) == 6);
+static_assert(offsetof(camp_slot_rec, reserved7) == 7 && offsetof(camp_slot_rec, title) == 8);
+
+extern camp_slot_rec camp_slots[SAVE_SLOTS];
+
+// Rebuilds game_slots from the files.
+void game_slots_read(int drive);
+// The four rows of the save list from slot `first` on.
+void save_slot_list_draw(int drive, int first, const uint8_t* table);
+// The header of GAMEnn.VKM into file_hdr and its terrain into the scratch grid search_map, with
+// the file's date stamp; 0, or -1 when the file is missing or not whole.
+int save_header_read(int drive, int number, uint32_t* stamp);
+// The campaign-save slot menu (step routine): the slot 0-9 chosen, or -1.
+int16_t camp_save_menu(int drive);
+
+}  // namespace vk

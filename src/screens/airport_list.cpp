@@ -1,0 +1,100 @@
+// The player's airports with their strength, place and the four troops stationed at each; a row
+// hands the airport to the command bar for its window.
+#include "engine/gamelib.h"
+#include "engine/step.h"
+#include "screens/list_pane.h"
+#include "screens/lists.h"
+#include "ui/popup.h"
+#include "ui/screen_calls.h"
+#include "ui/text_draw.h"
+#include "ui/widgets.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/options.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int ROWS = 9;
+constexpr int ROW_HEIGHT = 40;
+
+enum : int { AL_BUILD = 0, AL_EMPTY = 1, AL_SELECT = 2 };
+
+uint8_t rows[TOWN_LIST_MAX];
+list_pane_ctl pane;
+int al_state = AL_BUILD;
+
+void rows_draw() {
+  for (int i = 0; i < ROWS; ++i) {
+    const int top = 34 + ROW_HEIGHT * i;
+    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
+    box_last_invert();
+    const int n = pane.first + i;
+    if (n >= pane.count) continue;
+    const town_rec& a = town_table[rows[n] - 1];
+    tile_icon_draw(19, top + 4, a.code);
+    tile_icon_show();
+    template_draw(22, top + 3, "000 X00､Y00", 8, 15, a.strength, a.x - 1, a.y - 1, 0);
+    text_last_invert();
+    for (int k = 0; k < 4; ++k) {
+      const int slot = a.slots[k];
+      if (slot == 0 || slot > TROOP_COUNT) continue;
+      const troop_rec& t = troop_table[slot - 1];
+      const int col = 19 + 15 * k;
+      icon_draw(col, top + 21, t.icon, t.side);
+      icon_last_invert();
+      text_field_put(col + 3, top + 21, t.type_name, 12, 0, 8, 15);
+      text_last_invert();
+    }
+  }
+  scroll_bar_v_draw(pane.first, pane.count, ROWS, window_base + 2);
+}
+
+}  // namespace
+
+int16_t airport_list() {
+  step_begin();
+  if (step_enter(ID_airport_list)) al_state = AL_BUILD;
+  for (;;) {
+    switch (al_state) {
+      case AL_BUILD: {
+        int count = 0;
+        for (int i = 0; i < TOWN_COUNT && count < TOWN_LIST_MAX; ++i)
+          if (town_table[i].code == opt_block.player_side * 8 + 30)
+            rows[count++] = static_cast<uint8_t>(i + 1);
+        if (count == 0) {
+          al_state = AL_EMPTY;
+          break;
+        }
+        list_pane_start(pane, count, ROWS, ROW_HEIGHT);
+        rows_draw();
+        al_state = AL_SELECT;
+        break;
+      }
+      case AL_EMPTY:
+        step_push();
+        error_window("味方空港は、ありません");
+        if (!step_pop()) return -1;
+        step_end();
+        return -1;
+      default: {
+        const int n = list_pane_select(pane, rows_draw);
+        if (n == LIST_PANE_PENDING) return -1;
+        if (n == LIST_PANE_CLOSED) {
+          step_end();
+          return -1;
+        }
+        picked_kind = 4;
+        picked_index = static_cast<int16_t>(rows[n] - 1);
+        ui_flags = UI_BREAK;
+        list_pane_close();
+        step_end();
+        return 0;
+      }
+    }
+  }
+}
+
+}  // namespace vk

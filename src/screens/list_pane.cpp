@@ -1,0 +1,105 @@
+// The shared selection of the list panes over the main map.
+#include "screens/list_pane.h"
+
+#include "engine/step.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/widgets.h"
+#include "ui/window_table.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int ITEM_UP = 0, ITEM_DOWN = 1, ITEM_TRACK = 2, ITEM_ROW = 3;
+
+}  // namespace
+
+void list_pane_start(list_pane_ctl& c, int count, int rows, int height) {
+  c.first = 0;
+  c.count = count;
+  c.rows = rows;
+  c.drag = false;
+  list_pane_open(rows, height);
+}
+
+int list_pane_select(list_pane_ctl& c, void (*draw)()) {
+  if (c.drag) {
+    step_push();
+    const int16_t p = view_area_yroll(c.first, c.count, c.rows, window_base + ITEM_TRACK);
+    if (!step_pop()) return LIST_PANE_PENDING;
+    c.drag = false;
+    if (p >= 0 && p != c.first) {
+      c.first = p;
+      draw();
+    }
+    return LIST_PANE_PENDING;
+  }
+  step_push();
+  const int16_t r = window_menu(-1);
+  if (!step_pop()) return LIST_PANE_PENDING;
+  if (r < 0) {
+    list_pane_close();
+    return LIST_PANE_CLOSED;
+  }
+  if (r == ITEM_UP || r == ITEM_DOWN) {
+    if (r == ITEM_UP && c.first > 0) --c.first;
+    if (r == ITEM_DOWN && c.first < c.count - c.rows) ++c.first;
+    draw();
+  } else if (r == ITEM_TRACK) {
+    c.drag = true;
+  } else if (r >= ITEM_ROW && r < ITEM_ROW + c.rows && c.first + r - ITEM_ROW < c.count) {
+    return c.first + r - ITEM_ROW;
+  }
+  return LIST_PANE_PENDING;
+}
+
+void list_window_start(list_pane_ctl& c, int count, int col, int y, int width, int rows) {
+  c.count = count;
+  c.rows = rows;
+  c.drag = false;
+  if (c.first >= count) c.first = 0;
+  spare_list_open(col, y, width, rows);
+}
+
+int list_window_select(list_pane_ctl& c, void (*draw)(), int col, int y, int width) {
+  enum : int { W_TRACK = 0, W_UP = 1, W_UP10 = 2, W_DOWN10 = 3, W_DOWN = 4, W_ROW = 5 };
+  int first = c.first;
+  if (c.drag) {
+    step_push();
+    const int16_t p = view_area_yroll(c.first, c.count, c.rows, window_base + W_TRACK);
+    if (!step_pop()) return LIST_PANE_PENDING;
+    c.drag = false;
+    if (p >= 0) first = p;
+  } else {
+    step_push();
+    const int16_t r = window_menu(-1);
+    if (!step_pop()) return LIST_PANE_PENDING;
+    if (r < 0) {
+      spare_list_close(col, y, width, c.rows);
+      return LIST_PANE_CLOSED;
+    }
+    if (r == W_TRACK) {
+      c.drag = true;
+    } else if (r < W_ROW) {
+      first += r == W_UP ? -1 : r == W_UP10 ? -10 : r == W_DOWN10 ? 10 : 1;
+    } else if (c.first + r - W_ROW < c.count) {
+      return c.first + r - W_ROW;
+    }
+  }
+  if (first > c.count - c.rows) first = c.count - c.rows;
+  if (first < 0) first = 0;
+  if (first != c.first) {
+    c.first = first;
+    draw();
+  }
+  return LIST_PANE_PENDING;
+}
+
+void list_pane_close() {
+  window_level_pop();
+  map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);
+  map_pane_redraw();
+}
+
+}  // namespace vk

@@ -1,0 +1,234 @@
+// The enemy troops the player's side has spotted: a list of identified troops and radar
+// contacts; a row opens the troop's window over a copy of the map, and the list is still there
+// behind it afterwards.
+#include "engine/gamelib.h"
+#include "engine/pages.h"
+#include "engine/step.h"
+#include "engine/ui_calls.h"
+#include "screens/lists.h"
+#include "ui/map_view.h"
+#include "ui/popup.h"
+#include "ui/screen_calls.h"
+#include "ui/text_draw.h"
+#include "ui/widgets.h"
+#include "ui/window_table.h"
+#include "world/emblem.h"
+#include "world/options.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int ROWS = 17;
+constexpr int ROW_HEIGHT = 21;
+constexpr int ITEM_UP = 0, ITEM_DOWN = 1, ITEM_TRACK = 2, ITEM_ROW = 3;
+
+enum : int {
+  UN_BUILD = 0,
+  UN_EMPTY = 1,
+  UN_SELECT = 2,
+  UN_WINDOW = 3,
+  UN_UFO = 5,
+  UN_DRAG = 6,
+  UN_AGAIN = 99,
+};
+
+uint8_t rows[TROOP_LIST_MAX];
+int row_count = 0;
+int un_state = UN_BUILD;
+int un_first = 0;
+int un_troop = 0;
+int w2_state = 0;
+int w2_troop = 0;
+
+bool search_off() {
+  return (opt_block.map_options & MAP_SEARCH_OFF) != 0;
+}
+
+bool identified(const troop_rec& t) {
+  return search_off() || (t.seen & player_mask_seen) != 0;
+}
+
+int nation_of(int side) {
+  return side >= 1 && side <= SIDE_COUNT ? side_table[side - 1].nation : 0;
+}
+
+void rows_draw() {
+  for (int i = 0; i < ROWS; ++i) {
+    const int top = 34 + ROW_HEIGHT * i;
+    const int y = 37 + ROW_HEIGHT * i;
+    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
+    box_last_invert();
+    const int n = un_first + i;
+    num_draw_right(18, y + 1, n + 1, 3, 8, 15);
+    text_last_invert();
+    if (n >= row_count) continue;
+    const troop_rec& t = troop_table[rows[n] - 1];
+    if (identified(t)) {
+      icon_draw(23, y, t.icon, t.side);
+      icon_last_invert();
+      emblem_draw(26, y, nation_of(t.side));
+      emblem_redraw();
+      text_field_put(30, y, t.type_name, 16, 0, 8, 15);
+      text_last_invert();
+      template_draw(46, y, "00u X00,Y00", 8, 15, t.planes, t.x - 1, t.y - 1, 0);
+      text_last_invert();
+      text_field_put(58, y, t.name, 16, 0, 8, 15);
+      text_last_invert();
+    } else {
+      icon_draw(23, y, 0, 0);
+      icon_last_invert();
+      rect_draw(26 * 8, y, 26 * 8 + 23, y + 15, 15);
+      draw_page_work(1);
+      rect_redraw_inverse();
+      draw_page_work(0);
+      text_put(30, y, "未確認機", 8, 15);
+      text_last_invert();
+      template_draw(46, y, "??u X00,Y00", 8, 15, t.x - 1, t.y - 1, 0, 0);
+      text_last_invert();
+    }
+  }
+  scroll_bar_v_draw(un_first, row_count, ROWS, window_base + ITEM_TRACK);
+}
+
+void list_close() {
+  window_level_pop();
+  map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);
+  map_pane_redraw();
+  step_end();
+}
+
+}  // namespace
+
+int spotted_list_build(uint8_t* list) {
+  for (int i = 0; i < TROOP_LIST_MAX; ++i) list[i] = 0;
+  const int side = opt_block.player_side;
+  int count = 0;
+  for (int i = 0; i < TROOP_COUNT && count < TROOP_LIST_MAX; ++i) {
+    const troop_rec& t = troop_table[i];
+    if (t.side == 0 || t.side == side || t.alt == 0 || t.planes == 0) continue;
+    if (!search_off() && (t.seen & player_mask_both) == 0) continue;
+    list[count++] = static_cast<uint8_t>(i + 1);
+  }
+  return count;
+}
+
+void ununit_list() {
+  step_begin();
+  if (step_enter(ID_ununit_list)) un_state = UN_BUILD;
+  for (;;) {
+    switch (un_state) {
+      case UN_BUILD:
+        if (opt_block.player_side == 0) {
+          step_end();
+          return;
+        }
+        row_count = spotted_list_build(rows);
+        if (row_count == 0) {
+          un_state = UN_EMPTY;
+          break;
+        }
+        un_first = 0;
+        list_pane_open(ROWS, ROW_HEIGHT);
+        rows_draw();
+        un_state = UN_SELECT;
+        break;
+      case UN_EMPTY:
+        step_push();
+        error_window("現在、発見部隊はいません");
+        if (!step_pop()) return;
+        step_end();
+        return;
+      case UN_SELECT: {
+        step_push();
+        const int16_t r = window_menu(-1);
+        if (!step_pop()) return;
+        if (r < 0) {
+          list_close();
+          return;
+        }
+        if (r == ITEM_UP || r == ITEM_DOWN) {
+          if (r == ITEM_UP && un_first > 0) --un_first;
+          if (r == ITEM_DOWN && un_first < row_count - ROWS) ++un_first;
+          rows_draw();
+        } else if (r == ITEM_TRACK) {
+          un_state = UN_DRAG;
+        } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS && un_first + r - ITEM_ROW < row_count) {
+          un_troop = rows[un_first + r - ITEM_ROW] - 1;
+          if (troop_table[un_troop].x == -1) break;
+          page_copy(0);
+          pages_set(1);
+          window_level_push();
+          map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);
+          map_pane_redraw();
+          un_state = identified(troop_table[un_troop]) ? UN_WINDOW : UN_UFO;
+        }
+        break;
+      }
+      case UN_WINDOW:
+      case UN_UFO:
+        step_push();
+        if (un_state == UN_WINDOW)
+          troop_window2(un_troop);
+        else
+          ufo_window(un_troop);
+        if (!step_pop()) return;
+        window_level_pop();
+        pages_set(0);
+        un_state = UN_SELECT;
+        break;
+      case UN_DRAG: {
+        step_push();
+        const int16_t p = view_area_yroll(un_first, row_count, ROWS, window_base + ITEM_TRACK);
+        if (!step_pop()) return;
+        if (p >= 0 && p != un_first) {
+          un_first = p;
+          rows_draw();
+        }
+        un_state = UN_SELECT;
+        break;
+      }
+      default: un_state = UN_SELECT; break;
+    }
+  }
+}
+
+void troop_window2(int index) {
+  step_begin();
+  if (step_enter(ID_troop_window2)) {
+    w2_troop = index;
+    w2_state = 0;
+    if (index < 0 || index >= TROOP_COUNT || troop_table[index].x == -1) {
+      step_end();
+      return;
+    }
+  }
+  if (w2_state == 0) {
+    const troop_rec& t = troop_table[w2_troop];
+    int c = t.x, w = t.y, save_col = 0, save_y = 0, width = 22, height = 90;
+    map_window_open(&c, &w, &save_col, &save_y, &width, &height, 1);
+    c += 1;
+    w += 8;
+    const int nation = nation_of(t.side);
+    if (nation != 0) {
+      emblem_draw(c, w, nation);
+      text_put(c + 4, w, nation_names[nation <= NATION_COUNT ? nation : 0], 8, 15);
+    }
+    icon_draw(c + 1, w + 20, t.icon, t.side);
+    window_rect_set(window_base, (c + 1) * 8, w + 20, (c + 1) * 8 + 15, w + 35);
+    text_field_put(c + 4, w + 20, t.type_name, 16, 0, 8, 15);
+    text_field_put(c + 4, w + 39, t.name, 16, 0, 8, 15);
+    template_draw(c + 4, w + 57, "00u Lv00 00R ", 8, 15, t.planes, t.level, t.radar, 0);
+    template_draw(c + 4, w + 75, "X00,Y00", 8, 15, t.x - 1, t.y - 1, 0, 0);
+    text_put(c + 12, w + 75, alt_names[t.alt >= 0 && t.alt <= 4 ? t.alt : 0], 8, 15);
+    w2_state = 1;
+  }
+  step_push();
+  def_time_mouse_key(0);
+  if (!step_pop()) return;
+  popup_restore();
+  step_end();
+}
+
+}  // namespace vk

@@ -1,0 +1,209 @@
+// The SAVE command of the planning bar on a map of the data kit: the saved-game list and its
+// slots, a game saved and read back, and the campaign save with and without the carry-over file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "autoplay.h"
+#include "engine/pages.h"
+#include "engine/shell.h"
+#include "engine/step.h"
+#include "engine/video.h"
+#include "flow/base_data.h"
+#include "flow/game_files.h"
+#include "flow/mains.h"
+#include "flow/map_init.h"
+#include "flow/mode_loop.h"
+#include "flow/phases.h"
+#include "flow/save_files.h"
+#include "flow/save_slots.h"
+#include "harness/harness.h"
+#include "ui/map_view.h"
+#include "ui/screen_calls.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/world.h"
+#include "world_fixture.h"
+
+namespace {
+
+using flowtest::run_step;
+
+constexpr int SAVE_ENTRY = 15;  // the bar's SAVE word
+
+class SaveScreensTest : public flowtest::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    ASSERT_EQ(vk::base_data_load(), 0);
+    ASSERT_GT(vk::file_numbers_find(vk::FILE_MAP), 0);
+    ASSERT_EQ(vk::scenario_file_take(0, 0), 0);
+    ASSERT_EQ(run_step([] { return vk::map_data_init(); }, 20000), 0);
+    for (int s = 1; s <= vk::SIDE_COUNT; ++s)
+      if (vk::side_table[s - 1].nation != 0) {
+        // The side the player took, as the side choice leaves it.
+        vk::opt_block.player_side = static_cast<int8_t>(s);
+        vk::side_table[s - 1].control = 1;
+        break;
+      }
+    vk::player_masks_update();
+    vk::opt_block.order_flags |= vk::ORDERS_AUTO | vk::REFILL_AUTO;
+    vk::app_active = 1;
+    vk::next_mode = 0;
+    vk::ui_flags = 0;
+    std::memcpy(vk::opt_block.mode_tag, "su", 2);
+    for (int i = 0; i < 5000 && vk::setup_state != vk::SU_BAR; ++i) {
+      ASSERT_FALSE(frame());
+      // A window of the upkeep waits for a click, as a player reading it gives.
+      harness::mouse_latch(300, 200, i % 50 == 49 ? 1 : 0);
+    }
+    ASSERT_EQ(vk::setup_state, vk::SU_BAR);
+    idle(3);
+  }
+
+  static bool frame() {
+    vk::run_again = 0;
+    vk::step_push();
+    vk::setup_main();
+    return vk::step_pop() != 0;
+  }
+  static void idle(int frames, int x = 300, int y = 200) {
+    harness::mouse_latch(x, y, 0);
+    for (int i = 0; i < frames; ++i) ASSERT_FALSE(frame());
+  }
+  // A press and release at (x, y), then a few frames for what it opens.
+  static void click(int x, int y, int buttons = 1) {
+    idle(1, x, y);
+    harness::mouse_latch(x, y, buttons);
+    ASSERT_FALSE(frame());
+    idle(3, x, y);
+  }
+  static bool running(int id) {
+    for (int level = 0; level < vk::STEP_LEVELS; ++level)
+      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
+    return false;
+  }
+  static void save_click() {
+    const vk::window_rect_rec& r = vk::window_table[SAVE_ENTRY];
+    click((r.x1 + r.x2) / 2, 8);
+  }
+  static int row_y(int row) { return 34 + 90 * row + 45; }
+  // Frames until the save screens are gone, clicking the messages away as a player does.
+  static void save_finish() {
+    for (int i = 0; i < 400 && (running(vk::ID_map_save) || running(vk::ID_camp_map_save)); ++i) {
+      harness::mouse_latch(300, 200, i % 20 == 19 ? 1 : 0);
+      ASSERT_FALSE(frame());
+    }
+    EXPECT_FALSE(running(vk::ID_map_save) || running(vk::ID_camp_map_save));
+  }
+  std::string next_file(const char* name) const { return path(std::string("NEXT/") + name); }
+  bool exists(const char* name) const { return std::filesystem::exists(next_file(name)); }
+  int files_named(const char* prefix) const {
+    int n = 0;
+    if (!std::filesystem::exists(path("NEXT"))) return 0;
+    for (const auto& e : std::filesystem::directory_iterator(path("NEXT")))
+      n += e.path().filename().string().rfind(prefix, 0) == 0;
+    return n;
+  }
+  // The page as the player sees it, when VK_SHOT_DIR names a folder.
+  void shot(const char* name) {
+    const char* dir = std::getenv("VK_SHOT_DIR");
+    if (!dir) return;
+    vk::show_page = vk::lpBackBufferP0;
+    vk::compose_and_present();
+    EXPECT_TRUE(game().backend().dump_frame((std::string(dir) + "/" + name + ".png").c_str()));
+  }
+};
+
+TEST_F(SaveScreensTest, DownButtonStopsAtTheLastFourSlots) {
+  save_click();
+  ASSERT_TRUE(running(vk::ID_map_save));
+  EXPECT_EQ(vk::save_list_first, 0);
+  const int expected[] = {4, 6, 6};
+  for (int first : expected) {
+    click(135, 378);
+    EXPECT_EQ(vk::save_list_first, first);
+  }
+  click(135, 48);
+  EXPECT_EQ(vk::save_list_first, 2);
+  click(135, 48);
+  EXPECT_EQ(vk::save_list_first, 0);
+  // Cancelled: nothing written.
+  click(300, 200, 2);
+  save_finish();
+  EXPECT_EQ(files_named("GAME"), 0);
+}
+
+TEST_F(SaveScreensTest, SavedGameReadsBackAsTheSameWorld) {
+  // A slot whose first byte is 0 and a slot left short by a failed copy are both free.
+  std::filesystem::create_directories(path("NEXT"));
+  flowtest::file_write(next_file("GAME02.VKM"),
+                       std::vector<uint8_t>(sizeof(vk::game_file_image), 0));
+  flowtest::file_write(next_file("GAME01.VKM"), std::vector<uint8_t>(1000, 7));
+  vk::game_slots_read(0);
+  for (int i = 0; i < vk::SAVE_SLOTS; ++i) EXPECT_EQ(vk::game_slots[i], 0) << i;
+
+  save_click();
+  shot("save_list_free");
+  click(300, row_y(1));
+  save_finish();
+  EXPECT_TRUE(vk::ui_flags & vk::UI_BREAK);
+  EXPECT_EQ(std::filesystem::file_size(next_file("GAME02.VKM")), sizeof(vk::game_file_image));
+  EXPECT_EQ(std::filesystem::file_size(next_file("GAME01.VKM")), 1000u);
+  EXPECT_EQ(files_named("CAMP"), 0) << "a single-map save never touches the campaign slots";
+  vk::game_slots_read(0);
+  EXPECT_EQ(vk::game_slots[1], 2);
+  EXPECT_EQ(vk::game_slots[0], 0);
+
+  // The list shows the saved game in its row.
+  idle(2);
+  save_click();
+  idle(2, 300, row_y(1));  // the row under the mouse lights up
+  shot("save_list_used");
+  click(300, 200, 2);
+  save_finish();
+
+  // Loaded afresh, as the title menus do once the planning phase is left.
+  const uint32_t saved = autoplay::world_hash();
+  vk::step_reset();
+  vk::world_tables_clear();
+  ASSERT_NE(autoplay::world_hash(), saved);
+  // The load list offers every file with a first byte; the saved game is the second.
+  ASSERT_EQ(vk::file_numbers_find(vk::FILE_GAME), 2);
+  ASSERT_EQ(vk::file_number_at(1), 2);
+  uint32_t stamp = 0;
+  ASSERT_EQ(run_step([&] { return vk::game_data_load(0, 1, vk::FILE_GAME, &stamp); }, 100), 0);
+  EXPECT_EQ(autoplay::world_hash(), saved);
+}
+
+TEST_F(SaveScreensTest, CampaignSaveNeedsTheCarryOverFile) {
+  vk::map_hdr.camp = 1;
+  std::filesystem::remove(path("NEXT/TEMP.VKM"));
+  save_click();
+  save_finish();
+  EXPECT_EQ(files_named("CAMP"), 0);
+  EXPECT_EQ(files_named("GAME"), 0);
+
+  vk::camp_roster roster{};
+  std::strcpy(roster.title, "Test campaign");
+  roster.camp = 1;
+  roster.nation = 1;
+  ASSERT_EQ(vk::roster_file_write(roster), 0);
+  save_click();
+  ASSERT_TRUE(running(vk::ID_camp_save_menu));
+  shot("camp_save_menu");
+  click(300, 109 + 19 * 3 + 8);
+  save_finish();
+  static vk::camp_full_image full;
+  static vk::camp_next_image next;
+  ASSERT_EQ(vk::camp_file_read(4, full, next, nullptr), vk::CAMP_FORM_FULL);
+  EXPECT_EQ(full.roster.side, vk::opt_block.player_side);
+  EXPECT_STREQ(full.roster.title, "Test campaign");
+  EXPECT_EQ(files_named("CAMP"), 1);
+  EXPECT_EQ(files_named("GAME"), 0) << "a campaign save never touches the saved-game slots";
+}
+
+}  // namespace
