@@ -5,12 +5,12 @@
 
 #include "engine/hooks.h"
 #include "engine/step.h"
-#include "flow/camp_calls.h"
 #include "flow/camp_progress.h"
 #include "flow/flow_seams.h"
 #include "flow/game_files.h"
 #include "flow/phase_calls.h"
 #include "flow/save_files.h"
+#include "flow/save_slots.h"
 #include "ui/common_menus.h"
 #include "ui/text_draw.h"
 #include "world/options.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/step.h"
-#include "flow/camp_calls.h"
 #include "flow/camp_script.h"
 #include "flow/campaign.h"
 #include "flow/flow_seams.h"
@@ -12,6 +11,9 @@
 #include "flow/map_init.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
+#include "flow/save_slots.h"
+#include "flow/setup_menus.h"
+#include "flow/title.h"
 #include "ui/map_nav.h"
 #include "ui/map_view.h"
 #include "ui/panel.h"

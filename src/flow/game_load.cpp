@@ -7,6 +7,7 @@
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
 #include "world/world.h"
+#include "world/world_invariants.h"
 
 namespace vk {
 
@@ -23,8 +24,23 @@ union {
 } loaded;
 camp_next_image loaded_next;
 
+// What the world held before a file was taken, for a file refused after it was put in place.
+game_file_image previous_world;
+int8_t previous_side = 0;
+int16_t previous_troop = -1;
+
+void world_restore() {
+  game_image_put(previous_world);
+  opt_block.player_side = previous_side;
+  cur_troop_index = previous_troop;
+  player_masks_update();
+}
+
 // The world takes a checked image whole.
 void world_take(const game_file_image& g) {
+  game_image_take(previous_world);
+  previous_side = opt_block.player_side;
+  previous_troop = static_cast<int16_t>(cur_troop_index);
   game_image_put(g);
   cur_troop_index = -1;
   opt_block.player_side = 0;
@@ -64,6 +80,13 @@ int16_t game_data_load(int drive, int position, int kind, uint32_t* stamp) {
     } else if (kind == FILE_GAME) {
       got = game_file_read(number, loaded.game, stamp);
       if (got == FILE_READ_OK) world_take(loaded.game);
+    }
+    // A file whose tables contradict one another (a slot naming a troop of another airport, a
+    // hex that shows a troop nobody has) would break the game from its first tick: it is refused
+    // like a damaged file, and the world goes back to what it was.
+    if (got >= 0 && !world_invariants_check().empty()) {
+      world_restore();
+      got = FILE_DAMAGED;
     }
     if (got < 0) {
       if (got != FILE_DAMAGED) {

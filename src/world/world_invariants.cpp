@@ -43,6 +43,11 @@ std::vector<std::string> world_invariants_check() {
   for (int t = 0; t < TROOP_COUNT; ++t) {
     const troop_rec& r = troop_table[t];
     if (r.side == 0 || r.planes == 0 || r.airport < 0) continue;
+    if (r.airport >= TOWN_COUNT) {
+      std::snprintf(line, sizeof(line), "troop %d: airport %d outside the buildings", t, r.airport);
+      out.push_back(line);
+      continue;
+    }
     int n = 0;
     for (uint8_t s : town_table[r.airport].slots) n += s == t + 1;
     if (n != 1) {

@@ -1,6 +1,7 @@
 // The invariants of the world tables that hold after every finished tick: the presence bits of
 // the hexes agree with the troop, missile and base tables, and the airports' slots with the
-// troops' airports. A checking aid for the tests and the soak run; the game itself never calls it.
+// troops' airports. The soak run checks them after every tick, and the saved-game loader refuses a
+// file that breaks them.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
-// The start of a kit campaign from its chooser: the first map set up for the campaign's
-// nation, the start stock of the roster and the carry-over file; and the starts refused.
+// The starts of a campaign that are refused: a script whose nation has no side on its first
+// map, a damaged script, and a next map without its carry-over file. The start of a kit
+// campaign itself is played from the title bar (title_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -35,40 +36,6 @@ class CampaignStartTest : public flowtest::WorldTest {
     return flowtest::run_step_clicking([] { return vk::campaign_init(0); }, ROW_X, ROW_Y);
   }
 };
-
-TEST_F(CampaignStartTest, FirstCampaignOfTheKit) {
-  ASSERT_EQ(start(), 0) << vk::last_text << " "
-                        << (vk::map_init_message ? vk::map_init_message : "");
-  // CAMP01: germany, its first map MAP_04.
-  EXPECT_EQ(vk::map_hdr.camp, 1);
-  EXPECT_EQ(vk::map_hdr.map_no, 4);
-  const int side = vk::opt_block.player_side;
-  ASSERT_GE(side, 1);
-  EXPECT_EQ(vk::side_table[side - 1].nation, 2);
-  EXPECT_EQ(vk::side_table[side - 1].control, 1);
-  const vk::camp_roster& r = vk::roster_camp;
-  EXPECT_EQ(r.camp, 1);
-  EXPECT_EQ(r.map_no, 4);
-  EXPECT_EQ(r.nation, 2);
-  EXPECT_EQ(r.side, side);
-  EXPECT_EQ(std::string(r.title).rfind("欧州大空戦", 0), 0u);
-  EXPECT_EQ(std::strncmp(vk::map_hdr.camp_title, r.title, 32), 0);
-  EXPECT_EQ(std::strncmp(r.map_title, vk::map_hdr.title, 32), 0);
-  // The stock: germany's types of the era that fly by September 1939, none special.
-  ASSERT_NE(r.stock[0].type, 0);
-  for (const vk::roster_stock_rec& s : r.stock) {
-    if (s.type == 0) break;
-    const vk::plane_list_rec& p = vk::plane_list[s.type - 1];
-    EXPECT_EQ(p.nation, 2);
-    EXPECT_TRUE(p.year < 39 || (p.year == 39 && p.month <= 9)) << p.name;
-    EXPECT_EQ(p.class_flags & 1, 0);
-  }
-  // The roster went to TEMP.VKM, where the end of the map finds it.
-  vk::camp_next_image back;
-  EXPECT_EQ(vk::temp_file_read(back), vk::CAMP_FORM_ROSTER);
-  EXPECT_EQ(back.roster.camp, 1);
-  EXPECT_EQ(back.roster.map_no, 4);
-}
 
 TEST_F(CampaignStartTest, StartsRefused) {
   // A script whose nation has no side on its first map.

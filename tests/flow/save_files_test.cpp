@@ -10,6 +10,7 @@
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "flow/save_files.h"
+#include "world/world_invariants.h"
 #include "world_fixture.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST(FileNames, EveryKindAndTwoDigits) {
 
 TEST_F(SaveFilesTest, SavedGameRoundTripIsByteIdentical) {
   sample_world_make();
+  EXPECT_TRUE(vk::world_invariants_check().empty());
   ASSERT_EQ(vk::game_save_write(0, 3), 0);
   std::vector<uint8_t> first = file_bytes(path("NEXT/GAME03.VKM"));
   ASSERT_EQ(first.size(), 63264u);
@@ -189,6 +191,11 @@ TEST_F(SaveFilesTest, DamagedShortAndLongSavesAreRefusedAndTheWorldStays) {
       {"troop slots", side2 + offsetof(vk::side_rec, troop_first), 150},
       {"stock type", side2 + offsetof(vk::side_rec, stock), 250},
       {"period", offsetof(vk::map_header, period), 179},
+      // Values in range that contradict another table: a slot naming a troop that is stationed
+      // elsewhere, and a hex that shows a troop where none is.
+      {"slot of another airport's troop", towns + offsetof(vk::town_rec, slots), 25},
+      {"troop bit on an empty hex", offsetof(vk::game_file_image, flags) + 64 * 10 + 10,
+       vk::HEX_TROOP},
   };
   // A different world is loaded when a save is refused: nothing of it may change.
   vk::troop_table[5].side = 1;

@@ -24,6 +24,7 @@
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
 #include "world/game_loop.h"
+#include "world/map_load_calls.h"
 #include "world/options.h"
 #include "world/world.h"
 #include "world_fixture.h"
@@ -537,6 +538,64 @@ TEST_F(TitleRunTest, TitleToPlanningPhase) {
   EXPECT_EQ(vk::opt_block.player_side, side);
 }
 
+// A side chosen without Shift: the purchase, the organisation and both deployments clicked as a
+// player does, then START; the planning phase finds exactly the troops and positions set up.
+TEST_F(TitleRunTest, NewGameSetUpToPlanningPhase) {
+  to_title();
+  map_chosen(false);
+  const int side = choosable_side();
+  ASSERT_NE(side, 0);
+  click(300, 186 + 19 * (side - 1));
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
+  game().run_frames(3);
+  shot("purchase");
+  // The first type's quantity pop-up: 30 aircraft, OK; AUTO gives every factory a type.
+  click(440, 65);
+  for (int i = 0; i < 30; ++i) click(322, 99);
+  click(293, 99);
+  click(230, 8);
+  // NEXT, past the note on the materials left, and on to the next screen.
+  auto next = [this](int screen) {
+    click(150, 8);
+    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    click(230, 37);
+    return wait_for([screen] { return running(screen); });
+  };
+  ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
+  for (int r = 0; r < 2; ++r) {
+    click(400, 65 + 21 * r);
+    click(300, 117);
+  }
+  shot("organisation");
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu)) << "no deployment screen";
+  click(230, 8);  // AUTO stations the two troops
+  shot("stationing");
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);  // AUTO places the positions
+  shot("positions");
+  ASSERT_TRUE(next(vk::ID_menu2)) << "no START bar";
+  click(160, 8);
+  click(200, 32);
+  ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_SETUP; }));
+
+  int troops = 0;
+  for (int i = 0; i < vk::TROOP_COUNT; ++i) {
+    const vk::troop_rec& t = vk::troop_table[i];
+    if (t.side != side) continue;
+    ++troops;
+    bool from_army = false;
+    for (int e = 0; e < 2; ++e)
+      from_army = from_army || (vk::roster_solo.units[e].troop_no == i + 1 &&
+                                vk::roster_solo.units[e].type == t.type);
+    EXPECT_TRUE(from_army) << "troop " << i;
+  }
+  EXPECT_EQ(troops, 2);
+  int placed = 0;
+  for (const vk::base_rec& b : vk::base_table) placed += b.side == side && b.x != -1;
+  EXPECT_GT(placed, 0);
+  EXPECT_EQ(vk::side_table[side - 1].stock[0].type, vk::roster_solo.stock[0].type);
+}
+
 // A campaign from the CAMP button: 最初から, the first kit campaign, the briefing; the set-up
 // screens follow and the START bar waits. The developer's win ends the map: the results offer
 // 次へ, and the title menu starts the campaign's next map.
@@ -556,7 +615,49 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
   game().run_frames(3);
   shot("camp_briefing");
   click(300, 200);
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
+  // The set-up screens as a player clicks them: 30 of the first type, AUTO factories; two
+  // troops; AUTO stationing and AUTO positions.
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
+  game().run_frames(3);
+  click(440, 65);
+  for (int i = 0; i < 30; ++i) click(322, 99);
+  click(293, 99);
+  click(230, 8);
+  auto next = [this](int screen) {
+    click(150, 8);
+    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    click(230, 37);
+    return wait_for([screen] { return running(screen); });
+  };
+  ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
+  for (int r = 0; r < 2; ++r) {
+    click(400, 65 + 21 * r);
+    click(300, 117);
+  }
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_menu2)) << "no START bar";
+  // The campaign record: its title, the first map, and the start stock of germany's types that
+  // fly by September 1939, none special; written to TEMP.VKM for the end of the map.
+  const vk::camp_roster& r = vk::roster_camp;
+  EXPECT_EQ(std::string(r.title).rfind("欧州大空戦", 0), 0u);
+  EXPECT_EQ(r.camp, 1);
+  EXPECT_EQ(r.map_no, 4);
+  EXPECT_EQ(r.nation, 2);
+  EXPECT_EQ(std::strncmp(vk::map_hdr.camp_title, r.title, 32), 0);
+  ASSERT_NE(r.stock[0].type, 0);
+  for (const vk::roster_stock_rec& s : r.stock) {
+    if (s.type == 0) break;
+    const vk::plane_list_rec& p = vk::plane_list[s.type - 1];
+    EXPECT_EQ(p.nation, 2);
+    EXPECT_TRUE(p.year < 39 || (p.year == 39 && p.month <= 9)) << p.name;
+    EXPECT_EQ(p.class_flags & 1, 0);
+  }
+  vk::camp_next_image back;
+  EXPECT_EQ(vk::temp_file_read(back), vk::CAMP_FORM_ROSTER);
+  EXPECT_EQ(back.roster.map_no, 4);
   EXPECT_EQ(vk::map_hdr.camp, 1);
   EXPECT_EQ(vk::map_hdr.map_no, 4);
   const int side = vk::opt_block.player_side;
@@ -590,7 +691,18 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
   ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
   EXPECT_EQ(vk::map_hdr.map_no, 1);
   click(300, 200);
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); }));
+  // Factories only, the carried troops, then both deployments.
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_next_menu); })) << "no factory screen";
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_troop_set_menu));
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_menu2)) << "no START bar";
+  int carried = 0;
+  for (const vk::roster_unit_rec& u : vk::roster_next.units) carried += u.type != 0 && u.maps == 1;
+  EXPECT_EQ(carried, 2) << "both troops of the first map come to the second";
   EXPECT_EQ(vk::side_table[vk::opt_block.player_side - 1].nation, 2);
   EXPECT_EQ(vk::opt_block.campaign_pending, 0);
   shot("camp_next_map");
