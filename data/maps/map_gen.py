@@ -462,6 +462,8 @@ def write_map(mapdef, folder):
     for d in mapdef["desc"]:
         lines.append("desc %s" % d)
     lines += ["start %s" % mapdef["start"], "period %d" % mapdef["period"], "era %d" % mapdef["era"]]
+    if mapdef.get("campaign"):
+        lines.append("campaign")
     taken = set()
     spot_lines = []
     for s in mapdef["sides"]:
@@ -697,6 +699,47 @@ MAPS = [
                 dict(number=2, name="東方航空軍", nation="soviet", capital=(52, 32), airports=8,
                      max=32, first=32, deploy=20, materials=100000, defeat=defeat_std(period=True))],
          band=3),
+    dict(number=9, seed=909, era=0, start="1944-06-06", period=60, climate="temperate", rivers=5,
+         comment="Campaign map: a homeland under the bombers of two allies from over the sea.",
+         title="本土防空戦", campaign=True,
+         desc=["海の向こうから二つの同盟国の爆撃機が押し寄せる。",
+               "工業地帯を守りぬき、期間いっぱい耐えれば勝利。",
+               "迎撃機をどの飛行場に置くかが勝敗を分ける。",
+               "敵の護衛戦闘機は日ごとに遠くまで届く。"],
+         shape=clamp_edges(lambda x, y: 0.18 + 0.006 * (x - 24) - (0.6 if x < 14 else 0.0)
+                           - (0.5 if x < 22 and 20 < y < 44 else 0.0)),
+         rough=0.55,
+         sides=[dict(number=1, name="本土防空軍", nation="germany", capital=(48, 32), airports=9,
+                     max=32, first=0, deploy=24, materials=52000, towns=5, cities=3,
+                     defeat=defeat_std(damage=80)),
+                dict(number=2, name="合衆国戦略空軍", nation="usa", capital=(8, 12), airports=6,
+                     max=24, first=32, deploy=16, materials=60000, ally=3,
+                     defeat=defeat_std(period=True, damage=85)),
+                dict(number=3, name="英国爆撃軍団", nation="britain", capital=(8, 52), airports=6,
+                     max=24, first=56, deploy=16, materials=56000, ally=2,
+                     defeat=defeat_std(period=True, damage=85))],
+         neutral=["town", "town"]),
+    dict(number=10, seed=1010, era=1, start="1988-08-01", period=60, climate="cold", rivers=4,
+         comment="Campaign map: a northern homeland against two allied sea powers.",
+         title="最後の防空圏", campaign=True,
+         desc=["北の大地に最後の防空網が張りめぐらされる。",
+               "東の島国と海を渡る大国が同時に攻め寄せる。",
+               "ミサイル陣地と迎撃機で空の門を閉ざせ。",
+               "燃料と予備機の尽きる前に敵の翼を折れ。"],
+         shape=clamp_edges(lambda x, y: 0.16 + 0.004 * (32 - y)
+                           + ridge(cy=24, width=4, height=0.35, passes=((20, 24), (40, 44)))(x, y)
+                           - (0.55 if y > 50 else 0.0)),
+         rough=0.6,
+         sides=[dict(number=1, name="北方防空軍", nation="soviet", capital=(32, 16), airports=8,
+                     max=32, first=0, deploy=24, materials=110000, towns=5, cities=3,
+                     defeat=defeat_std(damage=85)),
+                dict(number=2, name="合衆国遠征軍", nation="usa", capital=(12, 56), airports=6,
+                     max=20, first=32, deploy=14, materials=90000, ally=3,
+                     defeat=defeat_std(period=True, damage=85)),
+                dict(number=3, name="東方航空隊", nation="japan", capital=(52, 56), airports=6,
+                     max=20, first=52, deploy=14, materials=80000, ally=2,
+                     defeat=defeat_std(period=True, damage=85))],
+         neutral=["town", "town"]),
 ]
 
 

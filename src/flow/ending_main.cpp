@@ -1,22 +1,290 @@
+// The end of a map: the outcome, the campaign's next map and carried army, and the browser of
+// the results with its seven tabs, until the player goes on or ends.
+#include <cstring>
+
+#include "engine/gamelib.h"
+#include "engine/hooks.h"
+#include "engine/input.h"
+#include "engine/pages.h"
+#include "engine/shell.h"
 #include "engine/step.h"
+#include "flow/camp_progress.h"
+#include "flow/ending.h"
+#include "flow/flow_seams.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
+#include "flow/music_calls.h"
+#include "ui/map_view.h"
+#include "ui/view_origin.h"
+#include "ui/window_table.h"
+#include "world/game_loop.h"
+#include "world/plane.h"
+#include "world/world.h"
 
 namespace vk {
 
-// The results browser comes with the end of a map; the tag check on entry is its own already.
-// Until then the mode waits for a successor to be asked for.
+int16_t ending_outcome = END_LOST;
+uint8_t ending_wiped_out = 0;
+uint8_t ending_palettes[ENDING_PALETTE_SIZE];
+
+namespace {
+
+enum EndState : int {
+  EN_ENTRY = 0,
+  EN_NEXT_MAP = 1,
+  EN_RETURN = 3,
+  EN_RETURN_FAILED = 4,
+  EN_RELEASE = 5,
+  EN_FIRST_DRAW = 13,
+  EN_CHOSEN = 98,
+  EN_CHOICE_RELEASE = 6,
+  EN_SAVE = 7,
+  EN_SAVE_FAILED = 8,
+  EN_ASK_NEXT = 9,
+  EN_TEMP_SAVE = 10,
+  EN_ASK_END = 11,
+  EN_TEXTS = 12,
+  EN_MESSAGE = 20,  // a routine's own message, then on to message_next
+  EN_SELECT = 99,
+};
+constexpr int16_t DECISION_NONE = -1;
+
+int state = EN_ENTRY;
+int message_next = EN_ENTRY;
+int current_tab = TAB_TEXT;
+int draw_page = 1;
+int chosen_tab = TAB_TEXT;
+// The decision is kept apart from ui_flags, which the screens the browser opens also write.
+int16_t decision = DECISION_NONE;
+
+int player_defeated() {
+  const int s = opt_block.player_side;
+  return s >= 1 && s <= SIDE_COUNT ? side_table[s - 1].defeated : 0;
+}
+
+bool bgm_allowed() {
+  return !(opt_block.sound_flags & SOUND_BGM_NONE);
+}
+
+void tab_show(int tab) {
+  draw_page_set(draw_page);
+  ending_palette_select(ending_page_draw(tab));
+  show_page_set(draw_page);
+  current_tab = tab;
+}
+
+// A message left by a routine of the progression goes up before the next state.
+void message_then(int next) {
+  message_next = next;
+  state = camp_message[0] == 0 ? next : EN_MESSAGE;
+}
+
+bool palettes_read() {
+  const int fd = data_file_open("ENDINGP.VKD", 1);
+  if (fd < 0) return false;
+  const bool ok = data_file_read(fd, 0, ending_palettes, sizeof(ending_palettes));
+  data_file_close(fd);
+  // A short file is refused rather than shown as garbage colours.
+  if (!ok) error_box("ファイルDATA1/ENDINGP.VKDが読めません");
+  return ok;
+}
+
+// Step 1-4 of the entry, up to the campaign's routines.
+bool entry() {
+  view_origin_restore();
+  if (!mode_tag_check("en")) return false;
+  night_flag_update();
+  wait_delay(100);
+  page_clear();
+  if (!palettes_read()) return false;
+  const int s = opt_block.player_side;
+  const int nation =
+      ending_picture_nation(s >= 1 && s <= SIDE_COUNT ? side_table[s - 1].nation : 0);
+  ending_palette_select(nation != 0 ? 4 * nation - 3 : 0);
+  std::memcpy(map_hdr.tag, "VLK_END ", 8);
+  ending_wiped_out = 0;
+  ending_saved = 0;
+  camp_message[0] = 0;
+  std::memset(ending_texts, 0, sizeof(ending_texts));
+  if (map_hdr.camp == 0) {
+    next_map_no = 0;
+    if (player_defeated()) {
+      ending_outcome = END_LOST;
+    } else {
+      ending_outcome = END_WON;
+      if (bgm_allowed()) music_play(2);
+    }
+    state = EN_FIRST_DRAW;
+    return true;
+  }
+  state = EN_NEXT_MAP;
+  return true;
+}
+
+void leave() {
+  if (!(opt_block.sound_flags & (SOUND_BGM_OFF | SOUND_BGM_NONE))) music_stop_hook();
+  ending_fade_out(80);
+  page_clear();
+  if (draw_page == 1) {
+    draw_page_set(0);
+    page_clear();
+    show_page_set(0);
+  }
+  palette_set_hook(nullptr, 0xFFFF);
+  view_save_hook();
+  view_origin_save();
+  next_mode = decision;
+  step_end();
+}
+
+}  // namespace
+
 void ending_main() {
   step_begin();
-  if (step_enter(ID_ending_main)) {
-    // Entered under another mode's tag: the shell is left idling.
-    if (!mode_tag_check("en")) {
-      next_mode = MODE_QUIT;
-      step_end();
-      return;
+  if (step_enter(ID_ending_main)) state = EN_ENTRY;
+  for (;;) {
+    switch (state) {
+      case EN_ENTRY:
+        if (!entry()) {
+          next_mode = MODE_QUIT;
+          step_end();
+          return;
+        }
+        break;
+      case EN_NEXT_MAP: {
+        const int lost = player_defeated();
+        next_map_read(lost);
+        if (unlock_map_no != 0 && next_map_no == 0) map_tebl_now(unlock_map_no);
+        const int alive = roster_troops_refill();
+        if (lost) {
+          ending_outcome = END_CAMP_LOST;
+          if (alive == 0) {
+            ending_outcome = END_LOST;
+            next_map_no = 0;
+            ending_wiped_out = 1;
+          }
+        } else {
+          ending_outcome = END_CAMP_WON;
+          if (map_hdr.day_count < map_hdr.period) remaining_production_add();
+          if (bgm_allowed()) music_play(next_map_no != 0 ? 3 : 4);
+        }
+        message_then(EN_RETURN);
+        break;
+      }
+      case EN_RETURN: {
+        if (next_map_no == 0) {
+          state = EN_TEXTS;
+          break;
+        }
+        const int16_t r = user_unit_return();
+        if (r != 0) next_map_no = 0;  // nothing was carried: the campaign cannot go on
+        message_then(r == -1 ? EN_RETURN_FAILED : EN_TEXTS);
+        break;
+      }
+      case EN_RETURN_FAILED:
+        step_push();
+        error_window("キャンペーンが継続できません");
+        if (!step_pop()) return;
+        state = EN_TEXTS;
+        break;
+      case EN_TEXTS:
+        message_read(map_hdr.map_no, SECTION_VICTORY, ending_texts[0]);
+        message_read(map_hdr.map_no, SECTION_DEFEAT, ending_texts[1]);
+        camp_message[0] = 0;
+        state = EN_FIRST_DRAW;
+        break;
+      case EN_MESSAGE:
+        step_push();
+        error_window(camp_message);
+        if (!step_pop()) return;
+        camp_message[0] = 0;
+        state = message_next;
+        break;
+      case EN_FIRST_DRAW:
+        decision = DECISION_NONE;
+        window_base = 0;
+        draw_page = 1;
+        tab_show(TAB_TEXT);
+        state = EN_RELEASE;  // the buttons let go before the first choice
+        break;
+      case EN_RELEASE:
+      case EN_CHOICE_RELEASE: {
+        const int was = state;
+        step_push();
+        mouse_key_off();
+        if (!step_pop()) return;
+        state = was == EN_RELEASE ? EN_SELECT : EN_CHOSEN;
+        break;
+      }
+      case EN_SELECT: {
+        step_push();
+        const int16_t r = window_menu(-1);
+        if (!step_pop()) return;
+        ui_flags &= static_cast<uint16_t>(~UI_BREAK);  // a right click does not leave
+        if (r < 0 || r >= TAB_COUNT) return;           // the next frame asks again
+        chosen_tab = r;
+        state = EN_CHOICE_RELEASE;
+        break;
+      }
+      case EN_CHOSEN: {
+        state = EN_SELECT;
+        if (!ending_tab_open(chosen_tab)) break;
+        if (chosen_tab != current_tab) {
+          draw_page ^= 1;
+          tab_show(chosen_tab);
+        }
+        if (chosen_tab == TAB_SAVE && next_map_no != 0) state = EN_SAVE;
+        if (chosen_tab == TAB_NEXT) state = EN_ASK_NEXT;
+        if (chosen_tab == TAB_END) state = EN_ASK_END;
+        break;
+      }
+      case EN_SAVE: {
+        step_push();
+        const int16_t r = map_saveE();
+        if (!step_pop()) return;
+        state = r == SAVE_E_FAILED ? EN_SAVE_FAILED : EN_SELECT;
+        break;
+      }
+      case EN_SAVE_FAILED:
+        step_push();
+        error_window("セーブに失敗しました");
+        if (!step_pop()) return;
+        state = EN_SELECT;
+        break;
+      case EN_ASK_NEXT: {
+        step_push();
+        const int16_t r = yes_no_menu2(55, 48);
+        if (!step_pop()) return;
+        state = r == 0 && next_map_no != 0 ? EN_TEMP_SAVE : EN_SELECT;
+        break;
+      }
+      case EN_TEMP_SAVE:
+        if (user_tmpe_data_save() == 0) {
+          opt_block.campaign_pending = map_hdr.camp;
+          decision = MODE_MENU;
+          leave();
+          return;
+        }
+        message_then(EN_SELECT);
+        break;
+      case EN_ASK_END: {
+        step_push();
+        const int16_t r = yes_no_menu2(64, 48);
+        if (!step_pop()) return;
+        if (r != 0) {
+          state = EN_SELECT;
+          break;
+        }
+        opt_block.player_side = 0;
+        opt_block.campaign_pending = 0;
+        world_tables_clear();
+        decision = (key_mod_get() & KEY_MOD_SHIFT) ? MODE_QUIT : MODE_MENU;
+        leave();
+        return;
+      }
+      default: state = EN_SELECT; break;
     }
   }
-  if (next_mode != 0) step_end();
 }
 
 }  // namespace vk

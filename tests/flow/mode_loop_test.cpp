@@ -57,9 +57,13 @@ TEST_F(FlowTest, NextModesFirstFrameRunsInTheStepThePreviousModeEnded) {
     int id;
   };
   const Case cases[] = {
-      {vk::MODE_MENU, "me", vk::ID_menu_main},     {vk::MODE_SETUP, "su", vk::ID_setup_main},
-      {vk::MODE_MAIN, "ml", vk::ID_vlk_main},      {vk::MODE_SETUP, "su", vk::ID_setup_main},
-      {vk::MODE_ENDING, "en", vk::ID_ending_main}, {vk::MODE_MENU, "me", vk::ID_menu_main},
+      {vk::MODE_MENU, "me", vk::ID_menu_main},
+      {vk::MODE_SETUP, "su", vk::ID_setup_main},
+      {vk::MODE_MAIN, "ml", vk::ID_vlk_main},
+      {vk::MODE_SETUP, "su", vk::ID_setup_main},
+      {vk::MODE_MENU, "me", vk::ID_menu_main},
+      // Last: the results browser ends only by the player's own choice.
+      {vk::MODE_ENDING, "en", vk::ID_ending_main},
   };
   ASSERT_EQ(game().run_frames(2), 2);
   // A map in play, so that the planning phase waits at its bar instead of ending the map.

@@ -12,16 +12,19 @@
 #include "engine/shell.h"
 #include "engine/step.h"
 #include "flow/base_data.h"
+#include "flow/camp_progress.h"
 #include "flow/game_files.h"
 #include "flow/mains.h"
 #include "flow/map_init.h"
 #include "flow/mode_loop.h"
+#include "flow/phases.h"
 #include "flow/save_files.h"
 #include "flow/title.h"
 #include "harness/harness.h"
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
 #include "world/game_loop.h"
+#include "world/map_load_calls.h"
 #include "world/options.h"
 #include "world/world.h"
 #include "world_fixture.h"
@@ -130,7 +133,8 @@ TEST_F(TitleTest, MenuMainChoosesItsBar) {
     vk::opt_block.player_side = c.side;
     vk::opt_block.campaign_pending = c.pending;
     Driver title{[] { vk::menu_main(); }};
-    EXPECT_FALSE(title.frames(5));
+    // A pending map that cannot start says so in a window first, which closes by itself.
+    EXPECT_FALSE(title.frames(c.pending ? 150 : 5));
     EXPECT_TRUE(running(c.bar));
     EXPECT_EQ(vk::opt_block.campaign_pending, 0);
   }
@@ -374,6 +378,7 @@ TEST_F(TitleTest, CampaignSavesAndTheArmyCheck) {
   roster.nation = 4;
   ASSERT_EQ(vk::camp_save_write(0, 1, roster), 0);
   roster.side = 0;
+  roster.nation = 0;  // a record without a nation: the next map cannot start from it
   ASSERT_EQ(vk::camp_next_write(0, 2, roster, vk::map_hdr, vk::terrain_map, vk::deploy_table), 0);
   vk::world_tables_clear();
   ASSERT_EQ(vk::file_numbers_find(vk::FILE_CAMP), 2);
@@ -403,7 +408,8 @@ TEST_F(TitleTest, CampaignSavesAndTheArmyCheck) {
   // Between maps: the next map's start, which fails here, leaves no side.
   Driver next{[&] { result = vk::map_load(0, 2, vk::LIST_CAMPS); }};
   next.frame();
-  EXPECT_TRUE(next.click(300, row1));
+  EXPECT_FALSE(next.click(300, row1));
+  EXPECT_TRUE(next.click(300, 200)) << "the start's failure is said and answered";
   EXPECT_EQ(result, 0);
   EXPECT_EQ(vk::opt_block.player_side, 0);
 
@@ -588,6 +594,118 @@ TEST_F(TitleRunTest, NewGameSetUpToPlanningPhase) {
   for (const vk::base_rec& b : vk::base_table) placed += b.side == side && b.x != -1;
   EXPECT_GT(placed, 0);
   EXPECT_EQ(vk::side_table[side - 1].stock[0].type, vk::roster_solo.stock[0].type);
+}
+
+// A campaign from the CAMP button: 最初から, the first kit campaign, the briefing; the set-up
+// screens follow and the START bar waits. The developer's win ends the map: the results offer
+// 次へ, and the title menu starts the campaign's next map.
+TEST_F(TitleRunTest, CampaignFromTheCampButton) {
+  to_title();
+  int x = 0, y = 0;
+  vk::window_rect_pos_get(11, &x, &y);  // CAMP, after MAP on the title bar
+  click(x + 12, 8);
+  ASSERT_TRUE(running(vk::ID_campmap_menu));
+  shot("camp_menu");
+  click(200, 36);
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_camp_menu); }));
+  game().run_frames(3);
+  shot("camp_chooser");
+  click(120, 66);
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
+  game().run_frames(3);
+  shot("camp_briefing");
+  click(300, 200);
+  // The set-up screens as a player clicks them: 30 of the first type, AUTO factories; two
+  // troops; AUTO stationing and AUTO positions.
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
+  game().run_frames(3);
+  click(440, 65);
+  for (int i = 0; i < 30; ++i) click(322, 99);
+  click(293, 99);
+  click(230, 8);
+  auto next = [this](int screen) {
+    click(150, 8);
+    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    click(230, 37);
+    return wait_for([screen] { return running(screen); });
+  };
+  ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
+  for (int r = 0; r < 2; ++r) {
+    click(400, 65 + 21 * r);
+    click(300, 117);
+  }
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_menu2)) << "no START bar";
+  // The campaign record: its title, the first map, and the start stock of germany's types that
+  // fly by September 1939, none special; written to TEMP.VKM for the end of the map.
+  const vk::camp_roster& r = vk::roster_camp;
+  EXPECT_EQ(std::string(r.title).rfind("欧州大空戦", 0), 0u);
+  EXPECT_EQ(r.camp, 1);
+  EXPECT_EQ(r.map_no, 4);
+  EXPECT_EQ(r.nation, 2);
+  EXPECT_EQ(std::strncmp(vk::map_hdr.camp_title, r.title, 32), 0);
+  ASSERT_NE(r.stock[0].type, 0);
+  for (const vk::roster_stock_rec& s : r.stock) {
+    if (s.type == 0) break;
+    const vk::plane_list_rec& p = vk::plane_list[s.type - 1];
+    EXPECT_EQ(p.nation, 2);
+    EXPECT_TRUE(p.year < 39 || (p.year == 39 && p.month <= 9)) << p.name;
+    EXPECT_EQ(p.class_flags & 1, 0);
+  }
+  vk::camp_next_image back;
+  EXPECT_EQ(vk::temp_file_read(back), vk::CAMP_FORM_ROSTER);
+  EXPECT_EQ(back.roster.map_no, 4);
+  EXPECT_EQ(vk::map_hdr.camp, 1);
+  EXPECT_EQ(vk::map_hdr.map_no, 4);
+  const int side = vk::opt_block.player_side;
+  ASSERT_NE(side, 0);
+  EXPECT_EQ(vk::side_table[side - 1].nation, 2);
+  shot("camp_start_bar");
+
+  click(160, 8);
+  ASSERT_TRUE(running(vk::ID_start_menu_m));
+  click(200, 32);
+  ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_SETUP; }));
+  // The planning bar, its upkeep windows read; then GO with the developer's 勝つ.
+  ASSERT_TRUE(wait_for(
+      [this] {
+        if (running(vk::ID_setup_main) && vk::setup_state == vk::SU_BAR) return true;
+        click(300, 200);
+        return false;
+      },
+      300));
+  vk::opt_block.sound_flags |= vk::DEV_MODE;
+  game().backend().set_keys(true, true);
+  click(150, 8);
+  game().backend().set_keys(false, false);
+  click(160, 49);
+  ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_ENDING; }));
+  game().run_frames(10);
+  shot("camp_results");
+  EXPECT_EQ(vk::next_map_no, 1);
+  click(8 * (11 + 9 * 5) + 30, 30);  // 次へ
+  click(55 * 8 + 40, 48 + 29);       // Yes
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
+  EXPECT_EQ(vk::map_hdr.map_no, 1);
+  click(300, 200);
+  // Factories only, the carried troops, then both deployments.
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_next_menu); })) << "no factory screen";
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_troop_set_menu));
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+  click(230, 8);
+  ASSERT_TRUE(next(vk::ID_menu2)) << "no START bar";
+  int carried = 0;
+  for (const vk::roster_unit_rec& u : vk::roster_next.units) carried += u.type != 0 && u.maps == 1;
+  EXPECT_EQ(carried, 2) << "both troops of the first map come to the second";
+  EXPECT_EQ(vk::side_table[vk::opt_block.player_side - 1].nation, 2);
+  EXPECT_EQ(vk::opt_block.campaign_pending, 0);
+  shot("camp_next_map");
 }
 
 }  // namespace

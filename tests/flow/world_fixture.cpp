@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/step.h"
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "flow/save_files.h"
+#include "harness/harness.h"
 
 namespace flowtest {
 
@@ -23,6 +26,75 @@ int16_t run_step(const std::function<int16_t()>& routine, int max_frames) {
     if (vk::step_pop()) return r;
   }
   ADD_FAILURE() << "the routine did not end";
+  return -99;
+}
+
+int16_t run_step_clicking(const std::function<int16_t()>& routine, int x, int y, int max_frames) {
+  auto running = [](int id) {
+    for (int level = 0; level < vk::STEP_LEVELS; ++level)
+      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
+    return false;
+  };
+  // The set-up screens as a player of the defaults clicks them: 30 aircraft of the first type
+  // and AUTO factories; two troops; AUTO deployments; then NEXT and its confirmation.
+  struct Point {
+    int16_t x, y;
+  };
+  std::vector<Point> purchase{{440, 65}};
+  for (int i = 0; i < 30; ++i) purchase.push_back({322, 99});
+  purchase.insert(purchase.end(), {{293, 99}, {230, 8}});
+  const std::vector<Point> organise{{400, 65}, {300, 117}, {400, 86}, {300, 117}};
+  const std::vector<Point> automatic{{230, 8}};
+  int screen = -1;
+  size_t step = 0;
+  bool next_asked = false;  // NEXT clicked: its note is closed by clicks in the page
+  int cx = x, cy = y;
+  for (int i = 0; i < max_frames; ++i) {
+    if (i % 50 == 0) {
+      const std::vector<Point>* script = nullptr;
+      int now = -1;
+      if (running(vk::ID_plane_set_menu)) {
+        now = vk::ID_plane_set_menu;
+        script = &purchase;
+      } else if (running(vk::ID_troop_set_menu)) {
+        now = vk::ID_troop_set_menu;
+        script = vk::roster_ptr == &vk::roster_camp ? &organise : nullptr;
+      } else if (running(vk::ID_unit_sel_menu) || running(vk::ID_plane_next_menu)) {
+        now = running(vk::ID_unit_sel_menu) ? vk::ID_unit_sel_menu : vk::ID_plane_next_menu;
+        script = &automatic;
+      }
+      if (now != screen) {
+        screen = now;
+        step = 0;
+      }
+      cx = x;
+      cy = y;
+      if (running(vk::ID_next_menu)) {
+        cx = 230;
+        cy = 37;
+        screen = -1;  // the screen after it starts its own script, even the same one again
+        next_asked = false;
+      } else if (now != -1 && script && step < script->size()) {
+        cx = (*script)[step].x;
+        cy = (*script)[step].y;
+        ++step;
+      } else if (now != -1) {
+        cx = next_asked ? 320 : 150;
+        cy = next_asked ? 200 : 8;
+        next_asked = true;
+      }
+    }
+    // The mouse moves a pixel at the start of each round, so the menu under it lights up.
+    harness::mouse_latch(cx + (i / 50) % 2, cy, i % 50 == 49 ? 1 : 0);
+    vk::step_push();
+    const int16_t r = routine();
+    if (vk::step_pop()) return r;
+  }
+  std::string chain;
+  for (int level = 0; level < vk::STEP_LEVELS; ++level)
+    if (vk::step_phase[level] == vk::STEP_RUN)
+      chain += std::string(vk::routine_names[vk::step_id[level]]) + " ";
+  ADD_FAILURE() << "the routine did not end: " << chain;
   return -99;
 }
 

@@ -21,6 +21,10 @@ class WorldTest : public FlowTest {
 
 // Runs a step routine on its own level, frame after frame, until it ends; its result.
 int16_t run_step(const std::function<int16_t()>& routine, int max_frames = 1000);
+// The same with the windows it opens answered as a player reading them does: a left click near
+// (x, y) every 50 frames, or on NEXT and its confirmation while a set-up screen is open.
+int16_t run_step_clicking(const std::function<int16_t()>& routine, int x, int y,
+                          int max_frames = 20000);
 
 // A world that every check accepts: two sides with stock, buildings on the terrain, a troop, a
 // base and a salvo, a few history rows. Side 1 is the player's.

@@ -62,6 +62,8 @@ bool write_all(Kit& kit) {
   if (!write_sprite_sheets(kit)) return false;
   if (!write_opening_pictures(kit)) return false;
   if (!write_maps(kit)) return false;
+  if (!write_campaigns(kit)) return false;
+  if (!write_ending_pictures(kit) || !write_ending_palettes(kit)) return false;
   return true;
 }
 

@@ -18,6 +18,12 @@ bool write_all(Kit& kit);
 bool write_file(Kit& kit, const std::string& rel, const void* data, size_t size);
 bool write_file(Kit& kit, const std::string& rel, const std::string& bytes);
 
+// The campaign scripts of data/campaigns as MAP/CAMPnn.VKT.
+bool write_campaigns(Kit& kit);
+// The ending backgrounds and photographs, and their palette banks DATA1/ENDINGP.VKD.
+bool write_ending_pictures(Kit& kit);
+bool write_ending_palettes(Kit& kit);
+
 // The folders and the marker file that proves the directory is an installation.
 bool write_tree(Kit& kit);
 

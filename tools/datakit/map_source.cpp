@@ -167,6 +167,8 @@ class Parser {
     } else if (key == "era") {
       if (!ints(words, v, 1, 1, key)) return false;
       m_.era = static_cast<int>(v[0]);
+    } else if (key == "campaign") {
+      m_.campaign_only = true;
     } else if (key == "side") {
       if (!ints(words, v, 1, 1, key)) return false;
       if (v[0] < 1 || v[0] > MAP_SIDES) return fail("side wants 1-4");

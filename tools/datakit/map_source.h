@@ -92,6 +92,8 @@ struct MapSource {
   int start_year = 0, start_month = 0, start_day = 0;
   int period = 0;  // days
   int era = 0;     // 0 before 1960, 1 from 1960
+  // A map of the campaigns only: left out of the single-map table until a campaign unlocks it.
+  bool campaign_only = false;
   std::array<MapSide, MAP_SIDES> sides;
   std::vector<MapBuilding> buildings;  // in map order (row by row) after parsing
   std::vector<MapSpot> spots;

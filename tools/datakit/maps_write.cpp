@@ -137,7 +137,7 @@ bool write_maps(Kit& kit) {
     char name[vk::FILE_NAME_LEN];
     vk::file_name_make(0, m.number, vk::FILE_MAP, name);
     if (!write_file(kit, name + 2, &image, sizeof(image))) return false;
-    table[SINGLE_TABLE_AT + m.number - 1] = static_cast<char>(m.number);
+    if (!m.campaign_only) table[SINGLE_TABLE_AT + m.number - 1] = static_cast<char>(m.number);
   }
   char name[vk::FILE_NAME_LEN];
   vk::file_name_make(0, vk::CAMP_TABLE_SCRIPT, vk::FILE_SCRIPT, name);

@@ -27,17 +27,27 @@ void draw_cursor(Canvas& c) {
     }
 }
 
-// Name plates of the three kinds of place (town, base, factory).
+// The tabs of the results pages, drawn at y 1 over the dark strip of the page backgrounds:
+// the current tab (tall, the colour of the page's paper, open at the bottom), a tab right of
+// it and a tab left of it (shorter, greyer). The label is written on them in black.
 void draw_tags(Canvas& c) {
-  const uint32_t faces[3] = {col(200, 180, 120), col(150, 170, 200), col(190, 150, 140)};
-  const char* labels[3] = {"TOWN", "BASE", "WORKS"};
+  const uint32_t strip_top = col(70, 76, 90), strip_bottom = col(140, 146, 156);
+  const uint32_t faces[3] = {col(246, 242, 230), col(204, 200, 188), col(184, 180, 170)};
   for (int k = 0; k < 3; ++k) {
-    int x = k * 72;
-    c.rect(x, 0, 72, 47, col(40, 40, 48));
-    c.bevel(x + 2, 2, 68, 43, faces[k], false);
-    c.frame(x + 5, 5, 62, 37, shade(faces[k], 60));
-    c.text(x + 36 - static_cast<int>(std::char_traits<char>::length(labels[k])) * 2, 20, labels[k],
-           BLACK);
+    const int x = k * 72;
+    for (int j = 0; j < 47; ++j)
+      c.rect(x, j, 72, 1, mix(strip_top, strip_bottom, (j + 1) * 100 / 46));
+    const int top = k == 0 ? 6 : 12, bottom = k == 0 ? 47 : 39;
+    const uint32_t edge = col(60, 56, 50);
+    for (int j = top; j < bottom; ++j) {
+      const int inset = j - top < 4 ? 4 - (j - top) : 0;  // rounded upper corners
+      c.rect(x + 2 + inset, j, 68 - 2 * inset, 1, faces[k]);
+      c.set(x + 2 + inset, j, edge);
+      c.set(x + 69 - inset, j, edge);
+    }
+    c.rect(x + 6, top, 60, 1, edge);
+    c.rect(x + 6, top + 1, 60, 1, col(255, 255, 250));  // light on the upper edge
+    if (k != 0) c.rect(x + 2, bottom - 1, 68, 1, edge);
   }
 }
 
