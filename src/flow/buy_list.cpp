@@ -24,7 +24,6 @@ const char* const buy_next_messages[3] = {"機体を購入してください", "
 
 namespace {
 
-constexpr uint16_t WORK_IN_DEVELOPMENT = 0xffff;
 constexpr uint16_t DEV_DAYS_DEFAULT = 10;
 
 int player() {

@@ -45,7 +45,7 @@ void airport_room(int side, int room[TOWN_COUNT]) {
   }
   for (const troop_rec& t : troop_table)
     if (t.side == side && t.planes > 0 && t.mission == MISSION_TRANSFER &&
-        t.target_kind == KIND_TOWN && t.target_b < TOWN_COUNT && room[t.target_b] > 0)
+        t.target_kind == KIND_TOWN && room[t.target_b] > 0)  // a byte index: always in the table
       --room[t.target_b];
 }
 

@@ -231,7 +231,7 @@ TEST_F(Real, DamageLookAndNightSheets) {
 // The hex (20, 20) stands at (292, 144) on the map pane: the zoom grows from there in 19 frames,
 // and the scene of its building follows in the 20th.
 TEST_F(Real, ZoomIntoTheHexAndTheSceneOfEachBuilding) {
-  std::set<std::vector<uint8_t>> seen;
+  std::vector<std::vector<uint8_t>> seen;  // one of each look
   for (int kind = 0; kind < TOWN_KINDS; ++kind) {
     SCOPED_TRACE(kind);
     terrain_map[map_index(20, 20)] = static_cast<uint8_t>(TOWN_CODE_FIRST + 8 * 2 + kind);
@@ -250,7 +250,7 @@ TEST_F(Real, ZoomIntoTheHexAndTheSceneOfEachBuilding) {
     const std::vector<uint8_t> record = scene_record(kind * 4 + 1);
     EXPECT_EQ(std::vector<uint8_t>(ground_chips, ground_chips + SCENE_CHIPS), record);
     EXPECT_EQ(std::set<uint8_t>(record.begin(), record.end()).size() >= 5, true);
-    seen.insert(record);
+    if (std::find(seen.begin(), seen.end(), record) == seen.end()) seen.push_back(record);
     page_dump(game(), "scene_kind" + std::to_string(kind));
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(TOWN_KINDS));  // every kind looks different
@@ -434,7 +434,9 @@ TEST_F(Real, AttackersFireTheirShotsThenTheGunFallsAndTheFlakAnswers) {
     for (int k = 0; k < 2; ++k)
       if (view.second[k].hp != gun_hp[k]) {
         gun_hp[k] = view.second[k].hp;
-        events.push_back("g" + std::to_string(k) + "=" + std::to_string(gun_hp[k]));
+        char event[16];
+        std::snprintf(event, sizeof(event), "g%d=%d", k, gun_hp[k]);
+        events.push_back(event);
       }
     if (view.first[1].hp != a_hp) {
       a_hp = view.first[1].hp;
