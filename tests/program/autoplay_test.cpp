@@ -15,6 +15,7 @@
 #include "datakit.h"
 #include "flow/map_init.h"
 #include "flow/option_block.h"
+#include "flow/option_file.h"
 #include "flow/save_files.h"
 #include "harness/harness.h"
 #include "world/world.h"
@@ -133,6 +134,64 @@ TEST_F(AutoplayTest, TheKitMapsLaunchMissilesBuildAircraftAndDevelopTypes) {
   EXPECT_GT(all.salvos, 0) << "no missile salvo was launched";
   EXPECT_GT(all.aircraft_made, 0) << "no factory delivered an aircraft";
   EXPECT_GT(all.dev_steps, 0) << "no type in development advanced";
+}
+
+// Every engagement is decided before any view shows it, so the battle display the options choose
+// (none, the quick result windows with the ground fire's, or the full-screen views) leaves the
+// same world: the views only take frames, never the game's random numbers or its tables.
+TEST_F(AutoplayTest, EveryBattleDisplayLeavesTheSameWorld) {
+  ASSERT_TRUE(ok_) << error_;
+  const std::string file = dir_ + "DATA2/OPTION.VKP";
+  // The installation's option file with the given battle display; -1 none, so the defaults hold.
+  auto options_write = [&](int battle_view) {
+    std::remove(file.c_str());
+    if (battle_view < 0) return;
+    vk::opt_rec block{};
+    block.line_map_features = vk::LINE_COAST | vk::LINE_BUILDINGS;
+    block.battle_view = static_cast<uint8_t>(battle_view);
+    block.mouse_speed = 6;
+    block.display_time = 3;
+    char image[vk::OPTION_FILE_SIZE] = {};
+    std::memcpy(image, vk::option_banner, std::strlen(vk::option_banner));
+    std::memcpy(image + vk::OPTION_BANNER_SIZE, &block, sizeof(block));
+    std::ofstream(file, std::ios::binary).write(image, sizeof(image));
+  };
+  struct Display {
+    const char* name;
+    int battle_view;
+  };
+  const Display displays[] = {
+      {"none", 0},
+      {"the defaults of a new installation", -1},
+      {"quick windows, ground fire's too", vk::BOMB_VIEW_ON | vk::AA_VIEW_ON | vk::FIGHT_VIEW_ON},
+      {"full-screen views", vk::BOMB_VIEW_ON | vk::BOMB_VIEW_REAL | vk::AA_VIEW_ON |
+                                vk::FIGHT_VIEW_ON | vk::FIGHT_VIEW_REAL},
+  };
+  autoplay::Options opt;
+  opt.install = dir_;
+  opt.map = 7;  // jet era: fights, bombing, flak and missile salvos all within the first day
+  opt.days = 1;
+  opt.check = false;
+  autoplay::Result first;
+  for (const Display& d : displays) {
+    SCOPED_TRACE(d.name);
+    options_write(d.battle_view);
+    autoplay::Result r = autoplay::run(opt);
+    ASSERT_EQ(r.code, autoplay::RUN_OK) << r.message;
+    if (d.battle_view == 0) {
+      first = r;
+      EXPECT_GT(r.totals.kills, 0);
+      EXPECT_GT(r.totals.salvos, 0);
+      continue;
+    }
+    EXPECT_EQ(r.hash, first.hash) << "the display changed the world";
+    EXPECT_EQ(r.totals.ticks, first.totals.ticks);
+    EXPECT_EQ(r.totals.kills, first.totals.kills);
+    EXPECT_EQ(r.totals.losses, first.totals.losses);
+    EXPECT_EQ(r.totals.salvos, first.totals.salvos);
+    EXPECT_EQ(r.totals.buildings_damaged, first.totals.buildings_damaged);
+  }
+  std::remove(file.c_str());
 }
 
 // The final state goes out as a saved game the game's own loader takes and plays on from, written
