@@ -23,11 +23,12 @@ TEST(PlayscriptScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "until-mode 4 500\n"
       "shot title\r\n"
       "state saved\n"
-      "state\n";
+      "state\n"
+      "state planning 0a85474e\n";
   std::vector<Command> c;
   std::string error;
   ASSERT_TRUE(playscript::script_parse(source, c, error)) << error;
-  ASSERT_EQ(c.size(), 9u);
+  ASSERT_EQ(c.size(), 10u);
   EXPECT_EQ(c[0].op, Op::FRAMES);
   EXPECT_EQ(c[0].a, 30);
   EXPECT_EQ(c[0].line, 3);
@@ -43,6 +44,10 @@ TEST(PlayscriptScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[6].text, "title");
   EXPECT_EQ(c[7].text, "saved");
   EXPECT_TRUE(c[8].text.empty());
+  EXPECT_FALSE(c[8].has_hash);
+  EXPECT_EQ(c[9].text, "planning");
+  EXPECT_TRUE(c[9].has_hash);
+  EXPECT_EQ(c[9].hash, 0x0a85474eu);
 }
 
 TEST(PlayscriptScript, ABadLineIsNamedWithItsNumber) {
@@ -63,7 +68,9 @@ TEST(PlayscriptScript, ABadLineIsNamedWithItsNumber) {
       {"shot ../escape", "plain file name"},
       {"shot .hidden", "plain file name"},
       {"shot", "plain file name"},
-      {"state a b", "at most a name"},
+      {"state a b c", "at most a name"},
+      {"state a 123", "eight hex digits"},
+      {"state a 0a85474g", "eight hex digits"},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.line);

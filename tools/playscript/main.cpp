@@ -141,7 +141,7 @@ class Player {
         if (!backend_.dump_frame(path.c_str())) return fail("no frame to write to " + path);
         return true;
       }
-      case Op::STATE: return state(c.text);
+      case Op::STATE: return state(c);
     }
     return fail("unknown command");
   }
@@ -160,10 +160,17 @@ class Player {
 
   // The first state under a name keeps its world hash; a later one under that name must
   // match it (a saved game loaded again is the world that was saved).
-  bool state(const std::string& name) {
+  bool state(const Command& c) {
     state_print();
-    if (name.empty()) return true;
+    const std::string& name = c.text;
     const uint32_t hash = drive::world_hash();
+    if (c.has_hash && hash != c.hash) {
+      char why[96];
+      std::snprintf(why, sizeof(why), "the world hash %08x is not the %08x the script expects",
+                    hash, c.hash);
+      return fail(why);
+    }
+    if (name.empty()) return true;
     auto [it, fresh] = kept_.emplace(name, hash);
     if (fresh || it->second == hash) return true;
     char why[96];

@@ -80,8 +80,17 @@ std::string line_parse(const std::string& text, Command& c) {
     c.text = w[0];
   } else if (verb == "state") {
     c.op = Op::STATE;
-    if (w.size() > 1 || (w.size() == 1 && !name_ok(w[0]))) return "state takes at most a name";
-    if (w.size() == 1) c.text = w[0];
+    if (w.size() > 2 || (!w.empty() && !name_ok(w[0])))
+      return "state takes at most a name and a world hash";
+    if (!w.empty()) c.text = w[0];
+    if (w.size() == 2) {
+      // Eight hex digits: the world the script expects at this point, as autoplay prints it.
+      char* end = nullptr;
+      const unsigned long v = std::strtoul(w[1].c_str(), &end, 16);
+      if (w[1].size() != 8 || *end != '\0') return "a state's hash is eight hex digits";
+      c.has_hash = true;
+      c.hash = static_cast<uint32_t>(v);
+    }
   } else {
     return "unknown command '" + verb + "'";
   }

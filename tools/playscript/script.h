@@ -1,5 +1,6 @@
 // The script of a played game: one command a line, checked whole before anything runs.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ struct Command {
   int line;  // 1-based line of the script
   int a = 0, b = 0;
   bool right = false, shift = false, ctrl = false;
-  std::string text;  // the answer, the shot's name, or the name a state is kept under
+  std::string text;       // the answer, the shot's name, or the name a state is kept under
+  bool has_hash = false;  // a state that names the world hash it must show
+  uint32_t hash = 0;
 };
 
 // Parses the script; false with the line and the reason in error at the first bad line.
