@@ -123,6 +123,31 @@ void page_dump(harness::Game& game, const std::string& name) {
   EXPECT_TRUE(game.backend().dump_frame((std::string(dir) + "/" + name + ".png").c_str()));
 }
 
+void battle_hex_make() {
+  vk::troop_rec& t = vk::troop_table[0];
+  t.side = 1;
+  t.planes = 2;
+  t.x = t.y = 20;
+  t.level = 3;
+  std::strcpy(t.type_name, "FIGHTER");
+  std::strcpy(t.name, "1ST WING");
+  vk::cur_troop_load(0);
+  vk::troop_rec& e = vk::troop_table[1];
+  e.side = 2;
+  e.planes = 2;
+  e.x = e.y = 20;
+  std::strcpy(e.type_name, "BOMBER");
+  vk::base_rec& b = vk::base_table[4];
+  b.side = 2;
+  b.x = b.y = 20;
+  std::strcpy(b.name, "FLAK SITE");
+  vk::town_rec& w = vk::town_table[5];
+  w.code = vk::TOWN_CODE_FIRST + 8 * 2 + vk::TOWN_FACTORY;
+  w.owner = 2;
+  w.x = w.y = 20;
+  w.strength = vk::town_strength_max[vk::TOWN_FACTORY];
+}
+
 std::vector<uint8_t> world_bytes() {
   std::vector<uint8_t> s;
   auto add = [&s](const void* p, size_t n) {

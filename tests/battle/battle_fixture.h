@@ -32,6 +32,10 @@ class BattleTest : public ::testing::Test {
   static std::unique_ptr<harness::Game> game_;
 };
 
+// Both parties of a battle on the hex (20, 20): troop 0 of side 1 (the working troop), troop 1
+// of side 2, the flak site base 4 and the factory building 5 of side 2.
+void battle_hex_make();
+
 void mouse_set(int x, int y, int buttons);
 // One frame of a routine on its own level: true when it ended.
 bool step_frame(const std::function<void()>& routine);

@@ -45,30 +45,9 @@ class Real : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    troop_rec& t = troop_table[0];
-    t.side = 1;
-    t.planes = 2;
-    t.x = t.y = 20;
-    t.level = 3;
-    std::strcpy(t.type_name, "FIGHTER");
-    std::strcpy(t.name, "1ST WING");
-    cur_troop_load(0);
-    troop_rec& e = troop_table[1];
-    e.side = 2;
-    e.planes = 2;
-    e.x = e.y = 20;
-    std::strcpy(e.type_name, "BOMBER");
-    std::strcpy(e.name, "KG 2");
-    base_rec& b = base_table[4];
-    b.side = 2;
-    b.count = 3;
-    b.x = b.y = 20;
-    std::strcpy(b.name, "FLAK SITE");
-    town_rec& w = town_table[5];
-    w.code = TOWN_CODE_FIRST + 8 * 2 + TOWN_FACTORY;
-    w.owner = 2;
-    w.x = w.y = 20;
-    w.strength = town_strength_max[TOWN_FACTORY];
+    battle_hex_make();
+    std::strcpy(troop_table[1].name, "KG 2");
+    base_table[4].count = 3;
     missile_rec& m = missile_table[0];
     m.side = 1;
     m.count = 2;

@@ -41,10 +41,8 @@ class EndingTest : public flowtest::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ASSERT_EQ(vk::base_data_load(), 0);
-    ASSERT_GT(vk::file_numbers_find(vk::FILE_MAP), 0);
-    ASSERT_EQ(vk::scenario_file_take(0, 0), 0);  // MAP_01: side 1 britain, side 2 germany
-    ASSERT_EQ(run_step([] { return vk::map_data_init(); }, 20000), 0);
+    flowtest::kit_map_load();  // MAP_01: side 1 britain, side 2 germany
+    if (HasFatalFailure()) return;
     vk::app_active = 1;
     vk::next_mode = 0;
     vk::ui_flags = 0;

@@ -51,15 +51,9 @@ class OrdersPlay : public flowtest::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ASSERT_EQ(vk::base_data_load(), 0);
-    ASSERT_GT(vk::file_numbers_find(vk::FILE_MAP), 0);
-    ASSERT_EQ(vk::scenario_file_take(0, 0), 0);
-    ASSERT_EQ(run_step([] { return vk::map_data_init(); }, 20000), 0);
-    for (int s = 1; s <= vk::SIDE_COUNT; ++s)
-      if (vk::side_table[s - 1].nation != 0) {
-        vk::opt_block.player_side = static_cast<int8_t>(s);
-        break;
-      }
+    flowtest::kit_map_load();
+    if (HasFatalFailure()) return;
+    vk::opt_block.player_side = static_cast<int8_t>(flowtest::first_side_in_play());
     vk::player_masks_update();
     // The player's side is played by hand: the computer plans none of its troops.
     vk::side_table[vk::opt_block.player_side - 1].control = 1;

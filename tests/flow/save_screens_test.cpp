@@ -38,17 +38,11 @@ class SaveScreensTest : public flowtest::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ASSERT_EQ(vk::base_data_load(), 0);
-    ASSERT_GT(vk::file_numbers_find(vk::FILE_MAP), 0);
-    ASSERT_EQ(vk::scenario_file_take(0, 0), 0);
-    ASSERT_EQ(run_step([] { return vk::map_data_init(); }, 20000), 0);
-    for (int s = 1; s <= vk::SIDE_COUNT; ++s)
-      if (vk::side_table[s - 1].nation != 0) {
-        // The side the player took, as the side choice leaves it.
-        vk::opt_block.player_side = static_cast<int8_t>(s);
-        vk::side_table[s - 1].control = 1;
-        break;
-      }
+    flowtest::kit_map_load();
+    if (HasFatalFailure()) return;
+    // The side the player took, as the side choice leaves it.
+    vk::opt_block.player_side = static_cast<int8_t>(flowtest::first_side_in_play());
+    vk::side_table[vk::opt_block.player_side - 1].control = 1;
     vk::player_masks_update();
     vk::opt_block.order_flags |= vk::ORDERS_AUTO | vk::REFILL_AUTO;
     vk::app_active = 1;

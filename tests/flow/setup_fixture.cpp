@@ -29,10 +29,8 @@ using flowtest::run_step;
 
 void SetupTest::SetUp() {
   WorldTest::SetUp();
-  ASSERT_EQ(vk::base_data_load(), 0);
-  ASSERT_GT(vk::file_numbers_find(vk::FILE_MAP), 0);
-  ASSERT_EQ(vk::scenario_file_take(0, 0), 0);
-  ASSERT_EQ(run_step([] { return vk::map_data_init(); }, 20000), 0);
+  flowtest::kit_map_load();
+  if (HasFatalFailure()) return;
   for (int s = 1; s <= vk::SIDE_COUNT && side_ == 0; ++s)
     if (vk::side_table[s - 1].nation != 0 && vk::side_table[s - 1].control == 0) side_ = s;
   ASSERT_NE(side_, 0);

@@ -97,12 +97,7 @@ class TitleTest : public flowtest::WorldTest {
 
   // A scenario of the kit loaded and set up by the computer, as the list leaves it before the
   // side choice.
-  void kit_map_load() {
-    ASSERT_EQ(vk::base_data_load(), 0);
-    ASSERT_GT(vk::file_numbers_find(vk::FILE_MAP), 0);
-    ASSERT_EQ(vk::scenario_file_take(0, 0), 0);
-    ASSERT_EQ(run_step([] { return vk::map_data_init(); }, 20000), 0);
-  }
+  static void kit_map_load() { flowtest::kit_map_load(); }
 
   // Saved games 1..n of a sound world.
   void saves_write(int n) {

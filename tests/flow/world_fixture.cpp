@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/step.h"
+#include "flow/base_data.h"
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "flow/save_files.h"
@@ -96,6 +97,19 @@ int16_t run_step_clicking(const std::function<int16_t()>& routine, int x, int y,
       chain += std::string(vk::routine_names[vk::step_id[level]]) + " ";
   ADD_FAILURE() << "the routine did not end: " << chain;
   return -99;
+}
+
+void kit_map_load() {
+  ASSERT_EQ(vk::base_data_load(), 0);
+  ASSERT_GT(vk::file_numbers_find(vk::FILE_MAP), 0);
+  ASSERT_EQ(vk::scenario_file_take(0, 0), 0);
+  ASSERT_EQ(run_step([] { return vk::map_data_init(); }, 20000), 0);
+}
+
+int first_side_in_play() {
+  for (int s = 1; s <= vk::SIDE_COUNT; ++s)
+    if (vk::side_table[s - 1].nation != 0) return s;
+  return 0;
 }
 
 void sample_world_make() {

@@ -26,6 +26,12 @@ int16_t run_step(const std::function<int16_t()>& routine, int max_frames = 1000)
 int16_t run_step_clicking(const std::function<int16_t()>& routine, int x, int y,
                           int max_frames = 20000);
 
+// The first scenario of the kit loaded and set up by the computer, as the map list leaves it
+// before the side choice (a fatal failure when any step of it fails).
+void kit_map_load();
+// The first side in play; 0 when there is none.
+int first_side_in_play();
+
 // A world that every check accepts: two sides with stock, buildings on the terrain, a troop, a
 // base and a salvo, a few history rows. Side 1 is the player's.
 void sample_world_make();
