@@ -87,11 +87,7 @@ bool attackers_move() {
     view_obj_rec& o = view.first[i];
     if (o.state == OBJ_GONE || o.x >= 91) continue;
     if (o.state == OBJ_FALLING) {
-      if (++o.counter > 3) {
-        o.state = OBJ_GONE;
-        if (particle_add(view.particles, VIEW_PARTICLES, FX_DOWNED, o.x, o.y) == 0)
-          downed_sound(0, av.a.index);
-      }
+      obj_fall_step(o, 0, av.a.index);
       active = true;
       continue;
     }

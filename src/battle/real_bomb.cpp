@@ -58,11 +58,7 @@ bool bombers_move() {
     view_obj_rec& o = view.first[i];
     if (o.state == OBJ_GONE) continue;
     if (o.state == OBJ_FALLING) {
-      if (++o.counter > 3) {
-        o.state = OBJ_GONE;
-        if (particle_add(view.particles, VIEW_PARTICLES, FX_DOWNED, o.x, o.y) == 0)
-          downed_sound(0, bv.a.index);
-      }
+      obj_fall_step(o, 0, bv.a.index);
       continue;
     }
     o.x = static_cast<int16_t>(o.x + (bv.bombs_left == 0 && o.state == OBJ_INTACT ? 2 : 1));

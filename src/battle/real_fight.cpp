@@ -94,11 +94,7 @@ void defenders_move() {
     view_obj_rec& o = view.second[j];
     if (o.state == OBJ_GONE) continue;
     if (o.state == OBJ_FALLING) {
-      if (++o.counter > 3) {
-        o.state = OBJ_GONE;
-        if (particle_add(view.particles, VIEW_PARTICLES, FX_DOWNED, o.x, o.y) == 0)
-          downed_sound(1, d.index);
-      }
+      obj_fall_step(o, 1, d.index);
       continue;
     }
     --o.x;
@@ -136,11 +132,7 @@ bool attackers_move() {
     view_obj_rec& o = view.first[i];
     if (o.state == OBJ_GONE) continue;
     if (o.state == OBJ_FALLING) {
-      if (++o.counter > 3) {
-        o.state = OBJ_GONE;
-        if (particle_add(view.particles, VIEW_PARTICLES, FX_DOWNED, o.x, o.y) == 0)
-          downed_sound(0, a.index);
-      }
+      obj_fall_step(o, 0, a.index);
       continue;
     }
     o.x = static_cast<int16_t>(o.x + 2 * dir);

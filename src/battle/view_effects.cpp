@@ -143,4 +143,11 @@ void gunfire_draw(int x, int y, int bits, int mode) {
   if (beeps) beep_off_hook();
 }
 
+void obj_fall_step(view_obj_rec& o, int party, int troop) {
+  if (++o.counter <= 3) return;
+  o.state = OBJ_GONE;
+  if (particle_add(view.particles, VIEW_PARTICLES, FX_DOWNED, o.x, o.y) == 0)
+    downed_sound(party, troop);
+}
+
 }  // namespace vk

@@ -131,6 +131,9 @@ void view_sound_flags_reset();
 // side.
 void bomb_sound_play();
 void downed_sound(int side, int troop);
+// One frame of a shot-down object: it falls for three frames, then goes in a burst with the
+// downed sound of its party (0 first, 1 second) and troop.
+void obj_fall_step(view_obj_rec& o, int party, int troop);
 
 // --- banners
 void count_text_append(char* buffer, int n, const char* suffix);

@@ -29,8 +29,7 @@ int al_state = AL_BUILD;
 void rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
-    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
-    box_last_invert();
+    list_pane_row_clear(top, ROW_HEIGHT);
     const int n = pane.first + i;
     if (n >= pane.count) continue;
     const town_rec& a = town_table[rows[n] - 1];

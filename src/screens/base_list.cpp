@@ -29,8 +29,7 @@ void rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
     const int y = 37 + ROW_HEIGHT * i;
-    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
-    box_last_invert();
+    list_pane_row_clear(top, ROW_HEIGHT);
     const int n = pane.first + i;
     if (n >= pane.count) continue;
     num_draw_right(18, y + 1, n + 1, 3, 8, 15);

@@ -38,8 +38,7 @@ int type_cost(int type) {
 
 void row_clear(int i) {
   const int top = 34 + ROW_HEIGHT * i;
-  box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
-  box_last_invert();
+  list_pane_row_clear(top, ROW_HEIGHT);
 }
 
 void factory_rows_draw() {

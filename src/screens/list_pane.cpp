@@ -1,6 +1,7 @@
 // The shared selection of the list panes over the main map.
 #include "screens/list_pane.h"
 
+#include "engine/gamelib.h"
 #include "engine/step.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
@@ -100,6 +101,11 @@ void list_pane_close() {
   window_level_pop();
   map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);
   map_pane_redraw();
+}
+
+void list_pane_row_clear(int top, int height) {
+  box_fill_xy(145, top + 2, 630, top + height - 2, 0);
+  box_last_invert();
 }
 
 }  // namespace vk

@@ -23,6 +23,9 @@ void list_pane_start(list_pane_ctl& c, int count, int rows, int height);
 // One frame of the selection: the list position of a clicked row below count, or
 // LIST_PANE_PENDING / LIST_PANE_CLOSED. `draw` redraws the rows after a move.
 int list_pane_select(list_pane_ctl& c, void (*draw)());
+// A row of the pane whose box starts at y `top`, `height` px high: cleared to black and drawn
+// lit on the work page, ready for its texts.
+void list_pane_row_clear(int top, int height);
 // Takes the pane away: the level closed, the map frame and pane drawn again.
 void list_pane_close();
 

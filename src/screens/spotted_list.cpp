@@ -5,6 +5,7 @@
 #include "engine/pages.h"
 #include "engine/step.h"
 #include "engine/ui_calls.h"
+#include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
@@ -58,8 +59,7 @@ void rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
     const int y = 37 + ROW_HEIGHT * i;
-    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
-    box_last_invert();
+    list_pane_row_clear(top, ROW_HEIGHT);
     const int n = un_first + i;
     num_draw_right(18, y + 1, n + 1, 3, 8, 15);
     text_last_invert();

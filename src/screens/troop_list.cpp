@@ -4,6 +4,7 @@
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "screens/data_sheets.h"
+#include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
@@ -130,8 +131,7 @@ void second_line_draw(int y, const troop_rec& t, int colour) {
 void rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
-    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
-    box_last_invert();
+    list_pane_row_clear(top, ROW_HEIGHT);
     num_draw_right(19, top + 2, unit_list_first + i + 1, 2, 8, 15);
     text_last_invert();
     const int n = unit_list_first + i;

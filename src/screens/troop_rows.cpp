@@ -2,6 +2,7 @@
 #include "screens/troop_rows.h"
 
 #include "engine/gamelib.h"
+#include "screens/list_pane.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/widgets.h"
@@ -80,8 +81,7 @@ void troop_rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
     const int y = 37 + ROW_HEIGHT * i;
-    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
-    box_last_invert();
+    list_pane_row_clear(top, ROW_HEIGHT);
     const int n = r->pane.first + i;
     const int troop = troop_rows_troop(*r, n);
     if (troop < 0) continue;

@@ -3,6 +3,7 @@
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "screens/data_sheets.h"
+#include "screens/list_pane.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
@@ -58,8 +59,7 @@ void rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + i * ROW_HEIGHT;
     const int y = 37 + i * ROW_HEIGHT;
-    box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
-    box_last_invert();
+    list_pane_row_clear(top, ROW_HEIGHT);
     const int n = type_list_first + i;
     num_draw_right(19, y + 1, n + 1, 3, 8, 15);
     text_last_invert();
