@@ -60,7 +60,8 @@ Piece britain() {
                {{a, a_ch, S::March, D::MarchSnare, TRUMPET, HORN, STRINGS, TUBA, 92, 0},
                 {b, b_ch, S::Hymn, D::Timpani, HORN, NONE, STRINGS, TUBA, 84, 0},
                 {a, a_ch, S::March, D::MarchSnare, BRASS, TROMBONE, STRINGS, TUBA, 100, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               69};
 }
 
 // A stern minor march, horns and trombones over timpani.
@@ -80,7 +81,8 @@ Piece german() {
                {{a, a_ch, S::March, D::MarchSnare, HORN, TROMBONE, BRASS, TUBA, 92, 0},
                 {b, b_ch, S::Hymn, D::Timpani, TRUMPET, NONE, STRINGS, CONTRABASS, 86, 0},
                 {a, a_ch, S::Fanfare, D::Timpani, BRASS, TROMBONE, STRINGS, TUBA, 100, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               59};
 }
 
 // A pentatonic air for flute and koto.
@@ -100,7 +102,8 @@ Piece japan() {
                {{a, a_ch, S::Arpeggio, D::None, SHAKUHACHI, NONE, KOTO, CONTRABASS, 84, 0},
                 {b, b_ch, S::Pad, D::None, KOTO, NONE, SLOW_STRINGS, CONTRABASS, 88, 0},
                 {a, a_ch, S::Arpeggio, D::Timpani, SHAKUHACHI, NONE, KOTO, CONTRABASS, 88, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               115};
 }
 
 // A folk tune in A minor: accordion and pizzicato, then the choir.
@@ -121,7 +124,8 @@ Piece russia() {
       {{a, a_ch, S::March, D::Light, ACCORDION, NONE, PIZZICATO, CONTRABASS, 90, 0},
        {b, b_ch, S::Hymn, D::Timpani, CHOIR, CELLO, STRINGS, CONTRABASS, 88, 0},
        {a, a_ch, S::March, D::MarchSnare, CLARINET, BASSOON, PIZZICATO, CONTRABASS, 92, 0}},
-      {0, 1, 2}};
+      {0, 1, 2},
+      75};
 }
 
 // A bright quick march in F: trumpets, piccolo and snare.
@@ -140,7 +144,8 @@ Piece usa() {
                4,
                {{a, a_ch, S::March, D::MarchSnare, TRUMPET, TROMBONE, BRASS, TUBA, 96, 0},
                 {b, b_ch, S::March, D::MarchSnare, PICCOLO, CLARINET, BRASS, TUBA, 90, 0}},
-               {0, 1, 0, 1}};
+               {0, 1, 0, 1},
+               99};
 }
 
 // A pastoral waltz for the hours of daylight.
@@ -161,7 +166,8 @@ Piece day() {
                 {b, b_ch, S::Waltz, D::Light, FLUTE, NONE, HARP, AC_BASS, 82, 0},
                 {a, a_ch, S::Waltz, D::Light, OBOE, NONE, STRINGS, AC_BASS, 86, 0},
                 {b, b_ch, S::Arpeggio, D::Light, CLARINET, NONE, HARP, AC_BASS, 82, 0}},
-               {0, 1, 2, 3}};
+               {0, 1, 2, 3},
+               92};
 }
 
 // A slow nocturne in A minor.
@@ -181,7 +187,8 @@ Piece night() {
                {{a, a_ch, S::Pad, D::None, VIBES, NONE, WARM_PAD, CONTRABASS, 80, 0},
                 {b, b_ch, S::Arpeggio, D::None, FLUTE, NONE, HARP, CONTRABASS, 76, 0},
                 {a, a_ch, S::Arpeggio, D::None, PIANO, NONE, CELESTA, CONTRABASS, 78, -12}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               124};
 }
 
 // The heroic theme of the menus.
@@ -201,7 +208,8 @@ Piece menu() {
                {{a, a_ch, S::Fanfare, D::Timpani, TRUMPET, HORN, STRINGS, CONTRABASS, 94, 0},
                 {b, b_ch, S::Arpeggio, D::Light, VIOLIN, CELLO, STRINGS, CONTRABASS, 88, 0},
                 {a, a_ch, S::Fanfare, D::Rock, BRASS, HORN, STRINGS, TUBA, 98, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               56};
 }
 
 // The opening: a dark call, the theme in full, and a broad close. Played once.
@@ -224,7 +232,8 @@ Piece opening() {
                {{intro, intro_ch, S::Pad, D::Timpani, HORN, NONE, SLOW_STRINGS, CONTRABASS, 80, 0},
                 {theme, theme_ch, S::Fanfare, D::Timpani, BRASS, TROMBONE, STRINGS, TUBA, 100, 0},
                 {finale, finale_ch, S::Hymn, D::Timpani, TRUMPET, HORN, STRINGS, TUBA, 104, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               55};
 }
 
 // Victory: a hymn in C for horns and strings.
@@ -244,7 +253,8 @@ Piece end1() {
                {{a, a_ch, S::Hymn, D::Timpani, HORN, TROMBONE, STRINGS, CONTRABASS, 90, 0},
                 {b, b_ch, S::Arpeggio, D::None, VIOLIN, NONE, HARP, CONTRABASS, 86, 0},
                 {a, a_ch, S::Hymn, D::Timpani, TRUMPET, HORN, ORGAN, TUBA, 98, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               70};
 }
 
 // Defeat: a lament in D minor for oboe and strings.
@@ -264,7 +274,8 @@ Piece end2() {
                {{a, a_ch, S::Pad, D::None, OBOE, NONE, SLOW_STRINGS, CONTRABASS, 80, 0},
                 {b, b_ch, S::Pad, D::None, CELLO, NONE, STRINGS, CONTRABASS, 78, -12},
                 {a, a_ch, S::Arpeggio, D::None, OBOE, NONE, HARP, CONTRABASS, 80, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               93};
 }
 
 // An uneasy peace: a waltz in G for piano, flute and clarinet.
@@ -285,7 +296,8 @@ Piece end3() {
                 {b, b_ch, S::Waltz, D::None, PIANO, NONE, STRINGS, CONTRABASS, 80, 0},
                 {a, a_ch, S::Arpeggio, D::Light, FLUTE, NONE, HARP, CONTRABASS, 84, 0},
                 {b, b_ch, S::Waltz, D::Light, CLARINET, NONE, STRINGS, CONTRABASS, 80, 0}},
-               {0, 1, 2, 3, 0}};
+               {0, 1, 2, 3, 0},
+               91};
 }
 
 // The fanfare of a success; FANFALE2 follows it.
@@ -304,7 +316,8 @@ Piece fanfare1() {
                4,
                {{a, a_ch, S::Fanfare, D::Timpani, TRUMPET, TROMBONE, BRASS, TUBA, 104, 0},
                 {b, b_ch, S::Fanfare, D::MarchSnare, TRUMPET, HORN, BRASS, TUBA, 100, 0}},
-               {0, 1}};
+               {0, 1},
+               87};
 }
 
 // The celebration that follows the fanfare and repeats.
@@ -323,7 +336,8 @@ Piece fanfare2() {
                4,
                {{a, a_ch, S::March, D::MarchSnare, TRUMPET, HORN, BRASS, TUBA, 96, 0},
                 {b, b_ch, S::Arpeggio, D::Rock, BRASS, TROMBONE, STRINGS, TUBA, 92, 0}},
-               {0, 1, 0, 1}};
+               {0, 1, 0, 1},
+               82};
 }
 
 }  // namespace
