@@ -18,7 +18,8 @@
 
 namespace {
 
-TEST(Music, TracksAreDistinctPiecesOfThirtyToNinetySeconds) {
+// The map tracks play for minutes on end in a planning phase: they are long enough to bear it.
+TEST(Music, TracksAreDistinctPiecesOfThirtySecondsToThreeMinutes) {
   const auto& pieces = datakit::music_pieces();
   ASSERT_EQ(pieces.size(), static_cast<size_t>(vk::BGM_TRACKS));
   std::set<std::string> files;
@@ -29,7 +30,7 @@ TEST(Music, TracksAreDistinctPiecesOfThirtyToNinetySeconds) {
     EXPECT_EQ(std::string("vlk_midi\\") + p.file, vk::bgm_files[t]);
     double s = datakit::piece_seconds(p);
     EXPECT_GE(s, 30.0);
-    EXPECT_LE(s, 90.0);
+    EXPECT_LE(s, 180.0);
     std::string bytes, error;
     ASSERT_TRUE(datakit::piece_to_midi(p, bytes, error)) << error;
     EXPECT_EQ(bytes.substr(0, 4), "MThd");
