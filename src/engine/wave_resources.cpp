@@ -83,7 +83,8 @@ void add_whistle(Samples& s, size_t start, double seconds, double f0, double f1,
   }
 }
 
-// Rapid fire: one sharp crack per shot.
+// Rapid fire: one sharp crack per shot. At a rotary cannon's rate the cracks overlap into a
+// tearing roar, carried by the growl of the barrels' drive.
 void add_gun(Samples& s, double rate, double shots, double pitch, double body, uint32_t seed) {
   Noise n{seed};
   for (int k = 0; k < static_cast<int>(shots); ++k) {
@@ -99,22 +100,46 @@ void add_gun(Samples& s, double rate, double shots, double pitch, double body, u
   }
 }
 
-// A piston engine: a buzzing saw at the firing rate, beating with a second cylinder bank.
+Samples rotary_cannon(double seconds, double rate, double pitch, uint32_t seed) {
+  Samples s = make(seconds);
+  add_gun(s, rate, seconds * rate - 1, pitch, rate * 1.5, seed);
+  Noise n{seed + 1};
+  LowPass lp, lp2;
+  for (size_t i = 0; i < s.size(); ++i) {
+    double t = t_of(i);
+    float growl = lp2.run(lp.run(n.next(), 320), 320);
+    double buzz = std::sin(2 * PI * rate * t) * 0.5 + std::sin(2 * PI * rate * 2 * t) * 0.25;
+    s[i] += static_cast<float>(ends(t, seconds, 0.03) * (6.0 * growl + 0.6 * buzz));
+  }
+  return s;
+}
+
+// A piston engine flying past: the exhaust's firing beat and the propeller's blade rate over
+// wind, swelling as the aircraft comes and fading as it goes, its pitch dropping as it passes
+// (the Doppler fall a listener on the ground hears). The harmonics up to a few hundred hertz
+// carry the sound on small speakers, which cannot play the firing rate itself.
 Samples engine(double seconds, double firing, double beat, uint32_t seed) {
   Samples s = make(seconds);
   Noise n{seed};
-  LowPass lp, air;
-  double p1 = 0, p2 = 0;
+  LowPass lp, air, crackle;
+  double p1 = 0, p2 = 0, blade = 0;
   for (size_t i = 0; i < s.size(); ++i) {
     double t = t_of(i);
-    double f = firing * (1.0 + 0.04 * std::sin(2 * PI * 0.7 * t));
+    double x = t / seconds;
+    double pass = 0.15 + std::exp(-std::pow((x - 0.5) * 3.2, 2));
+    double doppler = 1.0 + 0.09 * std::tanh((0.5 - x) * 7.0);
+    double f = firing * doppler * (1.0 + 0.02 * std::sin(2 * PI * 0.7 * t));
     p1 += f / RATE;
     p2 += (f + beat) / RATE;
+    blade += 3.0 * f / RATE;
     double saw = (p1 - std::floor(p1)) * 2 - 1 + (p2 - std::floor(p2)) - 0.5;
-    double prop = 0.7 + 0.3 * std::sin(2 * PI * f / 2 * t);
-    float v = lp.run(static_cast<float>(saw * prop), 900);
-    float wind = air.run(n.next(), 1500);
-    s[i] = static_cast<float>(ends(t, seconds, 0.25) * (v + 0.3 * wind));
+    double pulse = (blade - std::floor(blade)) < 0.3 ? 1.0 : -0.43;
+    double prop = 0.75 + 0.25 * std::sin(2 * PI * f / 2 * t);
+    float v = lp.run(static_cast<float>(saw * prop + 0.55 * pulse), 700 + 900 * pass);
+    float pop = crackle.run(n.next(), 2400);
+    float wind = air.run(n.next(), 900 + 1400 * pass);
+    s[i] = static_cast<float>(ends(t, seconds, 0.1) * pass *
+                              (v + 0.35 * wind + 0.5 * pop * std::fabs(saw)));
   }
   return s;
 }
@@ -162,9 +187,20 @@ Samples click() {
   return s;
 }
 
+// A shell bursting at altitude: a hard crack, a deep thump that is felt more than heard, and
+// the rumble rolling away.
 Samples flak() {
-  Samples s = make(0.5);
-  add_explosion(s, 0, 0.45, 2500, 7, 0.8);
+  Samples s = make(1.1);
+  add_explosion(s, 0, 1.0, 1600, 7, 0.8);
+  Noise n{9};
+  LowPass roll;
+  for (size_t i = 0; i < s.size(); ++i) {
+    double t = t_of(i);
+    double thump = std::sin(2 * PI * (70 * t - 18 * t * t)) * std::exp(-t / 0.16);
+    double crack = n.next() * std::exp(-t / 0.006);
+    float rumble = roll.run(n.next(), 180);
+    s[i] += static_cast<float>(2.2 * thump + 1.2 * crack + 4.0 * rumble * env(t, 0.05, 0.35));
+  }
   return s;
 }
 
@@ -272,8 +308,9 @@ std::vector<Resource>& resources() {
     t.push_back({"IDR_JET1B", riff_of(jet(1.8, 1700, 1800, 61))});
     t.push_back({"IDR_JET2", riff_of(jet(2.2, 3000, 3500, 67))});
     t.push_back({"IDR_EXP2", riff_of(explosion(1.6, 900, 71))});
-    t.push_back({"IDR_BALCAN", riff_of(gun(0.6, 25, 5000, 180, 73))});
-    t.push_back({"IDR_BALCAN2", riff_of(gun(0.9, 18, 3500, 140, 79))});
+    // The rotary cannons: 6,000 and 4,200 rounds a minute.
+    t.push_back({"IDR_BALCAN", riff_of(rotary_cannon(0.7, 100, 4200, 73))});
+    t.push_back({"IDR_BALCAN2", riff_of(rotary_cannon(0.9, 70, 3200, 79))});
     t.push_back({"IDR_MISSILE", riff_of(missile())});
     t.push_back({"IDR_MGUN", riff_of(gun(0.7, 12, 2800, 220, 83))});
     t.push_back({"IDR_MGUN2", riff_of(gun(0.8, 9, 2000, 160, 89))});

@@ -63,7 +63,9 @@ bool Sequencer::start(std::string& error) {
     return false;
   }
   fluid_settings_setnum(settings_, "synth.sample-rate", rate_);
-  fluid_settings_setnum(settings_, "synth.gain", 0.45);
+  // The kit's tracks are levelled to one loudness well below full scale; this gain brings them
+  // to a comfortable level beside the effects without clipping their peaks.
+  fluid_settings_setnum(settings_, "synth.gain", 0.8);
   // The player advances with the rendered samples, not on a timer thread of its own.
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
   // A looping track restarts without resetting the synthesizer, so that the last notes ring

@@ -1,6 +1,8 @@
 // Effect slots, their copies, the silent switch, lost buffers and the WAVE parser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -206,6 +208,53 @@ TEST(WaveResources, EveryEffectIsDistinctAudiblePcm) {
   const uint8_t* r;
   size_t n;
   EXPECT_FALSE(wave_resource_find("IDR_NONE", r, n));
+}
+
+// Loudness in dB of each stretch of an effect, ms long.
+std::vector<double> effect_envelope(const char* name, int ms) {
+  const uint8_t* riff_data;
+  size_t riff_size;
+  wave_format f;
+  const uint8_t* data;
+  uint32_t size;
+  std::vector<double> out;
+  if (!wave_resource_find(name, riff_data, riff_size) ||
+      wave_parse(riff_data, riff_size, f, data, size) != 1)
+    return out;
+  const uint32_t window = f.samples_per_sec * ms / 1000;
+  for (uint32_t at = 0; at + window <= size / 2; at += window) {
+    double sum = 0;
+    for (uint32_t i = at; i < at + window; ++i) {
+      const double v = static_cast<int16_t>(data[2 * i] | data[2 * i + 1] << 8);
+      sum += v * v;
+    }
+    out.push_back(10.0 * std::log10(sum / window / (32768.0 * 32768.0) + 1e-12));
+  }
+  return out;
+}
+
+// What the ear should hear of the battle sounds: a piston engine passing rises and falls, a
+// rotary cannon is one unbroken roar, not a rattle of separate shots, and a flak burst rolls on
+// after its crack.
+TEST(WaveResources, EffectsHaveTheirShape) {
+  for (const char* engine : {"IDR_PLANE2", "IDR_PLANE1", "IDR_PLANE1B"}) {
+    SCOPED_TRACE(engine);
+    const std::vector<double> e = effect_envelope(engine, 10);
+    ASSERT_GT(e.size(), 100u);
+    const double middle = *std::max_element(e.begin() + e.size() / 3, e.end() - e.size() / 3);
+    EXPECT_GT(middle - e[10], 12.0) << "comes closer";
+    EXPECT_GT(middle - e[e.size() - 10], 12.0) << "goes away";
+  }
+  for (const char* cannon : {"IDR_BALCAN", "IDR_BALCAN2"}) {
+    SCOPED_TRACE(cannon);
+    const std::vector<double> e = effect_envelope(cannon, 20);
+    ASSERT_GT(e.size(), 20u);
+    const auto [low, high] = std::minmax_element(e.begin() + 3, e.end() - 3);
+    EXPECT_LT(*high - *low, 6.0) << "a gap between the shots";
+  }
+  const std::vector<double> flak = effect_envelope("IDR_KANI", 10);
+  ASSERT_GT(flak.size(), 90u) << "a burst that is over at once";
+  EXPECT_GT(flak[40], flak[0] - 30.0) << "no rumble after the crack";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/sound.h"
+#include "engine/sprite.h"
 #include "flow/mode_loop.h"
 #include "flow/option_block.h"
 #include "flow/option_file.h"
@@ -23,6 +24,8 @@ void flow_state_clear() {
   vk::view_origin_x = vk::view_origin_y = 0;
   vk::bgm_track = -1;
   vk::bgm_request = -1;
+  // A test that closed the window during the credits leaves their scroll on.
+  vk::compose_scroll = 0;
 }
 
 void FlowTest::SetUp() {

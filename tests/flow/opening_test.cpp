@@ -19,6 +19,7 @@
 #include "flow_fixture.h"
 #include "harness/harness.h"
 #include "platform/messages.h"
+#include "platform/sjis.h"
 #include "world/options.h"
 #include "world/plane.h"
 
@@ -132,8 +133,8 @@ TEST(Opening, MissingDataFileIdlesInModeZeroWithItsMessage) {
     testing::internal::CaptureStdout();
     ASSERT_EQ(game.run_frames(3), 3);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find(std::string("DATA2/") + name + " ファイルがありません\n"), std::string::npos)
-        << out;
+    const std::string said = std::string("DATA2/") + name + " ファイルがありません\n";
+    EXPECT_NE(out.find(vk::platform::sjis_to_utf8(said.c_str())), std::string::npos) << out;
     // A player in a window sees the same words in a box.
     const auto& boxes = game.backend().boxes();
     ASSERT_EQ(boxes.size(), 1u);

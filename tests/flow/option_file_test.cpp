@@ -15,6 +15,7 @@
 #include "flow/option_block.h"
 #include "flow/option_file.h"
 #include "flow_fixture.h"
+#include "platform/sjis.h"
 #include "ui/view_origin.h"
 
 namespace {
@@ -83,7 +84,10 @@ TEST_F(FlowTest, MissingFileGivesTheDefaultsAndSaysSo) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(game().run_frames(1), 1);
   std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("DATA2/OPTION.VKP ファイルがありません\n"), std::string::npos) << out;
+  // The terminal gets the words in UTF-8.
+  EXPECT_NE(out.find(vk::platform::sjis_to_utf8("DATA2/OPTION.VKP ファイルがありません\n")),
+            std::string::npos)
+      << out;
   expect_defaults();
   EXPECT_EQ(vk::opt_block.player_side, 0);
   EXPECT_EQ(std::string(vk::opt_block.mode_tag, 2), "op");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -17,7 +18,8 @@
 
 namespace {
 
-TEST(Music, TracksAreDistinctPiecesOfThirtyToNinetySeconds) {
+// The map tracks play for minutes on end in a planning phase: they are long enough to bear it.
+TEST(Music, TracksAreDistinctPiecesOfThirtySecondsToThreeMinutes) {
   const auto& pieces = datakit::music_pieces();
   ASSERT_EQ(pieces.size(), static_cast<size_t>(vk::BGM_TRACKS));
   std::set<std::string> files;
@@ -28,7 +30,7 @@ TEST(Music, TracksAreDistinctPiecesOfThirtyToNinetySeconds) {
     EXPECT_EQ(std::string("vlk_midi\\") + p.file, vk::bgm_files[t]);
     double s = datakit::piece_seconds(p);
     EXPECT_GE(s, 30.0);
-    EXPECT_LE(s, 90.0);
+    EXPECT_LE(s, 180.0);
     std::string bytes, error;
     ASSERT_TRUE(datakit::piece_to_midi(p, bytes, error)) << error;
     EXPECT_EQ(bytes.substr(0, 4), "MThd");
@@ -104,6 +106,53 @@ TEST(Music, EveryTrackRendersAudibleSound) {
   EXPECT_TRUE(seq.playing());
   EXPECT_GT(*std::max_element(buf.begin(), buf.end()), 1500);
   EXPECT_EQ(ended, 1);
+  harness::remove_tree(dir);
+}
+
+// Played one after another in the game, the tracks keep one level: the loudness of each whole
+// track (RMS through the game's own synthesizer and gain) lies within 3 dB of every other's.
+TEST(Music, TracksPlayAtOneLevel) {
+  std::string dir = harness::temp_dir("music_level");
+  datakit::Kit kit{dir, "", ""};
+  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  vk::platform::Sequencer seq(22050);
+  std::string error;
+  ASSERT_TRUE(seq.start(error)) << error;
+  int ended = 0;
+  seq.set_notify(
+      [&](intptr_t code, uint32_t) { ended += code == vk::platform::MCI_NOTIFY_SUCCESSFUL; });
+  std::vector<int16_t> buf(1024 * 2);
+  double low = 1e9, high = -1e9;
+  std::string levels;
+  for (int t = 0; t < vk::BGM_TRACKS; ++t) {
+    char path[2048];
+    ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[t], path, sizeof(path)));
+    uint32_t device = seq.open(path, error);
+    ASSERT_NE(device, 0u) << error;
+    ASSERT_TRUE(seq.seek_start(device));
+    ASSERT_TRUE(seq.play(device));
+    const int before = ended;
+    int peak = 0;
+    double sum = 0;
+    size_t count = 0;
+    while (ended == before && count < 22050u * 2 * 200) {
+      seq.render(buf.data(), 1024);
+      for (int16_t v : buf) {
+        sum += static_cast<double>(v) * v;
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+      }
+      count += buf.size();
+    }
+    EXPECT_TRUE(seq.close(device));
+    EXPECT_LT(peak, 32000) << vk::bgm_files[t] << " clips";
+    const double db = 10.0 * std::log10(sum / static_cast<double>(count) / (32768.0 * 32768.0));
+    low = std::min(low, db);
+    high = std::max(high, db);
+    char line[96];
+    std::snprintf(line, sizeof(line), "%s %.1f dB, peak %d\n", vk::bgm_files[t], db, peak);
+    levels += line;
+  }
+  EXPECT_LE(high - low, 3.0) << levels;
   harness::remove_tree(dir);
 }
 

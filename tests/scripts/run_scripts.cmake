@@ -1,6 +1,8 @@
 # Plays every *.play script in this folder through playscript, each over a fresh installation
 # written by the data kit into a temporary folder that is removed afterwards. Shots land in
-# SHOTS (kept, so they can be looked at).
+# SHOTS (kept, so they can be looked at). Each script runs in a working folder of its own; a
+# script with the line "#! developer-marker" finds the developer's marker file there, as a
+# developer's machine would, so that its GO menu offers the entries that end a map at once.
 #   cmake -DPLAYSCRIPT=... -DDATAKIT=... -DSCRIPTS=... -DSHOTS=... -P run_scripts.cmake
 file(GLOB scripts "${SCRIPTS}/*.play")
 if(NOT scripts)
@@ -22,9 +24,14 @@ foreach(script ${scripts})
     file(REMOVE_RECURSE "${work}")
     message(FATAL_ERROR "datakit failed: ${kit}")
   endif()
-  file(MAKE_DIRECTORY "${SHOTS}/${name}")
+  file(MAKE_DIRECTORY "${SHOTS}/${name}" "${work}/cwd")
+  file(STRINGS "${script}" marker REGEX "^#! developer-marker")
+  if(marker)
+    file(WRITE "${work}/cwd/QUORVELL.DEV" "")
+  endif()
   execute_process(COMMAND "${PLAYSCRIPT}" --install "${work}/install" --shots "${SHOTS}/${name}"
                           "${script}"
+                  WORKING_DIRECTORY "${work}/cwd"
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     list(APPEND failed "${name} (${rc})")

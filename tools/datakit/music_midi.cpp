@@ -191,6 +191,11 @@ class Song {
                                      {static_cast<uint8_t>(0xB0 | channel),
                                       static_cast<uint8_t>(number), static_cast<uint8_t>(value)}});
   }
+  // The same volume on every part that plays, before its first note.
+  void volume_all(int level) {
+    for (int c = 0; c < 16; ++c)
+      if (!tracks_[c].empty()) control(c, 0, 7, std::clamp(level, 1, 127));
+  }
   std::string write(const Piece& p, int end_tick) const {
     std::string out = "MThd";
     put32(out, 6);
@@ -468,6 +473,7 @@ bool piece_to_midi(const Piece& p, std::string& out, std::string& error) {
     drums(song, s, chords, offset, melody_bars, p.beats);
     offset += melody_bars * bar_ticks;
   }
+  song.volume_all(p.level);
   out = song.write(p, offset);
   return true;
 }

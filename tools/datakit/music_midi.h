@@ -43,6 +43,7 @@ struct Piece {
   int beats;  // quarter notes a bar
   std::vector<Section> sections;
   std::vector<int> form;  // order of the sections
+  int level = 100;        // channel volume of every part, 1-127: evens the tracks' loudness
 };
 
 // The piece as a format-1 standard MIDI file; false with error set when its notation is wrong.

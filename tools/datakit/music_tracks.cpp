@@ -53,14 +53,22 @@ Piece britain() {
       "B4q E5q E5q. F#5e | G5q E5q C5h | D5q. E5e D5q B4q | A4h. rq | "
       "B4q E5q G5q. F#5e | E5q C#5q A4q G5q | F#5q. E5e D5q A4q | C5q B4q A4q F#4q |";
   const char* b_ch = "Em | C | G | D | Em | A7 | D | D7 |";
+  // The trio, in the subdominant as a march's trio is, sung by the strings and then the band.
+  const char* c =
+      "E5h D5q C5q | G5h. E5q | F5q E5q D5q C5q | D5w | E5h D5q C5q | A5h. G5q | "
+      "F5q E5q D5q B4q | C5w |";
+  const char* c_ch = "C | Em | F | G | C | F | Dm G | C |";
   return Piece{"BRITAIN.mid",
                "Britain",
                108,
                4,
                {{a, a_ch, S::March, D::MarchSnare, TRUMPET, HORN, STRINGS, TUBA, 92, 0},
                 {b, b_ch, S::Hymn, D::Timpani, HORN, NONE, STRINGS, TUBA, 84, 0},
-                {a, a_ch, S::March, D::MarchSnare, BRASS, TROMBONE, STRINGS, TUBA, 100, 0}},
-               {0, 1, 2}};
+                {a, a_ch, S::March, D::MarchSnare, BRASS, TROMBONE, STRINGS, TUBA, 100, 0},
+                {c, c_ch, S::Hymn, D::None, STRINGS, HORN, HORN, TUBA, 84, 0},
+                {c, c_ch, S::March, D::MarchSnare, BRASS, TRUMPET, STRINGS, TUBA, 98, 0}},
+               {0, 1, 2, 3, 4, 1, 2},
+               68};
 }
 
 // A stern minor march, horns and trombones over timpani.
@@ -73,14 +81,22 @@ Piece german() {
       "C5q. A4e F4q C5q | E5q. D5e C5h | D5q. E5e F5q D5q | C#5h. rq | "
       "D5q F5q Bb5q. A5e | A5q G5e F5e C5h | Bb4q D5q C#5q E5q | D5h. rq |";
   const char* b_ch = "F | C | Dm | A | Bb | F | Gm A7 | Dm |";
+  // A chorale in the relative major before the march returns.
+  const char* c =
+      "F4q A4q C5q F5q | E5h. C5q | D5q. C5e Bb4q A4q | G4w | A4q C5q F5q. E5e | D5q Bb4q G5h | "
+      "F5q. E5e D5q E5q | F5w |";
+  const char* c_ch = "F | C | Bb | C7 | F | Gm | C7 | F |";
   return Piece{"GERMAN.mid",
                "Germany",
                100,
                4,
                {{a, a_ch, S::March, D::MarchSnare, HORN, TROMBONE, BRASS, TUBA, 92, 0},
                 {b, b_ch, S::Hymn, D::Timpani, TRUMPET, NONE, STRINGS, CONTRABASS, 86, 0},
-                {a, a_ch, S::Fanfare, D::Timpani, BRASS, TROMBONE, STRINGS, TUBA, 100, 0}},
-               {0, 1, 2}};
+                {a, a_ch, S::Fanfare, D::Timpani, BRASS, TROMBONE, STRINGS, TUBA, 100, 0},
+                {c, c_ch, S::Hymn, D::None, HORN, NONE, STRINGS, CONTRABASS, 84, 0},
+                {c, c_ch, S::March, D::MarchSnare, TRUMPET, TROMBONE, BRASS, TUBA, 94, 0}},
+               {0, 1, 2, 3, 4, 1, 2},
+               59};
 }
 
 // A pentatonic air for flute and koto.
@@ -93,14 +109,23 @@ Piece japan() {
       "B5q. D6e B5q A5q | A5h D5h | G5q. A5e B5q G5q | E5w | "
       "E5q G5q A5q. G5e | D5h B4h | D5q. E5e D5q B4q | E5w |";
   const char* b_ch = "G | D | Em | Em | Am | G | Bm | Em |";
-  return Piece{"JAPAN.mid",
-               "Japan",
-               76,
-               4,
-               {{a, a_ch, S::Arpeggio, D::None, SHAKUHACHI, NONE, KOTO, CONTRABASS, 84, 0},
-                {b, b_ch, S::Pad, D::None, KOTO, NONE, SLOW_STRINGS, CONTRABASS, 88, 0},
-                {a, a_ch, S::Arpeggio, D::Timpani, SHAKUHACHI, NONE, KOTO, CONTRABASS, 88, 0}},
-               {0, 1, 2}};
+  // A higher, brighter strain on the same five notes.
+  const char* c =
+      "G5q. A5e B5h | A5q G5q E5h | D5q E5q G5q A5q | B5w | D6q. B5e A5q G5q | A5h E5h | "
+      "G5q. E5e D5q B4q | E5w |";
+  const char* c_ch = "G | Em | D | Bm | G | Am | Bm | Em |";
+  return Piece{
+      "JAPAN.mid",
+      "Japan",
+      76,
+      4,
+      {{a, a_ch, S::Arpeggio, D::None, SHAKUHACHI, NONE, KOTO, CONTRABASS, 84, 0},
+       {b, b_ch, S::Pad, D::None, KOTO, NONE, SLOW_STRINGS, CONTRABASS, 88, 0},
+       {a, a_ch, S::Arpeggio, D::Timpani, SHAKUHACHI, NONE, KOTO, CONTRABASS, 88, 0},
+       {c, c_ch, S::Pad, D::None, FLUTE, NONE, KOTO, CONTRABASS, 84, 0},
+       {c, c_ch, S::Arpeggio, D::Light, KOTO, SHAKUHACHI, SLOW_STRINGS, CONTRABASS, 86, 0}},
+      {0, 1, 3, 2, 4, 1},
+      117};
 }
 
 // A folk tune in A minor: accordion and pizzicato, then the choir.
@@ -113,6 +138,11 @@ Piece russia() {
       "E5h A5h | G#5q. F#5e E5h | A5q. G5e F5q E5q | D5q B4q C5q E5q | "
       "F5h. E5q | E5q D5q C5h | D5q F5q E5q G#4q | A4w |";
   const char* b_ch = "Am | E | Am | G C | F | C | Dm E | Am |";
+  // A quick dance in the relative major, as a village band would strike up.
+  const char* c =
+      "E5e E5e E5e D5e C5q E5q | D5e D5e D5e C5e B4q D5q | C5q E5q A5q. G5e | G5h E5h | "
+      "F5e F5e F5e E5e D5q F5q | E5e E5e E5e D5e C5q E5q | D5q B4q G#4q B4q | A4h. rq |";
+  const char* c_ch = "C | G | Am | C | Dm | Am | E7 | Am |";
   return Piece{
       "RUSSIA.mid",
       "Russia",
@@ -120,8 +150,11 @@ Piece russia() {
       4,
       {{a, a_ch, S::March, D::Light, ACCORDION, NONE, PIZZICATO, CONTRABASS, 90, 0},
        {b, b_ch, S::Hymn, D::Timpani, CHOIR, CELLO, STRINGS, CONTRABASS, 88, 0},
-       {a, a_ch, S::March, D::MarchSnare, CLARINET, BASSOON, PIZZICATO, CONTRABASS, 92, 0}},
-      {0, 1, 2}};
+       {a, a_ch, S::March, D::MarchSnare, CLARINET, BASSOON, PIZZICATO, CONTRABASS, 92, 0},
+       {c, c_ch, S::March, D::Light, ACCORDION, NONE, PIZZICATO, CONTRABASS, 90, 0},
+       {c, c_ch, S::March, D::MarchSnare, CLARINET, ACCORDION, STRINGS, CONTRABASS, 94, 0}},
+      {0, 1, 2, 3, 4, 1, 2},
+      75};
 }
 
 // A bright quick march in F: trumpets, piccolo and snare.
@@ -134,13 +167,21 @@ Piece usa() {
       "F5q. G5e A5q F5q | D5q F5q Bb5h | C6q. A5e F5q A5q | G5h. rq | "
       "A5q C6q A5q. F5e | D6q. C6e Bb5q D5q | C5q E5q G5q Bb5q | A5h F5q rq |";
   const char* b_ch = "F | Bb | F | C7 | F | Bb | C7 | F |";
+  // The trio in B flat, soft first and then with the whole band.
+  const char* c =
+      "D5h F5q D5q | C5h. Bb4q | C5q D5q Eb5q G5q | F5w | D5h F5q Bb5q | A5h. G5q | "
+      "F5q Eb5q D5q C5q | Bb4w |";
+  const char* c_ch = "Bb | F | Cm | F7 | Bb | F | Cm F7 | Bb |";
   return Piece{"USA.mid",
                "United States",
                120,
                4,
                {{a, a_ch, S::March, D::MarchSnare, TRUMPET, TROMBONE, BRASS, TUBA, 96, 0},
-                {b, b_ch, S::March, D::MarchSnare, PICCOLO, CLARINET, BRASS, TUBA, 90, 0}},
-               {0, 1, 0, 1}};
+                {b, b_ch, S::March, D::MarchSnare, PICCOLO, CLARINET, BRASS, TUBA, 90, 0},
+                {c, c_ch, S::March, D::Light, CLARINET, NONE, HORN, TUBA, 84, 0},
+                {c, c_ch, S::March, D::MarchSnare, BRASS, TROMBONE, BRASS, TUBA, 98, 0}},
+               {0, 1, 0, 1, 2, 3, 2, 0, 1},
+               102};
 }
 
 // A pastoral waltz for the hours of daylight.
@@ -153,6 +194,15 @@ Piece day() {
       "C6q B5q A5q | G5h E5q | F5q G5q A5q | G5h. | F5q E5q D5q | B4q D5q G5q | "
       "E5q. D5e C5q | D5h. |";
   const char* b_ch = "Am | Em | F | C | Dm | G | C | G7 |";
+  // A second tune in F, and a shadowed strain in A minor that leads home.
+  const char* c =
+      "A5h F5q | C6h A5q | Bb5q A5q G5q | A5h. | G5q A5q Bb5q | C6q Bb5q A5q | G5q. F5e E5q | "
+      "F5h. |";
+  const char* c_ch = "F | F | Gm | F | C | F | C7 | F |";
+  const char* d =
+      "E5q A5q C6q | B5h A5q | G#5q A5q B5q | E5h. | F5q E5q D5q | C5q D5q E5q | D5q. C5e B4q | "
+      "E5h. |";
+  const char* d_ch = "Am | Am | E | E | Dm | Am | E7 | E |";
   return Piece{"DAY.mid",
                "Daylight",
                132,
@@ -160,8 +210,12 @@ Piece day() {
                {{a, a_ch, S::Waltz, D::Light, FLUTE, NONE, HARP, AC_BASS, 86, 0},
                 {b, b_ch, S::Waltz, D::Light, FLUTE, NONE, HARP, AC_BASS, 82, 0},
                 {a, a_ch, S::Waltz, D::Light, OBOE, NONE, STRINGS, AC_BASS, 86, 0},
-                {b, b_ch, S::Arpeggio, D::Light, CLARINET, NONE, HARP, AC_BASS, 82, 0}},
-               {0, 1, 2, 3}};
+                {b, b_ch, S::Arpeggio, D::Light, CLARINET, NONE, HARP, AC_BASS, 82, 0},
+                {c, c_ch, S::Waltz, D::Light, FLUTE, NONE, HARP, AC_BASS, 84, 0},
+                {c, c_ch, S::Waltz, D::Light, VIOLIN, NONE, STRINGS, AC_BASS, 82, 0},
+                {d, d_ch, S::Arpeggio, D::None, CLARINET, NONE, HARP, AC_BASS, 80, 0}},
+               {0, 1, 4, 5, 6, 2, 3, 4, 6, 0, 1},
+               96};
 }
 
 // A slow nocturne in A minor.
@@ -174,14 +228,22 @@ Piece night() {
       "F5q. E5e D5q A4q | C5h E5h | D5q. C5e B4q G4q | E5w | A5q. G5e F5q C5q | D5h F5h | "
       "E5q. F5e E5q D5q | B4h G#4h |";
   const char* b_ch = "Dm | Am | G | C | F | Dm | E | E7 |";
+  // A calmer strain in C major, the small hours before dawn.
+  const char* c =
+      "G4h C5h | B4q. A4e G4h | A4q C5q F5q. E5e | E5w | D5h G5h | F5q. E5e D5h | "
+      "C5q D5q E5q B4q | C5w |";
+  const char* c_ch = "C | G | F | C | G | Dm | Am G | C |";
   return Piece{"NIGHT.mid",
                "Night",
                70,
                4,
                {{a, a_ch, S::Pad, D::None, VIBES, NONE, WARM_PAD, CONTRABASS, 80, 0},
                 {b, b_ch, S::Arpeggio, D::None, FLUTE, NONE, HARP, CONTRABASS, 76, 0},
-                {a, a_ch, S::Arpeggio, D::None, PIANO, NONE, CELESTA, CONTRABASS, 78, -12}},
-               {0, 1, 2}};
+                {a, a_ch, S::Arpeggio, D::None, PIANO, NONE, CELESTA, CONTRABASS, 78, -12},
+                {c, c_ch, S::Pad, D::None, FLUTE, NONE, WARM_PAD, CONTRABASS, 78, 0},
+                {c, c_ch, S::Arpeggio, D::None, VIOLIN, NONE, HARP, CONTRABASS, 76, 0}},
+               {0, 1, 3, 4, 2},
+               120};
 }
 
 // The heroic theme of the menus.
@@ -201,7 +263,8 @@ Piece menu() {
                {{a, a_ch, S::Fanfare, D::Timpani, TRUMPET, HORN, STRINGS, CONTRABASS, 94, 0},
                 {b, b_ch, S::Arpeggio, D::Light, VIOLIN, CELLO, STRINGS, CONTRABASS, 88, 0},
                 {a, a_ch, S::Fanfare, D::Rock, BRASS, HORN, STRINGS, TUBA, 98, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               56};
 }
 
 // The opening: a dark call, the theme in full, and a broad close. Played once.
@@ -224,7 +287,8 @@ Piece opening() {
                {{intro, intro_ch, S::Pad, D::Timpani, HORN, NONE, SLOW_STRINGS, CONTRABASS, 80, 0},
                 {theme, theme_ch, S::Fanfare, D::Timpani, BRASS, TROMBONE, STRINGS, TUBA, 100, 0},
                 {finale, finale_ch, S::Hymn, D::Timpani, TRUMPET, HORN, STRINGS, TUBA, 104, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               55};
 }
 
 // Victory: a hymn in C for horns and strings.
@@ -244,7 +308,8 @@ Piece end1() {
                {{a, a_ch, S::Hymn, D::Timpani, HORN, TROMBONE, STRINGS, CONTRABASS, 90, 0},
                 {b, b_ch, S::Arpeggio, D::None, VIOLIN, NONE, HARP, CONTRABASS, 86, 0},
                 {a, a_ch, S::Hymn, D::Timpani, TRUMPET, HORN, ORGAN, TUBA, 98, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               70};
 }
 
 // Defeat: a lament in D minor for oboe and strings.
@@ -264,7 +329,8 @@ Piece end2() {
                {{a, a_ch, S::Pad, D::None, OBOE, NONE, SLOW_STRINGS, CONTRABASS, 80, 0},
                 {b, b_ch, S::Pad, D::None, CELLO, NONE, STRINGS, CONTRABASS, 78, -12},
                 {a, a_ch, S::Arpeggio, D::None, OBOE, NONE, HARP, CONTRABASS, 80, 0}},
-               {0, 1, 2}};
+               {0, 1, 2},
+               93};
 }
 
 // An uneasy peace: a waltz in G for piano, flute and clarinet.
@@ -285,7 +351,8 @@ Piece end3() {
                 {b, b_ch, S::Waltz, D::None, PIANO, NONE, STRINGS, CONTRABASS, 80, 0},
                 {a, a_ch, S::Arpeggio, D::Light, FLUTE, NONE, HARP, CONTRABASS, 84, 0},
                 {b, b_ch, S::Waltz, D::Light, CLARINET, NONE, STRINGS, CONTRABASS, 80, 0}},
-               {0, 1, 2, 3, 0}};
+               {0, 1, 2, 3, 0},
+               91};
 }
 
 // The fanfare of a success; FANFALE2 follows it.
@@ -304,7 +371,8 @@ Piece fanfare1() {
                4,
                {{a, a_ch, S::Fanfare, D::Timpani, TRUMPET, TROMBONE, BRASS, TUBA, 104, 0},
                 {b, b_ch, S::Fanfare, D::MarchSnare, TRUMPET, HORN, BRASS, TUBA, 100, 0}},
-               {0, 1}};
+               {0, 1},
+               87};
 }
 
 // The celebration that follows the fanfare and repeats.
@@ -323,7 +391,8 @@ Piece fanfare2() {
                4,
                {{a, a_ch, S::March, D::MarchSnare, TRUMPET, HORN, BRASS, TUBA, 96, 0},
                 {b, b_ch, S::Arpeggio, D::Rock, BRASS, TROMBONE, STRINGS, TUBA, 92, 0}},
-               {0, 1, 0, 1}};
+               {0, 1, 0, 1},
+               82};
 }
 
 }  // namespace

@@ -250,6 +250,12 @@ int main(int argc, char** argv) {
   if (install.empty() || script_path.empty()) return usage("--install and SCRIPT are required");
   if (install.back() != '/') install += '/';
   if (shots.back() != '/') shots += '/';
+  {
+    // The shots folder is made as the screenshot of any path would need it.
+    std::error_code ec;
+    std::filesystem::create_directories(shots, ec);
+    if (ec) return usage(("cannot make the shots folder " + shots).c_str());
+  }
 
   std::ifstream in(script_path);
   if (!in) return usage(("cannot read " + script_path).c_str());
