@@ -377,18 +377,7 @@ void marking(Canvas& c, int nation, double x, double y, double r) {
         if (dx * dx + dy * dy <= rr * rr) c.set(i, j, colour);
       }
   };
-  auto star = [&](double ro, uint32_t colour) {
-    const double ri = ro * 0.42;
-    for (int j = static_cast<int>(y - ro - 1); j <= static_cast<int>(y + ro + 1); ++j)
-      for (int i = static_cast<int>(x - ro - 1); i <= static_cast<int>(x + ro + 1); ++i) {
-        const double dx = i + 0.5 - x, dy = j + 0.5 - y;
-        const double rr = std::sqrt(dx * dx + dy * dy);
-        double a = std::atan2(dx, -dy);  // 0 = up
-        a = std::fmod(a + 2 * PI, 2 * PI / 5);
-        const double t = std::fabs(a - PI / 5) / (PI / 5);  // 1 at a point, 0 between
-        if (rr <= ri + (ro - ri) * t) c.set(i, j, colour);
-      }
-  };
+  auto star = [&](double ro, uint32_t colour) { c.star(x, y, ro, colour); };
   const uint32_t white = col(240, 240, 236), red = col(206, 24, 30), blue = col(24, 44, 150);
   switch (nation) {
     case 1:
