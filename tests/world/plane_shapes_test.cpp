@@ -19,17 +19,20 @@ vk::plane_rec record(int icon, bool jet) {
   return p;
 }
 
-PlaneShape parsed(const char* words) {
+std::vector<std::string> words_of(const std::string& s) {
   std::vector<std::string> w;
-  std::string s = words;
   for (size_t at = 0; at < s.size();) {
     size_t end = s.find(' ', at);
     if (end == std::string::npos) end = s.size();
     if (end > at) w.push_back(s.substr(at, end - at));
     at = end + 1;
   }
+  return w;
+}
+
+PlaneShape parsed(const char* words) {
   PlaneShape out;
-  EXPECT_EQ(datakit::shape_parse(w, out), "") << words;
+  EXPECT_EQ(datakit::shape_parse(words_of(words), out), "") << words;
   return out;
 }
 
@@ -67,16 +70,8 @@ TEST(PlaneShapes, UnsoundConfigurationsAreRefused) {
       "1 nose P round 0 - -",                    // words missing
   };
   for (const char* words : bad) {
-    std::vector<std::string> w;
-    std::string s = words;
-    for (size_t at = 0; at < s.size();) {
-      size_t end = s.find(' ', at);
-      if (end == std::string::npos) end = s.size();
-      if (end > at) w.push_back(s.substr(at, end - at));
-      at = end + 1;
-    }
     PlaneShape out;
-    EXPECT_NE(datakit::shape_parse(w, out), "") << words;
+    EXPECT_NE(datakit::shape_parse(words_of(words), out), "") << words;
   }
 }
 

@@ -92,9 +92,9 @@ void tool_button(Canvas& c, int x, int y, Tool tool, bool on, bool lit) {
   const uint32_t ink = col(20, 24, 40), blue = col(20, 60, 190), red = col(190, 30, 30);
   switch (tool) {
     case TOOL_LINE_MAP:  // hex outlines with a road through them
-      hex_outline(c, cx - 9, cy - 5, 10, 8, ink);
-      hex_outline(c, cx - 1, cy - 2, 10, 8, ink);
-      c.line(cx - 8, cy + 5, cx + 8, cy - 6, blue);
+      hex_outline(c, cx - 8, cy - 6, 16, 13, ink);
+      c.line(cx - 4, cy + 2, cx - 1, cy - 2, red), c.line(cx - 1, cy - 2, cx + 2, cy + 2, red);
+      c.line(cx - 8, cy, cx + 7, cy, blue);
       break;
     case TOOL_SCALE:  // a magnifier: zoom in on the whole map, out of the detail
       ring(c, cx - 2, cy - 1, 4, ink);

@@ -27,7 +27,7 @@ constexpr uint32_t INK = datakit::col(255, 230, 0);
 
 // Sheets whose sprites are stencils: their key pixels are ink.
 bool stencil_sheet(int slot) {
-  return slot == 13 || slot == 14 || slot == 17;
+  return slot == 10 || slot == 13 || slot == 14 || slot == 17 || (slot >= 18 && slot <= 25);
 }
 
 // Small sprites are shown twice their size so that their pixels can be judged.
