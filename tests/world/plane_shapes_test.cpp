@@ -3,7 +3,12 @@
 // configuration its own picture slot.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "plane_shapes.h"
 
@@ -116,6 +121,40 @@ TEST(PlaneShapes, EachConfigurationHasItsOwnPicture) {
             << "pictures " << a << " and " << b << " show one configuration";
       }
     }
+}
+
+// The kit refuses a table whose picture contradicts the record, and pictures a type the table
+// leaves out by its category with a warning.
+TEST(PlaneShapes, TheKitRefusesAContradictionAndWarnsOfAGap) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("vk_shapes_" + std::to_string(::getpid()));
+  fs::copy(VK_DATA_SOURCE_DIR, dir, fs::copy_options::recursive);
+  auto table_with = [&](const std::string& from, const std::string& to) {
+    std::ifstream in(std::string(VK_DATA_SOURCE_DIR) + "/aircraft_shapes.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string t = text.str();
+    const size_t at = t.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    t.replace(at, from.size(), to);
+    std::ofstream(dir / "aircraft_shapes.txt") << t;
+  };
+  datakit::Kit kit;
+  kit.source = dir.string();
+  vk::weapon_rec weapons[vk::WEAPON_COUNT];
+  datakit::MountProfiles mounts;
+  ASSERT_TRUE(datakit::weapons_build(kit, weapons, mounts)) << kit.error;
+  datakit::PicturePlan plan;
+  table_with("0 Me262A   2 pods J", "0 Me262A   2 wing P");
+  EXPECT_FALSE(datakit::picture_plan_make(kit, mounts, plan));
+  EXPECT_NE(kit.error.find("Me262A"), std::string::npos) << kit.error;
+  table_with("0 Ki-84 ", "0 Ki-84-unknown ");
+  kit.error.clear();
+  EXPECT_TRUE(datakit::picture_plan_make(kit, mounts, plan)) << kit.error;
+  ASSERT_EQ(plan.warnings.size(), 2u);  // Ki-84 without a row, and the row naming no type
+  EXPECT_NE(plan.warnings[0].find("Ki-84"), std::string::npos) << plan.warnings[0];
+  EXPECT_NE(plan.pic[0][4], 0);
+  fs::remove_all(dir);
 }
 
 }  // namespace
