@@ -50,7 +50,7 @@ struct Cell {
   bool composed;
 };
 
-// The cell starts black when a marker comes before any piece.
+// The cell starts black: before its first piece, or a marker when no piece came.
 void cell_start(Cell& c) {
   if (c.composed) return;
   if (c.big)
@@ -81,6 +81,8 @@ bool program_run(int prog, int i, uint8_t t, int odd, int features, Cell* c) {
     const int n64 = 64 * s.set + piece;
     if (!c->composed) {
       if (!piece) continue;
+      // The hex starts black: the pieces are outlines with holes, over the blank cell.
+      cell_start(*c);
       if (c->big)
         tile_cache_mount_on(n64, colour);
       else

@@ -458,13 +458,12 @@ void emblem_plate(Canvas& c, int x, int y, int nation) {
       break;
     case 3:
       c.disc(cx, cy, 6, BLUE);
-      c.triangle(cx, cy - 5, cx - 4, cy + 4, cx + 4, cy + 4, WHITE);
-      c.triangle(cx - 5, cy - 1, cx + 5, cy - 1, cx, cy + 2, WHITE);
+      c.star(cx, cy, 5.6, WHITE);
       break;
     case 4: c.disc(cx, cy, 6, BLUE), c.disc(cx, cy, 4, WHITE), c.disc(cx, cy, 2, RED); break;
     case 5:
-      c.triangle(cx, cy - 6, cx - 5, cy + 5, cx + 5, cy + 5, RED);
-      c.triangle(cx - 6, cy - 2, cx + 6, cy - 2, cx, cy + 3, RED);
+      c.star(cx, cy + 0.5, 7, WHITE);
+      c.star(cx, cy + 0.5, 6, RED);
       break;
     default: c.disc(cx, cy, 6, RED), c.disc(cx, cy, 4, WHITE), c.disc(cx, cy, 2, BLUE); break;
   }

@@ -1,6 +1,7 @@
 #include "sheets_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/catalogue.h"
@@ -103,6 +104,17 @@ void Canvas::triangle(int x0, int y0, int x1, int y1, int x2, int y2, uint32_t c
       int a = edge(x0, y0, x1, y1, x, y), b = edge(x1, y1, x2, y2, x, y),
           d = edge(x2, y2, x0, y0, x, y);
       if ((a >= 0 && b >= 0 && d >= 0) || (a <= 0 && b <= 0 && d <= 0)) set(x, y, c);
+    }
+}
+
+void Canvas::star(double cx, double cy, double r, uint32_t c) {
+  const double pi = 3.14159265358979, inner = r * 0.42;
+  for (int j = static_cast<int>(cy - r - 1); j <= static_cast<int>(cy + r + 1); ++j)
+    for (int i = static_cast<int>(cx - r - 1); i <= static_cast<int>(cx + r + 1); ++i) {
+      const double dx = i + 0.5 - cx, dy = j + 0.5 - cy;
+      const double a = std::fmod(std::atan2(dx, -dy) + 2 * pi, 2 * pi / 5);
+      const double t = std::fabs(a - pi / 5) / (pi / 5);  // 1 towards a point, 0 between two
+      if (std::sqrt(dx * dx + dy * dy) <= inner + (r - inner) * t) set(i, j, c);
     }
 }
 

@@ -42,6 +42,8 @@ class Canvas {
   void disc(int cx, int cy, int r, uint32_t c);
   void ellipse(int cx, int cy, int rx, int ry, uint32_t c);
   void triangle(int x0, int y0, int x1, int y1, int x2, int y2, uint32_t c);
+  // A five-pointed star, one point up, of outer radius r about the pixel centre (cx, cy).
+  void star(double cx, double cy, double r, uint32_t c);
   // Raised (or pressed) button face with a one-pixel bevel.
   void bevel(int x, int y, int w, int h, uint32_t face, bool pressed);
   // Text in the small 5 x 7 font (digits, capitals and a few signs).
@@ -68,6 +70,9 @@ struct SheetArt {
 };
 // Draws and writes each sheet of a group.
 bool sheets_write(Kit& kit, const SheetArt* sheets, int count);
+
+// The twelve trail marks of the line map, at the top of the hexchar sheet.
+void trail_marks_draw(Canvas& c);
 
 // The sheet groups.
 bool write_plane_sheets(Kit& kit);

@@ -1,25 +1,34 @@
 // Sheets of the line map: per hex, railway and road pieces joined to the neighbours that carry
 // them (by neighbour mask), the outline where a terrain feature ends, and the building symbols,
-// at 8 x 6 and 16 x 12. A piece is composed over a colour square: its key pixels take the
-// square's colour and its dark strokes stay, so the first piece of a hex fills the cell with the
-// feature's colour and later pieces only add their strokes. Piece 0 of every set is empty.
+// at 8 x 6 and 16 x 12. The renderer starts every hex black and lays its pieces over it, the
+// first over a square of its feature's colour: so the outlines are drawn in the key (they take
+// the colour of the mountains, hills, green belt or coast they bound), railways and roads in
+// their own colours (they often come after an outline), buildings as a key block in a light
+// rim, and everything else is a hole through which the black shows. Piece 0 of every set is
+// empty (all key): it is also the blank cell.
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/draw.h"
 #include "sheets_canvas.h"
 
 namespace datakit {
 
 namespace {
 
-const uint32_t STROKE = col(16, 16, 20);
+// The colour a piece's strokes are drawn in; the key stands for the feature's colour.
+uint32_t STROKE = 0;
+
+void dot(Canvas& c, int x, int y) {
+  c.raw(x, y, STROKE);
+}
 
 void stroke(Canvas& c, int x0, int y0, int x1, int y1, bool thick) {
   int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
   for (int i = 0; i <= n; ++i) {
     int x = n ? x0 + (x1 - x0) * i / n : x0, y = n ? y0 + (y1 - y0) * i / n : y0;
-    c.set(x, y, STROKE);
-    if (thick) c.set(x + 1, y, STROKE), c.set(x, y + 1, STROKE);
+    dot(c, x, y);
+    if (thick) dot(c, x + 1, y), dot(c, x, y + 1);
   }
 }
 
@@ -44,9 +53,8 @@ void edges(Canvas& c, int x, int y, int w, int h, int mask) {
 void joins(Canvas& c, int x, int y, int w, int h, int mask, bool rail) {
   int cx = x + w / 2 - (w > 8 ? 1 : 0), cy = y + h / 2 - (h > 6 ? 1 : 0);
   bool big = w > 8;
-  c.set(cx, cy, STROKE);
-  if (!rail || big)
-    c.set(cx + 1, cy, STROKE), c.set(cx, cy + 1, STROKE), c.set(cx + 1, cy + 1, STROKE);
+  dot(c, cx, cy);
+  if (!rail || big) dot(c, cx + 1, cy), dot(c, cx, cy + 1), dot(c, cx + 1, cy + 1);
   for (int d = 0; d < 6; ++d) {
     if (!(mask & (32 >> d))) continue;
     int ex, ey;
@@ -57,9 +65,9 @@ void joins(Canvas& c, int x, int y, int w, int h, int mask, bool rail) {
       for (int i = 2; i < n; i += 3) {
         int px = cx + (x + ex - cx) * i / n, py = cy + (y + ey - cy) * i / n;
         if (d == 0 || d == 3)
-          c.set(px, py - 1, STROKE), c.set(px, py + 1, STROKE);
+          dot(c, px, py - 1), dot(c, px, py + 1);
         else
-          c.set(px - 1, py, STROKE), c.set(px + 1, py, STROKE);
+          dot(c, px - 1, py), dot(c, px + 1, py);
       }
     }
   }
@@ -70,22 +78,26 @@ void joins(Canvas& c, int x, int y, int w, int h, int mask, bool rail) {
 void building(Canvas& c, int x, int y, int w, int h, int piece) {
   if (piece == 0) return;
   int s = w > 8 ? 2 : 1, cx = x + w / 2, by = y + h - 1;
-  auto block = [&](int bx, int bw, int bh) { c.rect(bx, by - bh + 1, bw, bh, STROKE); };
+  auto block = [&](int bx, int bw, int bh) {
+    const int top = by - bh + 1;
+    if (s > 1) c.frame(bx - 1, top - 1, bw + 2, bh + 1, col(200, 200, 200));
+    c.raw_rect(bx, top, bw, bh, c.key);
+  };
   switch (piece) {
     case 1:
       block(cx - 3 * s, 2 * s, 4 * s), block(cx - s, 2 * s, 5 * s), block(cx + s, 2 * s, 3 * s);
       break;
     case 2: block(cx - 2 * s, 2 * s, 3 * s), block(cx, 2 * s, 4 * s); break;
-    case 3: block(cx - s, 2 * s, 2 * s), c.set(cx, by - 2 * s, STROKE); break;
+    case 3: block(cx - s, 2 * s, 2 * s), dot(c, cx, by - 2 * s); break;
     case 4:
       block(cx - 3 * s, 6 * s, 2 * s);
       block(cx + 2 * s, s, 4 * s), block(cx - 2 * s, s, 4 * s);
       break;
     case 5: block(cx - 2 * s, 4 * s, 2 * s), block(cx + s, s, 4 * s); break;
-    case 6: c.disc(cx - s - 1, by - 2 * s + 1, s, STROKE), c.disc(cx + s, by - s, s, STROKE); break;
+    case 6: block(cx - 2 * s, 2 * s, 2 * s), block(cx + s / 2, 2 * s, s + 1); break;
     case 7:
       stroke(c, x + 1, by - s, x + w - 2, by - h / 2, s > 1);
-      c.set(cx, by - h / 2 - 1, STROKE);
+      dot(c, cx, by - h / 2 - 1);
       break;
     case 8:
       stroke(c, cx, y + 1, cx, by - 1, s > 1);
@@ -100,8 +112,11 @@ void building(Canvas& c, int x, int y, int w, int h, int piece) {
 enum Set { RAIL, ROAD, OUTLINE, BUILDING };
 
 void draw_set(Canvas& c, int w, int h, int count, Set set) {
+  // Railways grey and roads blue, as the map's own colours 7 and 9; outlines and buildings ink.
+  STROKE = set == RAIL ? vk::BASE_COLOR_VALUES[7] : set == ROAD ? vk::BASE_COLOR_VALUES[9] : c.key;
   for (int k = 1; k < count; ++k) {
     int x = (k % 16) * w, y = (k / 16) * h;
+    c.raw_rect(x, y, w, h, HOLE);
     switch (set) {
       case RAIL: joins(c, x, y, w, h, k, true); break;
       case ROAD: joins(c, x, y, w, h, k, false); break;

@@ -345,14 +345,7 @@ void draw_mount(Canvas& c) {
 }
 
 void draw_hexchar(Canvas& c) {
-  const uint32_t tones[12] = {col(250, 250, 40), col(250, 60, 40),   col(60, 90, 250),
-                              col(40, 220, 60),  col(250, 150, 30),  col(40, 220, 220),
-                              col(220, 60, 220), col(30, 30, 30),    col(200, 200, 200),
-                              col(140, 90, 40),  col(250, 120, 160), col(110, 110, 250)};
-  for (int k = 0; k < 12; ++k) {
-    hex_outline(c, k * 16, 0, 16, 12, tones[k]);
-    hex_outline(c, k * 16 + 1, 1, 14, 10, tones[k]);
-  }
+  trail_marks_draw(c);  // sprites 132-143
   // The large and small hex cursors, cut in several heights from one picture.
   for (int t = 0; t < 2; ++t)
     hex_outline(c, t, 12 + t, 16 - 2 * t, 16 - 2 * t, t ? col(30, 30, 30) : col(250, 250, 40));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/draw.h"
+#include "platform/font.h"
 #include "sheets_canvas.h"
 
 namespace datakit {
@@ -61,22 +62,98 @@ void arrow(Canvas& c, int x, int y, int w, int h, int dir, uint32_t colour) {
   }
 }
 
-void draw_markitem(Canvas& c) {
-  // 11: the title bar of the command words.
-  c.bevel(0, 56, 88, 17, col(40, 60, 140), false);
-  c.text(8, 62, "COMMAND", LIGHT);
-  // 61-70 and 113-122: small buttons, raised (odd) and pressed (even), five symbols each.
-  const char* sym1[5] = {"+", "-", "OK", "NO", "?"};
-  const char* sym2[5] = {"1", "2", "3", "4", "5"};
-  for (int k = 0; k < 5; ++k) {
-    for (int p = 0; p < 2; ++p) {
-      c.bevel(k * 32, 121 + 24 * p, 24, 17, p ? col(140, 140, 150) : col(190, 190, 200), p);
-      c.text(k * 32 + 12 - 2 * static_cast<int>(std::char_traits<char>::length(sym1[k])),
-             127 + 24 * p + p, sym1[k], BLACK);
-      c.bevel(k * 32, 169 + 24 * p, 24, 17, p ? col(150, 120, 60) : col(210, 180, 100), p);
-      c.text(k * 32 + 10, 175 + 24 * p + p, sym2[k], BLACK);
-    }
+// A full-width character of the game's font (Shift-JIS code) at (x, y).
+void glyph16(Canvas& c, int x, int y, uint16_t code, uint32_t colour) {
+  const vk::platform::Glyph* g = vk::platform::font_glyph(code);
+  if (!g) return;
+  for (int j = 0; j < 16; ++j)
+    for (int i = 0; i < g->width; ++i)
+      if (g->rows[j] & (0x8000 >> i)) c.set(x + i, y + j, colour);
+}
+
+// The five toolbar buttons (24 x 17): what each switches, raised when its view is off and
+// pressed with a warm face when it is on; the lit form (under the mouse) has a light face and a
+// yellow rim.
+enum Tool { TOOL_LINE_MAP, TOOL_SCALE, TOOL_RADAR, TOOL_SIGHT, TOOL_PLANS };
+
+void ring(Canvas& c, int cx, int cy, int r, uint32_t colour) {
+  for (int a = 0; a < 64; ++a) {
+    const double t = a * 6.2831853 / 64;
+    c.set(cx + static_cast<int>(std::lround(r * std::cos(t))),
+          cy + static_cast<int>(std::lround(r * std::sin(t))), colour);
   }
+}
+
+void tool_button(Canvas& c, int x, int y, Tool tool, bool on, bool lit) {
+  const uint32_t face = lit ? col(236, 240, 250) : on ? col(226, 196, 120) : col(184, 186, 196);
+  c.bevel(x, y, 24, 17, face, on);
+  if (lit) c.frame(x, y, 24, 17, col(250, 210, 30));
+  const int o = on ? 1 : 0, cx = x + 12 + o, cy = y + 8 + o;
+  const uint32_t ink = col(20, 24, 40), blue = col(20, 60, 190), red = col(190, 30, 30);
+  switch (tool) {
+    case TOOL_LINE_MAP:  // hex outlines with a road through them
+      hex_outline(c, cx - 8, cy - 6, 16, 13, ink);
+      c.line(cx - 4, cy + 2, cx - 1, cy - 2, red), c.line(cx - 1, cy - 2, cx + 2, cy + 2, red);
+      c.line(cx - 8, cy, cx + 7, cy, blue);
+      break;
+    case TOOL_SCALE:  // a magnifier: zoom in on the whole map, out of the detail
+      ring(c, cx - 2, cy - 1, 4, ink);
+      c.thick_line(cx + 1, cy + 2, cx + 5, cy + 6, 0, ink);
+      c.line(cx + 2, cy + 2, cx + 6, cy + 6, ink);
+      c.line(cx - 4, cy - 1, cx, cy - 1, ink);
+      if (!on) c.line(cx - 2, cy - 3, cx - 2, cy + 1, ink);
+      break;
+    case TOOL_RADAR:  // an aerial sending rings
+      ring(c, cx, cy, 3, col(20, 130, 40));
+      ring(c, cx, cy, 6, col(20, 130, 40));
+      c.rect(cx - 1, cy - 1, 2, 2, ink);
+      break;
+    case TOOL_SIGHT:  // an eye in a ring
+      ring(c, cx, cy, 6, red);
+      c.line(cx - 5, cy, cx - 2, cy - 2, ink), c.line(cx - 2, cy - 2, cx + 2, cy - 2, ink);
+      c.line(cx + 2, cy - 2, cx + 5, cy, ink), c.line(cx - 5, cy, cx - 2, cy + 2, ink);
+      c.line(cx - 2, cy + 2, cx + 2, cy + 2, ink), c.line(cx + 2, cy + 2, cx + 5, cy, ink);
+      c.rect(cx - 1, cy - 1, 2, 3, blue);
+      break;
+    case TOOL_PLANS:  // three dotted courses with their arrows
+      for (int k = 0; k < 3; ++k) {
+        const int ly = cy - 5 + 5 * k, lx = cx - 8 + 2 * k;
+        for (int i = 0; i < 11; i += 2) c.set(lx + i, ly + (i * (1 - k)) / 5, k == 1 ? red : blue);
+        const int ex = lx + 12, ey = ly + (12 * (1 - k)) / 5;
+        c.triangle(ex + 2, ey, ex - 1, ey - 2, ex - 1, ey + 2, k == 1 ? red : blue);
+      }
+      break;
+  }
+}
+
+// A drop tank (24 x 12) as the troop panel shows the load: none fitted (the empty pylons),
+// fitted and empty (an outline), or holding fuel (filled).
+void drop_tank(Canvas& c, int x, int y, int state) {
+  const uint32_t pylon = col(170, 170, 176), rim = col(236, 236, 236);
+  c.rect(x + 9, y + 1, 1, 3, pylon), c.rect(x + 14, y + 1, 1, 3, pylon);
+  if (state == 0) {
+    for (int i = 3; i < 21; i += 3) c.set(x + i, y + 7, col(120, 124, 136));
+    return;
+  }
+  const uint32_t fill = state == 2 ? col(240, 170, 40) : col(30, 34, 60);
+  c.ellipse(x + 12, y + 7, 9, 3, rim);
+  c.ellipse(x + 12, y + 7, 8, 2, fill);
+  c.triangle(x + 2, y + 7, x, y + 4, x, y + 10, rim);  // the fins
+  if (state == 2) c.rect(x + 6, y + 6, 9, 1, col(255, 230, 140));
+}
+
+void draw_markitem(Canvas& c) {
+  // 11: the title bar of the command words: 「コマンド」.
+  c.bevel(0, 56, 88, 17, col(40, 60, 140), false);
+  const uint16_t title[4] = {0x8352, 0x837D, 0x8393, 0x8368};
+  for (int k = 0; k < 4; ++k) glyph16(c, 12 + 16 * k, 57, title[k], LIGHT);
+  // 61-70: the toolbar buttons off (y 121) and on (y 145); 113-122 their lit forms.
+  const Tool tools[5] = {TOOL_LINE_MAP, TOOL_SCALE, TOOL_RADAR, TOOL_SIGHT, TOOL_PLANS};
+  for (int k = 0; k < 5; ++k)
+    for (int on = 0; on < 2; ++on) {
+      tool_button(c, k * 32, 121 + 24 * on, tools[k], on, false);
+      tool_button(c, k * 32, 169 + 24 * on, tools[k], on, true);
+    }
   // 1296-1303: the emblems of nations 1-6 (sprite 1295 + nation), then two spare plates.
   for (int k = 0; k < 8; ++k) {
     int x = k * 24, cx = x + 12, cy = 48;
@@ -90,20 +167,19 @@ void draw_markitem(Canvas& c) {
         break;
       case 2:
         c.disc(cx, cy, 6, col(24, 40, 140));
-        c.triangle(cx, cy - 5, cx - 4, cy + 4, cx + 4, cy + 4, col(245, 245, 240));
-        c.triangle(cx - 5, cy - 1, cx + 5, cy - 1, cx, cy + 2, col(245, 245, 240));
+        c.star(cx, cy, 5.6, col(245, 245, 240));
         break;
       case 3:
         c.disc(cx, cy, 6, col(24, 40, 150)), c.disc(cx, cy, 4, col(245, 245, 240));
         c.disc(cx, cy, 2, col(200, 24, 24));
         break;
       case 4:
-        c.triangle(cx, cy - 6, cx - 5, cy + 5, cx + 5, cy + 5, col(210, 20, 20));
-        c.triangle(cx - 6, cy - 2, cx + 6, cy - 2, cx, cy + 3, col(210, 20, 20));
+        c.star(cx, cy + 0.5, 7, col(245, 245, 240));
+        c.star(cx, cy + 0.5, 6, col(210, 20, 20));
         break;
-      case 5:
-        c.disc(cx, cy, 6, col(30, 130, 50)), c.disc(cx, cy, 4, col(245, 245, 240));
-        c.disc(cx, cy, 2, col(200, 24, 24));
+      case 5:  // the French roundel: red rim, white, blue centre
+        c.disc(cx, cy, 6, col(206, 24, 30)), c.disc(cx, cy, 4, col(245, 245, 240));
+        c.disc(cx, cy, 2, col(24, 44, 150));
         break;
       default: c.disc(cx, cy, 5, k == 6 ? col(150, 150, 150) : col(80, 80, 80)); break;
     }
@@ -134,15 +210,10 @@ void draw_markitem(Canvas& c) {
     if (k == 6)
       for (int d = 0; d < 4; ++d) c.disc(x + 8 + d * 5, y + 16 - (d % 2), 1, col(245, 245, 250));
   }
-  // 12-14: the day, dusk and night plates of the clock.
-  const uint32_t sky[3] = {col(120, 170, 230), col(200, 120, 80), col(30, 36, 80)};
-  for (int k = 0; k < 3; ++k) {
-    c.rect(24 * k, 0, 24, 12, sky[k]);
-    c.frame(24 * k, 0, 24, 12, col(40, 44, 60));
-    if (k == 0) c.disc(12, 6, 3, col(250, 220, 40));
-    if (k == 1) c.ellipse(36, 9, 5, 3, col(250, 170, 60));
-    if (k == 2) c.disc(60, 5, 3, col(240, 240, 200)), c.disc(62, 4, 2, sky[2]);
-  }
+  // 12-14: the drop tanks of the troop panel: none, empty, with fuel. Opaque, on the grey of
+  // the top bar, where the title screen shows the first of them.
+  c.rect(0, 0, 72, 12, vk::BASE_COLOR_VALUES[8]);
+  for (int k = 0; k < 3; ++k) drop_tank(c, 24 * k, 0, k);
   // 15-19: the weapon classes 0-4 (sprite 15 + class): gun, cannon, bomb, torpedo, missile.
   for (int k = 0; k < 5; ++k) {
     int x = 24 * k, y = 16;
@@ -183,12 +254,28 @@ void draw_window(Canvas& c) {
       c.set(i, 147 + j,
             mix(col(20, 30, 70), col(50, 70, 130), (j * 100) / 253 + ((i + j) % 7 ? 0 : 3)));
   c.frame(0, 147, 128, 253, col(140, 150, 190));
-  // 1: the game's emblem (drawn over the panel).
-  c.rect(8, 329, 62, 68, col(30, 40, 90));
-  c.triangle(12, 333, 66, 333, 39, 393, col(200, 170, 60));
-  c.triangle(18, 337, 60, 337, 39, 383, col(120, 20, 30));
-  c.disc(39, 352, 7, col(240, 230, 200));
-  c.triangle(39, 343, 33, 358, 45, 358, col(30, 40, 90));
+  // 1: the clock face of the status panel (also part of the panel background), centred where
+  // the game stands the hands, (38, 363): dark face for the white minute and yellow hour hands,
+  // a mark every five minutes and a longer one at each quarter, the figures 12, 3, 6 and 9.
+  const int ox = 38, oy = 363;
+  c.rect(8, 329, 62, 68, col(20, 30, 70));
+  c.disc(ox, oy, 30, col(200, 170, 70));
+  c.disc(ox, oy, 28, col(14, 20, 46));
+  for (int m = 0; m < 60; m += 5) {
+    const double a = m * 6.2831853 / 60;
+    const bool quarter = m % 15 == 0;
+    const double r0 = quarter ? 23.5 : 25, r1 = 27.2;
+    c.line(ox + static_cast<int>(std::lround(r0 * std::sin(a))),
+           oy - static_cast<int>(std::lround(r0 * std::cos(a))),
+           ox + static_cast<int>(std::lround(r1 * std::sin(a))),
+           oy - static_cast<int>(std::lround(r1 * std::cos(a))),
+           quarter ? col(250, 250, 250) : col(170, 180, 210));
+  }
+  c.text(ox - 3, oy - 22, "12", col(230, 200, 110));
+  c.text(ox + 17, oy - 2, "3", col(230, 200, 110));
+  c.text(ox - 1, oy + 18, "6", col(230, 200, 110));
+  c.text(ox - 19, oy - 2, "9", col(230, 200, 110));
+  c.disc(ox, oy, 1, col(200, 170, 70));
 }
 
 void draw_icon_sheet(Canvas& c) {
@@ -261,10 +348,13 @@ void draw_icon_sheet(Canvas& c) {
   };
   for (int p = 0; p < 2; ++p) {
     int y0 = p ? 153 : 0;
-    button(0, y0, 32, 8, p);  // 1304: the scroll bar's grip
-    c.rect(13 + p, y0 + 3 + p, 6, 2, DARK);
-    button(0, y0 + 10, 32, 8, p);  // 1305: the grip across
-    for (int k = 0; k < 3; ++k) c.rect(11 + 4 * k + p, y0 + 12 + p, 2, 4, DARK);
+    // 1304/1305: the left and right arrows of the horizontal scroll bar, 32 x 8.
+    for (int k = 0; k < 2; ++k) {
+      const int y = y0 + 10 * k, tip = k ? 22 + p : 9 + p, back = k ? 16 + p : 15 + p;
+      button(0, y, 32, 8, p);
+      c.triangle(tip, y + 4, back, y + 1, back, y + 6, BLACK);
+      c.rect(k ? 9 + p : 16 + p, y + 3, 7, 2, BLACK);
+    }
     for (int k = 0; k < 2; ++k) {  // 1306/1307: tall up and down arrows
       button(16 * k, y0 + 20, 16, 20, p);
       arrows(16 * k, y0 + 20, 16, 20, k, false, p);

@@ -42,6 +42,10 @@ struct MountProfile {
 using MountProfiles = std::map<std::string, MountProfile>;
 
 bool weapons_build(Kit& kit, vk::weapon_rec (&table)[vk::WEAPON_COUNT], MountProfiles& mounts);
+// Parses one era's table into records, pictures left 0.
+bool aircraft_read(Kit& kit, int era, const MountProfiles& mounts,
+                   vk::plane_rec (&types)[vk::PLANE_TYPES]);
+// The records with their pictures, checked by the kit's content rules.
 bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
                     vk::plane_rec (&types)[vk::PLANE_TYPES]);
 // The content rules an aircraft type of the kit must meet; empty when it does.

@@ -1,7 +1,9 @@
 // UNIT1.VKD (era 0, propeller aircraft) and UNIT2.VKD (era 1, jets) from data/aircraft_era0.txt
 // and data/aircraft_era1.txt.
+#include <cstdio>
 #include <cstring>
 
+#include "plane_shapes.h"
 #include "units.h"
 
 namespace datakit {
@@ -11,16 +13,13 @@ namespace {
 struct Category {
   const char* key;
   int icon;
-  int look;  // picture look, see plane_picture_draw
-  bool large;
 };
 
-// Map icons of the aircraft categories; salvo icons 40-43 are never used by aircraft.
+// Map icons of the aircraft categories; salvo icons 40-43 are never used by aircraft. The
+// pictures read the category back from the icon (plane_shapes.cpp).
 const Category CATEGORIES[] = {
-    {"F", 1, 0, false},  {"NF", 2, 1, false},  {"HF", 3, 1, false},  {"A", 4, 0, false},
-    {"DB", 5, 0, false}, {"TB", 6, 0, false},  {"MB", 7, 1, true},   {"HB", 8, 2, true},
-    {"R", 9, 1, false},  {"JF", 10, 3, false}, {"JI", 11, 3, false}, {"JA", 12, 3, false},
-    {"JB", 13, 4, true}, {"JR", 14, 3, false},
+    {"F", 1},  {"NF", 2}, {"HF", 3},  {"A", 4},   {"DB", 5},  {"TB", 6},  {"MB", 7},
+    {"HB", 8}, {"R", 9},  {"JF", 10}, {"JI", 11}, {"JA", 12}, {"JB", 13}, {"JR", 14},
 };
 
 const Category* category_find(const std::string& key) {
@@ -82,31 +81,6 @@ bool loadout_get(const std::string& word, vk::loadout_rec& out) {
   return true;
 }
 
-// Pictures of each nation: the placement ids of small and large pictures. Era 0 has the first
-// half of each list and era 1 the rest, so the two files never share a picture.
-struct PicPool {
-  std::vector<int> small, large;
-};
-
-std::vector<PicPool> pic_pools(int era) {
-  std::vector<PicPool> pools(7);
-  for (const auto& row : plane_places()) {
-    int id = row[0];
-    if (id <= 0 || id > 200) continue;
-    int nation = id <= 47 ? 1 : id <= 93 ? 2 : id <= 140 ? 3 : id <= 163 ? 4 : id <= 177 ? 5 : 6;
-    (row[3] > 4 ? pools[nation].large : pools[nation].small).push_back(id);
-  }
-  for (PicPool& p : pools)
-    for (std::vector<int>* list : {&p.small, &p.large}) {
-      size_t half = (list->size() + 1) / 2;
-      if (era == 0)
-        list->resize(half);
-      else
-        list->erase(list->begin(), list->begin() + static_cast<long>(half));
-    }
-  return pools;
-}
-
 const char* const TABLES[2] = {"aircraft_era0.txt", "aircraft_era1.txt"};
 
 }  // namespace
@@ -164,14 +138,12 @@ std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountPro
 // fields: id nation category name label long_name planes flags roles cruise full
 //         burn(cruise/full) fuel[t] climb(l/m/h) evasion(g/l/m/h) hp radar accident cost
 //         dev_days predecessor dev_start service
-bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
-                    vk::plane_rec (&types)[vk::PLANE_TYPES]) {
+bool aircraft_read(Kit& kit, int era, const MountProfiles& mounts,
+                   vk::plane_rec (&types)[vk::PLANE_TYPES]) {
   const std::string table = TABLES[era];
   std::vector<TextRow> rows;
   if (!text_table_read(kit, table, rows)) return false;
   std::memset(types, 0, sizeof(types));
-  std::vector<PicPool> pools = pic_pools(era), used(7);
-  size_t shared = 0;
   for (const TextRow& row : rows) {
     auto fail = [&](const std::string& what) {
       kit.error = row_error(table, row, what);
@@ -235,19 +207,17 @@ bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
       if (row.groups[2 + l].size() != 1 || !loadout_get(row.groups[2 + l][0], p.loadouts[l]))
         return fail("loadout " + std::to_string(l) + " is not ROLES:c0,c1,c2,c3[:tank[:delay]]");
     }
-    // When a nation's pictures of a size run out, its later types share those of its first.
-    std::vector<int>& pool = cat->large ? pools[nation].large : pools[nation].small;
-    std::vector<int>& taken = cat->large ? used[nation].large : used[nation].small;
-    if (!pool.empty()) {
-      p.pic = static_cast<uint8_t>(pool.front());
-      pool.erase(pool.begin());
-      taken.push_back(p.pic);
-    } else if (!taken.empty()) {
-      p.pic = static_cast<uint8_t>(taken[shared++ % taken.size()]);
-    } else {
-      return fail("no picture for this nation");
-    }
   }
+  return true;
+}
+
+bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
+                    vk::plane_rec (&types)[vk::PLANE_TYPES]) {
+  static PicturePlan plan;
+  if (!picture_plan_make(kit, mounts, plan) || !aircraft_read(kit, era, mounts, types))
+    return false;
+  const std::string table = TABLES[era];
+  for (int id = 1; id <= vk::PLANE_TYPES; ++id) types[id - 1].pic = plan.pic[era][id - 1];
   for (const vk::plane_rec& p : types) {
     if (p.planes == 0) continue;
     std::string e = aircraft_rules_check(p, era, mounts, types);
@@ -263,6 +233,10 @@ bool write_aircraft(Kit& kit) {
   vk::weapon_rec weapons[vk::WEAPON_COUNT];
   MountProfiles mounts;
   if (!weapons_build(kit, weapons, mounts)) return false;
+  PicturePlan plan;
+  if (!picture_plan_make(kit, mounts, plan)) return false;
+  for (const std::string& w : plan.warnings)
+    std::fprintf(stderr, "datakit: warning: %s\n", w.c_str());
   static vk::plane_rec types[vk::PLANE_TYPES];
   for (int era = 0; era < 2; ++era) {
     if (!aircraft_build(kit, era, mounts, types)) return false;

@@ -2,6 +2,9 @@
 // own catalogue and writes one review image with every defined sprite and its number, sheet by
 // sheet. Transparent pixels show as a checker board; on the stencil sheets the ink (the key
 // colour) shows in yellow and the holes dark. Sprites up to 24 x 24 are shown at twice their size.
+// sheetview --types INSTALLDIR OUT.png: every aircraft type of both eras with its label, nation
+// and picture, as the game finds the picture (sprite 1328 + pic and its turned copy 1538 + pic),
+// over light and dark ground and at twice the size.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "engine/video.h"
 #include "platform/png_write.h"
 #include "sheets_canvas.h"
+#include "world/plane.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ constexpr uint32_t INK = datakit::col(255, 230, 0);
 
 // Sheets whose sprites are stencils: their key pixels are ink.
 bool stencil_sheet(int slot) {
-  return slot == 13 || slot == 14 || slot == 17;
+  return slot == 10 || slot == 13 || slot == 14 || slot == 17 || (slot >= 18 && slot <= 25);
 }
 
 // Small sprites are shown twice their size so that their pixels can be judged.
@@ -35,17 +39,83 @@ uint32_t checker(int x, int y) {
   return ((x / 4 + y / 4) & 1) ? datakit::col(200, 200, 210) : datakit::col(150, 150, 165);
 }
 
+// Sprite n at (x, y), z times its size; transparent pixels left as they are.
+void sprite_put(datakit::Canvas& img, int n, int x, int y, int z) {
+  const vk::sprite_info_rec& s = vk::spriteInfo[n];
+  const vk::Surface* sheet = s.surface;
+  if (!sheet) return;
+  for (int j = 0; j < s.height; ++j)
+    for (int i = 0; i < s.width; ++i) {
+      const int sx = s.left + i, sy = s.top + j;
+      if (sx < 0 || sy < 0 || sx >= sheet->width || sy >= sheet->height) continue;
+      const uint32_t p = sheet->pixels[static_cast<size_t>(sy) * sheet->width + sx];
+      if (!s.opaque && (p == sheet->key || p == vk::key_rgb)) continue;
+      for (int b = 0; b < z; ++b)
+        for (int a = 0; a < z; ++a) img.raw(x + i * z + a, y + j * z + b, p);
+    }
+}
+
+int types_view(const char* out) {
+  static const char* const NATIONS[7] = {"?",       "JAPAN", "GERMANY", "USA",
+                                         "BRITAIN", "USSR",  "FRANCE"};
+  constexpr int CELL_W = 200, CELL_H = 84, COLUMNS = 7;
+  std::vector<std::pair<int, vk::plane_rec>> types;
+  for (int era = 0; era < 2; ++era) {
+    static vk::plane_rec table[vk::PLANE_TYPES];
+    std::string path = std::string(vk::data_dir) + (era ? "DATA2/UNIT2.VKD" : "DATA2/UNIT1.VKD");
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f || std::fread(table, sizeof(table), 1, f) != 1) {
+      std::fprintf(stderr, "sheetview: cannot read %s\n", path.c_str());
+      if (f) std::fclose(f);
+      return 1;
+    }
+    std::fclose(f);
+    for (const vk::plane_rec& p : table)
+      if (p.planes) types.emplace_back(era, p);
+  }
+  const int rows = (static_cast<int>(types.size()) + COLUMNS - 1) / COLUMNS;
+  datakit::Canvas img(COLUMNS * CELL_W, rows * CELL_H + 4, datakit::col(0, 0, 0));
+  img.raw_rect(0, 0, img.w, img.h, datakit::col(40, 44, 56));
+  for (size_t k = 0; k < types.size(); ++k) {
+    const auto& [era, p] = types[k];
+    const int x = static_cast<int>(k % COLUMNS) * CELL_W + 4,
+              y = static_cast<int>(k / COLUMNS) * CELL_H + 4;
+    std::string label(p.label, strnlen(p.label, sizeof(p.label)));
+    for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string head = label + " " + NATIONS[p.nation <= 6 ? p.nation : 0];
+    img.text(x, y, head.c_str(), datakit::col(250, 250, 250));
+    img.text(x, y + 8, ("ERA " + std::to_string(era) + " PIC " + std::to_string(p.pic)).c_str(),
+             datakit::col(160, 230, 255));
+    img.raw_rect(x, y + 16, 66, 33, datakit::col(96, 150, 70));  // over fields
+    img.raw_rect(x, y + 49, 66, 33, datakit::col(40, 70, 140));  // over the sea
+    img.raw_rect(x + 68, y + 16, 128, 66, datakit::col(170, 170, 170));
+    if (p.pic == 0) continue;
+    sprite_put(img, 1328 + p.pic, x + 1, y + 17, 1);
+    sprite_put(img, 1538 + p.pic, x + 1, y + 50, 1);
+    sprite_put(img, 1328 + p.pic, x + 68, y + 18, 2);
+  }
+  if (!vk::platform::png_write_xrgb(out, img.px.data(), img.w, img.h, img.w)) {
+    std::fprintf(stderr, "sheetview: cannot write %s\n", out);
+    return 1;
+  }
+  std::printf("%zu aircraft types in %s\n", types.size(), out);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: sheetview INSTALLDIR OUT.png\n");
+  const bool types = argc == 4 && std::strcmp(argv[1], "--types") == 0;
+  if (argc != 3 && !types) {
+    std::fprintf(stderr, "usage: sheetview [--types] INSTALLDIR OUT.png\n");
     return 2;
   }
+  if (types) ++argv;
   std::string dir = argv[1];
   if (dir.back() != '/') dir.push_back('/');
   std::snprintf(vk::data_dir, sizeof(vk::data_dir), "%s", dir.c_str());
   vk::sprites_load_all();
+  if (types) return types_view(argv[2]);
   int missing = 0;
   for (int s = 0; s < vk::SHEET_COUNT; ++s)
     if (!vk::lpSprite[s]) {
