@@ -1,7 +1,5 @@
-// What happens when a troop reaches its destination: the strike, the fight, the passed waypoint,
-// the landing; and its loss in a crash.
+// What happens when a troop reaches its destination: the strike, the fight, the passed waypoint.
 #include "engine/step.h"
-#include "world/casualties.h"
 #include "world/combat.h"
 #include "world/flight.h"
 #include "world/mission.h"
@@ -26,10 +24,6 @@ enum : int16_t {
 int16_t mpe_state = MPE_START;
 int16_t mpe_result = 3;  // the mission state the arrival at the target ends in
 int16_t mpe_phase = 0;   // the phase the troop arrived in
-int16_t escort_state = 0;
-uint8_t escort_enemy = 255;
-int16_t crash_state = 0;
-int16_t fire_state = 0;
 
 int mpe_return(int r) {
   step_end();
@@ -197,150 +191,6 @@ int move_point_end() {
     return target_done();
   }
   return -1;
-}
-
-void escort_check() {
-  step_begin();
-  troop_rec& t = cur_troop;
-  if (step_enter(ID_escort_check)) {
-    escort_state = 0;
-    escort_enemy = t.dest_b;
-  }
-  if (escort_state == 0) {
-    uint8_t escort = 255;
-    if (escort_enemy < TROOP_COUNT) {
-      const troop_rec& e = troop_table[escort_enemy];
-      for (int i = 0; i < TROOP_COUNT; ++i) {
-        const troop_rec& c = troop_table[i];
-        if (c.side == 0 || c.planes == 0 || c.side != e.side || c.alt <= 0) continue;
-        if (c.x != e.x || c.y != e.y || c.mission != MISSION_ESCORT) continue;
-        if (c.target_kind != KIND_TROOP || c.target_b != escort_enemy) continue;
-        escort = static_cast<uint8_t>(i);
-        break;
-      }
-    }
-    t.dest_kind = KIND_TROOP;
-    t.dest_a = 255;
-    t.dest_b = escort;
-    escort_state = 1;
-  }
-  step_push();
-  fighting();
-  if (!step_pop()) return;
-  t.dest_kind = KIND_TROOP;
-  t.dest_a = 255;
-  t.dest_b = escort_enemy;
-  step_end();
-}
-
-void crash() {
-  step_begin();
-  troop_rec& t = cur_troop;
-  if (step_enter(ID_crash)) crash_state = cur_troop_is_player() ? 1 : 0;
-  if (crash_state == 1) {
-    step_push();
-    report(t.x, t.y, 0, 0, 4);
-    if (!step_pop()) return;
-  }
-  for (uint8_t& hp : t.hp) hp = 0;
-  troop_loss_count(-1);
-  step_end();
-}
-
-void troop_land() {
-  troop_rec& t = cur_troop;
-  int ox = t.x, oy = t.y;
-  t.x = -1;
-  t.y = -1;
-  t.alt = ALT_NONE;
-  t.flight_state = FLIGHT_NORMAL;
-  t.mission_state = MSTATE_NONE;
-  t.phase = PHASE_MOVE;
-  t.speed_mode = SPEED_STOP;
-  t.seen = 0;
-  t.dest_kind = t.dest_a = t.dest_b = 255;
-  t.line_x = t.line_y = 255;
-  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = 255;
-  t.target_kind = t.target_a = t.target_b = 255;
-  cur_troop_store();
-  hex_flags_refresh(ox, oy, HEX_TROOP);
-
-  static const uint8_t fatigue_by_mission[MISSION_COUNT] = {0, 15, 15, 20, 15, 5, 7, 10, 10, 10};
-  int f = t.fatigue + (t.mission < MISSION_COUNT ? fatigue_by_mission[t.mission] : 0);
-  t.fatigue = static_cast<uint8_t>(f > 255 ? 255 : f);
-
-  int hour = map_hdr.hour;
-  bool night = night_of(hour) != 0;
-  if (t.mission == MISSION_INTERCEPT && t.fatigue <= 40 && order_fits_time(t.order)) {
-    t.service_wait = 180;
-    t.take_off_min = 255;
-    return;
-  }
-  if (t.mission == MISSION_DEFEND) {
-    int n = t.planes_max > TROOP_PLANES_MAX ? TROOP_PLANES_MAX : t.planes_max;
-    long sum = 0;
-    for (int i = 0; i < n; ++i) sum += t.hp[i];
-    long divisor = static_cast<long>(t.hp_max) * n;
-    long pct = divisor != 0 ? sum * 100 / divisor : 0;
-    bool time_ok = night ? (hour < 2 || hour > 6) : hour < 14;
-    if (t.fatigue <= 40 && pct > t.damage_return && time_ok && order_fits_time(t.order)) {
-      t.service_wait = 180;
-      t.take_off_hour = map_hdr.hour;
-      t.take_off_min = map_hdr.minute;
-      clock_add_minutes(&t.take_off_hour, &t.take_off_min, 32);
-      t.target_kind = t.plan_kind;
-      t.target_a = t.plan_a;
-      t.target_b = t.plan_b;
-      // Only live waypoints are un-passed: an empty one (255) must stay empty.
-      for (int i = 0; i < 8; ++i) {
-        if (t.route[i][0] == 255) continue;
-        t.route[i][0] &= 0x7f;
-        if (t.route[i][1] != 255) t.route[i][1] &= 0x7f;
-      }
-      return;
-    }
-    t.take_off_hour = 255;
-    t.take_off_min = 255;
-  }
-  t.mission = MISSION_REST;
-  cur_troop_exp_add(1);
-}
-
-void base_fire_check() {
-  step_begin();
-  troop_rec& t = cur_troop;
-  if (step_enter(ID_base_fire_check)) {
-    fire_state = -1;
-    for (int i = 0; i < BASE_COUNT; ++i) {
-      const base_rec& b = base_table[i];
-      if (b.side == 0 || b.count == 0 || b.x != t.x || b.y != t.y) continue;
-      if (side_hostile(b.side, t.side)) fire_state = static_cast<int16_t>(i);
-      break;
-    }
-  }
-  if (fire_state >= 0) {
-    step_push();
-    base_fire(fire_state, -1);
-    if (!step_pop()) return;
-  }
-  step_end();
-}
-
-void town_fire_check(int code) {
-  step_begin();
-  troop_rec& t = cur_troop;
-  if (step_enter(ID_town_fire_check)) {
-    int c = code & 0x3f;
-    fire_state =
-        c >= TOWN_CODE_OWNED && side_hostile(town_code_owner(static_cast<uint8_t>(c)), t.side) ? 1
-                                                                                               : 0;
-  }
-  if (fire_state == 1) {
-    step_push();
-    town_fire(-1);
-    if (!step_pop()) return;
-  }
-  step_end();
 }
 
 }  // namespace vk
