@@ -16,7 +16,7 @@ namespace {
 
 // 0 decide; 1 real-time view; 2 quick window; 3 report; 4 view choice; 5 results.
 int state = 0;
-int result = 0;
+strike_result result = STRIKE_DONE;
 int base = 0;
 fight_side atk, guns, atk_view, guns_view;
 uint8_t atk_hits[FIGHT_ELEMENTS], aa_hits[FIGHT_ELEMENTS];
@@ -29,19 +29,19 @@ uint8_t gun_class(uint8_t wkind) {
   return 0;
 }
 
-int attack_decide() {
-  if (cur_troop.target_kind != KIND_BASE || cur_troop.target_b == 255) return 1;
+strike_result attack_decide() {
+  if (cur_troop.target_kind != KIND_BASE || cur_troop.target_b == 255) return STRIKE_NO_TARGET;
   base = cur_troop.target_b;
-  if (base >= BASE_COUNT) return 1;
+  if (base >= BASE_COUNT) return STRIKE_NO_TARGET;
   base_rec& b = base_table[base];
-  if (b.x != cur_troop.x || b.y != cur_troop.y || !hex_on_map(b.x, b.y)) return 1;
-  if ((hex_flags[map_index(b.x, b.y)] & HEX_CLOUD) && map_hdr.weather > 4) return 2;
-  if (b.side == cur_troop.side) return 1;
+  if (b.x != cur_troop.x || b.y != cur_troop.y || !hex_on_map(b.x, b.y)) return STRIKE_NO_TARGET;
+  if ((hex_flags[map_index(b.x, b.y)] & HEX_CLOUD) && map_hdr.weather > 4) return STRIKE_CLOUD;
+  if (b.side == cur_troop.side) return STRIKE_NO_TARGET;
   std::memset(&atk, 0, sizeof(atk));
   std::memset(&guns, 0, sizeof(guns));
   std::memset(atk_hits, 0, sizeof(atk_hits));
   std::memset(aa_hits, 0, sizeof(aa_hits));
-  if (cur_troop_side_make(&atk) != 0 || base_side_make(base, &guns) != 0) return -1;
+  if (cur_troop_side_make(&atk) != 0 || base_side_make(base, &guns) != 0) return STRIKE_NONE;
   troop_tired_add();
 
   // The mount with rounds and the best hit at the base's band attacks alone.
@@ -105,7 +105,7 @@ int attack_decide() {
   }
   atk_view.survivors = static_cast<uint8_t>(alive_count(atk));
   guns_view.survivors = static_cast<uint8_t>(alive_count(guns));
-  return 0;
+  return STRIKE_DONE;
 }
 
 void attack_results() {
@@ -126,12 +126,12 @@ void attack_results() {
 
 }  // namespace
 
-int attacking() {
+strike_result attacking() {
   step_begin();
   if (step_enter(ID_attacking)) state = 0;
   if (state == 0) {
     result = attack_decide();
-    if (result != 0) {
+    if (result != STRIKE_DONE) {
       step_end();
       return result;
     }
@@ -160,7 +160,7 @@ int attacking() {
     state = 5;
   }
   attack_results();
-  result = 0;
+  result = STRIKE_DONE;
   step_end();
   return result;
 }

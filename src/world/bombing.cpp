@@ -16,7 +16,7 @@ namespace {
 
 // 0 decide; 1 report; 2 real-time view; 3 quick window; 4 view choice; 5 results.
 int state = 0;
-int result = 0;
+strike_result result = STRIKE_DONE;
 int town = 0;
 uint16_t total = 0;
 fight_side bomber, building;
@@ -24,20 +24,20 @@ uint8_t bombs[BOMB_LIST_SIZE];
 uint8_t flak[FIGHT_ELEMENTS];
 
 // The bombs and the flak; the result when the run does not take place.
-int bomb_decide() {
-  if (cur_troop.target_kind != KIND_TOWN) return 1;
+strike_result bomb_decide() {
+  if (cur_troop.target_kind != KIND_TOWN) return STRIKE_NO_TARGET;
   town = cur_troop.target_b;
   const town_rec& t = town_table[town];
   if (t.x != static_cast<uint8_t>(cur_troop.x) || t.y != static_cast<uint8_t>(cur_troop.y))
-    return 1;
-  if (!hex_on_map(t.x, t.y)) return 1;
-  if (hex_flags[map_index(t.x, t.y)] & HEX_CLOUD) return 2;
+    return STRIKE_NO_TARGET;
+  if (!hex_on_map(t.x, t.y)) return STRIKE_NO_TARGET;
+  if (hex_flags[map_index(t.x, t.y)] & HEX_CLOUD) return STRIKE_CLOUD;
   std::memset(&bomber, 0, sizeof(bomber));
   std::memset(&building, 0, sizeof(building));
   std::memset(bombs, 0, sizeof(bombs));
   std::memset(flak, 0, sizeof(flak));
-  if (cur_troop_side_make(&bomber) != 0 || town_side_make(town, &building) != 0) return -1;
-  if (building.side == bomber.side || building.side < 1) return -1;
+  if (cur_troop_side_make(&bomber) != 0 || town_side_make(town, &building) != 0) return STRIKE_NONE;
+  if (building.side == bomber.side || building.side < 1) return STRIKE_NONE;
   troop_tired_add();
 
   // The highest-numbered mount with rounds and a ground hit drops its bombs alone.
@@ -75,7 +75,7 @@ int bomb_decide() {
     if (cur_troop.hp[i] != 0) ++alive;
   }
   bomber.survivors = static_cast<uint8_t>(alive);
-  return 0;
+  return STRIKE_DONE;
 }
 
 void bomb_results() {
@@ -98,12 +98,12 @@ void bomb_results() {
 
 }  // namespace
 
-int bombing() {
+strike_result bombing() {
   step_begin();
   if (step_enter(ID_bombing)) state = 0;
   if (state == 0) {
     result = bomb_decide();
-    if (result != 0) {
+    if (result != STRIKE_DONE) {
       step_end();
       return result;
     }
@@ -133,7 +133,7 @@ int bombing() {
     state = 5;
   }
   bomb_results();
-  result = 0;
+  result = STRIKE_DONE;
   step_end();
   return result;
 }

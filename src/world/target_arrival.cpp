@@ -11,7 +11,7 @@ namespace vk {
 namespace {
 
 // Resume points of move_point_end.
-enum : int16_t {
+enum arrival_step : int16_t {
   MPE_START = 0,
   MPE_BOMBING = 1,
   MPE_ATTACKING = 2,
@@ -21,11 +21,14 @@ enum : int16_t {
   MPE_RESULT_REPORT = 6,
 };
 
-int16_t mpe_state = MPE_START;
+arrival_step mpe_state = MPE_START;
 int16_t mpe_result = 3;  // the mission state the arrival at the target ends in
 int16_t mpe_phase = 0;   // the phase the troop arrived in
 
-int mpe_return(int r) {
+// Inside the arrival only: a child step follows, named by mpe_state. Never returned to the caller.
+constexpr arrival_result ARRIVAL_CHILD = static_cast<arrival_result>(-2);
+
+arrival_result mpe_return(arrival_result r) {
   step_end();
   return r;
 }
@@ -38,24 +41,24 @@ void waypoints_pass(int first) {
 }
 
 // The arrival at the target is over: the mission ends in state mpe_result.
-int target_done() {
+arrival_result target_done() {
   troop_rec& t = cur_troop;
   t.target_kind = t.target_a = t.target_b = 255;
   t.mission_state = static_cast<uint8_t>(mpe_result);
   dest_clear();
-  return mpe_return(0);
+  return mpe_return(ARRIVAL_DONE);
 }
 
-int result_report_or_done() {
+arrival_result result_report_or_done() {
   if (cur_troop_is_player() && (mpe_result == MSTATE_ABORT || mpe_result == MSTATE_FAILED)) {
     mpe_state = MPE_RESULT_REPORT;
-    return -2;
+    return ARRIVAL_CHILD;
   }
   return target_done();
 }
 
 // After a fight in phase 2 (intercept) or phase 3.
-int fight_done() {
+arrival_result fight_done() {
   troop_rec& t = cur_troop;
   if (mpe_phase == PHASE_TARGET) {
     dest_clear();
@@ -66,53 +69,54 @@ int fight_done() {
     t.mission_state = MSTATE_DONE;
   }
   dest_clear();
-  return mpe_return(0);
+  return mpe_return(ARRIVAL_DONE);
 }
 
 // A fight against the destination: a salvo, or a troop with its escorts first.
-int fight_begin() {
+arrival_result fight_begin() {
   troop_rec& t = cur_troop;
   if (t.dest_kind == KIND_MISSILE) {
     mpe_state = MPE_SALVO_FIGHT;
-    return -2;
+    return ARRIVAL_CHILD;
   }
   if (t.dest_kind == KIND_TROOP) {
     mpe_state = MPE_ESCORTS;
-    return -2;
+    return ARRIVAL_CHILD;
   }
   return fight_done();
 }
 
 }  // namespace
 
-int move_point_end() {
+arrival_result move_point_end() {
   step_begin();
   if (step_enter(ID_move_point_end)) mpe_state = MPE_START;
   troop_rec& t = cur_troop;
   if (mpe_state == MPE_START) {
     mpe_phase = t.phase;
     mpe_result = MSTATE_DONE;
-    int r = -2;
+    arrival_result r = ARRIVAL_CHILD;
     switch (t.phase) {
       case PHASE_RETURN:
         t.flight_state = FLIGHT_LANDING;
         dest_clear();
-        return mpe_return(0);
+        return mpe_return(ARRIVAL_DONE);
       case PHASE_TARGET:
         switch (t.mission) {
           case MISSION_HIGH_BOMB:
           case MISSION_BOMB: mpe_state = MPE_BOMBING; break;
           case MISSION_LOW_BOMB: mpe_state = MPE_ATTACKING; break;
           case MISSION_ESCORT:
-            if (escort_target_check() == 0 && troop_return_check() == 0) return mpe_return(0);
+            if (escort_target_check() == 0 && troop_return_check() == 0)
+              return mpe_return(ARRIVAL_DONE);
             r = result_report_or_done();
             break;
           case MISSION_INTERCEPT:
-            if (dest_band_change() > 1) return mpe_return(-1);
+            if (dest_band_change() > 1) return mpe_return(ARRIVAL_KEEP);
             r = fight_begin();
             break;
           case MISSION_DEFEND:
-            if (troop_return_check() == 0) return mpe_return(0);
+            if (troop_return_check() == 0) return mpe_return(ARRIVAL_DONE);
             r = result_report_or_done();
             break;
           case MISSION_TRANSFER:
@@ -122,75 +126,75 @@ int move_point_end() {
             break;
           default: r = result_report_or_done(); break;
         }
-        if (r != -2) return r;
+        if (r != ARRIVAL_CHILD) return r;
         break;
       case PHASE_COMBAT:
-        if (dest_band_change() > 1) return mpe_return(-1);
+        if (dest_band_change() > 1) return mpe_return(ARRIVAL_KEEP);
         r = fight_begin();
-        if (r != -2) return r;
+        if (r != ARRIVAL_CHILD) return r;
         break;
       case PHASE_OUT:
         waypoints_pass(0);
         dest_clear();
-        return mpe_return(0);
+        return mpe_return(ARRIVAL_DONE);
       case PHASE_HOME:
         waypoints_pass(8);
         dest_clear();
-        return mpe_return(0);
-      default: dest_clear(); return mpe_return(0);
+        return mpe_return(ARRIVAL_DONE);
+      default: dest_clear(); return mpe_return(ARRIVAL_DONE);
     }
   }
   switch (mpe_state) {
     case MPE_BOMBING: {
       step_push();
-      int r = bombing();
-      if (!step_pop()) return -1;
-      if (r == 1) {
+      strike_result r = bombing();
+      if (!step_pop()) return ARRIVAL_KEEP;
+      if (r == STRIKE_NO_TARGET) {
         mpe_result = MSTATE_ABORT;
-      } else if (r == 2) {
-        if (bomb_target_retarget() == 0) return mpe_return(-1);
+      } else if (r == STRIKE_CLOUD) {
+        if (bomb_target_retarget() == 0) return mpe_return(ARRIVAL_KEEP);
         mpe_result = MSTATE_FAILED;
       }
-      int d = result_report_or_done();
-      if (d != -2) return d;
+      arrival_result d = result_report_or_done();
+      if (d != ARRIVAL_CHILD) return d;
       break;
     }
     case MPE_ATTACKING: {
       step_push();
-      int r = attacking();
-      if (!step_pop()) return -1;
-      if (r == 1) mpe_result = MSTATE_ABORT;
-      if (r == 2) mpe_result = MSTATE_FAILED;
-      int d = result_report_or_done();
-      if (d != -2) return d;
+      strike_result r = attacking();
+      if (!step_pop()) return ARRIVAL_KEEP;
+      if (r == STRIKE_NO_TARGET) mpe_result = MSTATE_ABORT;
+      if (r == STRIKE_CLOUD) mpe_result = MSTATE_FAILED;
+      arrival_result d = result_report_or_done();
+      if (d != ARRIVAL_CHILD) return d;
       break;
     }
     case MPE_SALVO_FIGHT:
       step_push();
       fight_to_missail();
-      if (!step_pop()) return -1;
+      if (!step_pop()) return ARRIVAL_KEEP;
       return fight_done();
     case MPE_ESCORTS:
       step_push();
       escort_check();
-      if (!step_pop()) return -1;
+      if (!step_pop()) return ARRIVAL_KEEP;
       if (t.planes == 0) return fight_done();
       mpe_state = MPE_FIGHT;
       [[fallthrough]];
     case MPE_FIGHT:
       step_push();
       fighting();
-      if (!step_pop()) return -1;
+      if (!step_pop()) return ARRIVAL_KEEP;
       return fight_done();
     default: break;
   }
   if (mpe_state == MPE_RESULT_REPORT) {
     step_push();
     report(t.x, t.y, 0, 0, mpe_result == MSTATE_ABORT ? 2 : 10);
-    if (!step_pop()) return -1;
+    if (!step_pop()) return ARRIVAL_KEEP;
     return target_done();
   }
-  return -1;
+  return ARRIVAL_KEEP;
 }
 
 }  // namespace vk
