@@ -9,15 +9,17 @@ namespace vk {
 
 namespace {
 
-int16_t crash_state = 0;
+// Resume points of crash: the player is told of his own troop's loss first.
+enum crash_step : int16_t { CRASH_LOSS = 0, CRASH_REPORT = 1 };
+crash_step crash_state = CRASH_LOSS;
 
 }  // namespace
 
 void crash() {
   step_begin();
   troop_rec& t = cur_troop;
-  if (step_enter(ID_crash)) crash_state = cur_troop_is_player() ? 1 : 0;
-  if (crash_state == 1) {
+  if (step_enter(ID_crash)) crash_state = cur_troop_is_player() ? CRASH_REPORT : CRASH_LOSS;
+  if (crash_state == CRASH_REPORT) {
     step_push();
     report(t.x, t.y, 0, 0, 4);
     if (!step_pop()) return;

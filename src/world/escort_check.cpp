@@ -7,7 +7,9 @@ namespace vk {
 
 namespace {
 
-int16_t escort_state = 0;
+// Resume points of escort_check.
+enum escort_step : int16_t { ESCORT_FIND = 0, ESCORT_FIGHT = 1 };
+escort_step escort_state = ESCORT_FIND;
 uint8_t escort_enemy = 255;
 
 }  // namespace
@@ -16,10 +18,10 @@ void escort_check() {
   step_begin();
   troop_rec& t = cur_troop;
   if (step_enter(ID_escort_check)) {
-    escort_state = 0;
+    escort_state = ESCORT_FIND;
     escort_enemy = t.dest_b;
   }
-  if (escort_state == 0) {
+  if (escort_state == ESCORT_FIND) {
     uint8_t escort = 255;
     if (escort_enemy < TROOP_COUNT) {
       const troop_rec& e = troop_table[escort_enemy];
@@ -35,7 +37,7 @@ void escort_check() {
     t.dest_kind = KIND_TROOP;
     t.dest_a = 255;
     t.dest_b = escort;
-    escort_state = 1;
+    escort_state = ESCORT_FIGHT;
   }
   step_push();
   fighting();
