@@ -14,8 +14,16 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 real-time view; 2 quick window; 3 report; 4 view choice; 5 results.
-int state = 0;
+// Resume points of attacking.
+enum engage_step : int {
+  ENGAGE_DECIDE = 0,       // the outcome is decided and stored
+  ENGAGE_REAL_VIEW = 1,    // the stored outcome replayed in the real-time view
+  ENGAGE_QUICK_VIEW = 2,   // the same in the quick window
+  ENGAGE_REPORT = 3,       // the player is told of the engagement
+  ENGAGE_VIEW_CHOICE = 4,  // the options choose the view, or none
+  ENGAGE_RESULTS = 5,      // the outcome is applied
+};
+engage_step state = ENGAGE_DECIDE;
 strike_result result = STRIKE_DONE;
 int base = 0;
 fight_side atk, guns, atk_view, guns_view;
@@ -128,36 +136,36 @@ void attack_results() {
 
 strike_result attacking() {
   step_begin();
-  if (step_enter(ID_attacking)) state = 0;
-  if (state == 0) {
+  if (step_enter(ID_attacking)) state = ENGAGE_DECIDE;
+  if (state == ENGAGE_DECIDE) {
     result = attack_decide();
     if (result != STRIKE_DONE) {
       step_end();
       return result;
     }
-    state = player_involved(atk.side, guns.side) ? 3 : 4;
+    state = player_involved(atk.side, guns.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
   }
-  if (state == 3) {
+  if (state == ENGAGE_REPORT) {
     step_push();
     report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), 11);
     if (!step_pop()) return result;
-    state = 4;
+    state = ENGAGE_VIEW_CHOICE;
   }
-  if (state == 4) {
+  if (state == ENGAGE_VIEW_CHOICE) {
     int view = view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, atk.side, guns.side);
-    state = view == 1 ? 1 : view == 2 ? 2 : 5;
+    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
   }
-  if (state == 1) {
+  if (state == ENGAGE_REAL_VIEW) {
     step_push();
     real_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
     if (!step_pop()) return result;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
-  if (state == 2) {
+  if (state == ENGAGE_QUICK_VIEW) {
     step_push();
     speed_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
     if (!step_pop()) return result;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
   attack_results();
   result = STRIKE_DONE;

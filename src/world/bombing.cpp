@@ -14,8 +14,16 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 report; 2 real-time view; 3 quick window; 4 view choice; 5 results.
-int state = 0;
+// Resume points of bombing.
+enum engage_step : int {
+  ENGAGE_DECIDE = 0,       // the outcome is decided and stored
+  ENGAGE_REPORT = 1,       // the player is told of the engagement
+  ENGAGE_REAL_VIEW = 2,    // the stored outcome replayed in the real-time view
+  ENGAGE_QUICK_VIEW = 3,   // the same in the quick window
+  ENGAGE_VIEW_CHOICE = 4,  // the options choose the view, or none
+  ENGAGE_RESULTS = 5,      // the outcome is applied
+};
+engage_step state = ENGAGE_DECIDE;
 strike_result result = STRIKE_DONE;
 int town = 0;
 uint16_t total = 0;
@@ -100,37 +108,37 @@ void bomb_results() {
 
 strike_result bombing() {
   step_begin();
-  if (step_enter(ID_bombing)) state = 0;
-  if (state == 0) {
+  if (step_enter(ID_bombing)) state = ENGAGE_DECIDE;
+  if (state == ENGAGE_DECIDE) {
     result = bomb_decide();
     if (result != STRIKE_DONE) {
       step_end();
       return result;
     }
-    state = player_involved(bomber.side, building.side) ? 1 : 4;
+    state = player_involved(bomber.side, building.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
   }
-  if (state == 1) {
+  if (state == ENGAGE_REPORT) {
     step_push();
     report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), 11);
     if (!step_pop()) return result;
-    state = 4;
+    state = ENGAGE_VIEW_CHOICE;
   }
-  if (state == 4) {
+  if (state == ENGAGE_VIEW_CHOICE) {
     int view =
         view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, bomber.side, building.side);
-    state = view == 1 ? 2 : view == 2 ? 3 : 5;
+    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
   }
-  if (state == 2) {
+  if (state == ENGAGE_REAL_VIEW) {
     step_push();
     real_bomb(&bomber, &building, bombs, flak);
     if (!step_pop()) return result;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
-  if (state == 3) {
+  if (state == ENGAGE_QUICK_VIEW) {
     step_push();
     speed_bomb(static_cast<int16_t>(town), &bomber, &building, bombs, flak);
     if (!step_pop()) return result;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
   bomb_results();
   result = STRIKE_DONE;
