@@ -15,15 +15,15 @@ namespace vk {
 namespace {
 
 // Resume points of attacking.
-enum engage_step : int {
-  ENGAGE_DECIDE = 0,       // the outcome is decided and stored
-  ENGAGE_REAL_VIEW = 1,    // the stored outcome replayed in the real-time view
-  ENGAGE_QUICK_VIEW = 2,   // the same in the quick window
-  ENGAGE_REPORT = 3,       // the player is told of the engagement
-  ENGAGE_VIEW_CHOICE = 4,  // the options choose the view, or none
-  ENGAGE_RESULTS = 5,      // the outcome is applied
+enum attack_step : int {
+  ATTACK_DECIDE = 0,       // the outcome is decided and stored
+  ATTACK_REAL_VIEW = 1,    // the stored outcome replayed in the real-time view
+  ATTACK_QUICK_VIEW = 2,   // the same in the quick window
+  ATTACK_REPORT = 3,       // the player is told of the engagement
+  ATTACK_VIEW_CHOICE = 4,  // the options choose the view, or none
+  ATTACK_RESULTS = 5,      // the outcome is applied
 };
-engage_step state = ENGAGE_DECIDE;
+attack_step state = ATTACK_DECIDE;
 strike_result result = STRIKE_DONE;
 int base = 0;
 fight_side atk, guns, atk_view, guns_view;
@@ -136,36 +136,36 @@ void attack_results() {
 
 strike_result attacking() {
   step_begin();
-  if (step_enter(ID_attacking)) state = ENGAGE_DECIDE;
-  if (state == ENGAGE_DECIDE) {
+  if (step_enter(ID_attacking)) state = ATTACK_DECIDE;
+  if (state == ATTACK_DECIDE) {
     result = attack_decide();
     if (result != STRIKE_DONE) {
       step_end();
       return result;
     }
-    state = player_involved(atk.side, guns.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
+    state = player_involved(atk.side, guns.side) ? ATTACK_REPORT : ATTACK_VIEW_CHOICE;
   }
-  if (state == ENGAGE_REPORT) {
+  if (state == ATTACK_REPORT) {
     step_push();
     report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), 11);
     if (!step_pop()) return result;
-    state = ENGAGE_VIEW_CHOICE;
+    state = ATTACK_VIEW_CHOICE;
   }
-  if (state == ENGAGE_VIEW_CHOICE) {
+  if (state == ATTACK_VIEW_CHOICE) {
     int view = view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, atk.side, guns.side);
-    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
+    state = view == 1 ? ATTACK_REAL_VIEW : view == 2 ? ATTACK_QUICK_VIEW : ATTACK_RESULTS;
   }
-  if (state == ENGAGE_REAL_VIEW) {
+  if (state == ATTACK_REAL_VIEW) {
     step_push();
     real_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
     if (!step_pop()) return result;
-    state = ENGAGE_RESULTS;
+    state = ATTACK_RESULTS;
   }
-  if (state == ENGAGE_QUICK_VIEW) {
+  if (state == ATTACK_QUICK_VIEW) {
     step_push();
     speed_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
     if (!step_pop()) return result;
-    state = ENGAGE_RESULTS;
+    state = ATTACK_RESULTS;
   }
   attack_results();
   result = STRIKE_DONE;

@@ -12,13 +12,13 @@ namespace vk {
 namespace {
 
 // Resume points of fight_to_missail.
-enum engage_step : int {
-  ENGAGE_DECIDE = 0,      // the outcome is decided and stored, and the view chosen
-  ENGAGE_REAL_VIEW = 1,   // the stored outcome replayed in the real-time view
-  ENGAGE_QUICK_VIEW = 2,  // the same in the quick window
-  ENGAGE_RESULTS = 3,     // the outcome is applied
+enum salvo_fight_step : int {
+  SALVO_FIGHT_DECIDE = 0,      // the outcome is decided and stored, and the view chosen
+  SALVO_FIGHT_REAL_VIEW = 1,   // the stored outcome replayed in the real-time view
+  SALVO_FIGHT_QUICK_VIEW = 2,  // the same in the quick window
+  SALVO_FIGHT_RESULTS = 3,     // the outcome is applied
 };
-engage_step state = ENGAGE_DECIDE;
+salvo_fight_step state = SALVO_FIGHT_DECIDE;
 int salvo = 0;
 fight_set fs;
 
@@ -61,27 +61,29 @@ void missile_fight_results() {
 
 void fight_to_missail() {
   step_begin();
-  if (step_enter(ID_fight_to_missail)) state = ENGAGE_DECIDE;
-  if (state == ENGAGE_DECIDE) {
+  if (step_enter(ID_fight_to_missail)) state = SALVO_FIGHT_DECIDE;
+  if (state == SALVO_FIGHT_DECIDE) {
     if (!missile_fight_decide()) {
       step_end();
       return;
     }
     int view = view_choice(FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL, fs.a.side, fs.d.side);
-    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
+    state = view == 1   ? SALVO_FIGHT_REAL_VIEW
+            : view == 2 ? SALVO_FIGHT_QUICK_VIEW
+                        : SALVO_FIGHT_RESULTS;
   }
-  if (state == ENGAGE_REAL_VIEW) {
+  if (state == SALVO_FIGHT_REAL_VIEW) {
     step_push();
     real_fight(static_cast<int16_t>(salvo), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
                0);
     if (!step_pop()) return;
-    state = ENGAGE_RESULTS;
+    state = SALVO_FIGHT_RESULTS;
   }
-  if (state == ENGAGE_QUICK_VIEW) {
+  if (state == SALVO_FIGHT_QUICK_VIEW) {
     step_push();
     speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
     if (!step_pop()) return;
-    state = ENGAGE_RESULTS;
+    state = SALVO_FIGHT_RESULTS;
   }
   missile_fight_results();
   step_end();

@@ -14,15 +14,6 @@ namespace vk {
 
 namespace {
 
-// Resume points of missail_attack.
-enum engage_step : int {
-  ENGAGE_DECIDE = 0,       // the outcome is decided and stored
-  ENGAGE_REPORT = 1,       // the player is told of the engagement
-  ENGAGE_REAL_VIEW = 2,    // the stored outcome replayed in the real-time view
-  ENGAGE_QUICK_VIEW = 3,   // the same in the quick window
-  ENGAGE_VIEW_CHOICE = 4,  // the options choose the view, or none
-  ENGAGE_RESULTS = 5,      // the outcome is applied
-};
 engage_step state = ENGAGE_DECIDE;
 int salvo = 0;
 uint8_t kind = 0;
