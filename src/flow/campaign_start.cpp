@@ -62,6 +62,7 @@ enum StartState : int {
   ST_DEPLOY_BASES,
   ST_SAVE,
   ST_MESSAGE,
+  ST_CANCELLED = -1,  // a set-up screen was left: the start is given up
 };
 int start_state = ST_MENU;
 int16_t start_drive = 0;
@@ -102,7 +103,7 @@ bool setup_child(int state) {
   }
   if (!step_pop()) return false;
   if (r == -1) {
-    start_state = -1;
+    start_state = ST_CANCELLED;
     return true;
   }
   return true;
@@ -144,7 +145,7 @@ int camp_first_map_read(int, int number, int kind) {
 }
 
 int16_t camp_menu(int, char* title_out) {
-  enum { SCAN = 0, WAIT = 1 };
+  enum { NONE_FOUND = -1, SCAN = 0, WAIT = 1 };
   step_begin();
   if (step_enter(ID_camp_menu)) {
     menu_state = SCAN;
@@ -161,7 +162,7 @@ int16_t camp_menu(int, char* title_out) {
       menu.number[menu.count++] = static_cast<int16_t>(n);
     }
     if (menu.count == 0) {
-      menu_state = -1;
+      menu_state = NONE_FOUND;
     } else {
       menu_box_open(MENU_COL, MENU_Y, MENU_WIDTH, menu.count);
       for (int i = 0; i < menu.count; ++i) {
@@ -175,7 +176,7 @@ int16_t camp_menu(int, char* title_out) {
       menu_state = WAIT;
     }
   }
-  if (menu_state == -1) {
+  if (menu_state == NONE_FOUND) {
     step_push();
     error_window(NO_MAP_TEXT);
     if (!step_pop()) return -1;
@@ -272,7 +273,7 @@ int16_t campaign_init(int drive) {
       case ST_DEPLOY_BASES: {
         const int now = start_state;
         if (!setup_child(now)) return 0;
-        if (start_state == -1) {
+        if (start_state == ST_CANCELLED) {
           step_end();
           return -1;
         }
@@ -373,7 +374,7 @@ int16_t campaign_next(int drive, int number) {
       case ST_DEPLOY_BASES: {
         const int now = start_state;
         if (!setup_child(now)) return 0;
-        if (start_state == -1) {
+        if (start_state == ST_CANCELLED) {
           step_end();
           return -1;
         }

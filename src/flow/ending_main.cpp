@@ -89,7 +89,8 @@ bool palettes_read() {
   return ok;
 }
 
-// Step 1-4 of the entry, up to the campaign's routines.
+// The ending screen's set-up: its palette by the player's nation, and the outcome of a single
+// map, or the next map of a campaign. False when the mode or its pictures are not there.
 bool entry() {
   view_origin_restore();
   if (!mode_tag_check("en")) return false;

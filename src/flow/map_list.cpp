@@ -192,6 +192,115 @@ void map_list_draw(int drive, int first, int kind) {
   }
 }
 
+namespace {
+
+// The item clicked in the list: a page or drag of the scroll bar, or a row to load. False when
+// the step is over for this frame, or the list was closed (the step then ended).
+bool list_pick(int16_t r) {
+  if (r < 0) {
+    list_close();
+    search_map_update(0);
+    map_pane_redraw();
+    step_end();
+    return false;
+  }
+  const bool scrolls = list_count > ROWS;
+  if (r == ITEM_UP || r == ITEM_DOWN) {
+    if (!scrolls) return false;
+    const int last_first = list_count - ROWS;
+    int first = list_first + (r == ITEM_UP ? -ROWS : ROWS);
+    if (first > last_first) first = last_first;
+    if (first < 0) first = 0;
+    list_first = static_cast<int16_t>(first);
+    list_redraw();
+    return false;
+  }
+  if (r == ITEM_TRACK) {
+    if (!scrolls) {
+      beep(1);
+      return false;
+    }
+    list_state = LS_DRAG;
+    return true;
+  }
+  if (r < ITEM_ROW || r >= ITEM_ROW + ROWS) return false;
+  list_position = static_cast<int16_t>(list_first + r - ITEM_ROW);
+  // A row without a file loads nothing.
+  if (list_position >= list_count) {
+    beep(1);
+    return false;
+  }
+  if (list_kind == LIST_MAPS) {
+    // A map that cannot be read leaves the list as it is.
+    if (scenario_file_take(list_drive, list_position) != 0) return false;
+    list_state = LS_MAP_INIT;
+  } else if (list_kind == LIST_UNITS) {
+    list_close();
+    list_state = LS_ARMY;
+  } else {
+    list_state = LS_GAME_LOAD;
+  }
+  return true;
+}
+
+// A new map was set up (r 0) or refused; a refused map leaves no player side behind.
+void map_init_done(int16_t r) {
+  if (r != 0) {
+    beep(1);
+    opt_block.player_side = 0;
+    map_pane_redraw();
+    list_state = LS_LOADED;
+    ui_flags |= UI_BREAK | UI_REDRAW_SUB;
+    side_panel_draw();
+    view_overlays_off();
+    return;
+  }
+  line_map_prepare();
+  opt_block.save_drive = static_cast<uint8_t>(list_drive);
+  list_state = LS_NEW_GAME;
+}
+
+void new_game_ready() {
+  side_stats_init();
+  side_panel_draw();
+  ui_flags |= UI_BREAK | UI_REDRAW_SUB;
+  view_overlays_off();
+  list_state = LS_LOADED;
+}
+
+// A saved game or campaign was read (r 0), refused, or is a campaign between maps (r 1).
+void game_loaded(int16_t r) {
+  if (r == 1 && list_kind == LIST_CAMPS) {
+    list_state = LS_CAMP_NEXT;
+    return;
+  }
+  if (r == 0) {
+    opt_block.save_drive = static_cast<uint8_t>(list_drive);
+    line_map_prepare();
+    if (list_kind == LIST_CAMPS) opt_block.map_options &= static_cast<uint8_t>(~MAP_SEARCH_OFF);
+  } else {
+    load_refused();
+  }
+  loaded_flags_set();
+  list_state = LS_LOADED;
+}
+
+// After a load the list stays for another pick unless the load asked to leave; then it closes.
+// True when the list was closed and the step ended.
+bool list_leave() {
+  if (!(ui_flags & UI_BREAK)) {
+    list_state = LS_SELECT;
+    return false;
+  }
+  list_close();
+  map_scroll_thumbs_draw();
+  search_map_update(0);
+  step_end();
+  return true;
+}
+
+}  // namespace
+
 int16_t map_load(int drive, int count, int kind) {
   step_begin();
   if (step_enter(ID_map_load)) {
@@ -206,55 +315,13 @@ int16_t map_load(int drive, int count, int kind) {
       case LS_OPEN:
         list_open();
         list_state = LS_SELECT;
-        [[fallthrough]];
+        break;
       case LS_SELECT: {
         step_push();
         const int16_t r = window_menu(list_lit);
         if (!step_pop()) return -1;
         list_lit = r;
-        if (r < 0) {
-          list_close();
-          search_map_update(0);
-          map_pane_redraw();
-          step_end();
-          return -1;
-        }
-        const bool scrolls = list_count > ROWS;
-        if (r == ITEM_UP || r == ITEM_DOWN) {
-          if (!scrolls) return -1;
-          const int last_first = list_count - ROWS;
-          int first = list_first + (r == ITEM_UP ? -ROWS : ROWS);
-          if (first > last_first) first = last_first;
-          if (first < 0) first = 0;
-          list_first = static_cast<int16_t>(first);
-          list_redraw();
-          return -1;
-        }
-        if (r == ITEM_TRACK) {
-          if (!scrolls) {
-            beep(1);
-            return -1;
-          }
-          list_state = LS_DRAG;
-          break;
-        }
-        if (r < ITEM_ROW || r >= ITEM_ROW + ROWS) return -1;
-        list_position = static_cast<int16_t>(list_first + r - ITEM_ROW);
-        // A row without a file loads nothing.
-        if (list_position >= list_count) {
-          beep(1);
-          return -1;
-        }
-        if (list_kind == LIST_MAPS) {
-          // A map that cannot be read leaves the list as it is.
-          if (scenario_file_take(list_drive, list_position) != 0) return -1;
-          list_state = LS_MAP_INIT;
-        } else if (list_kind == LIST_UNITS) {
-          list_close();
-          list_state = LS_ARMY;
-        } else {
-          list_state = LS_GAME_LOAD;
-        }
+        if (!list_pick(r)) return -1;
         break;
       }
       case LS_DRAG: {
@@ -272,49 +339,20 @@ int16_t map_load(int drive, int count, int kind) {
         step_push();
         const int16_t r = map_data_init();
         if (!step_pop()) return -1;
-        if (r != 0) {
-          beep(1);
-          opt_block.player_side = 0;
-          map_pane_redraw();
-          list_state = LS_LOADED;
-          ui_flags |= UI_BREAK | UI_REDRAW_SUB;
-          side_panel_draw();
-          view_overlays_off();
-          break;
-        }
-        line_map_prepare();
-        opt_block.save_drive = static_cast<uint8_t>(list_drive);
-        list_state = LS_NEW_GAME;
-        [[fallthrough]];
+        map_init_done(r);
+        break;
       }
       case LS_NEW_GAME:
         step_push();
         step_init();
         if (!step_pop()) return -1;
-        side_stats_init();
-        side_panel_draw();
-        ui_flags |= UI_BREAK | UI_REDRAW_SUB;
-        view_overlays_off();
-        list_state = LS_LOADED;
+        new_game_ready();
         break;
       case LS_GAME_LOAD: {
         step_push();
         const int16_t r = game_data_load(list_drive, list_position, list_kind, &list_stamp);
         if (!step_pop()) return -1;
-        if (r == 1 && list_kind == LIST_CAMPS) {
-          list_state = LS_CAMP_NEXT;
-          break;
-        }
-        if (r == 0) {
-          opt_block.save_drive = static_cast<uint8_t>(list_drive);
-          line_map_prepare();
-          if (list_kind == LIST_CAMPS)
-            opt_block.map_options &= static_cast<uint8_t>(~MAP_SEARCH_OFF);
-        } else {
-          load_refused();
-        }
-        loaded_flags_set();
-        list_state = LS_LOADED;
+        game_loaded(r);
         break;
       }
       case LS_CAMP_NEXT: {
@@ -333,14 +371,7 @@ int16_t map_load(int drive, int count, int kind) {
         list_state = LS_OPEN;
         break;
       case LS_LOADED:
-        if (!(ui_flags & UI_BREAK)) {
-          list_state = LS_SELECT;
-          return -1;
-        }
-        list_close();
-        map_scroll_thumbs_draw();
-        search_map_update(0);
-        step_end();
+        if (!list_leave()) return -1;
         return 0;
       default: list_state = LS_OPEN; break;
     }

@@ -14,12 +14,21 @@ enum : int16_t {
   MODE_ENDING = 5,   // ending_main, "en"
 };
 
+// Values of shell_state besides the modes MODE_MENU-MODE_ENDING it resumes. The opening resumes
+// under a number of its own, as MODE_OPENING's value already means "enter shell_mode".
+enum : int16_t {
+  SHELL_START = 0,    // not initialised
+  SHELL_ENTER = 1,    // the shell is initialised: enter shell_mode
+  SHELL_OPENING = 6,  // the opening resumes
+  SHELL_IDLE = 99,    // no mode left to run: the shell idles, or enters one set meanwhile
+};
+
 constexpr int WORK_BUF_SIZE = 0x18000;
 constexpr int PICT_CACHE_OFFSET = 0x12000;  // the last 0x6000 bytes cache aircraft pictures
 
 extern int16_t shell_mode;       // the mode being run
 extern int16_t next_mode;        // the mode the running main asks for; 0 while none is asked
-extern int16_t shell_state;      // 0 not initialised, 1/99 enter shell_mode, 2-5 resume, 6 opening
+extern int16_t shell_state;      // a value below, or MODE_MENU-MODE_ENDING: that main resumes
 extern uint8_t* work_buf_ptr;    // the one work buffer of the program
 extern uint8_t* pict_cache_ptr;  // inside it: the aircraft picture cache
 

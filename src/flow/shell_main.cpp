@@ -16,7 +16,7 @@ namespace vk {
 
 int16_t shell_mode = 0;
 int16_t next_mode = 0;
-int16_t shell_state = 0;
+int16_t shell_state = SHELL_START;
 uint8_t* work_buf_ptr = nullptr;
 uint8_t* pict_cache_ptr = nullptr;
 
@@ -30,7 +30,7 @@ struct ModeEntry {
 
 const ModeEntry MODES[6] = {
     {nullptr, "", 0},
-    {opening_main, "op", 6},
+    {opening_main, "op", SHELL_OPENING},
     {menu_main, "me", MODE_MENU},
     {setup_main, "su", MODE_SETUP},
     {vlk_main, "ml", MODE_MAIN},
@@ -91,21 +91,21 @@ int16_t shell_init() {
 
 void shell_main() {
   step_begin();
-  if (step_enter(ID_shell_main)) shell_state = 0;
+  if (step_enter(ID_shell_main)) shell_state = SHELL_START;
 
-  if (shell_state >= MODE_MENU && shell_state <= 6) {
+  if (shell_state >= MODE_MENU && shell_state <= SHELL_OPENING) {
     // A main that has not finished yet runs its next frame.
-    int mode = shell_state == 6 ? int{MODE_OPENING} : int{shell_state};
+    int mode = shell_state == SHELL_OPENING ? int{MODE_OPENING} : int{shell_state};
     if (!mode_run(mode)) return;
     mode_ended();
-  } else if (shell_state != 1 && shell_state != 99) {
+  } else if (shell_state != SHELL_ENTER && shell_state != SHELL_IDLE) {
     if (shell_init() != 0) {
       option_save();
       step_end();
       return;
     }
     shell_mode = MODE_OPENING;
-    shell_state = 1;
+    shell_state = SHELL_ENTER;
   }
 
   // A mode that ends hands over to the next one in the same step.
@@ -120,7 +120,7 @@ void shell_main() {
 
   shell_mode = MODE_QUIT;
   if (!music_switched_off()) music_stop();
-  shell_state = 99;
+  shell_state = SHELL_IDLE;
 }
 
 }  // namespace vk

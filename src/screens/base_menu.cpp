@@ -185,7 +185,7 @@ void base_menu(int index, int target) {
           bm_state = BM_MESSAGE;
           break;
         }
-        site.order_state = 2;
+        site.order_state = FIRE_ORDERED;
         site.order_kind = static_cast<uint8_t>(kind);
         site.order_a = static_cast<uint8_t>(a < 0 ? 255 : a);
         site.order_b = static_cast<uint8_t>(b);
@@ -204,7 +204,7 @@ void base_menu(int index, int target) {
 
 namespace {
 
-int data_state = 0;
+window_step data_state = WINDOW_DRAW;
 int data_col = 0, data_y = 0;
 constexpr int DATA_W = 41, DATA_H = 52;
 
@@ -213,7 +213,7 @@ constexpr int DATA_W = 41, DATA_H = 52;
 void base_data_window(int col, int y, int index) {
   step_begin();
   if (step_enter(ID_base_data_window)) {
-    data_state = 0;
+    data_state = WINDOW_DRAW;
     data_col = col;
     data_y = y;
     if (index < 0 || index >= BASE_COUNT) {
@@ -221,7 +221,7 @@ void base_data_window(int col, int y, int index) {
       return;
     }
   }
-  if (data_state == 0) {
+  if (data_state == WINDOW_DRAW) {
     data_window_open(&data_col, &data_y, DATA_W, DATA_H, 0x101);
     text_put(data_col + 1, data_y + 8, "兵器名    対地, 低, 中, 高, 力,射程,弾数", FLAGS, WHITE);
     int row = data_y + 26;
@@ -232,7 +232,7 @@ void base_data_window(int col, int y, int index) {
       template_draw_array(data_col + 12, row, "000%000%000%000%000 000  00", v, FLAGS, WHITE);
       row += 18;
     }
-    data_state = 1;
+    data_state = WINDOW_WAIT;
   }
   step_push();
   def_time_mouse_key(0);

@@ -22,6 +22,7 @@ namespace {
 constexpr int RIGHT_BUTTON = 2;
 constexpr int TOTAL_PAGE = 3;
 
+// 0 before the first page is drawn; then the page the next click shows (TOTAL_PAGE the totals).
 int dm_state = 0;
 
 void map_base_draw() {

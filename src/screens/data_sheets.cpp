@@ -36,7 +36,7 @@ int sheet_mode = 0;
 int sheet_top = 0;
 bool sheet_picture = false;
 
-int weapons_state = 0;
+window_step weapons_state = WINDOW_DRAW;
 int weapons_col = 0, weapons_y = 0;
 
 const weapon_rec* weapon_of(const plane_weapon_rec& w) {
@@ -203,11 +203,11 @@ void unit_data_window(int type, int mode) {
 void troop_weapon_window(int col, int y, int drawn_only) {
   step_begin();
   if (step_enter(ID_troop_weapon_window)) {
-    weapons_state = 0;
+    weapons_state = WINDOW_DRAW;
     weapons_col = col;
     weapons_y = y;
   }
-  if (weapons_state == 0) {
+  if (weapons_state == WINDOW_DRAW) {
     if (drawn_only == 0) {
       data_window_open(&weapons_col, &weapons_y, 52, 90, 1);
       plane_load(2, cur_troop.type);
@@ -233,7 +233,7 @@ void troop_weapon_window(int col, int y, int drawn_only) {
       step_end();
       return;
     }
-    weapons_state = 1;
+    weapons_state = WINDOW_WAIT;
   }
   step_push();
   def_time_mouse_key(0);

@@ -57,12 +57,13 @@ int go_state = GO_BUILD;
 int go_col = 0, go_y = 0;
 int go_row = -1;
 
-int rm_state = 0, rm_col = 0, rm_y = 0, rm_row = -1;
+window_step rm_state = WINDOW_DRAW;
+int rm_col = 0, rm_y = 0, rm_row = -1;
 int16_t rm_mask = 0;
 
 // The titled choice boxes share one routine body: build, then one choice.
 struct choice_rec {
-  int state = 0;
+  window_step state = WINDOW_DRAW;
   int col = 0, y = 0;
 };
 choice_rec stop_choice, turn_choice, look_choice;
@@ -73,15 +74,15 @@ int16_t choice_run(choice_rec& c, int id, int col, int y, int width, const char*
   if (step_enter(id)) {
     c.col = col;
     c.y = y;
-    c.state = 0;
+    c.state = WINDOW_DRAW;
   }
-  if (c.state == 0) {
+  if (c.state == WINDOW_DRAW) {
     choice_box_open(c.col, c.y, width, count, title);
     for (int i = 0; i < count; ++i) {
       text_put_centred(c.col + 1, c.y + 29 + 19 * i, texts[i], width, 8, 15);
       text_last_item_set(window_base + i, 1);
     }
-    c.state = 1;
+    c.state = WINDOW_WAIT;
   }
   step_push();
   const int16_t r = window_menu(-1);
@@ -262,14 +263,14 @@ int16_t report_menu(int col, int y, int mask) {
     rm_y = y;
     rm_mask = static_cast<int16_t>(mask);
     rm_row = -1;
-    rm_state = 0;
+    rm_state = WINDOW_DRAW;
   }
-  if (rm_state == 0) {
+  if (rm_state == WINDOW_DRAW) {
     menu_box_open(rm_col, rm_y, 16, 7);
     for (int row = 0; row < 7; ++row)
       toggle_row_draw(row, rm_col, rm_y + 9 + 19 * row, REPORT_NAMES[row], rm_col + 11,
                       rm_mask & (1 << row), "しない", true);
-    rm_state = 1;
+    rm_state = WINDOW_WAIT;
   }
   step_push();
   const int16_t r = window_menu(rm_row);

@@ -13,8 +13,6 @@ namespace vk {
 
 namespace {
 
-constexpr int PLAN_FUEL_FIELD = 25;
-
 enum : int { COUNT_START, COUNT_MESSAGE };
 int count_state = COUNT_START;
 int count_result = 0;
@@ -42,7 +40,7 @@ int16_t misson_count() {
     int dist = course_hexes(t.mission == MISSION_TRANSFER ? POINT_TARGET : POINT_HOME);
     if (dist == 0 || t.mission == MISSION_REST) {
       t.plan_fuel = 0;
-      troop_panel_field_draw(PLAN_FUEL_FIELD);
+      troop_panel_field_draw(TROOP_FIELD_PLAN_FUEL);
       step_end();
       return 0;
     }
@@ -55,7 +53,7 @@ int16_t misson_count() {
     t.plan_fuel = static_cast<uint8_t>(plan_fuel_percent(dist, t.range));
     count_result = dist;
     if (t.plan_fuel != 255) {
-      troop_panel_field_draw(PLAN_FUEL_FIELD);
+      troop_panel_field_draw(TROOP_FIELD_PLAN_FUEL);
       step_end();
       return static_cast<int16_t>(dist);
     }
@@ -65,7 +63,7 @@ int16_t misson_count() {
   step_push();
   error_window("作戦距離が航続距離をオーバーしました");
   if (!step_pop()) return 0;
-  troop_panel_field_draw(PLAN_FUEL_FIELD);
+  troop_panel_field_draw(TROOP_FIELD_PLAN_FUEL);
   step_end();
   return static_cast<int16_t>(count_result);
 }

@@ -54,8 +54,10 @@ int om_rows = 9;
 int om_row = -1;
 uint8_t om_features = 0;
 
-int lf_state = 0, lf_col = 0, lf_y = 0, lf_row = -1;
-int ln_state = 0, ln_col = 0, ln_y = 0, ln_row = -1;
+window_step lf_state = WINDOW_DRAW;
+int lf_col = 0, lf_y = 0, lf_row = -1;
+window_step ln_state = WINDOW_DRAW;
+int ln_col = 0, ln_y = 0, ln_row = -1;
 
 const char* on_off(bool on) {
   return on ? "あり" : "なし";
@@ -244,14 +246,14 @@ void line_flag_menu(int col, int y) {
     lf_col = col;
     lf_y = y;
     lf_row = -1;
-    lf_state = 0;
+    lf_state = WINDOW_DRAW;
   }
-  if (lf_state == 0) {
+  if (lf_state == WINDOW_DRAW) {
     menu_box_open(lf_col, lf_y, 14, 7);
     for (int row = 0; row < 7; ++row)
       toggle_row_draw(row, lf_col, lf_y + 9 + 19 * row, FEATURE_NAMES[row], lf_col + 9,
                       opt_block.line_map_features & (2 << row), "なし", true);
-    lf_state = 1;
+    lf_state = WINDOW_WAIT;
   }
   step_push();
   const int16_t r = window_menu(lf_row);
@@ -276,14 +278,14 @@ void line_name_menu(int col, int y) {
     ln_col = col;
     ln_y = y;
     ln_row = -1;
-    ln_state = 0;
+    ln_state = WINDOW_DRAW;
   }
-  if (ln_state == 0) {
+  if (ln_state == WINDOW_DRAW) {
     menu_box_open(ln_col, ln_y, 13, 5);
     for (int row = 0; row < 5; ++row)
       toggle_row_draw(row, ln_col, ln_y + 9 + 19 * row, LABEL_NAMES[row], ln_col + 9,
                       opt_block.line_map_labels & (1 << row), "なし", true);
-    ln_state = 1;
+    ln_state = WINDOW_WAIT;
   }
   step_push();
   const int16_t r = window_menu(ln_row);

@@ -28,7 +28,7 @@ constexpr int MENU_COL = 25;
 constexpr int MENU_WIDTH = 30;
 const char* const band_letters[5] = {"無", "地", "低", "中", "高"};
 
-int menu_state = 0;
+window_step menu_state = WINDOW_DRAW;
 int menu_y = 0;
 
 void pick_add(int kind, int index) {
@@ -180,7 +180,7 @@ int pick_list_build(int hx, int hy, int mask) {
 int16_t point_menu(int hx, int hy, int mask) {
   step_begin();
   if (step_enter(ID_point_menu)) {
-    menu_state = 0;
+    menu_state = WINDOW_DRAW;
     menu_hx = hx;
     menu_hy = hy;
     const int n = pick_list_build(hx, hy, mask);
@@ -193,11 +193,11 @@ int16_t point_menu(int hx, int hy, int mask) {
       return pick_result(0);
     }
   }
-  if (menu_state == 0) {
+  if (menu_state == WINDOW_DRAW) {
     menu_y = 200 - 10 * pick_count;
     menu_box_open(MENU_COL, menu_y, MENU_WIDTH, pick_count);
     for (int i = 0; i < pick_count; ++i) pick_row_draw(i, menu_hx, menu_hy);
-    menu_state = 1;
+    menu_state = WINDOW_WAIT;
   }
   step_push();
   const int16_t r = window_menu(-1);

@@ -22,7 +22,7 @@ constexpr int WIN_COL = 20, WIN_Y = 100, WIN_WIDTH = 38, WIN_HEIGHT = 200, WIN_S
 constexpr int PICTURE_SPRITE_BASE = 1328;
 constexpr int FANFARE = 5;
 
-int done_state = 0;
+window_step done_state = WINDOW_DRAW;
 int done_col = WIN_COL, done_y = WIN_Y;
 bool done_music = false;
 
@@ -57,12 +57,12 @@ void quantity_ok_draw(int type) {
 
 void quantity_ok(int16_t type) {
   step_begin();
-  if (step_enter(ID_quantity_ok)) done_state = 0;
-  if (done_state == 0) {
+  if (step_enter(ID_quantity_ok)) done_state = WINDOW_DRAW;
+  if (done_state == WINDOW_DRAW) {
     quantity_ok_draw(type);
     done_music = !(opt_block.sound_flags & SOUND_BGM_NONE);
     if (done_music) music_play(FANFARE);
-    done_state = 1;
+    done_state = WINDOW_WAIT;
   }
   step_push();
   def_time_mouse_key(0);

@@ -40,7 +40,7 @@ int row_count = 0;
 int un_state = UN_BUILD;
 int un_first = 0;
 int un_troop = 0;
-int w2_state = 0;
+window_step w2_state = WINDOW_DRAW;
 int w2_troop = 0;
 
 bool search_off() {
@@ -198,13 +198,13 @@ void troop_window2(int index) {
   step_begin();
   if (step_enter(ID_troop_window2)) {
     w2_troop = index;
-    w2_state = 0;
+    w2_state = WINDOW_DRAW;
     if (index < 0 || index >= TROOP_COUNT || troop_table[index].x == -1) {
       step_end();
       return;
     }
   }
-  if (w2_state == 0) {
+  if (w2_state == WINDOW_DRAW) {
     const troop_rec& t = troop_table[w2_troop];
     int c = t.x, w = t.y, save_col = 0, save_y = 0, width = 22, height = 90;
     map_window_open(&c, &w, &save_col, &save_y, &width, &height, 1);
@@ -222,7 +222,7 @@ void troop_window2(int index) {
     template_draw(c + 4, w + 57, "00u Lv00 00R ", 8, 15, t.planes, t.level, t.radar, 0);
     template_draw(c + 4, w + 75, "X00,Y00", 8, 15, t.x - 1, t.y - 1, 0, 0);
     text_put(c + 12, w + 75, alt_names[t.alt >= 0 && t.alt <= 4 ? t.alt : 0], 8, 15);
-    w2_state = 1;
+    w2_state = WINDOW_WAIT;
   }
   step_push();
   def_time_mouse_key(0);

@@ -120,7 +120,7 @@ void second_line_draw(int y, const troop_rec& t, int colour) {
   text_last_invert();
   text_put(50, y, mission_names[t.mission < MISSION_COUNT ? t.mission : 0], 8, colour);
   text_last_invert();
-  if (t.mission_state != 0 && t.mission_state < 8) {
+  if (t.mission_state != MSTATE_NONE && t.mission_state <= MSTATE_ALERT) {
     text_put(59, y, mission_state_names[t.mission_state], 8, colour);
     text_last_invert();
   }

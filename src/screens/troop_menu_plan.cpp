@@ -83,7 +83,7 @@ void mission_set(int m) {
       t.target_kind = t.plan_kind = KIND_TOWN;
       t.target_a = t.plan_a = 255;
       t.target_b = t.plan_b = static_cast<uint8_t>(t.airport & 0xff);
-      t.mission_state = 0;
+      t.mission_state = MSTATE_NONE;
       t.radius = 0;
       t.take_off_min = t.order_min = 255;
       break;

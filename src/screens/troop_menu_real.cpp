@@ -77,7 +77,8 @@ bool child_done(int16_t r) {
         else
           troop_orders_reset();
         cur_troop_store();
-        for (int k = 8; k <= 15; ++k) troop_panel_field_draw(k);
+        for (int k = TROOP_FIELD_MISSION_STATE; k <= TROOP_FIELD_FLIGHT_STATE; ++k)
+          troop_panel_field_draw(k);
         troop_panel_field_draw(TW_ITEM_PLAN_FUEL);
         rm.bits |= TW_ROUTE | TW_FIELD;
       }

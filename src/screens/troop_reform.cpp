@@ -72,7 +72,9 @@ int troop_reform(int index) {
   t.exp = 0;
   t.seen = 0;
   t.fuel = t.tank_fuel = 0;
-  t.speed_mode = t.phase = t.flight_state = 0;
+  t.speed_mode = SPEED_STOP;
+  t.phase = PHASE_MOVE;
+  t.flight_state = FLIGHT_NORMAL;
   t.sorties = t.kills = t.losses = t.replaced = t.strikes = 0;
   t.mission_state = t.mission = t.order = t.plan_fuel = t.fatigue = 0;
   for (int i = 0; i < n; ++i) t.hp[i] = t.hp_max;

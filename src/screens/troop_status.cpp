@@ -18,7 +18,7 @@ constexpr int WHITE = 15;
 
 // Where the open status window lies, and whether it is drawn already.
 struct status_window {
-  int state = 0;
+  window_step state = WINDOW_DRAW;
   int col = 0;
   int y = 0;
   int width = 0;
@@ -30,15 +30,15 @@ status_window history_win, level_win, fatigue_win, speed_win, fuel_win;
 // First frame: the window opened at (col, y) with its size; true when it must be drawn now.
 bool status_open(status_window& w, int routine, int col, int y, int width, int height) {
   if (step_enter(routine)) {
-    w.state = 0;
+    w.state = WINDOW_DRAW;
     w.col = col;
     w.y = y;
     w.width = width;
     w.height = height;
   }
-  if (w.state != 0) return false;
+  if (w.state != WINDOW_DRAW) return false;
   data_window_open(&w.col, &w.y, w.width, w.height, 1);
-  w.state = 1;
+  w.state = WINDOW_WAIT;
   return true;
 }
 

@@ -9,10 +9,38 @@
 namespace vk {
 
 constexpr int PANEL_TOP = 147;  // the panels fill y 147-399 of columns 0-15
-constexpr int TROOP_PANEL_FIELDS = 26;
 constexpr int THUMB_SLOTS = 4;
 constexpr int THUMB_SIZE = 64;
 constexpr int TITLE_LINE_MAX = 32;
+
+// The fields of the troop panel; the command windows' items of the same numbers open them.
+enum troop_panel_field : int {
+  TROOP_FIELD_EMBLEM = 0,         // the side's nation
+  TROOP_FIELD_ICON = 1,           // the troop's map icon
+  TROOP_FIELD_BAND = 2,           // the height band it flies in
+  TROOP_FIELD_TYPE = 3,           // the aircraft type
+  TROOP_FIELD_PLANES = 4,         // planes, and how many of them are damaged
+  TROOP_FIELD_LEVEL = 5,          // the crews' level
+  TROOP_FIELD_NAME = 6,           // the troop's name
+  TROOP_FIELD_MISSION = 7,        // the standing order's mark and the mission
+  TROOP_FIELD_MISSION_STATE = 8,  // how the mission stands
+  TROOP_FIELD_DAMAGE_RETURN = 9,  // the damage at which it turns home
+  TROOP_FIELD_FUEL_RETURN = 10,   // the fuel at which it turns home
+  TROOP_FIELD_RADIUS = 11,        // an interceptor's radius
+  TROOP_FIELD_TARGET = 12,        // the mission's target
+  TROOP_FIELD_TAKE_OFF = 13,      // the take-off time, or in the air the phase and destination
+  TROOP_FIELD_POSITION = 14,      // the troop's hex
+  TROOP_FIELD_FLIGHT_STATE = 15,  // service, rest or the state of its flight
+  TROOP_FIELD_SPEED = 16,         // the speed bar
+  TROOP_FIELD_FUEL = 17,          // the fuel bar, its own and the drop tanks'
+  TROOP_FIELD_TANK = 18,          // the drop tanks' picture
+  TROOP_FIELD_RANGE = 19,         // the range left
+  TROOP_FIELD_WEAPON_FIRST = 20,  // the four mounts and their rounds, 20-23
+  TROOP_FIELD_WEAPON_LAST = 23,
+  TROOP_FIELD_FATIGUE = 24,    // the crews' fatigue
+  TROOP_FIELD_PLAN_FUEL = 25,  // the fuel the planned mission needs, in percent
+};
+constexpr int TROOP_PANEL_FIELDS = 26;
 
 // One field of the troop panel: y below PANEL_TOP, height, text column and width in columns.
 struct panel_field_rec {

@@ -1,6 +1,7 @@
 // The troop panel: 26 fields describing cur_troop in the left column while its command window
 // is open, and the small target references it shows.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/gamelib.h"
 #include "ui/map_nav.h"
@@ -78,6 +79,198 @@ void threshold_draw(int col, int y, int threshold, bool below, int below_colour,
   text_done();
 }
 
+// Where a field is drawn: its index, text column and row, width in columns and top line.
+struct field_at {
+  int k, col, y, w, top;
+};
+
+void emblem_field(const troop_rec& t, const field_at& at) {
+  if (t.side >= 1 && t.side <= SIDE_COUNT) emblem_draw(at.col, at.y, side_table[t.side - 1].nation);
+}
+
+void icon_field(const troop_rec& t, const field_at& at) {
+  if (t.side != 0) icon_draw(at.col, at.y, t.icon, t.side & 7);
+}
+
+void band_field(const troop_rec& t, const field_at& at) {
+  if (t.alt >= 0 && t.alt <= ALT_HIGH) {
+    text_put(at.col, at.y, band_chars[t.alt], 0, FIELD_COLOUR);
+    text_done();
+  }
+}
+
+void type_field(const troop_rec& t, const field_at& at) {
+  text_field_put(at.col, at.y, t.type_name, sizeof(t.type_name), at.w, 0, FIELD_COLOUR);
+  text_done();
+}
+
+void planes_field(const troop_rec& t, const field_at& at) {
+  if (t.planes == 0) {
+    text_put(at.col + 3, at.y, "全滅", 0, 10);
+  } else {
+    template_draw(at.col, at.y, "00機(00機)", 0, FIELD_COLOUR, t.planes, troop_damaged(t), 0, 0);
+  }
+  text_done();
+}
+
+void level_field(const troop_rec& t, const field_at& at) {
+  num_draw_wide(at.col, at.y, static_cast<uint16_t>(std::max<int>(t.level, 0)), 2, 0, FIELD_COLOUR);
+  text_done();
+}
+
+void name_field(const troop_rec& t, const field_at& at) {
+  text_field_put(at.col, at.y, t.name, sizeof(t.name), at.w, 0, FIELD_COLOUR);
+  text_done();
+}
+
+void mission_field(const troop_rec& t, const field_at& at) {
+  if (t.order != 0) text_put(at.col, at.y, order_marks[t.order >> 6], 0, 14);
+  if (t.mission < MISSION_COUNT) {
+    text_put_centred(at.col + 1, at.y, mission_names[t.mission], 8, 0, FIELD_COLOUR);
+  }
+  text_done();
+}
+
+void mission_state_field(const troop_rec& t, const field_at& at) {
+  // State 0 has no name: the field stays empty.
+  if (t.mission_state >= 1 && t.mission_state <= MSTATE_ALERT) {
+    text_put(at.col, at.y, mission_state_names[t.mission_state], 0, 14);
+    text_done();
+  }
+}
+
+void damage_return_field(const troop_rec& t, const field_at& at) {
+  threshold_draw(at.col, at.y, t.damage_return, troop_condition(t) < t.damage_return, 10, false);
+}
+
+void fuel_return_field(const troop_rec& t, const field_at& at) {
+  threshold_draw(at.col, at.y, t.fuel_return, fuel_percent(t) < t.fuel_return, 14, true);
+}
+
+void radius_field(const troop_rec& t, const field_at& at) {
+  if (t.radius == 0) {
+    text_put(at.col, at.y, "指示", 0, FIELD_COLOUR);
+  } else {
+    num_draw_wide(at.col, at.y, t.radius, 2, 0, FIELD_COLOUR);
+  }
+  text_done();
+}
+
+void target_field(const troop_rec& t, const field_at& at) {
+  if (t.target_kind != KIND_NONE) {
+    target_ref_draw(at.col, at.y, t.target_kind, t.target_a, t.target_b);
+  } else if (t.mission != MISSION_REST && t.mission != MISSION_INTERCEPT &&
+             t.mission_state == MSTATE_NONE) {
+    text_put_centred(at.col, at.y, "目標未設定", at.w, 0, FIELD_COLOUR);
+    text_done();
+  }
+}
+
+// On the ground: the take-off time of the troop's order; in the air: its phase and destination.
+void take_off_field(const troop_rec& t, const field_at& at) {
+  if (on_ground(t) && t.mission != MISSION_REST) {
+    if (t.take_off_min == 255) {
+      text_put_centred(at.col, at.y, "待機", at.w, 0, FIELD_COLOUR);
+    } else {
+      template_draw(at.col, at.y, "出撃 00:@@", 0, FIELD_COLOUR, t.take_off_hour, t.take_off_min, 0,
+                    0);
+    }
+    text_done();
+  } else if (t.dest_kind != KIND_NONE) {
+    if (t.phase < 6) text_put(at.col, at.y, phase_names[t.phase], 0, FIELD_COLOUR);
+    text_done();
+    target_ref_draw(at.col + 4, at.y, t.dest_kind, t.dest_a, t.dest_b);
+  }
+}
+
+void position_field(const troop_rec& t, const field_at& at) {
+  if (t.x < 0 || t.y < 0) {
+    text_put(at.col, at.y, "X--,Y--", 0, FIELD_COLOUR);
+  } else {
+    template_draw(at.col, at.y, "X@@,Y@@", 0, FIELD_COLOUR, t.x - 1, t.y - 1, 0, 0);
+  }
+  text_done();
+}
+
+void flight_state_field(const troop_rec& t, const field_at& at) {
+  const bool night = night_of(map_hdr.hour) != 0;
+  const uint8_t half = night ? ORDER_NIGHT : ORDER_DAY;
+  if (t.service_wait != 0) {
+    text_put(at.col, at.y, "整備中", 0, FIELD_COLOUR);
+  } else if (on_ground(t) && t.order != 0 && !(t.order & half)) {
+    text_put(at.col, at.y, "休息中", 0, FIELD_COLOUR);
+  } else if (t.flight_state <= FLIGHT_GLIDE) {
+    text_put(at.col, at.y, flight_state_names[t.flight_state], 0, FIELD_COLOUR);
+  }
+  text_done();
+}
+
+void speed_field(const troop_rec& t, const field_at& at) {
+  const int row = at.top + 1;
+  if (t.speed_mode == SPEED_CRUISE || t.speed_mode == SPEED_FULL) {
+    const int speed = t.speed_mode == SPEED_FULL ? t.speed_full : t.speed_cruise;
+    box_fill_xy(8, row, 8 + std::min(speed, 112), row + 5, t.speed_mode == SPEED_FULL ? 10 : 14);
+  }
+  for (int x : {8, 58, 108}) line_draw(x, row, x, row + 6, 15);
+}
+
+void fuel_field(const troop_rec& t, const field_at& at) {
+  const int row = at.top + 1;
+  const int cap = t.fuel_max + t.tank_max;
+  if (cap > 0) {
+    const int inner = std::min(t.fuel * 96 / cap, 96);
+    const int tank = std::min(t.tank_fuel * 96 / cap, 96 - inner);
+    if (inner > 0) box_fill_xy(16, row, 16 + inner - 1, row + 5, 14);
+    if (tank > 0) box_fill_xy(16 + inner, row, 16 + inner + tank - 1, row + 5, 12);
+  }
+}
+
+void tank_field(const troop_rec& t, const field_at& at) {
+  sprite_col_put(at.col, at.top + 2, t.tank_max == 0 ? 11 : t.tank_fuel == 0 ? 12 : 13);
+}
+
+void range_field(const troop_rec& t, const field_at& at) {
+  num_draw_wide(at.col, at.y, static_cast<uint16_t>(std::min<int>(t.range, 999)), 3, 0,
+                FIELD_COLOUR);
+  text_done();
+}
+
+void weapon_field(const troop_rec& t, const field_at& at) {
+  const int m = at.k - TROOP_FIELD_WEAPON_FIRST;
+  sprite_col_put(at.col, at.top, 14 + t.wclass[m]);
+  // The 8 x 8 glyphs take their ink from the colour given; the field's ground is black.
+  number8_print(at.col * 8 + 32, at.y, t.ammo[m], 2, FIELD_COLOUR);
+}
+
+void fatigue_field(const troop_rec& t, const field_at& at) {
+  const int colour = t.fatigue >= 40 ? 10 : t.fatigue >= 30 ? 14 : FIELD_COLOUR;
+  // One digit: a fatigue of 100 or more shows 9, not its last digit.
+  num_draw_wide(at.col, at.y, static_cast<uint16_t>(std::min(t.fatigue / 10, 9)), 1, 0, colour);
+  text_done();
+}
+
+void plan_fuel_field(const troop_rec& t, const field_at& at) {
+  if (t.plan_fuel == 255) {
+    text_put(at.col, at.y, "OVR", 0, 10);
+  } else {
+    num_draw_right(at.col, at.y, t.plan_fuel, 3, 0, t.plan_fuel < 100 ? FIELD_COLOUR : 10);
+  }
+  text_done();
+}
+
+using field_draw_fn = void (*)(const troop_rec&, const field_at&);
+
+// The drawer of each field, in the order of troop_panel_field.
+const field_draw_fn field_drawers[] = {
+    emblem_field,       icon_field,   band_field,    type_field,          planes_field,
+    level_field,        name_field,   mission_field, mission_state_field, damage_return_field,
+    fuel_return_field,  radius_field, target_field,  take_off_field,      position_field,
+    flight_state_field, speed_field,  fuel_field,    tank_field,          range_field,
+    weapon_field,       weapon_field, weapon_field,  weapon_field,        fatigue_field,
+    plan_fuel_field,
+};
+static_assert(std::size(field_drawers) == TROOP_PANEL_FIELDS);
+
 }  // namespace
 
 void target_ref_draw(int col, int y, int kind, int a, int b) {
@@ -125,172 +318,10 @@ void target_ref_draw(int col, int y, int kind, int a, int b) {
 void troop_panel_field_draw(int k) {
   if (k < 0 || k >= TROOP_PANEL_FIELDS) return;
   const panel_field_rec& f = troop_panel_layout[k];
-  const troop_rec& t = cur_troop;
-  const int col = f.col;
-  const int y = f.y + PANEL_TOP + 1;  // text row of the field
-  box_fill_xy(col * 8 - 2, f.y + PANEL_TOP, (col + f.w) * 8 + 1, f.y + f.h + PANEL_TOP - 1, 0);
+  const field_at at{k, f.col, f.y + PANEL_TOP + 1, f.w, f.y + PANEL_TOP};
+  box_fill_xy(f.col * 8 - 2, at.top, (f.col + f.w) * 8 + 1, f.y + f.h + PANEL_TOP - 1, 0);
   box_last_invert();
-  switch (k) {
-    case 0:
-      if (t.side >= 1 && t.side <= SIDE_COUNT) emblem_draw(col, y, side_table[t.side - 1].nation);
-      break;
-    case 1:
-      if (t.side != 0) icon_draw(col, y, t.icon, t.side & 7);
-      break;
-    case 2:
-      if (t.alt >= 0 && t.alt <= ALT_HIGH) {
-        text_put(col, y, band_chars[t.alt], 0, FIELD_COLOUR);
-        text_done();
-      }
-      break;
-    case 3:
-      text_field_put(col, y, t.type_name, sizeof(t.type_name), f.w, 0, FIELD_COLOUR);
-      text_done();
-      break;
-    case 4:
-      if (t.planes == 0) {
-        text_put(col + 3, y, "全滅", 0, 10);
-      } else {
-        template_draw(col, y, "00機(00機)", 0, FIELD_COLOUR, t.planes, troop_damaged(t), 0, 0);
-      }
-      text_done();
-      break;
-    case 5:
-      num_draw_wide(col, y, static_cast<uint16_t>(std::max<int>(t.level, 0)), 2, 0, FIELD_COLOUR);
-      text_done();
-      break;
-    case 6:
-      text_field_put(col, y, t.name, sizeof(t.name), f.w, 0, FIELD_COLOUR);
-      text_done();
-      break;
-    case 7:
-      if (t.order != 0) text_put(col, y, order_marks[t.order >> 6], 0, 14);
-      if (t.mission < MISSION_COUNT) {
-        text_put_centred(col + 1, y, mission_names[t.mission], 8, 0, FIELD_COLOUR);
-      }
-      text_done();
-      break;
-    case 8:
-      // State 0 has no name: the field stays empty.
-      if (t.mission_state >= 1 && t.mission_state <= MSTATE_ALERT) {
-        text_put(col, y, mission_state_names[t.mission_state], 0, 14);
-        text_done();
-      }
-      break;
-    case 9:
-      threshold_draw(col, y, t.damage_return, troop_condition(t) < t.damage_return, 10, false);
-      break;
-    case 10:
-      threshold_draw(col, y, t.fuel_return, fuel_percent(t) < t.fuel_return, 14, true);
-      break;
-    case 11:
-      if (t.radius == 0) {
-        text_put(col, y, "指示", 0, FIELD_COLOUR);
-      } else {
-        num_draw_wide(col, y, t.radius, 2, 0, FIELD_COLOUR);
-      }
-      text_done();
-      break;
-    case 12:
-      if (t.target_kind != KIND_NONE) {
-        target_ref_draw(col, y, t.target_kind, t.target_a, t.target_b);
-      } else if (t.mission != MISSION_REST && t.mission != MISSION_INTERCEPT &&
-                 t.mission_state == MSTATE_NONE) {
-        text_put_centred(col, y, "目標未設定", f.w, 0, FIELD_COLOUR);
-        text_done();
-      }
-      break;
-    case 13:
-      if (on_ground(t) && t.mission != MISSION_REST) {
-        if (t.take_off_min == 255) {
-          text_put_centred(col, y, "待機", f.w, 0, FIELD_COLOUR);
-        } else {
-          template_draw(col, y, "出撃 00:@@", 0, FIELD_COLOUR, t.take_off_hour, t.take_off_min, 0,
-                        0);
-        }
-        text_done();
-      } else if (t.dest_kind != KIND_NONE) {
-        if (t.phase < 6) text_put(col, y, phase_names[t.phase], 0, FIELD_COLOUR);
-        text_done();
-        target_ref_draw(col + 4, y, t.dest_kind, t.dest_a, t.dest_b);
-      }
-      break;
-    case 14:
-      if (t.x < 0 || t.y < 0) {
-        text_put(col, y, "X--,Y--", 0, FIELD_COLOUR);
-      } else {
-        template_draw(col, y, "X@@,Y@@", 0, FIELD_COLOUR, t.x - 1, t.y - 1, 0, 0);
-      }
-      text_done();
-      break;
-    case 15: {
-      const bool night = night_of(map_hdr.hour) != 0;
-      const uint8_t half = night ? ORDER_NIGHT : ORDER_DAY;
-      if (t.service_wait != 0) {
-        text_put(col, y, "整備中", 0, FIELD_COLOUR);
-      } else if (on_ground(t) && t.order != 0 && !(t.order & half)) {
-        text_put(col, y, "休息中", 0, FIELD_COLOUR);
-      } else if (t.flight_state <= FLIGHT_GLIDE) {
-        text_put(col, y, flight_state_names[t.flight_state], 0, FIELD_COLOUR);
-      }
-      text_done();
-      break;
-    }
-    case 16: {
-      const int row = f.y + PANEL_TOP + 1;
-      if (t.speed_mode == SPEED_CRUISE || t.speed_mode == SPEED_FULL) {
-        const int speed = t.speed_mode == SPEED_FULL ? t.speed_full : t.speed_cruise;
-        box_fill_xy(8, row, 8 + std::min(speed, 112), row + 5,
-                    t.speed_mode == SPEED_FULL ? 10 : 14);
-      }
-      for (int x : {8, 58, 108}) line_draw(x, row, x, row + 6, 15);
-      break;
-    }
-    case 17: {
-      const int row = f.y + PANEL_TOP + 1;
-      const int cap = t.fuel_max + t.tank_max;
-      if (cap > 0) {
-        const int inner = std::min(t.fuel * 96 / cap, 96);
-        const int tank = std::min(t.tank_fuel * 96 / cap, 96 - inner);
-        if (inner > 0) box_fill_xy(16, row, 16 + inner - 1, row + 5, 14);
-        if (tank > 0) box_fill_xy(16 + inner, row, 16 + inner + tank - 1, row + 5, 12);
-      }
-      break;
-    }
-    case 18:
-      sprite_col_put(col, f.y + PANEL_TOP + 2, t.tank_max == 0 ? 11 : t.tank_fuel == 0 ? 12 : 13);
-      break;
-    case 19:
-      num_draw_wide(col, y, static_cast<uint16_t>(std::min<int>(t.range, 999)), 3, 0, FIELD_COLOUR);
-      text_done();
-      break;
-    case 20:
-    case 21:
-    case 22:
-    case 23: {
-      const int m = k - 20;
-      sprite_col_put(col, f.y + PANEL_TOP, 14 + t.wclass[m]);
-      // The 8 x 8 glyphs take their ink from the colour given; the field's ground is black.
-      number8_print(col * 8 + 32, y, t.ammo[m], 2, FIELD_COLOUR);
-      break;
-    }
-    case 24: {
-      const int colour = t.fatigue >= 40 ? 10 : t.fatigue >= 30 ? 14 : FIELD_COLOUR;
-      // One digit: a fatigue of 100 or more shows 9, not its last digit.
-      num_draw_wide(col, y, static_cast<uint16_t>(std::min(t.fatigue / 10, 9)), 1, 0, colour);
-      text_done();
-      break;
-    }
-    case 25:
-      if (t.plan_fuel == 255) {
-        text_put(col, y, "OVR", 0, 10);
-      } else {
-        num_draw_right(col, y, t.plan_fuel, 3, 0, t.plan_fuel < 100 ? FIELD_COLOUR : 10);
-      }
-      text_done();
-      break;
-    default: break;
-  }
+  field_drawers[k](cur_troop, at);
 }
 
 void troop_panel_items_set() {

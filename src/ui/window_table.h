@@ -40,6 +40,10 @@ enum : int16_t {
   LABEL_TILE = 8,
 };
 
+// Resume points of a window's step routine: it is drawn in its first frame, then waits for its
+// answer in the frames that follow.
+enum window_step : int { WINDOW_DRAW = 0, WINDOW_WAIT = 1 };
+
 #pragma pack(push, 1)
 // One hot rectangle in screen pixels, both corners inclusive.
 struct window_rect_rec {

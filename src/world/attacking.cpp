@@ -14,9 +14,17 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 real-time view; 2 quick window; 3 report; 4 view choice; 5 results.
-int state = 0;
-int result = 0;
+// Resume points of attacking.
+enum attack_step : int {
+  ATTACK_DECIDE = 0,       // the outcome is decided and stored
+  ATTACK_REAL_VIEW = 1,    // the stored outcome replayed in the real-time view
+  ATTACK_QUICK_VIEW = 2,   // the same in the quick window
+  ATTACK_REPORT = 3,       // the player is told of the engagement
+  ATTACK_VIEW_CHOICE = 4,  // the options choose the view, or none
+  ATTACK_RESULTS = 5,      // the outcome is applied
+};
+attack_step state = ATTACK_DECIDE;
+strike_result result = STRIKE_DONE;
 int base = 0;
 fight_side atk, guns, atk_view, guns_view;
 uint8_t atk_hits[FIGHT_ELEMENTS], aa_hits[FIGHT_ELEMENTS];
@@ -29,19 +37,19 @@ uint8_t gun_class(uint8_t wkind) {
   return 0;
 }
 
-int attack_decide() {
-  if (cur_troop.target_kind != KIND_BASE || cur_troop.target_b == 255) return 1;
+strike_result attack_decide() {
+  if (cur_troop.target_kind != KIND_BASE || cur_troop.target_b == 255) return STRIKE_NO_TARGET;
   base = cur_troop.target_b;
-  if (base >= BASE_COUNT) return 1;
+  if (base >= BASE_COUNT) return STRIKE_NO_TARGET;
   base_rec& b = base_table[base];
-  if (b.x != cur_troop.x || b.y != cur_troop.y || !hex_on_map(b.x, b.y)) return 1;
-  if ((hex_flags[map_index(b.x, b.y)] & HEX_CLOUD) && map_hdr.weather > 4) return 2;
-  if (b.side == cur_troop.side) return 1;
+  if (b.x != cur_troop.x || b.y != cur_troop.y || !hex_on_map(b.x, b.y)) return STRIKE_NO_TARGET;
+  if ((hex_flags[map_index(b.x, b.y)] & HEX_CLOUD) && map_hdr.weather > 4) return STRIKE_CLOUD;
+  if (b.side == cur_troop.side) return STRIKE_NO_TARGET;
   std::memset(&atk, 0, sizeof(atk));
   std::memset(&guns, 0, sizeof(guns));
   std::memset(atk_hits, 0, sizeof(atk_hits));
   std::memset(aa_hits, 0, sizeof(aa_hits));
-  if (cur_troop_side_make(&atk) != 0 || base_side_make(base, &guns) != 0) return -1;
+  if (cur_troop_side_make(&atk) != 0 || base_side_make(base, &guns) != 0) return STRIKE_NONE;
   troop_tired_add();
 
   // The mount with rounds and the best hit at the base's band attacks alone.
@@ -105,7 +113,7 @@ int attack_decide() {
   }
   atk_view.survivors = static_cast<uint8_t>(alive_count(atk));
   guns_view.survivors = static_cast<uint8_t>(alive_count(guns));
-  return 0;
+  return STRIKE_DONE;
 }
 
 void attack_results() {
@@ -126,41 +134,41 @@ void attack_results() {
 
 }  // namespace
 
-int attacking() {
+strike_result attacking() {
   step_begin();
-  if (step_enter(ID_attacking)) state = 0;
-  if (state == 0) {
+  if (step_enter(ID_attacking)) state = ATTACK_DECIDE;
+  if (state == ATTACK_DECIDE) {
     result = attack_decide();
-    if (result != 0) {
+    if (result != STRIKE_DONE) {
       step_end();
       return result;
     }
-    state = player_involved(atk.side, guns.side) ? 3 : 4;
+    state = player_involved(atk.side, guns.side) ? ATTACK_REPORT : ATTACK_VIEW_CHOICE;
   }
-  if (state == 3) {
+  if (state == ATTACK_REPORT) {
     step_push();
     report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), 11);
     if (!step_pop()) return result;
-    state = 4;
+    state = ATTACK_VIEW_CHOICE;
   }
-  if (state == 4) {
+  if (state == ATTACK_VIEW_CHOICE) {
     int view = view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, atk.side, guns.side);
-    state = view == 1 ? 1 : view == 2 ? 2 : 5;
+    state = view == 1 ? ATTACK_REAL_VIEW : view == 2 ? ATTACK_QUICK_VIEW : ATTACK_RESULTS;
   }
-  if (state == 1) {
+  if (state == ATTACK_REAL_VIEW) {
     step_push();
     real_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
     if (!step_pop()) return result;
-    state = 5;
+    state = ATTACK_RESULTS;
   }
-  if (state == 2) {
+  if (state == ATTACK_QUICK_VIEW) {
     step_push();
     speed_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
     if (!step_pop()) return result;
-    state = 5;
+    state = ATTACK_RESULTS;
   }
   attack_results();
-  result = 0;
+  result = STRIKE_DONE;
   step_end();
   return result;
 }

@@ -14,9 +14,8 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 report; 2 real-time view; 3 quick window; 4 view choice; 5 results.
-int state = 0;
-int result = 0;
+engage_step state = ENGAGE_DECIDE;
+strike_result result = STRIKE_DONE;
 int town = 0;
 uint16_t total = 0;
 fight_side bomber, building;
@@ -24,20 +23,20 @@ uint8_t bombs[BOMB_LIST_SIZE];
 uint8_t flak[FIGHT_ELEMENTS];
 
 // The bombs and the flak; the result when the run does not take place.
-int bomb_decide() {
-  if (cur_troop.target_kind != KIND_TOWN) return 1;
+strike_result bomb_decide() {
+  if (cur_troop.target_kind != KIND_TOWN) return STRIKE_NO_TARGET;
   town = cur_troop.target_b;
   const town_rec& t = town_table[town];
   if (t.x != static_cast<uint8_t>(cur_troop.x) || t.y != static_cast<uint8_t>(cur_troop.y))
-    return 1;
-  if (!hex_on_map(t.x, t.y)) return 1;
-  if (hex_flags[map_index(t.x, t.y)] & HEX_CLOUD) return 2;
+    return STRIKE_NO_TARGET;
+  if (!hex_on_map(t.x, t.y)) return STRIKE_NO_TARGET;
+  if (hex_flags[map_index(t.x, t.y)] & HEX_CLOUD) return STRIKE_CLOUD;
   std::memset(&bomber, 0, sizeof(bomber));
   std::memset(&building, 0, sizeof(building));
   std::memset(bombs, 0, sizeof(bombs));
   std::memset(flak, 0, sizeof(flak));
-  if (cur_troop_side_make(&bomber) != 0 || town_side_make(town, &building) != 0) return -1;
-  if (building.side == bomber.side || building.side < 1) return -1;
+  if (cur_troop_side_make(&bomber) != 0 || town_side_make(town, &building) != 0) return STRIKE_NONE;
+  if (building.side == bomber.side || building.side < 1) return STRIKE_NONE;
   troop_tired_add();
 
   // The highest-numbered mount with rounds and a ground hit drops its bombs alone.
@@ -75,7 +74,7 @@ int bomb_decide() {
     if (cur_troop.hp[i] != 0) ++alive;
   }
   bomber.survivors = static_cast<uint8_t>(alive);
-  return 0;
+  return STRIKE_DONE;
 }
 
 void bomb_results() {
@@ -98,42 +97,42 @@ void bomb_results() {
 
 }  // namespace
 
-int bombing() {
+strike_result bombing() {
   step_begin();
-  if (step_enter(ID_bombing)) state = 0;
-  if (state == 0) {
+  if (step_enter(ID_bombing)) state = ENGAGE_DECIDE;
+  if (state == ENGAGE_DECIDE) {
     result = bomb_decide();
-    if (result != 0) {
+    if (result != STRIKE_DONE) {
       step_end();
       return result;
     }
-    state = player_involved(bomber.side, building.side) ? 1 : 4;
+    state = player_involved(bomber.side, building.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
   }
-  if (state == 1) {
+  if (state == ENGAGE_REPORT) {
     step_push();
     report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), 11);
     if (!step_pop()) return result;
-    state = 4;
+    state = ENGAGE_VIEW_CHOICE;
   }
-  if (state == 4) {
+  if (state == ENGAGE_VIEW_CHOICE) {
     int view =
         view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, bomber.side, building.side);
-    state = view == 1 ? 2 : view == 2 ? 3 : 5;
+    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
   }
-  if (state == 2) {
+  if (state == ENGAGE_REAL_VIEW) {
     step_push();
     real_bomb(&bomber, &building, bombs, flak);
     if (!step_pop()) return result;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
-  if (state == 3) {
+  if (state == ENGAGE_QUICK_VIEW) {
     step_push();
     speed_bomb(static_cast<int16_t>(town), &bomber, &building, bombs, flak);
     if (!step_pop()) return result;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
   bomb_results();
-  result = 0;
+  result = STRIKE_DONE;
   step_end();
   return result;
 }

@@ -69,15 +69,30 @@ int base_side_make(int base, fight_side* rec);
 int missail_side_make(int salvo, fight_side* rec);
 int town_side_make(int town, fight_side* rec);
 
+// Resume points of the engagements fighting, bombing and missail_attack.
+enum engage_step : int {
+  ENGAGE_DECIDE = 0,       // the outcome is decided and stored
+  ENGAGE_REPORT = 1,       // the player is told of the engagement
+  ENGAGE_REAL_VIEW = 2,    // the stored outcome replayed in the real-time view
+  ENGAGE_QUICK_VIEW = 3,   // the same in the quick window
+  ENGAGE_VIEW_CHOICE = 4,  // the options choose the view, or none
+  ENGAGE_RESULTS = 5,      // the outcome is applied
+};
+
 // Step routines of the aerial fights: cur_troop against the troop or salvo of its dest_b.
 void fighting();
 void fight_to_missail();
 
-// Step routines of the ground; the result is read once the routine has ended.
-// bombing: 0 done, 1 no building at the troop's hex, 2 cloud, -1 no engagement.
-int bombing();
-// attacking: 0 done, 1 no enemy base at the troop's hex, 2 cloud in bad weather, -1 no engagement.
-int attacking();
+// Results of the strikes on the ground, read once the routine has ended.
+enum strike_result : int {
+  STRIKE_DONE = 0,       // the strike took place
+  STRIKE_NO_TARGET = 1,  // no building (bombing) or enemy base (attacking) at the troop's hex
+  STRIKE_CLOUD = 2,      // cloud over the target (for attacking, only in bad weather)
+  STRIKE_NONE = -1,      // the two parties cannot fight: no engagement
+};
+// Step routines of the ground strikes.
+strike_result bombing();
+strike_result attacking();
 // Anti-aircraft fire at the salvo, or at cur_troop for -1.
 void town_fire(int salvo);
 void base_fire(int base, int salvo);

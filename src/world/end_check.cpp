@@ -104,7 +104,10 @@ bool allied_to_player(int s) {
   return side_table[s - 1].ally == p || side_table[p - 1].ally == s;
 }
 
-// Steps 4 and 5 of the check: the player fell, or no enemy is left. -1 when the map goes on.
+constexpr int NO_VERDICT = -1;  // the map goes on
+
+// The verdict once every side's fall is counted: a player who fell has lost; the last side in
+// play, or a player with no enemy left, has won.
 int verdict() {
   const int p = opt_block.player_side;
   if (p >= 1 && p <= SIDE_COUNT && side_table[p - 1].defeated != 0) return END_LOST;
@@ -115,7 +118,7 @@ int verdict() {
     if (s != p && !allied_to_player(s)) ++enemies;
   }
   if (in_play == 1 || enemies == 0) return END_WON;
-  return -1;
+  return NO_VERDICT;
 }
 
 // The side that leads at the period end: 1..4, or 0 when none.
@@ -185,7 +188,7 @@ int16_t end_check() {
         break;
       case EC_VERDICT: {
         const int v = verdict();
-        if (v >= 0) {
+        if (v != NO_VERDICT) {
           step_end();
           return static_cast<int16_t>(v);
         }

@@ -16,7 +16,9 @@ const char* const camp_end_reasons[9] = {
 
 namespace {
 
-int camp_end_state = 0;
+// Resume points of camp_end.
+enum camp_end_step : int { CAMP_END_MESSAGE = 0, CAMP_END_REMOVE = 1 };
+camp_end_step camp_end_state = CAMP_END_MESSAGE;
 int camp_end_side = 0;
 int camp_end_reason = -1;
 char camp_end_name[17];
@@ -72,7 +74,7 @@ void side_remove(int s) {
 void camp_end(int16_t side_index, int16_t reason) {
   step_begin();
   if (step_enter(ID_camp_end)) {
-    camp_end_state = 0;
+    camp_end_state = CAMP_END_MESSAGE;
     camp_end_side = side_index + 1;
     camp_end_reason = reason;
     if (camp_end_side < 1 || camp_end_side > SIDE_COUNT) {
@@ -83,12 +85,12 @@ void camp_end(int16_t side_index, int16_t reason) {
     camp_end_name[16] = 0;
     if (camp_end_reason < -1 || camp_end_reason > 8) camp_end_reason = -1;
   }
-  if (camp_end_state == 0 && camp_end_reason >= 0) {
+  if (camp_end_state == CAMP_END_MESSAGE && camp_end_reason >= 0) {
     step_push();
     errors_window(camp_end_name, camp_end_reasons[camp_end_reason], "で敗退しました");
     if (!step_pop()) return;
   }
-  camp_end_state = 1;
+  camp_end_state = CAMP_END_REMOVE;
   side_remove(camp_end_side);
   step_end();
 }

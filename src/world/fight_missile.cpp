@@ -11,8 +11,14 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 real-time view; 2 quick window; 3 results.
-int state = 0;
+// Resume points of fight_to_missail.
+enum salvo_fight_step : int {
+  SALVO_FIGHT_DECIDE = 0,      // the outcome is decided and stored, and the view chosen
+  SALVO_FIGHT_REAL_VIEW = 1,   // the stored outcome replayed in the real-time view
+  SALVO_FIGHT_QUICK_VIEW = 2,  // the same in the quick window
+  SALVO_FIGHT_RESULTS = 3,     // the outcome is applied
+};
+salvo_fight_step state = SALVO_FIGHT_DECIDE;
 int salvo = 0;
 fight_set fs;
 
@@ -55,27 +61,29 @@ void missile_fight_results() {
 
 void fight_to_missail() {
   step_begin();
-  if (step_enter(ID_fight_to_missail)) state = 0;
-  if (state == 0) {
+  if (step_enter(ID_fight_to_missail)) state = SALVO_FIGHT_DECIDE;
+  if (state == SALVO_FIGHT_DECIDE) {
     if (!missile_fight_decide()) {
       step_end();
       return;
     }
     int view = view_choice(FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL, fs.a.side, fs.d.side);
-    state = view == 1 ? 1 : view == 2 ? 2 : 3;
+    state = view == 1   ? SALVO_FIGHT_REAL_VIEW
+            : view == 2 ? SALVO_FIGHT_QUICK_VIEW
+                        : SALVO_FIGHT_RESULTS;
   }
-  if (state == 1) {
+  if (state == SALVO_FIGHT_REAL_VIEW) {
     step_push();
     real_fight(static_cast<int16_t>(salvo), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
                0);
     if (!step_pop()) return;
-    state = 3;
+    state = SALVO_FIGHT_RESULTS;
   }
-  if (state == 2) {
+  if (state == SALVO_FIGHT_QUICK_VIEW) {
     step_push();
     speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
     if (!step_pop()) return;
-    state = 3;
+    state = SALVO_FIGHT_RESULTS;
   }
   missile_fight_results();
   step_end();

@@ -12,8 +12,7 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 report; 2 real-time view; 3 quick window; 4 roll; 5 results.
-int state = 0;
+engage_step state = ENGAGE_DECIDE;
 int enemy = 0;
 fight_set fs;
 
@@ -95,40 +94,40 @@ void fight_results() {
 
 void fighting() {
   step_begin();
-  if (step_enter(ID_fighting)) state = 0;
-  if (state == 0) {
+  if (step_enter(ID_fighting)) state = ENGAGE_DECIDE;
+  if (state == ENGAGE_DECIDE) {
     if (!fight_begin()) {
       step_end();
       return;
     }
-    state = player_involved(fs.a.side, fs.d.side) ? 1 : 4;
+    state = player_involved(fs.a.side, fs.d.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
   }
-  if (state == 1) {
+  if (state == ENGAGE_REPORT) {
     step_push();
     report(cur_troop.x, cur_troop.y, KIND_TROOP, static_cast<int16_t>(enemy), 3);
     if (!step_pop()) return;
-    state = 4;
+    state = ENGAGE_VIEW_CHOICE;
   }
-  if (state == 4) {
+  if (state == ENGAGE_VIEW_CHOICE) {
     if (!fight_decide()) {
       step_end();
       return;
     }
     int view = view_choice(FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL, fs.a.side, fs.d.side);
-    state = view == 1 ? 2 : view == 2 ? 3 : 5;
+    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
   }
-  if (state == 2) {
+  if (state == ENGAGE_REAL_VIEW) {
     step_push();
     real_fight(static_cast<int16_t>(enemy), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
                fight_alert);
     if (!step_pop()) return;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
-  if (state == 3) {
+  if (state == ENGAGE_QUICK_VIEW) {
     step_push();
     speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
     if (!step_pop()) return;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
   fight_results();
   step_end();

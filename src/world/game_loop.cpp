@@ -17,7 +17,7 @@ namespace vk {
 
 uint16_t ui_flags = 0;
 int16_t quiet_step = 0;
-int16_t game_loop_state = 0;
+game_loop_step game_loop_state = LOOP_START;
 uint8_t moved_side = 0;
 
 namespace {
@@ -39,8 +39,9 @@ bool phase_over(uint8_t next) {
   return right_button_held();
 }
 
-// Loads troop i and decides what it does this tick: the state of the child to run, or 1.
-int troop_work_choose(int i) {
+// Loads troop i and decides what it does this tick: the state of the child to run, or
+// LOOP_RUNNING when it has nothing to do.
+game_loop_step troop_work_choose(int i) {
   moved_side = 0;
   promoted_troop = 0;
   cur_troop_index = static_cast<int16_t>(i);
@@ -49,42 +50,44 @@ int troop_work_choose(int i) {
   report_x = t.x;
   report_y = t.y;
   if (t.alt != 0) {
-    if (t.move_wait != 0 && --t.move_wait == 0) return 6;
-    return 1;
+    if (t.move_wait != 0 && --t.move_wait == 0) return LOOP_TROOP_MOVE;
+    return LOOP_RUNNING;
   }
   if (t.mission != 0 && t.target_kind != KIND_NONE && t.take_off_hour == map_hdr.hour &&
       t.take_off_min == map_hdr.minute) {
     t.service_wait = 0;
-    return 8;
+    return LOOP_TAKE_OFF;
   }
   if (t.service_wait != 0) {
     if (--t.service_wait == 0) troop_service_done();
-    return 1;
+    return LOOP_RUNNING;
   }
-  if (t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT) return 2;
-  return 1;
+  if (t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT)
+    return LOOP_SCRAMBLE;
+  return LOOP_RUNNING;
 }
 
-// The troop's own work is over: store it and choose the follow-up state (4, 3 or 1).
-int troop_work_done() {
+// The troop's own work is over: store it and choose the follow-up state, the detection pass when
+// the troop moved.
+game_loop_step troop_work_done() {
   cur_troop_store();
   cur_troop_index = -1;
   if (moved_side != 0) {
     search_map_update(moved_side);
-    return 4;
+    return LOOP_DETECTION;
   }
-  return 0;
+  return LOOP_TROOP_DONE;
 }
 
 // After the detection pass: a promotion report, or nothing.
-int promotion_check() {
-  if (promoted_troop == 0 || promoted_troop > TROOP_COUNT) return 1;
+game_loop_step promotion_check() {
+  if (promoted_troop == 0 || promoted_troop > TROOP_COUNT) return LOOP_RUNNING;
   cur_troop = troop_table[promoted_troop - 1];
   if (cur_troop.x >= 0) {
     report_x = cur_troop.x;
     report_y = cur_troop.y;
   }
-  return 3;
+  return LOOP_PROMOTION_REPORT;
 }
 
 // The clock after a finished tick: true when the step ends.
@@ -139,63 +142,63 @@ bool clock_advance() {
 
 void game_loop() {
   step_begin();
-  if (step_enter(ID_game_loop)) game_loop_state = 0;
+  if (step_enter(ID_game_loop)) game_loop_state = LOOP_START;
   map_header& h = map_hdr;
-  if (game_loop_state == 0) {
+  if (game_loop_state == LOOP_START) {
     search_map_update(0);
     ui_flags = 0;
     panel_date_draw();
-    game_loop_state = 1;
-  } else if (game_loop_state == 99) {
-    game_loop_state = 1;
+    game_loop_state = LOOP_RUNNING;
+  } else if (game_loop_state == LOOP_TICK_DONE) {
+    game_loop_state = LOOP_RUNNING;
   }
 
   if (h.loop_phase == LOOP_TROOPS) {
     while (h.loop_index < TROOP_COUNT) {
       int i = h.loop_index;
-      if (game_loop_state == 1) {
+      if (game_loop_state == LOOP_RUNNING) {
         if (troop_table[i].side == 0 || troop_table[i].planes == 0) {
           ++h.loop_index;
           continue;
         }
-        game_loop_state = static_cast<int16_t>(troop_work_choose(i));
-        if (game_loop_state == 1) game_loop_state = static_cast<int16_t>(troop_work_done());
+        game_loop_state = troop_work_choose(i);
+        if (game_loop_state == LOOP_RUNNING) game_loop_state = troop_work_done();
       }
       switch (game_loop_state) {
-        case 6:
+        case LOOP_TROOP_MOVE:
           step_push();
           troop_move();
           if (!step_pop()) return;
-          game_loop_state = static_cast<int16_t>(troop_work_done());
+          game_loop_state = troop_work_done();
           break;
-        case 8:
+        case LOOP_TAKE_OFF:
           step_push();
           take_off();
           if (!step_pop()) return;
-          game_loop_state = static_cast<int16_t>(troop_work_done());
+          game_loop_state = troop_work_done();
           break;
-        case 2:
+        case LOOP_SCRAMBLE:
           step_push();
           alart_serchi();
           if (!step_pop()) return;
           if (cur_troop.alt == 0) cur_troop.mission_state = MSTATE_NONE;
-          game_loop_state = static_cast<int16_t>(troop_work_done());
+          game_loop_state = troop_work_done();
           break;
         default: break;
       }
-      if (game_loop_state == 4) {
+      if (game_loop_state == LOOP_DETECTION) {
         step_push();
         unit_look();
         if (!step_pop()) return;
-        game_loop_state = 0;
+        game_loop_state = LOOP_TROOP_DONE;
       }
-      if (game_loop_state == 0) game_loop_state = static_cast<int16_t>(promotion_check());
-      if (game_loop_state == 3) {
+      if (game_loop_state == LOOP_TROOP_DONE) game_loop_state = promotion_check();
+      if (game_loop_state == LOOP_PROMOTION_REPORT) {
         step_push();
         report(report_x, report_y, 0, 0, 5);
         if (!step_pop()) return;
       }
-      game_loop_state = 1;
+      game_loop_state = LOOP_RUNNING;
       h.loop_index = static_cast<uint8_t>(i + 1);
       if (ui_flags & UI_BREAK) {
         step_end();
@@ -230,7 +233,7 @@ void game_loop() {
   if (h.loop_phase == LOOP_SALVOS) {
     while (h.loop_index < MISSILE_COUNT) {
       int i = h.loop_index;
-      if (game_loop_state != 7) {
+      if (game_loop_state != LOOP_SALVO_MOVE) {
         missile_rec& m = missile_table[i];
         // A salvo shot down to its last missile gives its slot back for the next launch.
         if (m.side != 0 && m.count == 0) missile_remove(i);
@@ -239,13 +242,13 @@ void game_loop() {
           continue;
         }
         // A wait of 0 (never set by a launch) is due at once rather than 255 ticks later.
-        if (m.wait == 0 || --m.wait == 0) game_loop_state = 7;
+        if (m.wait == 0 || --m.wait == 0) game_loop_state = LOOP_SALVO_MOVE;
       }
-      if (game_loop_state == 7) {
+      if (game_loop_state == LOOP_SALVO_MOVE) {
         step_push();
         missail_move(static_cast<int16_t>(i));
         if (!step_pop()) return;
-        game_loop_state = 1;
+        game_loop_state = LOOP_RUNNING;
       }
       h.loop_index = static_cast<uint8_t>(i + 1);
       if (ui_flags & UI_BREAK) {
@@ -265,11 +268,11 @@ void game_loop() {
   }
 
   if (clock_advance()) {
-    game_loop_state = 99;
+    game_loop_state = LOOP_TICK_DONE;
     step_end();
     return;
   }
-  game_loop_state = 99;
+  game_loop_state = LOOP_TICK_DONE;
 }
 
 void base_order_fire(int base, int m) {

@@ -21,9 +21,21 @@ extern uint16_t ui_flags;
 // beside ui_flags so that the reports and battle views below the shell can reach it.
 extern int16_t quiet_step;
 
-// Resume point of game_loop: 0 start, 1 running, 2 scramble search, 3 promotion report,
-// 4 detection pass, 6 a troop's hex step, 7 a salvo's step, 8 a take-off, 99 tick finished.
-extern int16_t game_loop_state;
+// Resume point of game_loop. Kept as a 16-bit word, as the loop has always held it.
+enum game_loop_step : int16_t {
+  LOOP_START = 0,             // a new step: the detection cover is rebuilt first
+  LOOP_TROOP_DONE = 0,        // inside the troop pass: the troop's work is over, promotions next
+  LOOP_RUNNING = 1,           // the next object is looked at
+  LOOP_SCRAMBLE = 2,          // an alerted interceptor searches for a target
+  LOOP_PROMOTION_REPORT = 3,  // a promoted troop is reported
+  LOOP_DETECTION = 4,         // the moved side's detection pass
+  LOOP_TROOP_MOVE = 6,        // a troop's hex step
+  LOOP_SALVO_MOVE = 7,        // a salvo's step
+  LOOP_TAKE_OFF = 8,          // a troop leaves its airport
+  LOOP_TICK_DONE = 99,        // the tick is over; the next step starts the next one
+};
+static_assert(sizeof(game_loop_step) == 2);
+extern game_loop_step game_loop_state;
 // Side whose detection cover must be rebuilt after the current troop's work; 0 none.
 extern uint8_t moved_side;
 

@@ -14,9 +14,16 @@ namespace vk {
 
 namespace {
 
+// Resume points of town_fire and base_fire.
+enum ground_fire_step : int {
+  GROUND_FIRE_DECIDE = 0,      // the fire is decided and stored
+  GROUND_FIRE_QUICK_VIEW = 1,  // the quick window shows it
+  GROUND_FIRE_RESULTS = 2,     // the damage is applied to the flyer
+};
+
 // One ground fire: the shooter, the flyer (cur_troop for salvo -1) and the damage per element.
 struct ground_fire_rec {
-  int state;
+  ground_fire_step state;
   int salvo;
   int shooter;  // building or base index
   fight_side ground, flyer, ground_view, flyer_view;
@@ -137,17 +144,17 @@ void town_fire(int salvo) {
   ground_fire_rec& w = town_work;
   step_begin();
   if (step_enter(ID_town_fire)) {
-    w.state = 0;
+    w.state = GROUND_FIRE_DECIDE;
     w.salvo = salvo;
   }
-  if (w.state == 0) {
+  if (w.state == GROUND_FIRE_DECIDE) {
     if (!town_fire_decide(w)) {
       step_end();
       return;
     }
-    w.state = quick_view_wanted(w) ? 1 : 2;
+    w.state = quick_view_wanted(w) ? GROUND_FIRE_QUICK_VIEW : GROUND_FIRE_RESULTS;
   }
-  if (w.state == 1) {
+  if (w.state == GROUND_FIRE_QUICK_VIEW) {
     step_push();
     speed_town_fire(static_cast<int16_t>(w.shooter), static_cast<int16_t>(w.salvo), &w.flyer_view,
                     w.hits_view);
@@ -161,18 +168,18 @@ void base_fire(int base, int salvo) {
   ground_fire_rec& w = base_work;
   step_begin();
   if (step_enter(ID_base_fire)) {
-    w.state = 0;
+    w.state = GROUND_FIRE_DECIDE;
     w.salvo = salvo;
     w.shooter = base;
   }
-  if (w.state == 0) {
+  if (w.state == GROUND_FIRE_DECIDE) {
     if (!base_fire_decide(w)) {
       step_end();
       return;
     }
-    w.state = quick_view_wanted(w) ? 1 : 2;
+    w.state = quick_view_wanted(w) ? GROUND_FIRE_QUICK_VIEW : GROUND_FIRE_RESULTS;
   }
-  if (w.state == 1) {
+  if (w.state == GROUND_FIRE_QUICK_VIEW) {
     step_push();
     speed_base_fire(static_cast<int16_t>(w.shooter), static_cast<int16_t>(w.salvo), &w.ground_view,
                     &w.flyer_view, w.hits_view);

@@ -24,10 +24,21 @@ bool missile_launched = false;
 
 namespace {
 
-int16_t move_state = 0;
+// Resume points of missail_move.
+enum salvo_move_step : int16_t {
+  SALVO_START = 0,      // the salvo takes its next hex, or is on its target
+  SALVO_STRIKE = 1,     // it strikes its target
+  SALVO_TOWN_FIRE = 2,  // a hostile building under it fires
+  SALVO_BASE_FIRE = 3,  // a hostile base under it (fire_base) fires
+  SALVO_FLIES_ON = 4,   // it flies on, seen by the alarms
+};
+// Resume points of unit_missail_shoot.
+enum shoot_step : int16_t { SHOOT_START = 0, SHOOT_REPORT = 1 };
+
+salvo_move_step move_state = SALVO_START;
 int16_t move_index = -1;
 int16_t fire_base = -1;
-int16_t shoot_state = 0;
+shoot_step shoot_state = SHOOT_START;
 
 }  // namespace
 
@@ -122,7 +133,8 @@ int missile_find(int from_kind, int from) {
 
 namespace {
 
-// Step 4: S takes the next hex. False when it left the play area or its line (removed).
+// The salvo takes the next hex of its line, drawn afresh from where it is when the old line is
+// spent. False when it left the play area or has no line left (it is then removed).
 bool salvo_step(missile_rec& m, int index, int tx, int ty) {
   int nx = m.x, ny = m.y;
   if (hex_line_next(m.line_x, m.line_y, tx, ty, &nx, &ny) != 0) {
@@ -150,23 +162,24 @@ bool salvo_step(missile_rec& m, int index, int tx, int ty) {
   return true;
 }
 
-// Step 5: the ground fire S draws: 1 a building fires, 2 a base (fire_base) fires, 0 none.
-int ground_fire_choose(const missile_rec& m) {
-  if ((m.alt != ALT_LOW && m.alt != ALT_MID) || m.count == 0) return 0;
+// A salvo low enough to be hit and in clear sky draws the fire of a hostile building or base
+// under it: the state that fires, or SALVO_FLIES_ON when none does.
+salvo_move_step ground_fire_choose(const missile_rec& m) {
+  if ((m.alt != ALT_LOW && m.alt != ALT_MID) || m.count == 0) return SALVO_FLIES_ON;
   int cell = map_index(m.x, m.y);
-  if (hex_flags[cell] & HEX_CLOUD) return 0;
+  if (hex_flags[cell] & HEX_CLOUD) return SALVO_FLIES_ON;
   int code = terrain_map[cell] & 0x3f;
   if (code >= TOWN_CODE_OWNED && side_hostile(town_code_owner(static_cast<uint8_t>(code)), m.side))
-    return 1;
-  if (!(hex_flags[cell] & HEX_BASE)) return 0;
+    return SALVO_TOWN_FIRE;
+  if (!(hex_flags[cell] & HEX_BASE)) return SALVO_FLIES_ON;
   for (int i = 0; i < BASE_COUNT; ++i) {
     const base_rec& b = base_table[i];
     if (b.side == 0 || b.count == 0 || b.x != m.x || b.y != m.y) continue;
     if (!side_hostile(b.side, m.side)) continue;
     fire_base = static_cast<int16_t>(i);
-    return 2;
+    return SALVO_BASE_FIRE;
   }
-  return 0;
+  return SALVO_FLIES_ON;
 }
 
 }  // namespace
@@ -174,7 +187,7 @@ int ground_fire_choose(const missile_rec& m) {
 void missail_move(int16_t index) {
   step_begin();
   if (step_enter(ID_missail_move)) {
-    move_state = 0;
+    move_state = SALVO_START;
     move_index = index;
   }
   if (move_index < 0 || move_index >= MISSILE_COUNT) {
@@ -182,7 +195,7 @@ void missail_move(int16_t index) {
     return;
   }
   missile_rec& m = missile_table[move_index];
-  if (move_state == 0) {
+  if (move_state == SALVO_START) {
     int tx = 255, ty = m.target;
     if (m.side == 0 || target_pos_get(m.target_kind, &tx, &ty) < 0) {
       missile_remove(move_index);
@@ -190,7 +203,7 @@ void missail_move(int16_t index) {
       return;
     }
     if (m.x == tx && m.y == ty) {
-      move_state = 1;
+      move_state = SALVO_STRIKE;
     } else {
       if (m.steps == 0) {
         missile_remove(move_index);
@@ -203,14 +216,11 @@ void missail_move(int16_t index) {
         step_end();
         return;
       }
-      move_state = 4;
-      if (m.evasion < 100) {
-        int f = ground_fire_choose(m);
-        if (f != 0) move_state = static_cast<int16_t>(f + 1);
-      }
+      move_state = SALVO_FLIES_ON;
+      if (m.evasion < 100) move_state = ground_fire_choose(m);
     }
   }
-  if (move_state == 1) {
+  if (move_state == SALVO_STRIKE) {
     step_push();
     missail_attack(move_index);
     if (!step_pop()) return;
@@ -218,9 +228,9 @@ void missail_move(int16_t index) {
     step_end();
     return;
   }
-  if (move_state == 2 || move_state == 3) {
+  if (move_state == SALVO_TOWN_FIRE || move_state == SALVO_BASE_FIRE) {
     step_push();
-    if (move_state == 2)
+    if (move_state == SALVO_TOWN_FIRE)
       town_fire(move_index);
     else
       base_fire(fire_base, move_index);
@@ -237,7 +247,7 @@ void missail_move(int16_t index) {
       step_end();
       return;
     }
-    move_state = 4;
+    move_state = SALVO_FLIES_ON;
   }
   if (m.evasion < 100) flyer_alarms_raise(m.x, m.y, m.side, m.alt, KIND_MISSILE, move_index);
   step_end();
@@ -247,7 +257,7 @@ int unit_missail_shoot(int kind) {
   step_begin();
   troop_rec& t = cur_troop;
   if (step_enter(ID_unit_missail_shoot)) {
-    shoot_state = 0;
+    shoot_state = SHOOT_START;
     missile_launched = false;
     int dx = t.dest_a, dy = t.dest_b;
     int band = target_pos_get(t.dest_kind, &dx, &dy);
@@ -291,7 +301,7 @@ int unit_missail_shoot(int kind) {
     missile_launched = true;
     t.ammo[mount] = static_cast<uint8_t>(t.ammo[mount] - per);
     if (t.ammo[mount] == 0) troop_weapon_sum(-1);
-    shoot_state = 1;
+    shoot_state = SHOOT_REPORT;
   }
   step_push();
   report(t.x, t.y, t.dest_kind, t.dest_b, 6);

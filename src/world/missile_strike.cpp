@@ -14,8 +14,7 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 report; 2 real-time view; 3 quick window; 4 rolls; 5 results.
-int state = 0;
+engage_step state = ENGAGE_DECIDE;
 int salvo = 0;
 uint8_t kind = 0;
 int target = 0;
@@ -143,41 +142,41 @@ void strike_results() {
 void missail_attack(int salvo_index) {
   step_begin();
   if (step_enter(ID_missail_attack)) {
-    state = 0;
+    state = ENGAGE_DECIDE;
     salvo = salvo_index;
   }
-  if (state == 0) {
+  if (state == ENGAGE_DECIDE) {
     if (!strike_begin()) {
       step_end();
       return;
     }
-    state = player_involved(msl.side, tgt.side) ? 1 : 4;
+    state = player_involved(msl.side, tgt.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
   }
-  if (state == 1) {
+  if (state == ENGAGE_REPORT) {
     const missile_rec& m = missile_table[salvo];
     step_push();
     report(m.x, m.y, kind, static_cast<int16_t>(target), 14);
     if (!step_pop()) return;
-    state = 4;
+    state = ENGAGE_VIEW_CHOICE;
   }
-  if (state == 4) {
+  if (state == ENGAGE_VIEW_CHOICE) {
     strike_roll();
     int view = view_choice(bits.on, bits.autom, bits.real, msl.side, tgt.side);
-    state = view == 1 ? 2 : view == 2 ? 3 : 5;
+    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
   }
-  if (state == 2) {
+  if (state == ENGAGE_REAL_VIEW) {
     step_push();
     real_miss_fire(static_cast<int16_t>(salvo), static_cast<int16_t>(target), kind, &msl_view,
                    &tgt_view, hits_view);
     if (!step_pop()) return;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
-  if (state == 3) {
+  if (state == ENGAGE_QUICK_VIEW) {
     const missile_rec& m = missile_table[salvo];
     step_push();
     speed_miss_fire(m.x, m.y, &msl_view, &tgt_view, hits_view);
     if (!step_pop()) return;
-    state = 5;
+    state = ENGAGE_RESULTS;
   }
   strike_results();
   step_end();

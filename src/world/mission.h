@@ -13,9 +13,13 @@ int troop_return_check();
 int troop_damage_check();
 int defence_time_check();
 int weapons_check();
-// Step routine: the troop is on its destination hex. 0 when the arrival was handled and a new
-// destination is needed, -1 when it keeps its destination.
-int move_point_end();
+// Results of move_point_end.
+enum arrival_result : int {
+  ARRIVAL_DONE = 0,   // the arrival was handled and a new destination is needed
+  ARRIVAL_KEEP = -1,  // the troop keeps its destination (also while the step is not over)
+};
+// Step routine: the troop is on its destination hex.
+arrival_result move_point_end();
 int dest_band();
 int dest_band_change();
 void dest_clear();

@@ -14,7 +14,13 @@ namespace vk {
 
 namespace {
 
-int16_t alert_state = 0;
+// Resume points of alart_serchi.
+enum alert_step : int16_t {
+  ALERT_SEARCH = 0,    // a target is searched for in the interceptor's radius
+  ALERT_REPORT = 1,    // the player is told what his interceptor goes for
+  ALERT_TAKE_OFF = 2,  // the interceptor takes off
+};
+alert_step alert_state = ALERT_SEARCH;
 int16_t alert_x = 0, alert_y = 0;
 
 bool known_to(uint8_t seen, int side) {
@@ -39,7 +45,7 @@ void alart_serchi() {
   step_begin();
   troop_rec& t = cur_troop;
   if (step_enter(ID_alart_serchi)) {
-    alert_state = 0;
+    alert_state = ALERT_SEARCH;
     if (troop_damage_check() != 0 || t.airport < 0 || t.airport >= TOWN_COUNT) {
       step_end();
       return;
@@ -78,13 +84,13 @@ void alart_serchi() {
     t.target_kind = static_cast<uint8_t>(kind);
     t.target_a = 255;
     t.target_b = static_cast<uint8_t>(found);
-    alert_state = t.side == opt_block.player_side ? 1 : 2;
+    alert_state = t.side == opt_block.player_side ? ALERT_REPORT : ALERT_TAKE_OFF;
   }
-  if (alert_state == 1) {
+  if (alert_state == ALERT_REPORT) {
     step_push();
     report(alert_x, alert_y, t.target_kind, t.target_b, 1);
     if (!step_pop()) return;
-    alert_state = 2;
+    alert_state = ALERT_TAKE_OFF;
   }
   step_push();
   take_off();

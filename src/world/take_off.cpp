@@ -12,7 +12,14 @@ namespace vk {
 
 namespace {
 
-int16_t take_off_state = 0;
+// Resume points of take_off.
+enum take_off_step : int16_t {
+  TAKE_OFF_START = 0,   // the troop is put on the runway and its losses rolled
+  TAKE_OFF_REPORT = 1,  // the player is told of the planes lost on take-off
+  TAKE_OFF_LOSSES = 2,  // the troop turns back for its losses
+};
+
+take_off_step take_off_state = TAKE_OFF_START;
 int16_t take_off_lost = 0;
 
 // Redeployment: the troop moves into the first free slot of its new airport. False when full.
@@ -38,8 +45,9 @@ bool redeploy_slot_take() {
   return true;
 }
 
-// Steps 1 and 2: on the airport's hex, the first destination, the mission's own start. False when
-// the take-off ends here.
+// The troop rises from its airport's hex toward its first destination, and each mission starts
+// its own way: an interceptor climbs at full speed, a transfer needs a free slot at its new
+// airport. False when the take-off ends here.
 bool take_off_start() {
   troop_rec& t = cur_troop;
   const town_rec& port = town_table[t.airport];
@@ -108,9 +116,9 @@ void take_off_finish() {
 
 void take_off() {
   step_begin();
-  if (step_enter(ID_take_off)) take_off_state = 0;
+  if (step_enter(ID_take_off)) take_off_state = TAKE_OFF_START;
   troop_rec& t = cur_troop;
-  if (take_off_state == 0) {
+  if (take_off_state == TAKE_OFF_START) {
     // A troop without a home airport has no runway to leave from.
     if (!town_index_valid(t.airport) || t.side < 1 || t.side > SIDE_COUNT) {
       step_end();
@@ -136,13 +144,13 @@ void take_off() {
       take_off_finish();
       return;
     }
-    take_off_state = t.side == opt_block.player_side ? 1 : 2;
+    take_off_state = t.side == opt_block.player_side ? TAKE_OFF_REPORT : TAKE_OFF_LOSSES;
   }
-  if (take_off_state == 1) {
+  if (take_off_state == TAKE_OFF_REPORT) {
     step_push();
     report(t.x, t.y, take_off_lost, 0, 12);
     if (!step_pop()) return;
-    take_off_state = 2;
+    take_off_state = TAKE_OFF_LOSSES;
   }
   troop_abort_return();
   take_off_finish();

@@ -15,8 +15,9 @@ namespace vk {
 
 namespace {
 
-// Resume points of troop_move, one per child it may be waiting on.
-enum : int16_t {
+// Resume points of troop_move: one per child it may be waiting on, and the stages of the hex
+// step that follow them (numbered after the child they follow).
+enum troop_move_step : int16_t {
   MOVE_START = 0,
   MOVE_CRASH = 1,
   MOVE_ARRIVAL = 2,
@@ -26,9 +27,12 @@ enum : int16_t {
   MOVE_BASE_FIRE = 6,
   MOVE_AAM = 7,
   MOVE_AGM = 8,
+  MOVE_LOSS_CHECK = 103,  // the troop's own checks, once nothing is left to report
+  MOVE_SETTLE = 104,      // speed, altitude and the wait for the next hex; ground fire chosen
+  MOVE_ALARMS = 105,      // the troop is seen where it flies; its missiles chosen
 };
 
-int16_t move_state = MOVE_START;
+troop_move_step move_state = MOVE_START;
 int old_x = 0, old_y = 0;
 
 bool on_dest(int dx, int dy) {
@@ -45,7 +49,8 @@ void finish() {
   step_end();
 }
 
-// Step 6: one hex along the leg toward (dx, dy). True when the troop moved.
+// One hex along the leg toward (dx, dy); where the straight line is blocked, the neighbour
+// closest to the destination. True when the troop moved.
 bool hex_step(int dx, int dy) {
   troop_rec& t = cur_troop;
   if (on_dest(dx, dy)) {
@@ -95,7 +100,8 @@ bool hex_step(int dx, int dy) {
   return true;
 }
 
-// Step 2: a destination that resolves, or false when the troop must crash.
+// A troop must know where it flies before it moves: its destination, a new one, or home. False
+// when it has nowhere to go and must crash.
 bool dest_ensure() {
   troop_rec& t = cur_troop;
   int dx, dy;
@@ -118,7 +124,8 @@ bool dest_ensure() {
   return false;
 }
 
-// Step 3: the hex's burn, drop tanks first.
+// The fuel of one hex, drawn from the drop tanks first: a tank dropped before a fight takes its
+// fuel with it.
 void fuel_burn() {
   troop_rec& t = cur_troop;
   if (t.speed_mode != SPEED_STOP) {
@@ -133,7 +140,8 @@ void fuel_burn() {
     t.tank_delay = 0;
 }
 
-// Step 8, not yet on the destination: the phase's own checks. True when the mission was aborted.
+// On the way, not yet on the destination: each phase has its own reason to change course or give
+// up. True when the mission was aborted.
 bool under_way_checks() {
   troop_rec& t = cur_troop;
   if (t.phase == PHASE_RETURN) {
@@ -163,76 +171,148 @@ bool under_way_checks() {
   return false;
 }
 
+// Fuel, altitude and one hex along the leg; the child that follows in move_state. False when the
+// troop landed and the step is over.
+bool fly_hex() {
+  troop_rec& t = cur_troop;
+  old_x = t.x;
+  old_y = t.y;
+  if ((t.fuel == 0 && t.tank_fuel == 0) || !dest_ensure()) {
+    move_state = MOVE_CRASH;
+    return true;
+  }
+  fuel_burn();
+  int dx = t.dest_a, dy = t.dest_b;
+  int band = target_pos_get(t.dest_kind, &dx, &dy);
+  switch (t.flight_state) {
+    case FLIGHT_TAKEOFF: t.flight_state = FLIGHT_CLIMB; break;
+    case FLIGHT_LANDING:
+      if (on_dest(dx, dy)) {
+        if (t.airport < 0) {
+          move_state = MOVE_CRASH;
+          return true;
+        }
+        int lx = t.x, ly = t.y;
+        troop_land();
+        map_hex_refresh(lx, ly, 1);
+        finish();
+        return false;
+      }
+      break;
+    case FLIGHT_CLIMB:
+      if (band != t.alt) {
+        if (t.alt >= ALT_HIGH)
+          t.flight_state = FLIGHT_NORMAL;
+        else if (t.alt >= 1 && t.climb[t.alt - 1] != 0)
+          ++t.alt;
+      }
+      break;
+    case FLIGHT_DESCEND:
+      if (t.alt > ALT_LOW) --t.alt;
+      break;
+    case FLIGHT_GLIDE:
+      if (t.alt > 0) --t.alt;
+      break;
+    default: break;
+  }
+  bool moved = hex_step(dx, dy);
+  if (moved && ((t.seen & player_mask_both) || (opt_block.map_options & MAP_SEARCH_OFF)))
+    map_move_refresh(old_x, old_y, t.x, t.y, 1, 1);
+  if (on_dest(dx, dy))
+    move_state = MOVE_ARRIVAL;
+  else if (under_way_checks() && cur_troop_is_player())
+    move_state = MOVE_ABORT_REPORT;
+  else
+    move_state = MOVE_LOSS_CHECK;
+  return true;
+}
+
+// The arrival was handled: a troop that lived through it flies on to its next destination.
+// False when it was lost and the step is over.
+bool arrival_over(arrival_result r) {
+  if (r == ARRIVAL_DONE) {
+    if (cur_troop.planes == 0) {
+      finish();
+      map_hex_refresh(old_x, old_y, 1);
+      return false;
+    }
+    troop_dest_choose();
+    leg_start_here();
+  }
+  move_state = MOVE_LOSS_CHECK;
+  return true;
+}
+
+// A troop lost on the way has nothing more to do; one too damaged, or out of weapons, turns back.
+// False when the step is over.
+bool return_checks() {
+  troop_rec& t = cur_troop;
+  if (t.planes == 0) {
+    finish();
+    return false;
+  }
+  move_state = MOVE_SETTLE;
+  if (t.phase != PHASE_RETURN) {
+    if (troop_return_check() != 0) {
+      mission_abort();
+      if (cur_troop_is_player()) move_state = MOVE_RETURN_REPORT;
+    } else if (weapons_check() != 0) {
+      mission_abort();
+      t.mission_state = MSTATE_DONE;
+    }
+  }
+  return true;
+}
+
+// The troop is seen by its own side, takes the speed and height of its new course, and waits for
+// its next hex. Only a low or middle flyer in clear sky is in reach of the guns under it.
+void flight_settle() {
+  troop_rec& t = cur_troop;
+  t.seen = static_cast<uint8_t>(t.seen | side_bit_both[t.side >= 1 && t.side <= 4 ? t.side : 0]);
+  troop_speed_alt_set();
+  troop_move_wait_set();
+  move_state = MOVE_ALARMS;
+  int here = map_index(t.x, t.y);
+  if ((t.alt == ALT_LOW || t.alt == ALT_MID) && t.planes > 0 && hex_on_map(t.x, t.y) &&
+      !(hex_flags[here] & HEX_CLOUD)) {
+    int code = terrain_map[here] & 0x3f;
+    if (code >= TOWN_CODE_OWNED)
+      move_state = MOVE_TOWN_FIRE;
+    else if (hex_flags[here] & HEX_BASE)
+      move_state = MOVE_BASE_FIRE;
+  }
+}
+
+// Hostile interceptors in reach are alerted and hostile bases take aim at the troop where it now
+// flies; a troop with missiles then fires them at what it fights or bombs. False when the step is
+// over.
+bool alarms_raise() {
+  troop_rec& t = cur_troop;
+  cur_troop_store();
+  flyer_alarms_raise(t.x, t.y, t.side, t.alt, KIND_TROOP, cur_troop_index);
+  if (t.max_range == 0) {
+    finish();
+    return false;
+  }
+  if (t.phase == PHASE_COMBAT) {
+    move_state = MOVE_AAM;
+  } else if (t.phase == PHASE_TARGET && t.mission >= MISSION_HIGH_BOMB &&
+             t.mission <= MISSION_LOW_BOMB) {
+    move_state = MOVE_AGM;
+  } else {
+    finish();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void troop_move() {
   step_begin();
   if (step_enter(ID_troop_move)) move_state = MOVE_START;
   troop_rec& t = cur_troop;
-  int dx = 0, dy = 0;
-
-  switch (move_state) {
-    case MOVE_START: {
-      old_x = t.x;
-      old_y = t.y;
-      if ((t.fuel == 0 && t.tank_fuel == 0) || !dest_ensure()) {
-        move_state = MOVE_CRASH;
-        break;
-      }
-      fuel_burn();
-      int a = t.dest_a, b = t.dest_b;
-      int band = target_pos_get(t.dest_kind, &a, &b);
-      dx = a;
-      dy = b;
-      switch (t.flight_state) {
-        case FLIGHT_TAKEOFF: t.flight_state = FLIGHT_CLIMB; break;
-        case FLIGHT_LANDING:
-          if (on_dest(dx, dy)) {
-            if (t.airport < 0) {
-              move_state = MOVE_CRASH;
-              break;
-            }
-            int lx = t.x, ly = t.y;
-            troop_land();
-            map_hex_refresh(lx, ly, 1);
-            finish();
-            return;
-          }
-          break;
-        case FLIGHT_CLIMB:
-          if (band != t.alt) {
-            if (t.alt >= ALT_HIGH)
-              t.flight_state = FLIGHT_NORMAL;
-            else if (t.alt >= 1 && t.climb[t.alt - 1] != 0)
-              ++t.alt;
-          }
-          break;
-        case FLIGHT_DESCEND:
-          if (t.alt > ALT_LOW) --t.alt;
-          break;
-        case FLIGHT_GLIDE:
-          if (t.alt > 0) --t.alt;
-          break;
-        default: break;
-      }
-      if (move_state == MOVE_CRASH) break;
-      bool moved = hex_step(dx, dy);
-      if (moved && ((t.seen & player_mask_both) || (opt_block.map_options & MAP_SEARCH_OFF)))
-        map_move_refresh(old_x, old_y, t.x, t.y, 1, 1);
-      if (on_dest(dx, dy)) {
-        move_state = MOVE_ARRIVAL;
-        break;
-      }
-      if (under_way_checks() && cur_troop_is_player()) {
-        move_state = MOVE_ABORT_REPORT;
-        break;
-      }
-      move_state = MOVE_ABORT_REPORT + 100;  // go on with step 9
-      break;
-    }
-    default: break;
-  }
-
+  if (move_state == MOVE_START && !fly_hex()) return;
   if (move_state == MOVE_CRASH) {
     step_push();
     crash();
@@ -243,66 +323,24 @@ void troop_move() {
   }
   if (move_state == MOVE_ARRIVAL) {
     step_push();
-    int r = move_point_end();
+    arrival_result r = move_point_end();
     if (!step_pop()) return;
-    if (r == 0) {
-      if (t.planes == 0) {
-        finish();
-        map_hex_refresh(old_x, old_y, 1);
-        return;
-      }
-      troop_dest_choose();
-      leg_start_here();
-    }
-    move_state = MOVE_ABORT_REPORT + 100;
+    if (!arrival_over(r)) return;
   }
   if (move_state == MOVE_ABORT_REPORT) {
     step_push();
     report(t.x, t.y, 0, 0, 2);
     if (!step_pop()) return;
-    move_state = MOVE_ABORT_REPORT + 100;
+    move_state = MOVE_LOSS_CHECK;
   }
-  if (move_state == MOVE_ABORT_REPORT + 100) {
-    // Step 9.
-    if (t.planes == 0) {
-      finish();
-      return;
-    }
-    // Step 10.
-    move_state = MOVE_RETURN_REPORT + 100;
-    if (t.phase != PHASE_RETURN) {
-      if (troop_return_check() != 0) {
-        mission_abort();
-        if (cur_troop_is_player()) move_state = MOVE_RETURN_REPORT;
-      } else if (weapons_check() != 0) {
-        mission_abort();
-        t.mission_state = MSTATE_DONE;
-      }
-    }
-  }
+  if (move_state == MOVE_LOSS_CHECK && !return_checks()) return;
   if (move_state == MOVE_RETURN_REPORT) {
     step_push();
     report(t.x, t.y, 0, 0, 2);
     if (!step_pop()) return;
-    move_state = MOVE_RETURN_REPORT + 100;
+    move_state = MOVE_SETTLE;
   }
-  if (move_state == MOVE_RETURN_REPORT + 100) {
-    // Step 11.
-    t.seen = static_cast<uint8_t>(t.seen | side_bit_both[t.side >= 1 && t.side <= 4 ? t.side : 0]);
-    troop_speed_alt_set();
-    troop_move_wait_set();
-    // Step 12: ground fire.
-    move_state = MOVE_TOWN_FIRE + 100;
-    int here = map_index(t.x, t.y);
-    if ((t.alt == ALT_LOW || t.alt == ALT_MID) && t.planes > 0 && hex_on_map(t.x, t.y) &&
-        !(hex_flags[here] & HEX_CLOUD)) {
-      int code = terrain_map[here] & 0x3f;
-      if (code >= TOWN_CODE_OWNED)
-        move_state = MOVE_TOWN_FIRE;
-      else if (hex_flags[here] & HEX_BASE)
-        move_state = MOVE_BASE_FIRE;
-    }
-  }
+  if (move_state == MOVE_SETTLE) flight_settle();
   if (move_state == MOVE_TOWN_FIRE || move_state == MOVE_BASE_FIRE) {
     step_push();
     if (move_state == MOVE_TOWN_FIRE)
@@ -315,27 +353,9 @@ void troop_move() {
       map_hex_refresh(old_x, old_y, 1);
       return;
     }
-    move_state = MOVE_TOWN_FIRE + 100;
+    move_state = MOVE_ALARMS;
   }
-  if (move_state == MOVE_TOWN_FIRE + 100) {
-    // Step 13.
-    cur_troop_store();
-    flyer_alarms_raise(t.x, t.y, t.side, t.alt, KIND_TROOP, cur_troop_index);
-    // Step 14.
-    if (t.max_range == 0) {
-      finish();
-      return;
-    }
-    if (t.phase == PHASE_COMBAT) {
-      move_state = MOVE_AAM;
-    } else if (t.phase == PHASE_TARGET && t.mission >= MISSION_HIGH_BOMB &&
-               t.mission <= MISSION_LOW_BOMB) {
-      move_state = MOVE_AGM;
-    } else {
-      finish();
-      return;
-    }
-  }
+  if (move_state == MOVE_ALARMS && !alarms_raise()) return;
   if (move_state == MOVE_AAM || move_state == MOVE_AGM) {
     step_push();
     unit_missail_shoot(move_state == MOVE_AAM ? 1 : 3);
@@ -347,7 +367,6 @@ void troop_move() {
       t.dest_kind = t.dest_a = t.dest_b = 255;
     }
     finish();
-    return;
   }
 }
 

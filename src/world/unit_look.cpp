@@ -12,7 +12,15 @@ int16_t look_report_args[5];
 
 namespace {
 
-int look_state = 0;  // 0 troops, 1 troop report, 2 bases, 3 base report, 4 done
+// Resume points of unit_look.
+enum look_step : int {
+  LOOK_TROOPS = 0,        // the troops are looked at
+  LOOK_TROOP_REPORT = 1,  // a troop was newly spotted
+  LOOK_BASES = 2,         // the bases are looked at
+  LOOK_BASE_REPORT = 3,   // a base was newly spotted
+  LOOK_DONE = 4,
+};
+look_step look_state = LOOK_TROOPS;
 int look_index = 0;  // next troop or base to look at
 int16_t& rep_x = look_report_args[0];
 int16_t& rep_y = look_report_args[1];
@@ -89,46 +97,46 @@ static_assert(ID_unit_look == 156);
 void unit_look() {
   step_begin();
   if (step_enter(ID_unit_look)) {
-    look_state = 0;
+    look_state = LOOK_TROOPS;
     look_index = 0;
   }
   for (;;) {
     switch (look_state) {
-      case 0:
+      case LOOK_TROOPS:
         while (look_index < TROOP_COUNT) {
           int i = look_index++;
           if (troop_look(i)) {
-            look_state = 1;
+            look_state = LOOK_TROOP_REPORT;
             break;
           }
         }
-        if (look_state == 0) {
-          look_state = 2;
+        if (look_state == LOOK_TROOPS) {
+          look_state = LOOK_BASES;
           look_index = 0;
         }
         break;
-      case 1:
+      case LOOK_TROOP_REPORT:
         step_push();
         report(rep_x, rep_y, rep_kind, rep_index, rep_type);
         if (!step_pop()) return;
         map_hex_refresh(rep_x, rep_y, 1);
-        look_state = 0;
+        look_state = LOOK_TROOPS;
         break;
-      case 2:
+      case LOOK_BASES:
         while (look_index < BASE_COUNT) {
           int b = look_index++;
           if (base_look(b)) {
-            look_state = 3;
+            look_state = LOOK_BASE_REPORT;
             break;
           }
         }
-        if (look_state == 2) look_state = 4;
+        if (look_state == LOOK_BASES) look_state = LOOK_DONE;
         break;
-      case 3:
+      case LOOK_BASE_REPORT:
         step_push();
         report(rep_x, rep_y, rep_kind, rep_index, rep_type);
         if (!step_pop()) return;
-        look_state = 2;
+        look_state = LOOK_BASES;
         break;
       default: step_end(); return;
     }

@@ -47,156 +47,196 @@ uint32_t night(uint32_t c) {
   return mix(shade(c, 45), col(10, 20, 70), 20);
 }
 
-// One terrain or building cell, w x h (16 x 12 or 8 x 6), at (x, y).
-void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
-  bool big = w == 16;
-  uint32_t g = ground_of(code);
-  c.rect(x, y, w, h, g);
-  auto dots = [&](uint32_t d, int step) {
+// One cell being drawn: its canvas, place, size (16 x 12 or 8 x 6), code and ground colour.
+struct cell_at {
+  Canvas& c;
+  int x, y, w, h, code;
+  bool big;
+  uint32_t g;
+
+  // Speckles of colour d: one pixel in every `step` of a pattern that differs by code.
+  void dots(uint32_t d, int step) const {
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i)
         if (((i * 7 + j * 13 + code * 5) % step) == 0) c.set(x + i, y + j, d);
+  }
+};
+
+void furrows_draw(const cell_at& a) {
+  for (int j = 0; j < a.h; j += 2)
+    a.c.line(a.x, a.y + j, a.x + a.w - 1, a.y + j, col(130, 150, 60));
+}
+
+void waves_draw(const cell_at& a) {
+  for (int j = 2; j < a.h; j += a.big ? 4 : 3)
+    for (int i = (j / 2) % 4; i + 2 < a.w; i += a.big ? 7 : 5)
+      a.c.line(a.x + i, a.y + j, a.x + i + (a.big ? 2 : 1), a.y + j,
+               mix(a.g, col(230, 240, 250), 45));
+}
+
+// Forest (8, 9) and woods (16, 17).
+void trees_draw(const cell_at& a) {
+  Canvas& c = a.c;
+  uint32_t t = a.code < 16 ? col(20, 80, 30) : col(16, 64, 40);
+  int n = a.big ? 5 : 2;
+  for (int k = 0; k < n; ++k) {
+    int tx = a.x + 2 + (k * (a.big ? 5 : 4) + (a.code & 1) * 2) % (a.w - 3);
+    int ty = a.y + 2 + (k * 3) % (a.h - 3);
+    if (a.big)
+      c.triangle(tx, ty - 2, tx - 2, ty + 2, tx + 2, ty + 2, t);
+    else
+      c.set(tx, ty, t), c.set(tx, ty + 1, t);
+  }
+}
+
+// Hills: rounded bumps.
+void hills_draw(const cell_at& a) {
+  Canvas& c = a.c;
+  const int x = a.x, y = a.y;
+  uint32_t b = shade(a.g, 70), l = mix(a.g, col(240, 230, 180), 35);
+  if (a.big) {
+    c.ellipse(x + 5, y + 7, 4, 3, l);
+    c.ellipse(x + 11, y + 5, 4, 3, l);
+    c.line(x + 2, y + 8, x + 8, y + 8, b);
+    c.line(x + 8, y + 6, x + 14, y + 6, b);
+    if (a.code & 1) c.ellipse(x + 8, y + 9, 3, 2, l);
+  } else {
+    c.set(x + 2, y + 2, l), c.set(x + 3, y + 2, l), c.set(x + 5, y + 3, l);
+    c.line(x + 1, y + 3, x + 6, y + 4, b);
+  }
+}
+
+// Mountains: peaks with snow.
+void peaks_draw(const cell_at& a) {
+  Canvas& c = a.c;
+  const int x = a.x, y = a.y;
+  uint32_t dark = shade(a.g, 60), snow = col(240, 240, 244);
+  if (a.big) {
+    c.triangle(x + 1, y + 11, x + 6, y + 2, x + 11, y + 11, dark);
+    c.triangle(x + 6, y + 11, x + 11, y + 1, x + 15, y + 11, shade(a.g, 80));
+    c.triangle(x + 6, y + 2, x + 5, y + 4, x + 7, y + 4, snow);
+    c.triangle(x + 11, y + 1, x + 10, y + 3, x + 12, y + 3, snow);
+    if (a.code >= 20) c.line(x + 9, y + 4, x + 13, y + 4, snow);
+  } else {
+    c.triangle(x + 1, y + 5, x + 4, y + 1, x + 7, y + 5, dark);
+    c.set(x + 4, y + 1, snow);
+  }
+}
+
+void dunes_draw(const cell_at& a) {
+  for (int j = 2; j < a.h; j += a.big ? 4 : 3)
+    a.c.line(a.x + (j % 3), a.y + j, a.x + a.w - 2, a.y + j - 1, col(190, 160, 90));
+}
+
+// A building of the big scale in its owner's colour o (od its outline).
+void big_building_draw(const cell_at& a, int kind, uint32_t o, uint32_t od, uint32_t roof) {
+  Canvas& c = a.c;
+  const int x = a.x, y = a.y;
+  auto house = [&](int hx, int hy, int hw, int hh) {
+    c.rect(x + hx, y + hy, hw, hh, o);
+    c.frame(x + hx, y + hy, hw, hh, od);
+    c.line(x + hx + 1, y + hy + 1, x + hx + hw - 2, y + hy + 1, roof);
   };
+  switch (kind) {
+    case 0:  // big city: towers
+      house(1, 4, 4, 7), house(5, 1, 5, 10), house(10, 3, 5, 8);
+      for (int j = 3; j < 10; j += 2) c.set(x + 7, y + j, col(250, 240, 150));
+      break;
+    case 1:  // city: blocks
+      house(1, 5, 5, 6), house(6, 3, 5, 8), house(11, 6, 4, 5);
+      break;
+    case 2:  // town: houses with roofs
+      for (int k = 0; k < 3; ++k) {
+        int hy = 6 + (k % 2) * 2;
+        c.rect(x + 1 + k * 5, y + hy, 4, 4, o);
+        c.triangle(x + k * 5, y + hy, x + 5 + k * 5, y + hy, x + 2 + k * 5, y + hy - 3, roof);
+      }
+      break;
+    case 3:  // big factory: two saw-tooth halls and chimneys
+      c.rect(x + 1, y + 6, 14, 5, o), c.frame(x + 1, y + 6, 14, 5, od);
+      for (int k = 0; k < 4; ++k)
+        c.triangle(x + 1 + k * 3, y + 6, x + 4 + k * 3, y + 6, x + 4 + k * 3, y + 3, roof);
+      c.rect(x + 12, y, 2, 6, od), c.rect(x + 9, y + 1, 2, 5, od);
+      break;
+    case 4:  // factory: one hall and a chimney
+      c.rect(x + 2, y + 6, 11, 5, o), c.frame(x + 2, y + 6, 11, 5, od);
+      for (int k = 0; k < 2; ++k)
+        c.triangle(x + 2 + k * 5, y + 6, x + 6 + k * 5, y + 6, x + 6 + k * 5, y + 3, roof);
+      c.rect(x + 11, y + 1, 2, 5, od);
+      break;
+    case 5:  // refinery: tanks and a tower
+      c.disc(x + 4, y + 7, 3, o), c.disc(x + 10, y + 8, 3, o);
+      c.disc(x + 4, y + 7, 1, roof), c.disc(x + 10, y + 8, 1, roof);
+      c.rect(x + 13, y + 1, 2, 9, od);
+      break;
+    case 6:  // airport: runway and hangar
+      c.rect(x + 1, y + 7, 14, 3, col(90, 90, 96));
+      for (int i = 2; i < 14; i += 3) c.set(x + i, y + 8, col(240, 240, 236));
+      c.rect(x + 3, y + 2, 6, 4, o), c.frame(x + 3, y + 2, 6, 4, od);
+      break;
+    default:  // port: sheds and a crane by the pier
+      c.rect(x + 2, y + 2, 6, 4, o), c.frame(x + 2, y + 2, 6, 4, od);
+      c.line(x + 11, y + 1, x + 11, y + 6, od), c.line(x + 11, y + 1, x + 14, y + 1, od);
+      break;
+  }
+}
+
+// Buildings: 24 + 8 x owner + kind. The small scale shows one block in the owner's colour.
+void building_draw(const cell_at& a) {
+  Canvas& c = a.c;
+  const int x = a.x, y = a.y, w = a.w, h = a.h;
+  int owner = (a.code - 24) / 8, kind = (a.code - 24) % 8;
+  uint32_t o = OWNER[owner], od = shade(o, 55), roof = mix(o, col(250, 250, 250), 30);
+  if (kind == 7) {  // port: water and a pier
+    c.rect(x, y + h / 2, w, h - h / 2, col(32, 84, 204));
+    c.rect(x + 1, y + h / 2 - 1, w - 2, 2, col(150, 120, 80));
+  }
+  if (!a.big) {
+    c.rect(x + 1, y + 1, 6, 4, o);
+    c.frame(x + 1, y + 1, 6, 4, od);
+    if (kind == 0) c.set(x + 4, y + 2, col(250, 250, 40));
+    return;
+  }
+  big_building_draw(a, kind, o, od, roof);
+}
+
+// One terrain or building cell, w x h (16 x 12 or 8 x 6), at (x, y): its ground, then the
+// pattern of its kind.
+void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
+  const cell_at a{c, x, y, w, h, code, w == 16, ground_of(code)};
+  c.rect(x, y, w, h, a.g);
   switch (code) {
     case 0: break;
-    case 1: dots(shade(g, 80), big ? 11 : 9); break;
+    case 1: a.dots(shade(a.g, 80), a.big ? 11 : 9); break;
     case 2:  // shore: grass with sand and shallow water
-      dots(col(200, 190, 130), 5);
-      dots(col(80, 150, 190), 7);
+      a.dots(col(200, 190, 130), 5);
+      a.dots(col(80, 150, 190), 7);
       break;
-    case 3:  // fields
-      for (int j = 0; j < h; j += 2) c.line(x, y + j, x + w - 1, y + j, col(130, 150, 60));
-      break;
+    case 3: furrows_draw(a); break;
     case 4:
     case 5:
     case 6:
-    case 7:  // water with waves
-      for (int j = 2; j < h; j += big ? 4 : 3)
-        for (int i = (j / 2) % 4; i + 2 < w; i += big ? 7 : 5)
-          c.line(x + i, y + j, x + i + (big ? 2 : 1), y + j, mix(g, col(230, 240, 250), 45));
-      break;
+    case 7: waves_draw(a); break;
     case 8:
     case 9:
     case 16:
-    case 17: {  // forest and woods
-      uint32_t t = code < 16 ? col(20, 80, 30) : col(16, 64, 40);
-      int n = big ? 5 : 2;
-      for (int k = 0; k < n; ++k) {
-        int tx = x + 2 + (k * (big ? 5 : 4) + (code & 1) * 2) % (w - 3);
-        int ty = y + 2 + (k * 3) % (h - 3);
-        if (big)
-          c.triangle(tx, ty - 2, tx - 2, ty + 2, tx + 2, ty + 2, t);
-        else
-          c.set(tx, ty, t), c.set(tx, ty + 1, t);
-      }
-      break;
-    }
+    case 17: trees_draw(a); break;
     case 10:
     case 11:
     case 18:
-    case 19: {  // hills: rounded bumps
-      uint32_t b = shade(g, 70), l = mix(g, col(240, 230, 180), 35);
-      if (big) {
-        c.ellipse(x + 5, y + 7, 4, 3, l);
-        c.ellipse(x + 11, y + 5, 4, 3, l);
-        c.line(x + 2, y + 8, x + 8, y + 8, b);
-        c.line(x + 8, y + 6, x + 14, y + 6, b);
-        if (code & 1) c.ellipse(x + 8, y + 9, 3, 2, l);
-      } else {
-        c.set(x + 2, y + 2, l), c.set(x + 3, y + 2, l), c.set(x + 5, y + 3, l);
-        c.line(x + 1, y + 3, x + 6, y + 4, b);
-      }
-      break;
-    }
+    case 19: hills_draw(a); break;
     case 12:
     case 13:
     case 20:
-    case 21: {  // mountains: peaks with snow
-      uint32_t dark = shade(g, 60), snow = col(240, 240, 244);
-      if (big) {
-        c.triangle(x + 1, y + 11, x + 6, y + 2, x + 11, y + 11, dark);
-        c.triangle(x + 6, y + 11, x + 11, y + 1, x + 15, y + 11, shade(g, 80));
-        c.triangle(x + 6, y + 2, x + 5, y + 4, x + 7, y + 4, snow);
-        c.triangle(x + 11, y + 1, x + 10, y + 3, x + 12, y + 3, snow);
-        if (code >= 20) c.line(x + 9, y + 4, x + 13, y + 4, snow);
-      } else {
-        c.triangle(x + 1, y + 5, x + 4, y + 1, x + 7, y + 5, dark);
-        c.set(x + 4, y + 1, snow);
-      }
-      break;
-    }
+    case 21: peaks_draw(a); break;
     case 14:
-    case 15:  // desert dunes
-      for (int j = 2; j < h; j += big ? 4 : 3)
-        c.line(x + (j % 3), y + j, x + w - 2, y + j - 1, col(190, 160, 90));
-      break;
+    case 15: dunes_draw(a); break;
     case 22:
     case 23:  // rough ground and rubble
-      dots(col(100, 100, 96), 4);
-      dots(col(190, 190, 180), 6);
+      a.dots(col(100, 100, 96), 4);
+      a.dots(col(190, 190, 180), 6);
       break;
-    default: {  // buildings: 24 + 8 x owner + kind
-      int owner = (code - 24) / 8, kind = (code - 24) % 8;
-      uint32_t o = OWNER[owner], od = shade(o, 55), roof = mix(o, col(250, 250, 250), 30);
-      if (kind == 7) {  // port: water and a pier
-        c.rect(x, y + h / 2, w, h - h / 2, col(32, 84, 204));
-        c.rect(x + 1, y + h / 2 - 1, w - 2, 2, col(150, 120, 80));
-      }
-      if (!big) {
-        c.rect(x + 1, y + 1, 6, 4, o);
-        c.frame(x + 1, y + 1, 6, 4, od);
-        if (kind == 0) c.set(x + 4, y + 2, col(250, 250, 40));
-        break;
-      }
-      auto house = [&](int hx, int hy, int hw, int hh) {
-        c.rect(x + hx, y + hy, hw, hh, o);
-        c.frame(x + hx, y + hy, hw, hh, od);
-        c.line(x + hx + 1, y + hy + 1, x + hx + hw - 2, y + hy + 1, roof);
-      };
-      switch (kind) {
-        case 0:  // big city: towers
-          house(1, 4, 4, 7), house(5, 1, 5, 10), house(10, 3, 5, 8);
-          for (int j = 3; j < 10; j += 2) c.set(x + 7, y + j, col(250, 240, 150));
-          break;
-        case 1:  // city: blocks
-          house(1, 5, 5, 6), house(6, 3, 5, 8), house(11, 6, 4, 5);
-          break;
-        case 2:  // town: houses with roofs
-          for (int k = 0; k < 3; ++k) {
-            int hy = 6 + (k % 2) * 2;
-            c.rect(x + 1 + k * 5, y + hy, 4, 4, o);
-            c.triangle(x + k * 5, y + hy, x + 5 + k * 5, y + hy, x + 2 + k * 5, y + hy - 3, roof);
-          }
-          break;
-        case 3:  // big factory: two saw-tooth halls and chimneys
-          c.rect(x + 1, y + 6, 14, 5, o), c.frame(x + 1, y + 6, 14, 5, od);
-          for (int k = 0; k < 4; ++k)
-            c.triangle(x + 1 + k * 3, y + 6, x + 4 + k * 3, y + 6, x + 4 + k * 3, y + 3, roof);
-          c.rect(x + 12, y, 2, 6, od), c.rect(x + 9, y + 1, 2, 5, od);
-          break;
-        case 4:  // factory: one hall and a chimney
-          c.rect(x + 2, y + 6, 11, 5, o), c.frame(x + 2, y + 6, 11, 5, od);
-          for (int k = 0; k < 2; ++k)
-            c.triangle(x + 2 + k * 5, y + 6, x + 6 + k * 5, y + 6, x + 6 + k * 5, y + 3, roof);
-          c.rect(x + 11, y + 1, 2, 5, od);
-          break;
-        case 5:  // refinery: tanks and a tower
-          c.disc(x + 4, y + 7, 3, o), c.disc(x + 10, y + 8, 3, o);
-          c.disc(x + 4, y + 7, 1, roof), c.disc(x + 10, y + 8, 1, roof);
-          c.rect(x + 13, y + 1, 2, 9, od);
-          break;
-        case 6:  // airport: runway and hangar
-          c.rect(x + 1, y + 7, 14, 3, col(90, 90, 96));
-          for (int i = 2; i < 14; i += 3) c.set(x + i, y + 8, col(240, 240, 236));
-          c.rect(x + 3, y + 2, 6, 4, o), c.frame(x + 3, y + 2, 6, 4, od);
-          break;
-        default:  // port: sheds and a crane by the pier
-          c.rect(x + 2, y + 2, 6, 4, o), c.frame(x + 2, y + 2, 6, 4, od);
-          c.line(x + 11, y + 1, x + 11, y + 6, od), c.line(x + 11, y + 1, x + 14, y + 1, od);
-          break;
-      }
-      break;
-    }
+    default: building_draw(a); break;
   }
 }
 
