@@ -4,8 +4,8 @@
 
 #include "battle/quick_replay.h"
 #include "engine/step.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
 #include "world/emblem.h"
 #include "world/presentation.h"
 #include "world/world.h"

@@ -7,8 +7,8 @@
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/sprite.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
 #include "world/emblem.h"
 #include "world/world.h"
 

@@ -2,16 +2,17 @@
 // once on its first frame and then waits: for any button, or, where the window holds something
 // to click (a troop's type, an airport's stationed troops), in the selection loop.
 #include "screens/object_windows.h"
+#include "mapview/map_bars.h"
 
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "engine/ui_calls.h"
 #include "flow/flow_seams.h"
 #include "screens/data_sheets.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 #include "world/base.h"
 #include "world/emblem.h"
 #include "world/options.h"

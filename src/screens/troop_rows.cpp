@@ -3,10 +3,10 @@
 
 #include "engine/gamelib.h"
 #include "screens/list_pane.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 #include "world/emblem.h"
 #include "world/world.h"
 

@@ -15,7 +15,7 @@
 #include "flow/option_block.h"
 #include "flow/option_file.h"
 #include "flow_fixture.h"
-#include "ui/view_origin.h"
+#include "mapview/view_origin.h"
 
 namespace {
 
