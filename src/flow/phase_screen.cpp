@@ -8,6 +8,7 @@
 #include "mapview/panel.h"
 #include "mapview/screen_calls.h"
 #include "mapview/tile_map.h"
+#include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
 #include "world/options.h"

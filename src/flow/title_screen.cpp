@@ -7,10 +7,10 @@
 #include "flow/title.h"
 #include "mapview/map_view.h"
 #include "mapview/panel.h"
+#include "toolkit/emblem.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
-#include "world/emblem.h"
 #include "world/options.h"
 
 namespace vk {

@@ -5,11 +5,11 @@
 #include "engine/gamelib.h"
 #include "mapview/map_bars.h"
 #include "mapview/map_nav.h"
+#include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
-#include "world/emblem.h"
 
 namespace vk {
 

@@ -4,8 +4,8 @@
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
 #include "mapview/tile_map.h"
+#include "toolkit/emblem.h"
 #include "toolkit/window_table.h"
-#include "world/emblem.h"
 #include "world/hex.h"
 #include "world/options.h"
 

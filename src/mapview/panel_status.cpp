@@ -6,8 +6,8 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "mapview/panel.h"
+#include "toolkit/emblem.h"
 #include "toolkit/text_draw.h"
-#include "world/emblem.h"
 #include "world/town.h"
 
 namespace vk {

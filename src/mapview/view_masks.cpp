@@ -2,15 +2,11 @@
 // side and its ally that decide which objects the map shows.
 #include "engine/sprite.h"
 #include "mapview/map_view.h"
+#include "world/player_masks.h"
 #include "world/search.h"
 #include "world/world.h"
 
 namespace vk {
-
-int8_t player_ally = 0;
-uint8_t player_mask_seen = 0;
-uint8_t player_mask_radar = 0;
-uint8_t player_mask_both = 0;
 
 void night_flag_update() {
   night_flag = night_of(map_hdr.hour);

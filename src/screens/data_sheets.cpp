@@ -8,10 +8,10 @@
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "flow/setup_calls.h"
+#include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
-#include "world/emblem.h"
 #include "world/options.h"
 #include "world/troop.h"
 

@@ -10,11 +10,11 @@
 #include "mapview/screen_calls.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
+#include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
-#include "world/emblem.h"
 #include "world/options.h"
 #include "world/world.h"
 

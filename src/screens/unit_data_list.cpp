@@ -6,11 +6,11 @@
 #include "mapview/map_view.h"
 #include "screens/data_sheets.h"
 #include "screens/list_pane.h"
+#include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
-#include "world/emblem.h"
 #include "world/map_load_calls.h"
 #include "world/troop.h"
 

@@ -8,8 +8,6 @@
 #pragma once
 #include <cstdint>
 
-#include "world/toolkit_calls.h"
-
 namespace vk {
 
 enum : int16_t {
@@ -28,8 +26,10 @@ extern const char wide_digits[10][3];
 extern int16_t sprite_button_x, sprite_button_y, sprite_button_n, sprite_button_colour;
 extern int16_t tile_icon_x, tile_icon_y, tile_icon_code;
 
-// text_put (declared with the world's calls): the text at (col * 8, y), remembered as the last
-// text and handed to the text log.
+// Shift-JIS text at pixel (col * 8, y) on the drawing page, remembered as the last text and
+// handed to the text log; colour word: bits 0-3 the text colour, bits 8-11 the fill colour of
+// TEXT_FILL.
+void text_put(int col, int y, const char* text, int flags, int colour);
 
 // The decimal digits right-aligned in a buffer of 12 spaces and a NUL (13 bytes); returns the
 // index of the first digit.

@@ -5,10 +5,10 @@
 #include "engine/hooks.h"
 #include "engine/pages.h"
 #include "engine/sprite.h"
+#include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
-#include "world/emblem.h"
 
 namespace vk {
 

@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/toolkit_calls.h"
-
 namespace vk {
 
 constexpr int WINDOW_ENTRIES = 128;
@@ -151,7 +149,8 @@ void item_set_swap(int index);
 void item_set_type(int index, int type, int box_colour);
 void item_labels_clear(int index);
 void item_label_text_add(int index, const char* text, int col, int y, int colour, int flags);
-// item_label_add (a picture label) is declared with the world's calls.
+// Attaches a picture label (icon, emblem or map tile) to the item of absolute index `index`.
+void item_label_add(int index, int kind, int value, int col, int y, int colour);
 
 // --- drawing and hover
 // Draws the item of relative index `index` in its other look and flips lit.

@@ -11,7 +11,7 @@
 #include "engine/video.h"
 #include "mapview/panel.h"
 #include "nav_fixture.h"
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
 #include "world/world.h"
 
 namespace {

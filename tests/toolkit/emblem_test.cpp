@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/sprite.h"
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
 #include "world/troop.h"
 
 namespace {

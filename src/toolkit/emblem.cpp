@@ -1,11 +1,12 @@
 // Nation emblems, the class label of an aircraft type and the numbered panel pictures.
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
 
 #include <cstring>
 
-#include "engine/sprite.h"
 #include "engine/pages.h"
-#include "world/toolkit_calls.h"
+#include "engine/sprite.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/troop.h"
 
 namespace vk {
@@ -15,8 +16,6 @@ int emblem_col = 0;
 int emblem_y = 0;
 
 namespace {
-
-constexpr int LABEL_EMBLEM = 7;  // label kind of the window table's item labels
 
 // The words of the label in the order they are written, each with the bit that asks for it.
 struct class_word {
