@@ -4,7 +4,7 @@
 # folder reaches a higher one only through the seam header it declares itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-order=(platform engine world ui flow screens battle)
+order=(platform engine world toolkit mapview flow screens battle)
 rank() {
   local i
   for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }; done

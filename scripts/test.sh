@@ -8,6 +8,8 @@ bash scripts/deps.sh
 bash scripts/layering_check.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON -DVK_BENCH=ON \
   -DVK_WERROR=ON >/dev/null
+# The build holds every folder's link check (tests/fakes): a folder that calls one above it outside
+# its seams does not link.
 cmake --build build/test
 # No routine or table may be defined in two libraries: the rescanned link would pick one silently.
 bash scripts/symbols_check.sh build/test

@@ -4,9 +4,9 @@
 
 #include "battle/quick_replay.h"
 #include "engine/step.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
 #include "world/presentation.h"
 #include "world/world.h"
 

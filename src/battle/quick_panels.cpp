@@ -2,9 +2,9 @@
 // elements with their strengths. Everything is read from the handed records and the tables.
 #include "battle/quick_windows.h"
 #include "engine/gamelib.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
 #include "world/world.h"
 
 namespace vk {

@@ -4,8 +4,8 @@
 
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/fight_rules.h"
 #include "world/game_loop.h"
 #include "world/town.h"

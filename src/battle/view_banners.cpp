@@ -5,7 +5,7 @@
 #include "battle/view_scene.h"
 #include "engine/hooks.h"
 #include "engine/sprite.h"
-#include "ui/text_draw.h"
+#include "toolkit/text_draw.h"
 #include "world/game_loop.h"
 #include "world/plane.h"
 #include "world/world.h"

@@ -7,9 +7,9 @@
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/sprite.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
 #include "world/world.h"
 
 namespace vk {

@@ -6,7 +6,7 @@
 #include "battle/view_scene.h"
 #include "engine/pages.h"
 #include "engine/step.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/options.h"
 

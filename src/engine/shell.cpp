@@ -62,6 +62,12 @@ void error_box(const char* text) {
   platform::backend().message_box(text, "err", platform::BOX_OK, main_hwnd != 0);
 }
 
+int error_box_shown(const char* text) {
+  if (!platform::backend_present()) return 0;
+  error_box(text);
+  return 1;
+}
+
 void debug_trace(const char*, ...) {}
 void restore_trace(const char*) {}
 

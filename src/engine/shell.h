@@ -51,6 +51,9 @@ int present_if_ready();
 void app_pause();
 void app_unpause();
 void error_box(const char* text);
+// The error box when the program has a window system to show it on: 1 when shown, 0 for a tool
+// that runs without one (the data kit, the lists), which then reports the error its own way.
+int error_box_shown(const char* text);
 void debug_trace(const char* format, ...);
 void restore_trace(const char* text);
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // menu_mouse_x, menu_mouse_y: where the title menus last saw the mouse; cleared when they start.
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 
 namespace vk {
 

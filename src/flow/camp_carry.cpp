@@ -11,8 +11,8 @@
 #include "flow/phase_calls.h"
 #include "flow/save_files.h"
 #include "flow/save_slots.h"
-#include "ui/common_menus.h"
-#include "ui/text_draw.h"
+#include "mapview/common_menus.h"
+#include "toolkit/text_draw.h"
 #include "world/options.h"
 #include "world/world.h"
 

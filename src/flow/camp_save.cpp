@@ -11,9 +11,9 @@
 #include "flow/phase_calls.h"
 #include "flow/save_files.h"
 #include "flow/save_slots.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/options.h"
 #include "world/world.h"
 

@@ -6,11 +6,12 @@
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
 #include "flow/title.h"
-#include "ui/map_view.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
+#include "mapview/map_bars.h"
+#include "mapview/map_view.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 #include "world/presentation.h"
 
 namespace vk {

@@ -8,9 +8,9 @@
 #include "flow/camp_script.h"
 #include "flow/ending.h"
 #include "flow/game_files.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/world.h"
 
 namespace vk {

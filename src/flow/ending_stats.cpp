@@ -6,9 +6,9 @@
 #include "flow/camp_progress.h"
 #include "flow/ending.h"
 #include "flow/game_files.h"
-#include "ui/panel.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
+#include "mapview/panel.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
 #include "world/map_load_calls.h"
 #include "world/world.h"
 

@@ -2,8 +2,8 @@
 #include "flow/map_pick.h"
 
 #include "engine/step.h"
-#include "ui/map_nav.h"
-#include "ui/map_view.h"
+#include "mapview/map_nav.h"
+#include "mapview/map_view.h"
 #include "world/options.h"
 
 namespace vk {

@@ -2,7 +2,7 @@
 
 #include "engine/gamelib.h"
 #include "engine/pages.h"
-#include "ui/panel.h"
+#include "mapview/panel.h"
 
 namespace vk {
 

@@ -7,8 +7,8 @@
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
 #include "flow/title.h"
-#include "ui/common_menus.h"
-#include "ui/map_view.h"
+#include "mapview/common_menus.h"
+#include "mapview/map_view.h"
 #include "world/options.h"
 #include "world/presentation.h"
 

@@ -17,8 +17,8 @@
 #include "flow/music_calls.h"
 #include "flow/opening.h"
 #include "flow/startup_check.h"
-#include "ui/common_menus.h"
-#include "ui/text_draw.h"
+#include "mapview/common_menus.h"
+#include "toolkit/text_draw.h"
 #include "world/options.h"
 
 namespace vk {

@@ -4,8 +4,6 @@
 
 namespace vk {
 
-opt_rec opt_block;
-
 void option_block_init() {
   // A run starts from an all-zero block; only the drive bytes differ.
   std::memset(&opt_block, 0, sizeof(opt_block));

@@ -13,8 +13,8 @@
 #include "engine/utility.h"
 #include "flow/data2_file.h"
 #include "flow/option_block.h"
+#include "mapview/view_origin.h"
 #include "platform/paths.h"
-#include "ui/view_origin.h"
 
 namespace vk {
 

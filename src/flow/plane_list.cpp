@@ -6,7 +6,6 @@
 
 namespace vk {
 
-plane_list_rec plane_list[PLANE_TYPES];
 int plane_list_reads = 0;
 
 namespace {

@@ -10,7 +10,7 @@
 
 namespace vk {
 
-// plane_list_rec and plane_list are declared below the world: world/map_load_calls.h.
+// plane_list_rec and plane_list belong to the world: world/map_load_calls.h.
 // Reads of the aircraft-type file by plane_list_build (the era test keeps them rare).
 extern int plane_list_reads;
 

@@ -2,10 +2,11 @@
 // scroll bar, the row boxes with their numbers, and the way back to the map.
 #include "engine/gamelib.h"
 #include "flow/setup_menus.h"
-#include "ui/map_view.h"
-#include "ui/text_draw.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
+#include "mapview/map_bars.h"
+#include "mapview/map_view.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 
 namespace vk {
 

@@ -5,12 +5,12 @@
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "flow/title.h"
-#include "ui/map_view.h"
-#include "ui/panel.h"
-#include "ui/text_draw.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
-#include "world/emblem.h"
+#include "mapview/map_view.h"
+#include "mapview/panel.h"
+#include "toolkit/emblem.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 #include "world/options.h"
 
 namespace vk {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "engine/step.h"
+#include "mapview/map_view.h"
+#include "mapview/overlays.h"
 #include "screens/orders.h"
-#include "ui/map_view.h"
-#include "ui/overlays.h"
 #include "world/course.h"
 #include "world/hex.h"
 #include "world/options.h"

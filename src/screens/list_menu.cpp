@@ -7,9 +7,9 @@
 #include "screens/lists.h"
 #include "screens/side_overview.h"
 #include "screens/war_graphs.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/options.h"
 

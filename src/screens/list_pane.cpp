@@ -1,12 +1,13 @@
 // The shared selection of the list panes over the main map.
 #include "screens/list_pane.h"
+#include "mapview/map_bars.h"
 
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "ui/map_view.h"
-#include "ui/popup.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
+#include "mapview/map_view.h"
+#include "toolkit/popup.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 
 namespace vk {
 

@@ -2,9 +2,9 @@
 // thresholds and the abort of a flying troop's mission.
 #include "engine/step.h"
 #include "screens/orders.h"
-#include "ui/text_draw.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 #include "world/town.h"
 #include "world/world.h"
 

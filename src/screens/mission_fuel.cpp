@@ -1,11 +1,11 @@
 // The fuel plan of the troop in cur_troop: the hexes its planned course flies, their share of
 // its range in plan_fuel, and the window that shows both.
 #include "engine/step.h"
+#include "mapview/panel.h"
 #include "screens/orders.h"
-#include "ui/panel.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/course.h"
 #include "world/world.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/screen_calls.h"
+#include "mapview/screen_calls.h"
 
 namespace vk {
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "screens/option_screens.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/options.h"
 
 namespace vk {

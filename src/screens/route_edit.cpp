@@ -1,13 +1,13 @@
 // The target and route menu of the line map: a new target, no target, a waypoint moved, or a
 // new outbound or homeward course pointed out hex by hex.
 #include "engine/step.h"
+#include "mapview/map_view.h"
+#include "mapview/overlays.h"
 #include "screens/object_windows.h"
 #include "screens/orders.h"
-#include "ui/map_view.h"
-#include "ui/overlays.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/town.h"
 #include "world/world.h"
 

@@ -7,11 +7,11 @@
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "flow/flow_seams.h"
-#include "ui/common_menus.h"
-#include "ui/panel.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "mapview/common_menus.h"
+#include "mapview/panel.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/world.h"
 
 namespace vk {

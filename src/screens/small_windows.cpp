@@ -3,10 +3,10 @@
 #include "engine/step.h"
 #include "flow/phase_calls.h"
 #include "screens/lists.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/world.h"
 
 namespace vk {

@@ -3,11 +3,11 @@
 
 #include "engine/gamelib.h"
 #include "screens/list_pane.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
-#include "world/emblem.h"
+#include "toolkit/emblem.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 #include "world/world.h"
 
 namespace vk {

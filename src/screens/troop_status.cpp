@@ -4,9 +4,9 @@
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "screens/data_sheets.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "world/troop.h"
 
 namespace vk {

@@ -5,7 +5,7 @@
 #include "engine/step.h"
 #include "screens/replenish.h"
 #include "screens/troop_rows.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/options.h"
 #include "world/world.h"
 

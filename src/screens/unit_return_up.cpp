@@ -1,13 +1,13 @@
 // Re-forming an annihilated troop: a type from the reserve, and, for a troop that lost its
 // airport, first an own airport with a free slot picked on the tile map.
 #include "engine/step.h"
+#include "mapview/map_view.h"
+#include "mapview/tile_map.h"
 #include "screens/object_windows.h"
 #include "screens/replenish.h"
 #include "screens/troop_rows.h"
-#include "ui/map_view.h"
-#include "ui/popup.h"
-#include "ui/tile_map.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/window_table.h"
 #include "world/hex.h"
 #include "world/options.h"
 #include "world/presentation.h"

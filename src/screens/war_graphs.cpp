@@ -7,12 +7,12 @@
 #include "engine/draw.h"
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "ui/map_view.h"
-#include "ui/number_input.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/widgets.h"
-#include "ui/window_table.h"
+#include "mapview/map_view.h"
+#include "toolkit/number_input.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_table.h"
 #include "world/world.h"
 
 namespace vk {

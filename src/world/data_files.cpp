@@ -7,7 +7,6 @@
 
 #include "engine/shell.h"
 #include "engine/utility.h"
-#include "platform/backend.h"
 #include "platform/sjis.h"
 #include "world/world.h"
 
@@ -19,9 +18,7 @@ void missing_file_report(const char* path) {
   char text[400];
   // The message names the path without its drive, e.g. DATA2/UNIT1.VKD.
   std::snprintf(text, sizeof(text), "ファイル%sがありません", path[0] && path[1] ? path + 2 : path);
-  if (platform::backend_present())
-    error_box(text);
-  else  // a tool's terminal reads UTF-8, not the game's own bytes
+  if (!error_box_shown(text))  // a tool's terminal reads UTF-8, not the game's own bytes
     std::fprintf(stderr, "%s\n", platform::sjis_to_utf8(text).c_str());
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/shell.h"
-#include "platform/backend.h"
 #include "world/world.h"
 
 namespace vk {
@@ -21,7 +20,7 @@ int cache_era = -1;  // the era whose file filled the slots and the cache
 
 void plane_error_show(const char* text) {
   ++plane_load_errors;
-  if (platform::backend_present()) error_box(text);
+  error_box_shown(text);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/sprite.h"
+#include "world/player_masks.h"
 
 namespace vk {
 
@@ -61,13 +62,5 @@ void errors_window(const char* text1, const char* text2, const char* text3);
 int16_t message(const char* text, int16_t wait, int16_t frame_colour);
 // The development-complete window of an aircraft type (step routine).
 void quantity_ok(int16_t type);
-
-// The player's view: night by the clock, the player's ally and the detection bits of the player
-// and the ally (identified, radar contact, both).
-// night_flag (night by the clock) is the engine's: engine/sprite.h.
-extern int8_t player_ally;
-extern uint8_t player_mask_seen;
-extern uint8_t player_mask_radar;
-extern uint8_t player_mask_both;
 
 }  // namespace vk

@@ -15,7 +15,7 @@
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "flow/save_files.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/map_load_calls.h"
 #include "world/world.h"
 #include "world_fixture.h"

@@ -23,7 +23,7 @@
 #include "flow/phases.h"
 #include "flow/save_files.h"
 #include "harness/harness.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/world.h"
 #include "world_fixture.h"

@@ -11,7 +11,7 @@
 #include "flow/mode_loop.h"
 #include "flow/option_block.h"
 #include "flow/option_file.h"
-#include "ui/view_origin.h"
+#include "mapview/view_origin.h"
 
 namespace flowtest {
 

@@ -15,8 +15,8 @@
 #include "flow/option_block.h"
 #include "flow/option_file.h"
 #include "flow_fixture.h"
+#include "mapview/view_origin.h"
 #include "platform/sjis.h"
-#include "ui/view_origin.h"
 
 namespace {
 

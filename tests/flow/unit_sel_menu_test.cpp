@@ -7,9 +7,9 @@
 
 #include "engine/step.h"
 #include "flow/setup_menus.h"
+#include "mapview/map_view.h"
+#include "mapview/screen_calls.h"
 #include "setup_fixture.h"
-#include "ui/map_view.h"
-#include "ui/screen_calls.h"
 #include "world/hex.h"
 #include "world/map_load_calls.h"
 #include "world/options.h"

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "mapview/screen_calls.h"
 #include "screens/lists.h"
 #include "screens_fixture.h"
-#include "ui/screen_calls.h"
 #include "world/base.h"
 #include "world/game_loop.h"
 #include "world/map_load_calls.h"

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "engine/pages.h"
+#include "mapview/map_view.h"
 #include "screens/object_windows.h"
 #include "screens_fixture.h"
-#include "ui/map_view.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/world.h"
 
 namespace {

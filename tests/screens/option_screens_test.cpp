@@ -11,7 +11,7 @@
 #include "flow/phase_calls.h"
 #include "screens/option_screens.h"
 #include "screens_fixture.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/options.h"
 #include "world/world.h"

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "engine/step.h"
+#include "mapview/map_view.h"
+#include "mapview/overlays.h"
 #include "screens/object_windows.h"
-#include "ui/map_view.h"
-#include "ui/overlays.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/options.h"
 
 namespace orderstest {

@@ -4,11 +4,11 @@
 
 #include "engine/step.h"
 #include "flow/phase_calls.h"
+#include "mapview/panel.h"
 #include "orders_fixture.h"
 #include "screens/object_windows.h"
 #include "screens/orders.h"
-#include "ui/panel.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/options.h"
 #include "world/world.h"
 

@@ -4,7 +4,7 @@
 
 #include "screens/object_windows.h"
 #include "screens_fixture.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/presentation.h"
 #include "world/world.h"
 

@@ -10,7 +10,7 @@
 #include "engine/step.h"
 #include "screens/replenish.h"
 #include "screens_fixture.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/hex.h"
 #include "world/map_load_calls.h"
 #include "world/world.h"

@@ -7,8 +7,8 @@
 
 #include "engine/pages.h"
 #include "screens/side_overview.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "war_screens_fixture.h"
 #include "world/world.h"
 

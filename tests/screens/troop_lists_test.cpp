@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/pages.h"
+#include "mapview/screen_calls.h"
 #include "screens/lists.h"
 #include "screens_fixture.h"
-#include "ui/screen_calls.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/presentation.h"
 #include "world/world.h"

@@ -6,7 +6,7 @@
 #include "engine/pages.h"
 #include "screens/data_sheets.h"
 #include "screens_fixture.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/map_load_calls.h"
 #include "world/world.h"
 

@@ -8,9 +8,9 @@
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "screens/war_graphs.h"
-#include "ui/popup.h"
-#include "ui/text_draw.h"
-#include "ui/window_table.h"
+#include "toolkit/popup.h"
+#include "toolkit/text_draw.h"
+#include "toolkit/window_table.h"
 #include "war_screens_fixture.h"
 #include "world/world.h"
 

@@ -11,7 +11,7 @@
 #include "engine/video.h"
 #include "flow/map_init.h"
 #include "flow/save_files.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/options.h"
 #include "world/plane.h"
 #include "world/world.h"

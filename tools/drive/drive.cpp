@@ -13,7 +13,7 @@
 #include "flow/option_block.h"
 #include "flow/option_file.h"
 #include "flow/plane_list.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/world.h"
 
 namespace drive {

@@ -1,0 +1,215 @@
+// The click dispatcher of the map screens: what a click on the panes, the scale button and the
+// scroll bars does, and the object pick on the sub pane's window.
+#include "engine/step.h"
+#include "mapview/flow_calls.h"
+#include "mapview/map_nav.h"
+#include "mapview/map_view.h"
+#include "mapview/screen_calls.h"
+#include "world/options.h"
+#include "world/troop.h"
+
+namespace vk {
+
+namespace {
+
+// map_select2 resume points.
+enum : int {
+  SEL_START,
+  SEL_MAIN_PICK,
+  SEL_MAIN_BOX,
+  SEL_MAIN_DRAG,
+  SEL_SUB_DRAG,
+  SEL_SUB_BOX,
+  SEL_SUB_PICK,
+  SEL_SUB_BOX_AFTER,
+  SEL_SUB_SHOW,
+  SEL_XROLL,
+  SEL_YROLL,
+};
+
+int sel_state = SEL_START;
+int sel_entry = 0;
+int sel_hx = 0;
+int sel_hy = 0;
+
+// units_sel2 resume points.
+enum : int { PICK_LIST, PICK_SALVO, PICK_TOWN, PICK_CONTACT };
+
+int pick_state = PICK_LIST;
+int pick_hx = 0;
+int pick_hy = 0;
+int16_t pick_index = -1;
+
+bool detail_scale() {
+  return (opt_block.view_flags & VIEW_DETAIL) != 0;
+}
+
+}  // namespace
+
+void map_select2(int entry) {
+  step_begin();
+  if (step_enter(ID_map_select2)) {
+    sel_entry = entry;
+    sel_state = SEL_START;
+  }
+  for (;;) {
+    switch (sel_state) {
+      case SEL_START:
+        switch (sel_entry) {
+          case 0:
+            if (mouse_to_hex(&sel_hx, &sel_hy) != 0) {
+              step_end();
+              return;
+            }
+            sel_state = SEL_MAIN_PICK;
+            break;
+          case 1:
+            if (detail_scale()) {
+              sel_state = SEL_SUB_DRAG;
+              break;
+            }
+            if (sub_mouse_to_hex(&sel_hx, &sel_hy) != 0) {
+              step_end();
+              return;
+            }
+            sel_state = SEL_SUB_BOX;
+            break;
+          case 2:
+            view_detail_toggle();
+            step_end();
+            return;
+          case 3: sel_state = SEL_XROLL; break;
+          case 4: sel_state = SEL_YROLL; break;
+          default: step_end(); return;
+        }
+        break;
+      case SEL_MAIN_PICK: {
+        step_push();
+        const int16_t r = units_sel(sel_hx, sel_hy);
+        if (!step_pop()) return;
+        if (r != -1) {
+          step_end();
+          return;
+        }
+        sel_state = detail_scale() ? SEL_MAIN_BOX : SEL_MAIN_DRAG;
+        break;
+      }
+      case SEL_MAIN_BOX:
+        step_push();
+        view_area_box(0);
+        if (!step_pop()) return;
+        step_end();
+        return;
+      case SEL_MAIN_DRAG:
+        step_push();
+        main_map_menu();
+        if (!step_pop()) return;
+        step_end();
+        return;
+      case SEL_SUB_DRAG:
+        step_push();
+        sub_map_menu();
+        if (!step_pop()) return;
+        step_end();
+        return;
+      case SEL_SUB_BOX:
+        step_push();
+        view_area_box(1);
+        if (!step_pop()) return;
+        sel_state = SEL_SUB_PICK;
+        break;
+      case SEL_SUB_PICK: {
+        step_push();
+        const int16_t r = units_sel2(sel_hx, sel_hy);
+        if (!step_pop()) return;
+        // The pick may have moved the view: the box is computed again either way.
+        step_push();
+        view_area_box(1);
+        step_pop();
+        if (r != -1) {
+          step_end();
+          return;
+        }
+        sel_state = SEL_SUB_SHOW;
+        break;
+      }
+      case SEL_SUB_SHOW:
+        step_push();
+        view_area_box(0);
+        if (!step_pop()) return;
+        step_end();
+        return;
+      case SEL_XROLL:
+        step_push();
+        view_map_xroll(detail_scale() ? 30 : 7, map_hscroll_item);
+        if (!step_pop()) return;
+        step_end();
+        return;
+      case SEL_YROLL:
+        step_push();
+        view_map_yroll(detail_scale() ? 30 : 10, map_vscroll_item);
+        if (!step_pop()) return;
+        step_end();
+        return;
+      default: step_end(); return;
+    }
+  }
+}
+
+int16_t units_sel2(int hx, int hy) {
+  step_begin();
+  if (step_enter(ID_units_sel2)) {
+    pick_hx = hx;
+    pick_hy = hy;
+    pick_state = PICK_LIST;
+    pick_index = -1;
+  }
+  switch (pick_state) {
+    case PICK_LIST: {
+      step_push();
+      const int16_t r = point_menu(pick_hx, pick_hy, 15);
+      if (!step_pop()) return -1;
+      if (r == -1) {
+        step_end();
+        return -1;
+      }
+      const int kind = r & 0xFF;
+      pick_index = static_cast<int16_t>((static_cast<uint16_t>(r) >> 8) & 0xFF);
+      if (kind == KIND_TROOP || kind == KIND_BASE) {
+        // The command bar opens the troop's or base's window next.
+        picked_kind = static_cast<int16_t>(kind);
+        picked_index = pick_index;
+        step_end();
+        return pick_index;
+      }
+      if (kind == KIND_MISSILE) {
+        pick_state = PICK_SALVO;
+      } else if (kind == KIND_TOWN) {
+        pick_state = PICK_TOWN;
+      } else if (kind == KIND_UFO) {
+        pick_state = PICK_CONTACT;
+      } else {
+        step_end();
+        return -1;
+      }
+      [[fallthrough]];
+    }
+    case PICK_SALVO:
+    case PICK_TOWN:
+    case PICK_CONTACT:
+      step_push();
+      if (pick_state == PICK_SALVO) {
+        missail_window(pick_index);
+      } else if (pick_state == PICK_TOWN) {
+        town_window(pick_index);
+      } else {
+        ufo_window(pick_index);
+      }
+      if (!step_pop()) return -1;
+      step_end();
+      return pick_index;
+    default: step_end(); return -1;
+  }
+}
+
+}  // namespace vk

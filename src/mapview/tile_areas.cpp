@@ -1,0 +1,95 @@
+// Areas and single hexes of the tile map: row by row with a running cell position, the odd
+// rows shifted half a cell, and a half cell of the neighbouring hex at each row's open end.
+#include "engine/sprite.h"
+#include "mapview/tile_map.h"
+#include "world/world.h"
+
+namespace vk {
+
+namespace {
+
+// Hex flags kept on the whole-map half cells: no troop or salvo marker there.
+constexpr int HALF_MASK = 0xF4;
+constexpr int LIST_WHOLE = 0, LIST_DETAIL = 1;
+
+int cell_of(int hx, int hy) {
+  return terrain_at(hx, hy) & 0x3F;
+}
+
+void whole_put(int hx, int hy, int x, int y, int flags, int mask, int kind) {
+  tile_cell_whole_compose(hx, hy, flags, mask);
+  if (kind == BLINK_WHOLE)
+    tile_put_cell8(cell_of(hx, hy), x, y);
+  else
+    tile_put_cell8_half(cell_of(hx, hy), x, y, kind == BLINK_WHOLE_LEFT);
+  if (blink_hex_marked) blink_add(x, y, kind, LIST_WHOLE);
+}
+
+void detail_put(int hx, int hy, int x, int y, int flags, int kind) {
+  tile_cell_detail_compose(hx, hy, flags);
+  if (kind == BLINK_DETAIL)
+    tile_put_cell16(cell_of(hx, hy), x, y);
+  else
+    tile_put_cell16_half(cell_of(hx, hy), x, y, kind == BLINK_DETAIL_LEFT);
+  if (blink_hex_marked)
+    blink_add(x, y, kind, LIST_DETAIL);
+  else
+    blink_remove(x, y, LIST_DETAIL);
+}
+
+void detail_area(int x0, int y, int hx, int hy, int ncols, int nrows, int flags) {
+  blink_detail_clear();
+  for (int r = 0; r < nrows; ++r, y += 12) {
+    const int row = hy + r;
+    int x = x0;
+    if (row & 1) {
+      detail_put(hx - 1, row, x, y, flags, BLINK_DETAIL_RIGHT);
+      x += 8;
+    }
+    for (int k = 0; k < ncols; ++k, x += 16) detail_put(hx + k, row, x, y, flags, BLINK_DETAIL);
+    if (!(row & 1)) detail_put(hx + ncols, row, x, y, flags, BLINK_DETAIL_LEFT);
+  }
+}
+
+}  // namespace
+
+void tile_area_whole_draw(int col, int y, int hx, int hy, int ncols, int nrows, int flags) {
+  blink_lists_clear();
+  for (int r = 0; r < nrows; ++r, y += 6) {
+    const int row = hy + r;
+    int x = col * 8;
+    if (row & 1) {
+      whole_put(hx - 1, row, x, y, flags, HALF_MASK, BLINK_WHOLE_RIGHT);
+      x += 4;
+    }
+    for (int k = 0; k < ncols; ++k, x += 8) whole_put(hx + k, row, x, y, flags, 0xFF, BLINK_WHOLE);
+    if (!(row & 1)) whole_put(hx + ncols, row, x, y, flags, HALF_MASK, BLINK_WHOLE_LEFT);
+  }
+}
+
+void tile_area_detail_draw(int col, int y, int hx, int hy, int ncols, int nrows, int flags) {
+  detail_area(col * 8, y, hx, hy, ncols, nrows, flags);
+}
+
+void tile_area_sub_draw(int col, int y, int hx, int hy, int ncols, int nrows, int flags) {
+  detail_area(col * 8 + 4, y, hx, hy, ncols, nrows, flags);
+}
+
+void tile_hex_whole_draw(int col, int y, int hx0, int hy0, int hx, int hy, int flags) {
+  if (hx < hx0 || hy < hy0) return;
+  const int x = col * 8 + 8 * (hx - hx0) + ((hy & 1) ? 4 : 0), cy = y + 6 * (hy - hy0);
+  tile_cell_whole_compose(hx, hy, flags, 0xFF);
+  tile_put_cell8(cell_of(hx, hy), x, cy);
+  if (blink_hex_marked)
+    blink_add(x, cy, BLINK_WHOLE, LIST_WHOLE);
+  else
+    blink_remove(x, cy, LIST_WHOLE);
+}
+
+void tile_hex_detail_draw(int col, int y, int hx0, int hy0, int hx, int hy, int flags) {
+  if (hx < hx0 || hy < hy0) return;
+  const int x = col * 8 + 16 * (hx - hx0) + ((hy & 1) ? 8 : 0), cy = y + 12 * (hy - hy0);
+  detail_put(hx, hy, x, cy, flags, BLINK_DETAIL);
+}
+
+}  // namespace vk

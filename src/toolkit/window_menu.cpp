@@ -1,0 +1,113 @@
+// The selection loop over the top level of the window table, and the waits for the mouse that
+// follow messages and reports.
+#include "engine/hooks.h"
+#include "engine/input.h"
+#include "engine/step.h"
+#include "toolkit/window_table.h"
+#include "world/game_loop.h"
+
+namespace vk {
+
+namespace {
+
+// window_menu: 0 waiting for the buttons that opened it to be released, 1 following the mouse.
+int16_t menu_state = 0;
+
+// def_time_mouse_key: 0 waiting for the buttons to be released, 1 waiting for a press,
+// 2 waiting for its release.
+int16_t wait_state = 0;
+int wait_limit = 0;
+int wait_count = 0;
+int16_t wait_buttons = 0;
+
+}  // namespace
+
+void mouse_key_off() {
+  step_begin();
+  step_enter(ID_mouse_key_off);
+  int16_t x, y;
+  if (mouse_read(x, y) != 0) return;
+  step_end();
+  key_flush_hook();
+}
+
+int16_t window_menu(int first) {
+  step_begin();
+  if (step_enter(ID_window_menu)) {
+    menu_highlight = static_cast<int16_t>(first);
+    menu_state = 0;
+  }
+  int16_t x, y;
+  if (menu_state == 0) {
+    step_push();
+    mouse_key_off();
+    if (!step_pop()) return -1;
+    mouse_read(x, y);
+    // The highlight first goes where the loop last saw the mouse.
+    menu_highlight = item_highlight_move(menu_highlight);
+    key_flush_hook();
+    cursor_show_hook();
+    menu_state = 1;
+  }
+  int16_t buttons = mouse_read(x, y);
+  if (x != menu_mouse_x || y != menu_mouse_y) {
+    // A click is taken only once the mouse is still.
+    menu_mouse_x = x;
+    menu_mouse_y = y;
+    menu_highlight = item_highlight_move(menu_highlight);
+    return -1;
+  }
+  switch (buttons & 3) {
+    case 1:
+      if (menu_highlight == -1) return -1;
+      cursor_hide_hook();
+      beep(0);
+      step_end();
+      return menu_highlight;
+    case 3: ui_flags |= UI_BREAK; [[fallthrough]];
+    case 2:
+      cursor_hide_hook();
+      beep(1);
+      if (menu_highlight != -1) item_draw(menu_highlight);
+      menu_highlight = -1;
+      step_end();
+      return -1;
+    default: return -1;
+  }
+}
+
+int16_t def_time_mouse_key(int n) {
+  step_begin();
+  if (step_enter(ID_def_time_mouse_key)) {
+    wait_state = 0;
+    wait_limit = n == 0 ? 16384 : n * 10;
+    wait_count = 0;
+    wait_buttons = 0;
+  }
+  int16_t x, y;
+  if (wait_state == 0) {
+    step_push();
+    mouse_key_off();
+    if (!step_pop()) return 0;
+    wait_state = 1;
+  }
+  int16_t buttons = mouse_read(x, y);
+  if (wait_state == 1) {
+    if (buttons != 0) {
+      wait_buttons = buttons;
+      wait_state = 2;
+      return 0;
+    }
+    wait_delay(50);
+    if (++wait_count >= wait_limit) {
+      step_end();
+      return 0;
+    }
+    return 0;
+  }
+  if (buttons != 0) return 0;
+  step_end();
+  return wait_buttons;
+}
+
+}  // namespace vk

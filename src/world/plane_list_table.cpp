@@ -1,0 +1,8 @@
+// The aircraft summary of the map's era, which map loading fills and the lists read.
+#include "world/map_load_calls.h"
+
+namespace vk {
+
+plane_list_rec plane_list[PLANE_TYPES];
+
+}  // namespace vk

@@ -1,0 +1,30 @@
+// The game flow's routines that the folders below it call: the top routine of every step, the
+// mode request (kept in next_mode, where the mode loop keeps it), the map files' tables, the
+// option file, the music switch and the hex pick of the real-time bar.
+#include "engine/game_calls.h"
+#include "flow/mode_loop.h"
+#include "mapview/flow_calls.h"
+#include "world/flow_requests.h"
+
+namespace vk {
+
+int16_t next_mode = 0;
+
+void shell_main() {}
+
+void mode_request(int16_t mode) {
+  next_mode = mode;
+}
+
+void map_file_tables_clear() {}
+void option_save() {}
+
+int music_switched_off() {
+  return 1;
+}
+
+int16_t units_sel(int, int) {
+  return -1;
+}
+
+}  // namespace vk

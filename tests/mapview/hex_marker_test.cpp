@@ -1,0 +1,62 @@
+// The marker shown on a hex: which troop, salvo or base the player sees there.
+#include <gtest/gtest.h>
+
+#include "map_fixture.h"
+#include "mapview/map_view.h"
+#include "world/world.h"
+
+namespace {
+
+using uitest::MapTest;
+
+class Marker : public MapTest {};
+
+// Player side 1 (no ally): identified by bit 0x01, radar contact by bit 0x10.
+TEST_F(Marker, TroopsOfOneHexInTableOrder) {
+  troop_at(0, 1, 7, 10, 10, 0x01);
+  troop_at(1, 3, 12, 10, 10, 0x01);
+  EXPECT_EQ(vk::hex_object_mark(10, 10, 7), 5 * 256 + 12);  // two sides: the larger icon
+
+  vk::world_tables_clear();
+  troop_at(0, 2, 9, 10, 10, 0x01);
+  troop_at(1, 2, 30, 10, 10, 0x01);  // a second troop of the same side changes nothing
+  EXPECT_EQ(vk::hex_object_mark(10, 10, 7), 2 * 256 + 9);
+  troop_at(2, 3, 4, 10, 10, 0x10);  // a radar contact after them replaces the identified troop
+  EXPECT_EQ(vk::hex_object_mark(10, 10, 7), 0);
+  troop_at(3, 3, 4, 10, 10, 0x01);  // an identified troop after the contact takes its place
+  EXPECT_EQ(vk::hex_object_mark(10, 10, 7), 3 * 256 + 4);
+}
+
+TEST_F(Marker, FogOfWarByThePlayerMasksAndTheSearchOption) {
+  troop_at(0, 2, 9, 10, 10, 0x02);  // seen by side 2 only
+  EXPECT_EQ(vk::hex_object_mark(10, 10, 7), -1);
+  // Side 2 becomes side 1's ally: its cover counts.
+  vk::side_table[0].ally = 2;
+  vk::player_masks_update();
+  EXPECT_EQ(vk::hex_object_mark(10, 10, 7), 2 * 256 + 9);
+  vk::side_table[0].ally = 0;
+  vk::player_masks_update();
+  vk::opt_block.map_options = vk::MAP_SEARCH_OFF;
+  EXPECT_EQ(vk::hex_object_mark(10, 10, 7), 2 * 256 + 9);
+  // The layers argument limits what is looked at; a flag without an object shows nothing.
+  EXPECT_EQ(vk::hex_object_mark(10, 10, vk::HEX_BASE), -1);
+  vk::hex_flags[vk::map_index(11, 10)] = vk::HEX_TROOP;
+  EXPECT_EQ(vk::hex_object_mark(11, 10, 7), -1);
+  EXPECT_EQ(vk::hex_object_mark(-1, 10, 7), -1);
+  EXPECT_EQ(vk::hex_object_mark(64, 10, 7), -1);
+}
+
+TEST_F(Marker, SalvosNeedAnyPlayerBitBasesTheIdentifiedBit) {
+  missile_at(0, 2, 41, 20, 20, 0x10);  // radar contact is enough for a salvo
+  base_at(0, 2, 5, 20, 20, 0x10);      // but not for a base
+  EXPECT_EQ(vk::hex_object_mark(20, 20, 7), 2 * 256 + 41);
+  EXPECT_EQ(vk::hex_object_mark(20, 20, vk::HEX_BASE), -1);
+  vk::base_table[0].seen = 0x01;
+  EXPECT_EQ(vk::hex_object_mark(20, 20, vk::HEX_BASE), 2 * 256 + 5);
+  // Troops come first, salvos before bases.
+  troop_at(0, 1, 3, 20, 20, 0x01);
+  EXPECT_EQ(vk::hex_object_mark(20, 20, 7), 1 * 256 + 3);
+  EXPECT_EQ(vk::hex_object_mark(20, 20, vk::HEX_MISSILE | vk::HEX_BASE), 2 * 256 + 41);
+}
+
+}  // namespace
