@@ -98,7 +98,7 @@ CLIMATES = {
     # lowland plain, farmland, forest, dense forest, hills, high hills, mountains, peaks, dry
     "temperate": dict(plain=".", farm=":", forest="f", dense="F", hill="h", high="H",
                       mount="m", peak="M", dry="s", marsh=","),
-    "cold": dict(plain=".", farm="g", forest="t", dense="T", hill="k", high="K",
+    "cold": dict(plain="g", farm=".", forest="t", dense="T", hill="k", high="K",
                  mount="n", peak="N", dry="g", marsh=",", ice="G"),
     "arid": dict(plain="g", farm=":", forest="g", dense="g", hill="K", high="H",
                  mount="m", peak="M", dry="s", dunes="S", marsh="g"),
