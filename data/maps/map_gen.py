@@ -2,11 +2,13 @@
 """Writes the scenario map sources map_nn.txt of this folder.
 
 Each map below is a short description: the land's shape, its climate, the sides with their
-capitals and forces. From it the script grows the terrain (fractal height and moisture, rivers
-running downhill to the sea), places every side's buildings inside its own territory (factories,
-refineries and the big city in the rear, airports spread out, ports on the coast), joins them by
-roads and railways, and writes deploy records and base spots. The output is the readable source
-the data kit compiles; edit the sources by hand or run this again (it is deterministic).
+capitals and forces. From it the script grows the terrain (fractal height and moisture over
+shapes seen through a noisy warp, rivers running downhill to the sea, straits between lands kept
+apart), places every side's buildings inside its own territory (factories, refineries and the
+big city in the rear, airports spread out, ports on the coast), joins them by roads and railways
+that take the cheapest way over low ground, and writes the side's own line-up, deploy records
+and base spots. The output is the readable source the data kit compiles; edit the sources by
+hand or run this again (it is deterministic).
 
     python3 data/maps/map_gen.py            # rewrites every map_nn.txt beside this script
 """
@@ -18,10 +20,10 @@ SIZE = 64
 LETTERS = " .,:~-wWfFhHmMsStTkKnNgG"  # index = terrain code
 CODE = {ch: i for i, ch in enumerate(LETTERS) if i}
 WATER = set("~-wW")
+SEA = set("-wW")
 BASE_OK = set(".:fFhHstTkKg")  # terrain that takes a ground position
 BUILD_OK = set(".:fhsgtk,")    # where a building may stand
 
-NATION_BASE = {"japan": 0, "germany": 40, "usa": 80, "britain": 120, "soviet": 160, "france": 200}
 
 # ---------------------------------------------------------------- hex geometry (odd rows right)
 
@@ -31,41 +33,10 @@ def to_cube(col, row):
     return x, -x - row, row
 
 
-def from_cube(x, y, z):
-    return x + (z - (z & 1)) // 2, z
-
-
 def dist(a, b):
     ax, ay, az = to_cube(*a)
     bx, by, bz = to_cube(*b)
     return max(abs(ax - bx), abs(ay - by), abs(az - bz))
-
-
-def lround(v):
-    return int(math.floor(v + 0.5)) if v >= 0 else -int(math.floor(-v + 0.5))
-
-
-def hex_line(a, b):
-    """The hexes of the line a-b, as the data kit's parser draws roads and railways."""
-    ax, ay, az = to_cube(*a)
-    bx, by, bz = to_cube(*b)
-    n = dist(a, b)
-    out = []
-    for step in range(n + 1):
-        t = step / n if n else 0.0
-        fx = ax + (bx - ax) * t + 1e-6
-        fy = ay + (by - ay) * t + 2e-6
-        fz = az + (bz - az) * t - 3e-6
-        rx, ry, rz = lround(fx), lround(fy), lround(fz)
-        dx, dy, dz = abs(rx - fx), abs(ry - fy), abs(rz - fz)
-        if dx > dy and dx > dz:
-            rx = -ry - rz
-        elif dy > dz:
-            ry = -rx - rz
-        else:
-            rz = -rx - ry
-        out.append(from_cube(rx, ry, rz))
-    return out
 
 
 def neighbours(x, y):
@@ -108,14 +79,29 @@ def fractal(rng):
 # ---------------------------------------------------------------- terrain
 
 
+def warp(f, seed, amp=3.0, cell=8):
+    """f seen through a noisy lens: coasts and ridges bend and fray instead of following the
+    ellipses and lines they are made of."""
+    r = random.Random(seed)
+    nx, ny = Noise(r, cell), Noise(r, cell)
+    fine_x, fine_y = Noise(r, 3), Noise(r, 3)
+
+    def g(x, y):
+        cx, cy = min(max(x, 0), SIZE - 1), min(max(y, 0), SIZE - 1)
+        dx = (nx.at(cx, cy) - 0.5) * 2 * amp + (fine_x.at(cx, cy) - 0.5) * amp * 0.6
+        dy = (ny.at(cx, cy) - 0.5) * 2 * amp + (fine_y.at(cx, cy) - 0.5) * amp * 0.6
+        return f(x + dx, y + dy)
+    return g
+
+
 CLIMATES = {
     # lowland plain, farmland, forest, dense forest, hills, high hills, mountains, peaks, dry
     "temperate": dict(plain=".", farm=":", forest="f", dense="F", hill="h", high="H",
                       mount="m", peak="M", dry="s", marsh=","),
-    "cold": dict(plain=".", farm="g", forest="t", dense="T", hill="k", high="K",
+    "cold": dict(plain="g", farm=".", forest="t", dense="T", hill="k", high="K",
                  mount="n", peak="N", dry="g", marsh=",", ice="G"),
-    "arid": dict(plain="g", farm=".", forest="f", dense="f", hill="h", high="H",
-                 mount="m", peak="M", dry="s", dunes="S", marsh=","),
+    "arid": dict(plain="g", farm=":", forest="g", dense="g", hill="K", high="H",
+                 mount="m", peak="M", dry="s", dunes="S", marsh="g"),
 }
 
 
@@ -124,13 +110,15 @@ def grow_terrain(mapdef, rng):
     moist = fractal(rng)
     shape = mapdef["shape"]
     climate = CLIMATES[mapdef["climate"]]
+    wet = mapdef.get("moisture", 0.0)  # shifts the whole map wetter (+) or drier (-)
     elev = [[shape(x, y) + (height(x, y) - 0.5) * mapdef.get("rough", 0.7) for x in range(SIZE)]
             for y in range(SIZE)]
+    marsh_zone = mapdef.get("marsh_zone", lambda x, y: 0.0)
     grid = [[None] * SIZE for _ in range(SIZE)]
     for y in range(SIZE):
         for x in range(SIZE):
             e = elev[y][x]
-            m = moist(x, y)
+            m = moist(x, y) + wet
             if e < 0:
                 grid[y][x] = "-" if e > -0.06 else ("w" if e > -0.28 else "W")
                 continue
@@ -141,24 +129,26 @@ def grow_terrain(mapdef, rng):
             elif e > 0.36:
                 ch = climate["high"]
             elif e > 0.25:
-                ch = climate["hill"] if m < 0.62 else climate["forest"]
+                ch = climate["hill"] if m < 0.6 else climate["forest"]
             elif mapdef["climate"] == "arid":
-                if m < 0.36:
-                    ch = climate["dunes"] if m < 0.3 else climate["dry"]
-                elif m < 0.5:
-                    ch = climate["plain"]
+                # Sand seas and dune fields, rocky scrub between them; oases are rare.
+                if m < 0.47:
+                    ch = climate["dunes"] if m < 0.4 else climate["dry"]
                 elif m < 0.6:
-                    ch = climate["farm"]
+                    ch = climate["plain"]
                 else:
-                    ch = climate["forest"]
+                    ch = climate["dry"] if m < 0.66 else climate["farm"]
             else:
-                if m > 0.64:
+                z = marsh_zone(x, y)
+                if z > 0 and e < 0.18 + 0.1 * z and m > 0.5 - 0.25 * z:
+                    ch = climate["marsh"] if m < 0.62 + 0.1 * z else "~"
+                elif m > 0.66:
                     ch = climate["dense"]
-                elif m > 0.55:
+                elif m > 0.57:
                     ch = climate["forest"]
                 elif e < 0.05 and m > 0.5:
                     ch = climate["marsh"]
-                elif 0.38 < m < 0.5:
+                elif 0.36 < m < 0.5:
                     ch = climate["farm"]
                 else:
                     ch = climate["plain"]
@@ -169,10 +159,29 @@ def grow_terrain(mapdef, rng):
             if grid[y][x] in ".:g" and elev[y][x] < 0.06 and mapdef["climate"] != "cold":
                 if any(grid[b][a] in "-w" for a, b in neighbours(x, y)) and rng.random() < 0.5:
                     grid[y][x] = "s"
-    if "river_line" in mapdef:
-        great_river(grid, mapdef["river_line"], mapdef.get("river_banks", ":"))
+    for line in mapdef.get("river_lines", []):
+        great_river(grid, line, mapdef.get("river_banks", ":"))
     rivers(grid, elev, mapdef, rng)
+    if "apart" in mapdef:
+        separate(grid, mapdef["apart"])
     return grid, elev
+
+
+def separate(grid, first):
+    """Sea between two lands: wherever a hex of the first (first(x, y) true) lies within two hexes of land of
+    the other, both go under shallow water, so that no land path joins them."""
+    side = [[bool(first(x, y)) for x in range(SIZE)] for y in range(SIZE)]
+    cut = []
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if grid[y][x] in SEA:
+                continue
+            near = [(a, b) for b in range(max(0, y - 2), min(SIZE, y + 3))
+                    for a in range(max(0, x - 2), min(SIZE, x + 3)) if dist((x, y), (a, b)) <= 2]
+            if any(grid[b][a] not in SEA and side[b][a] != side[y][x] for a, b in near):
+                cut.append((x, y))
+    for x, y in cut:
+        grid[y][x] = "-"
 
 
 def great_river(grid, centre_of, banks):
@@ -224,7 +233,10 @@ def territory_of(mapdef, grid):
     for y in range(SIZE):
         for x in range(SIZE):
             ds = sorted((dist((x, y), c) * s.get("reach", 1.0), n)
-                        for (c, n), s in zip(caps, mapdef["sides"]))
+                        for (c, n), s in zip(caps, mapdef["sides"])
+                        if s.get("region", lambda x, y: True)(x, y))
+            if not ds:
+                continue
             if len(ds) > 1 and ds[1][0] - ds[0][0] < mapdef.get("band", 3):
                 owner[y][x] = 0  # the contested middle
             else:
@@ -296,85 +308,141 @@ def place_buildings(mapdef, grid, owner, rng):
     return [b for b in placed]
 
 
-def links(buildings, grid, kinds, max_water=2):
-    """Edges of a spanning tree over the buildings of the given kinds, per side."""
-    edges = []
+# What a hex costs a road or a railway: railways keep to the valleys and plains, roads climb.
+RAIL_COST = {".": 1, ":": 1, "g": 1.1, "s": 1.3, "f": 1.6, "t": 1.6, "F": 2.2, "T": 2.2, ",": 4,
+             "h": 3.5, "k": 3.5, "H": 6, "K": 6, "S": 4, "~": 5, "-": 40,
+             "m": 25, "n": 25, "M": 60, "N": 60, "G": 60}
+ROAD_COST = {".": 1, ":": 1, "g": 1, "s": 1.2, "f": 1.4, "t": 1.4, "F": 1.8, "T": 1.8, ",": 3,
+             "h": 2, "k": 2, "H": 3.5, "K": 3.5, "S": 3, "~": 4, "-": 14,
+             "m": 9, "n": 9, "M": 30, "N": 30, "G": 30}
+
+
+def routes_from(start, grid, elev, costs):
+    """Cheapest paths from start over the play area: (cost, previous hex) of every hex."""
+    import heapq
+    best = {start: 0.0}
+    prev = {}
+    todo = [(0.0, start)]
+    while todo:
+        c, p = heapq.heappop(todo)
+        if c > best.get(p, 1e18):
+            continue
+        for n in neighbours(*p):
+            x, y = n
+            if not (2 <= x <= 61 and 2 <= y <= 61):
+                continue
+            step = costs.get(grid[y][x])
+            if step is None:
+                continue
+            # Low ground is cheaper: the line keeps to the valley floors and the river banks.
+            nc = c + step + 6.0 * max(0.0, elev[y][x])
+            if nc < best.get(n, 1e18):
+                best[n] = nc
+                prev[n] = p
+                heapq.heappush(todo, (nc, n))
+    return best, prev
+
+
+def route_points(a, b, prev):
+    """The hexes of the path a-b, cut down to the points where it turns."""
+    path = [b]
+    while path[-1] != a:
+        path.append(prev[path[-1]])
+    path.reverse()
+    points = [path[0]]
+    for i in range(1, len(path) - 1):
+        before = to_cube(*path[i - 1]), to_cube(*path[i])
+        after = to_cube(*path[i]), to_cube(*path[i + 1])
+        d0 = tuple(q - p for p, q in zip(*before))
+        d1 = tuple(q - p for p, q in zip(*after))
+        if d0 != d1:
+            points.append(path[i])
+    points.append(path[-1])
+    return points
+
+
+def links(buildings, grid, elev, kinds, costs, limit=80.0):
+    """Paths of a cheapest spanning tree over the buildings of the given kinds, each a list of
+    the points where it turns; pairs dearer than limit stay unjoined."""
     pts = [(b[0], b[1]) for b in buildings if b[2] in kinds]
     if len(pts) < 2:
-        return edges
+        return []
+    tables = {p: routes_from(p, grid, elev, costs) for p in pts}
     inside = {pts[0]}
+    out = []
     while len(inside) < len(pts):
         best = None
         for a in inside:
             for b in pts:
                 if b in inside:
                     continue
-                line = hex_line(a, b)
-                wet = sum(1 for x, y in line if grid[y][x] in WATER)
-                bad = sum(1 for x, y in line if grid[y][x] in "mMnNG")
-                if wet > max_water:
-                    continue
-                cost = dist(a, b) + 3 * bad + 2 * wet
-                if best is None or cost < best[0]:
-                    best = (cost, a, b)
+                c = tables[a][0].get(b)
+                if c is not None and c <= limit and (best is None or c < best[0]):
+                    best = (c, a, b)
         if best is None:
             break
         inside.add(best[2])
-        edges.append((best[1], best[2]))
-    return edges
+        out.append(route_points(best[1], best[2], tables[best[1]][1]))
+    return out
+
+
+def path_lines(key, points):
+    """Statements of one path, at most 32 points a statement, each piece starting where the
+    last ended."""
+    out = []
+    for i in range(0, len(points) - 1, 31):
+        chunk = points[i:i + 32]
+        out.append(key + " " + " ".join("%d %d" % p for p in chunk))
+    return out
 
 
 # ---------------------------------------------------------------- the aircraft tables
 
-FIGHTER_CATS = {"F", "NF", "HF", "JF", "JI"}
-BOMBER_CATS = {"MB", "HB", "DB", "TB", "JB"}
-ATTACK_CATS = {"A", "JA"}
 NATION_NO = {"japan": 1, "germany": 2, "usa": 3, "britain": 4, "soviet": 5, "france": 6}
 
 
 def aircraft_rows(era):
-    """(id, nation, category, service date) of every type in data/aircraft_era<era>.txt."""
+    """{id: (nation, category, service date)} of every type in data/aircraft_era<era>.txt."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                         "aircraft_era%d.txt" % era)
-    rows = []
+    rows = {}
     for line in open(path, encoding="utf-8"):
         head = line.split("|")[0].split()
         if not head or not head[0].isdigit():
             continue
-        rows.append((int(head[0]), int(head[1]), head[2], head[-1]))
+        rows[int(head[0])] = (int(head[1]), head[2], head[-1])
     return rows
 
 
-def line_up(era, nation, start):
-    """Two fighters, two bombers and an attack type in service at the start, and a newer
-    fighter to develop; types of the nation's own block of the era's table."""
-    rows = [r for r in aircraft_rows(era) if r[1] == NATION_NO[nation]]
+def days_between(a, b):
+    """Whole days from date a to date b (YYYY-MM or YYYY-MM-DD)."""
+    import datetime
+    da = datetime.date(*[int(v) for v in (a.split("-") + ["1"])[:3]])
+    db = datetime.date(*[int(v) for v in (b.split("-") + ["1"])[:3]])
+    return (db - da).days
 
-    def pick(cats, n):
-        kind = [r for r in rows if r[2] in cats]
-        ready = [r for r in kind if r[3] <= start]
-        chosen = sorted(ready, key=lambda r: r[3])[-n:] if ready else []
-        for r in sorted(kind, key=lambda r: r[3]):
-            if len(chosen) >= n:
-                break
-            if r not in chosen:
-                chosen.append(r)
-        return [r[0] for r in sorted(chosen)]
 
-    fighters = pick(FIGHTER_CATS, 2)
-    bombers = pick(BOMBER_CATS, 2) or fighters[:1]
-    attackers = pick(ATTACK_CATS, 1) or bombers[:1]
-    later = sorted((r for r in rows if r[2] in FIGHTER_CATS and r[0] not in fighters),
-                   key=lambda r: (r[3] <= start, r[3]))
-    next_fighter = later[0][0] if later else fighters[-1]
-    return fighters, bombers, attackers, next_fighter
+def line_up(mapdef, s):
+    """The side's own line-up: each type of its nation and in service at the map's start; the
+    types to develop are ready no earlier than their service date."""
+    rows = aircraft_rows(mapdef["era"])
+    start = mapdef["start"]
+    groups = {k: s.get(k, []) for k in ("fighters", "bombers", "attack", "recon", "develop")}
+    for kind, ids in groups.items():
+        for t in ids:
+            nation, _, service = rows[t]
+            if nation != NATION_NO[s["nation"]]:
+                raise SystemExit("map %d: type %d is not %s's" % (mapdef["number"], t, s["nation"]))
+            if kind != "develop" and service > start[:7]:
+                raise SystemExit("map %d: type %d enters service %s" % (mapdef["number"], t, service))
+    dev = [(t, max(s.get("dev_days", 24), days_between(start, rows[t][2]))) for t in groups["develop"]]
+    return groups, dev
 
 
 # ---------------------------------------------------------------- the source text
 
 
 def side_text(mapdef, s, buildings, rng):
-    base = NATION_BASE[s["nation"]]
     era = mapdef["era"]
     lines = ["", "side %d" % s["number"], "name %s" % s["name"], "nation %s" % s["nation"],
              "control %d" % s.get("control", 0), "ally %d" % s.get("ally", 0),
@@ -384,38 +452,46 @@ def side_text(mapdef, s, buildings, rng):
     bases = s.get("bases", [6, 2, 0, 0] if era == 0 else [6, 3, 2, 2])
     lines.append("bases %d %d %d %d" % tuple(bases))
     lines.append("troops %d %d" % (s["first"], s["max"]))
-    fighters, bombers, attackers, next_fighter = line_up(era, s["nation"], mapdef["start"])
-    lines.append("# fighters %s, bombers %s, attack %s" % (fighters, bombers, attackers))
-    # A nation short of one kind flies another kind's type in its place; each type is stocked once.
-    # The type in development comes first, so that the automatic production gives it the first
-    # small factory and it is ready within the first month.
-    stocked = set()
-    for t, count in [(next_fighter, None)] + [(t, 24) for t in fighters] + \
-            [(t, 12) for t in bombers + attackers]:
-        if t in stocked or (count is None and t in fighters):
-            continue
-        stocked.add(t)
-        if count is None:
-            lines.append("stock %d 0 %d" % (t, s.get("dev_days", 24)))
-        else:
-            lines.append("stock %d %d" % (t, count))
+    groups, dev = line_up(mapdef, s)
+    fighters, bombers = groups["fighters"], groups["bombers"] or groups["fighters"][:1]
+    attackers = groups["attack"] or bombers[:1]
+    lines.append("# fighters %s, bombers %s, attack %s, reconnaissance %s" %
+                 (fighters, groups["bombers"], groups["attack"], groups["recon"]))
+    # The types in development come first, so that the automatic production gives them the first
+    # small factories.
+    for t, days in dev:
+        lines.append("stock %d 0 %d" % (t, days))
+    for t in fighters:
+        lines.append("stock %d %d" % (t, s.get("fighter_stock", 24)))
+    for t in groups["bombers"] + groups["attack"]:
+        lines.append("stock %d %d" % (t, s.get("bomber_stock", 12)))
+    for t in groups["recon"]:
+        lines.append("stock %d 4" % t)
     airports = [(b[0], b[1]) for b in buildings if b[3] == s["number"] and b[2] == "airport"]
     front = sorted(airports, key=lambda p: min(dist(p, t["capital"]) for t in mapdef["sides"]
                                                 if t["number"] not in (s["number"], s.get("ally"))))
     deploys = []
     want = s["deploy"]
+    # Forward airports hold the fighters and attack types, the rear ones the bombers; a side on
+    # the defensive keeps fighters at both.
+    if s.get("stance") == "defend":
+        patterns = ("FFFA", "FBF")
+    else:
+        patterns = ("FFA", "BFB")
+    kinds = {"F": fighters, "A": attackers, "B": bombers}
+    used = {"F": 0, "A": 0, "B": 0}
     i = 0
     while len(deploys) < want:
         ap = front[i % len(front)]
         forward = front.index(ap) < (len(front) + 1) // 2
-        k = len(deploys)
-        if forward:
-            t = fighters[k % len(fighters)] if k % 3 != 2 else attackers[0]
-        else:
-            t = bombers[k % len(bombers)] if k % 3 != 1 else fighters[0]
+        pattern = patterns[0 if forward else 1]
+        kind = pattern[len(deploys) % len(pattern)]
+        group = kinds[kind]
+        t = group[used[kind] % len(group)]
         level = 3 + rng.randrange(3)
         if sum(1 for d in deploys if (d[2], d[3]) == ap) < 3:
             deploys.append((t, level, ap[0], ap[1]))
+            used[kind] += 1
         i += 1
         if i > 400:
             break
@@ -453,7 +529,7 @@ def spots_for(mapdef, s, bases, buildings, grid, rng, taken):
 
 def write_map(mapdef, folder):
     rng = random.Random(mapdef["seed"])
-    grid, _ = grow_terrain(mapdef, rng)
+    grid, elev = grow_terrain(mapdef, rng)
     owner = territory_of(mapdef, grid)
     buildings = place_buildings(mapdef, grid, owner, rng)
     lines = ["# %s" % mapdef["comment"],
@@ -480,19 +556,18 @@ def write_map(mapdef, folder):
     rail_kinds = {"big_city", "city", "big_factory", "factory", "refinery", "port"}
     for n in sides:
         own = [b for b in buildings if b[3] == n]
-        for a, b in links(own, grid, road_kinds):
-            lines.append("road %d %d %d %d" % (a[0], a[1], b[0], b[1]))
+        for path in links(own, grid, elev, road_kinds, ROAD_COST, limit=120.0):
+            lines += path_lines("road", path)
         if n:
-            for a, b in links(own, grid, rail_kinds, max_water=1):
-                lines.append("rail %d %d %d %d" % (a[0], a[1], b[0], b[1]))
+            for path in links(own, grid, elev, rail_kinds, RAIL_COST, limit=100.0):
+                lines += path_lines("rail", path)
     # Main roads and railways across the front between the big cities.
     cities = [b for b in buildings if b[2] in ("big_city", "city")]
-    for a, b in links(cities, grid, {"big_city", "city"}, max_water=2):
-        if any(c[3] != cities[0][3] for c in cities):
-            lines.append("road %d %d %d %d" % (a[0], a[1], b[0], b[1]))
+    for path in links(cities, grid, elev, {"big_city", "city"}, ROAD_COST, limit=100.0):
+        lines += path_lines("road", path)
     capitals = [b for b in buildings if b[2] == "big_city"]
-    for a, b in links(capitals, grid, {"big_city"}, max_water=1):
-        lines.append("rail %d %d %d %d" % (a[0], a[1], b[0], b[1]))
+    for path in links(capitals, grid, elev, {"big_city"}, RAIL_COST, limit=150.0):
+        lines += path_lines("rail", path)
     lines += ["", "terrain"]
     for row in grid:
         lines.append("".join(row))
@@ -504,27 +579,37 @@ def write_map(mapdef, folder):
 # ---------------------------------------------------------------- the maps
 
 
-def ellipse(cx, cy, rx, ry):
-    def f(x, y):
-        return 1.0 - math.hypot((x - cx) / rx, (y - cy) / ry)
-    return f
-
-
 def cap(f, hi=0.24):
     return lambda x, y: min(hi, f(x, y))
 
 
-def ridge(cx=None, cy=None, width=4.0, height=0.4, passes=()):
-    """A mountain chain along x = cx or y = cy, lowered at the passes (ranges along the chain)."""
+def chain(points, width=4.0, height=0.42, passes=()):
+    """A mountain chain along a broken line, highest along its spine; at the passes (ranges
+    of the distance along the chain, in hexes) it drops to hills."""
+    segs = []
+    run = 0.0
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        n = math.hypot(bx - ax, by - ay)
+        segs.append((ax, ay, bx, by, n, run))
+        run += n
+
     def f(x, y):
-        along = y if cx is not None else x
-        wiggle = 2.5 * math.sin(along / 5.0) + 1.2 * math.sin(along / 2.3)
-        d = abs(x - cx - wiggle) if cx is not None else abs(y - cy - wiggle)
-        v = height * max(0.0, 1 - d / width)
-        if any(a <= along <= b for a, b in passes):
-            v *= 0.25
+        best, along = 1e9, 0.0
+        for ax, ay, bx, by, n, start in segs:
+            t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / (n * n)))
+            d = math.hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay))
+            if d < best:
+                best, along = d, start + t * n
+        v = height * max(0.0, 1 - best / width)
+        if any(lo <= along <= hi for lo, hi in passes):
+            v *= 0.3
         return v
     return f
+
+
+def blob(cx, cy, rx, ry, h=0.5):
+    """A rise of height h over the ellipse; land inside, falling off to the sea outside."""
+    return lambda x, y: h * (1.0 - math.hypot((x - cx) / rx, (y - cy) / ry))
 
 
 def union(*fs):
@@ -550,36 +635,63 @@ def defeat_std(period=False, ally=False, damage=75):
 
 
 MAPS = [
-    dict(number=1, seed=101, era=0, start="1940-08-10", period=60, climate="temperate", rivers=5,
+    dict(number=1, seed=101, era=0, start="1940-08-10", period=60, climate="temperate", rivers=6,
+         moisture=-0.06,
          comment="Two sides across a narrow sea: an island kingdom against the continent.",
          title="海峡の空",
          desc=["島国の空軍が大陸からの航空攻勢を迎え撃つ。",
                "海峡をはさんだ二つの陣営の航空決戦。",
                "攻撃側は期間内に敵の工業と空港を叩け。",
                "守る側は戦力を保ち、期間を耐え抜け。"],
-         shape=clamp_edges(union(cap(lambda x, y: 0.55 * (1 - math.hypot((x - 18) / 17, (y - 22) / 20))),
-                                 lambda x, y: min(0.2, 0.06 * (x + y - 66)) +
-                                 0.3 * max(0.0, (x + y - 104) / 14.0)), margin=2),
-         sides=[dict(number=1, name="王立空軍", nation="britain", capital=(17, 24), airports=6,
+         # The island: lowland in the south-east, moors and highlands in the north and west.
+         # The continent: a coast running from the north-east to the south-west, rising to
+         # wooded hills and a mountain corner in the south-east.
+         shape=clamp_edges(union(
+             warp(lambda x, y: min(0.22, blob(17, 31, 11, 24)(x, y)) +
+                  0.34 * max(0.0, 1 - math.hypot((x - 12) / 6, (y - 12) / 8)) +
+                  0.2 * max(0.0, 1 - math.hypot((x - 8) / 4, (y - 36) / 6)), 1101, amp=3.0),
+             warp(lambda x, y: min(0.2, 0.05 * (x - 35 + 0.15 * (y - 32))) +
+                  0.3 * max(0.0, (x + y - 100) / 14.0), 1102, amp=3.5)), margin=2),
+         apart=lambda x, y: x + 0.15 * (y - 32) < 30,
+         rough=0.6,
+         sides=[dict(number=1, name="王立空軍", nation="britain", capital=(22, 42), airports=6,
                      max=24, first=0, deploy=16, materials=42000,
-                     defeat=defeat_std()),
-                dict(number=2, name="大陸航空艦隊", nation="germany", capital=(47, 44), airports=6,
-                     max=24, first=24, deploy=16, materials=42000,
-                     defeat=defeat_std(period=True))],
+                     region=lambda x, y: x + 0.15 * (y - 32) < 30,
+                     fighters=[132, 133], bombers=[130, 125], attack=[], develop=[129],
+                     bases=[8, 4, 0, 0], defeat=defeat_std()),
+                dict(number=2, name="大陸航空艦隊", nation="germany", capital=(52, 42), airports=6,
+                     max=24, first=24, deploy=18, materials=42000,
+                     region=lambda x, y: x + 0.15 * (y - 32) >= 30,
+                     fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[59],
+                     bases=[5, 2, 0, 0], defeat=defeat_std(period=True))],
          neutral=["town", "town"]),
-    dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=6,
-         comment="Two sides on a wide plain of rivers, forests and marshes.",
+    dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=7,
+         moisture=-0.04,
+         comment="Two sides on a wide plain of great rivers, forests and marshes.",
          title="大平原の戦い",
          desc=["平原と大河を越えて二つの大国が激突する。",
                "森と沼地の間に散らばる飛行場を守りぬけ。",
                "工場と製油所を失えば空軍は立ち枯れる。",
                ""],
-         shape=clamp_edges(lambda x, y: 0.16 + 0.002 * (x - 32) - (0.5 if x + y < 16 else 0.0)),
-         rough=0.55,
-         sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(12, 34), airports=7,
-                     max=28, first=0, deploy=18, materials=48000, defeat=defeat_std(period=True)),
-                dict(number=2, name="赤色空軍", nation="soviet", capital=(52, 30), airports=7,
-                     max=28, first=28, deploy=18, materials=48000, defeat=defeat_std())],
+         shape=clamp_edges(warp(lambda x, y: 0.15 + 0.0015 * (x - 32) - (0.5 if x + y < 14 else 0.0)
+                                + 0.14 * max(0.0, 1 - math.hypot((x - 10) / 9, (y - 56) / 6)),
+                                2101, amp=4.0)),
+         rough=0.45,
+         river_lines=[lambda y: 23 + 4 * math.sin(y / 7.0) + 1.5 * math.sin(y / 2.9),
+                      lambda y: 41 + 3 * math.sin(y / 5.5 + 1.0) + 1.5 * math.sin(y / 3.3)],
+         # The great marsh between the rivers in the south, and wet meadows along both.
+         marsh_zone=warp(lambda x, y: max(
+             1.0 - math.hypot((x - 33) / 11, (y - 46) / 7),
+             0.5 if abs(x - 23 - 4 * math.sin(y / 7.0)) < 4 else 0.0,
+             0.5 if abs(x - 41 - 3 * math.sin(y / 5.5 + 1.0)) < 4 else 0.0), 2102, amp=3.0),
+         sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(10, 34), airports=7,
+                     max=28, first=0, deploy=20, materials=48000,
+                     fighters=[59, 41, 46], bombers=[50, 49], attack=[47], develop=[43],
+                     bases=[5, 2, 0, 0], defeat=defeat_std(period=True)),
+                dict(number=2, name="赤色空軍", nation="soviet", capital=(54, 30), airports=7,
+                     max=28, first=28, deploy=21, materials=48000, stance="defend",
+                     fighters=[161, 174, 168, 172, 173], bombers=[175, 165, 170], attack=[164], develop=[162],
+                     bases=[7, 1, 0, 0], defeat=defeat_std())],
          band=4),
     dict(number=3, seed=303, era=0, start="1942-08-07", period=120, climate="temperate", rivers=3,
          comment="Three sides on islands: one empire against two allies.",
@@ -588,18 +700,27 @@ MAPS = [
                "帝国は二つの同盟国を相手に制空権を争う。",
                "同盟国は互いに助け合い帝国の拠点を叩け。",
                "島と島の間の海が航続距離を試す。"],
-         shape=clamp_edges(cap(union(ellipse(32, 16, 15, 9), ellipse(14, 46, 11, 12),
-                                     ellipse(50, 46, 11, 12), ellipse(32, 36, 4, 3))), margin=2),
-         rough=0.5,
+         shape=clamp_edges(warp(union(
+             cap(union(blob(32, 15, 16, 7), blob(14, 46, 10, 11), blob(50, 46, 11, 9),
+                       blob(32, 36, 4, 3), blob(23, 29, 3, 2), blob(43, 27, 3, 2),
+                       blob(7, 26, 3, 4), blob(57, 25, 2, 4), blob(31, 55, 5, 2))),
+             lambda x, y: 0.45 * max(0.0, 1 - math.hypot((x - 29) / 9, (y - 14) / 2.5)) - 0.3,
+             lambda x, y: 0.42 * max(0.0, 1 - math.hypot((x - 11) / 3, (y - 45) / 8)) - 0.3),
+             3101, amp=3.5), margin=2),
+         rough=0.5, moisture=0.04,
          sides=[dict(number=1, name="帝国海軍航空隊", nation="japan", capital=(32, 14), airports=10,
                      max=28, first=0, deploy=28, materials=64000, reach=0.85, towns=5, cities=3,
-                     defeat=defeat_std(damage=85)),
+                     fighters=[2], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[3],
+                     bases=[6, 2, 0, 0], defeat=defeat_std(damage=85)),
                 dict(number=2, name="合衆国航空軍", nation="usa", capital=(50, 47), airports=8,
-                     max=20, first=28, deploy=6, materials=38000, ally=3,
-                     defeat=defeat_std(ally=False, damage=85)),
+                     max=20, first=28, deploy=8, materials=38000, ally=3,
+                     fighters=[82, 81, 100], bombers=[102, 91, 89, 90], attack=[], develop=[83],
+                     bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
                 dict(number=3, name="英連邦空軍", nation="britain", capital=(14, 47), airports=8,
-                     max=20, first=48, deploy=6, materials=34000, ally=2, control=0,
-                     defeat=defeat_std(ally=False, damage=85))],
+                     max=20, first=48, deploy=7, materials=34000, ally=2, control=0,
+                     stance="defend",
+                     fighters=[121, 129], bombers=[130, 134], attack=[], develop=[122],
+                     dev_days=45, bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
          comment="Four sides in the corners of one continent, two alliances.",
@@ -608,23 +729,32 @@ MAPS = [
                "中央の山脈が四国を隔て、峠が攻め口となる。",
                "同盟国が倒れれば自らも倒れる。",
                "盟友と力を合わせ敵の同盟を崩せ。"],
-         shape=clamp_edges(lambda x, y: 0.16 + max(
-             ridge(cx=32, passes=((18, 22), (42, 46)))(x, y),
-             ridge(cy=32, passes=((18, 22), (42, 46)))(x, y))
-             - (0.6 if math.hypot(x - 32, y - 32) < 4 else 0.0)),
+         # A bent main range from north to south and a lower chain across it, both worn down
+         # at their passes; a lake basin at the knot where they meet.
+         shape=clamp_edges(warp(lambda x, y: 0.15 + max(
+             chain([(27, 3), (33, 14), (30, 26), (33, 38), (29, 50), (34, 61)], width=4.5,
+                   height=0.46, passes=((15, 21), (42, 48)))(x, y),
+             chain([(3, 29), (16, 34), (30, 31), (44, 28), (61, 34)], width=3.5, height=0.34,
+                   passes=((10, 16), (42, 48)))(x, y))
+             - (0.6 if math.hypot(x - 31, y - 31) < 3 else 0.0), 4101, amp=3.5)),
          rough=0.5,
          sides=[dict(number=1, name="ドイツ空軍", nation="germany", capital=(14, 14), airports=8,
                      max=20, first=0, deploy=20, materials=42000, ally=4,
-                     defeat=defeat_std(ally=True, damage=85)),
+                     fighters=[41, 46], bombers=[49, 54, 50], attack=[47], develop=[59],
+                     bases=[6, 2, 0, 0], defeat=defeat_std(ally=True, damage=85)),
                 dict(number=2, name="フランス空軍", nation="france", capital=(50, 14), airports=8,
-                     max=20, first=20, deploy=12, materials=36000, ally=3,
+                     max=20, first=20, deploy=12, materials=36000, ally=3, stance="defend",
+                     fighters=[202, 207, 203], bombers=[209, 206], attack=[], recon=[208],
+                     develop=[201, 205], bases=[6, 1, 0, 0],
                      defeat=defeat_std(ally=True, damage=85)),
                 dict(number=3, name="英国空軍", nation="britain", capital=(14, 50), airports=8,
                      max=20, first=40, deploy=12, materials=36000, ally=2,
-                     defeat=defeat_std(ally=True, damage=85)),
+                     fighters=[132, 133], bombers=[130, 125, 134], attack=[], develop=[129],
+                     bases=[5, 2, 0, 0], defeat=defeat_std(ally=True, damage=85)),
                 dict(number=4, name="ソビエト空軍", nation="soviet", capital=(50, 50), airports=8,
                      max=20, first=60, deploy=12, materials=36000, ally=1,
-                     defeat=defeat_std(ally=True, damage=85))],
+                     fighters=[161, 174], bombers=[175], attack=[], develop=[172],
+                     bases=[6, 1, 0, 0], defeat=defeat_std(ally=True, damage=85))],
          neutral=["city", "town", "town", "town"]),
     dict(number=5, seed=505, era=1, start="1968-02-01", period=45, climate="cold", rivers=4,
          comment="Two sides in a northern land of fjords, forests and snow mountains.",
@@ -633,31 +763,51 @@ MAPS = [
                "フィヨルドと雪山の間に基地を守れ。",
                "地対空ミサイルと巡航ミサイルが空を制する。",
                "短い期間で決着をつけよ。"],
-         shape=clamp_edges(lambda x, y: 0.14 + 0.05 * math.sin(x / 9.0) + 0.003 * (y - 20)
-                           + ridge(cx=32, width=5, height=0.45, passes=((24, 28), (46, 50)))(x, y)
-                           - (0.3 if ((x + 2.5 * math.sin(y / 2.5)) % 13 < 1.6 and y < 19 + (x * 7) % 6) else 0.0) - (0.5 if y < 9 else 0.0)),
+         shape=clamp_edges(warp(lambda x, y: 0.14 + 0.05 * math.sin(x / 9.0) + 0.003 * (y - 20)
+                                + chain([(30, 8), (34, 22), (29, 36), (33, 50), (30, 62)], width=5,
+                                        height=0.45, passes=((15, 20), (40, 45)))(x, y)
+                                - (0.3 if ((x + 2.5 * math.sin(y / 2.5)) % 13 < 1.6 and
+                                           y < 19 + (x * 7) % 6) else 0.0)
+                                - (0.5 if y < 9 else 0.0), 5101, amp=2.5)),
          rough=0.6,
          sides=[dict(number=1, name="北方防空軍", nation="usa", capital=(14, 40), airports=6,
-                     max=24, first=0, deploy=15, materials=90000, defeat=defeat_std(damage=85)),
+                     max=24, first=0, deploy=15, materials=90000,
+                     fighters=[83, 82, 96], bombers=[91], attack=[84], recon=[94], develop=[98],
+                     bases=[4, 3, 2, 3], defeat=defeat_std(damage=85)),
                 dict(number=2, name="北洋航空軍", nation="soviet", capital=(50, 40), airports=6,
-                     max=24, first=24, deploy=15, materials=90000, defeat=defeat_std(period=True, damage=85))],
+                     max=24, first=24, deploy=16, materials=90000, stance="defend",
+                     fighters=[173, 172], bombers=[165, 175], attack=[], develop=[162],
+                     dev_days=20, bases=[7, 2, 0, 3],
+                     defeat=defeat_std(period=True, damage=85))],
          band=3),
-    dict(number=6, seed=606, era=1, start="1973-10-06", period=60, climate="arid", rivers=2,
+    dict(number=6, seed=606, era=1, start="1973-10-06", period=60, climate="arid", rivers=0,
+         moisture=-0.06,
          comment="Three sides in a desert by the sea with one green river valley.",
          title="砂漠の三国",
          desc=["砂漠と一本の大河をめぐる三国の争い。",
                "同盟はない。隣国はすべて敵だ。",
                "製油所を守り、燃料を切らすな。",
                ""],
-         shape=clamp_edges(lambda x, y: 0.14 + 0.004 * (y - 14) - (0.55 if y < 10 else 0.0)),
-         river_line=lambda y: 32 + 3 * math.sin(y / 6.0) if y < 58 else None, river_banks=":",
+         shape=clamp_edges(warp(lambda x, y: 0.14 + 0.004 * (y - 14) - (0.55 if y < 10 else 0.0)
+                                + chain([(44, 40), (52, 47), (58, 58)], width=4, height=0.4)(x, y)
+                                + chain([(4, 44), (12, 52), (18, 60)], width=3, height=0.3)(x, y),
+                                6101, amp=3.0)),
+         river_lines=[lambda y: (32 + 3 * math.sin(y / 6.0) + 1.2 * math.sin(y / 2.6)
+                                 if y < 58 else None)],
+         river_banks=":",
          rough=0.5,
          sides=[dict(number=1, name="西部航空軍", nation="france", capital=(10, 30), airports=5,
-                     max=20, first=0, deploy=12, materials=80000, defeat=defeat_std()),
+                     max=20, first=0, deploy=12, materials=80000,
+                     fighters=[202, 201], bombers=[206], attack=[207], develop=[203],
+                     dev_days=30, bases=[5, 2, 1, 2], defeat=defeat_std()),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(54, 30), airports=5,
-                     max=20, first=20, deploy=12, materials=80000, defeat=defeat_std()),
+                     max=20, first=20, deploy=12, materials=80000,
+                     fighters=[83, 96], bombers=[93], attack=[85, 84], develop=[86],
+                     bases=[5, 2, 2, 2], defeat=defeat_std()),
                 dict(number=3, name="南部防空軍", nation="soviet", capital=(32, 54), airports=5,
-                     max=20, first=40, deploy=12, materials=80000, defeat=defeat_std())],
+                     max=20, first=40, deploy=12, materials=80000, stance="defend",
+                     fighters=[162, 168, 173], bombers=[165], attack=[], develop=[171],
+                     dev_days=30, bases=[7, 2, 0, 3], defeat=defeat_std())],
          neutral=["city", "town", "town"]),
     dict(number=7, seed=707, era=1, start="1982-05-01", period=90, climate="temperate", rivers=4,
          comment="Four sides on a peninsula and islands, two alliances of sea powers.",
@@ -666,23 +816,29 @@ MAPS = [
                "海を越える長距離攻撃と艦上からの迎撃。",
                "同盟国が倒れれば自らも倒れる。",
                "ミサイル陣地の配置が勝敗を分ける。"],
-         shape=clamp_edges(cap(union(ellipse(16, 16, 12, 11), ellipse(48, 16, 12, 11),
-                                     ellipse(16, 48, 12, 11), ellipse(48, 48, 12, 11),
-                                     lambda x, y: 0.3 - abs(x - 32) / 10.0 if 12 < y < 52 else -1)),
-                           margin=2),
+         # In the west a long peninsula joins the lands of the two western allies; in the east
+         # two large islands, with small ones in the sea between.
+         shape=clamp_edges(warp(cap(union(
+             blob(15, 16, 11, 10), blob(15, 48, 11, 10), blob(13, 32, 4, 9),
+             blob(49, 15, 11, 10), blob(49, 49, 11, 10), blob(32, 31, 3, 2),
+             blob(33, 8, 2, 2), blob(31, 56, 3, 2))), 7101, amp=3.5), margin=2),
          rough=0.5,
          sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 16), airports=5,
                      max=20, first=0, deploy=12, materials=85000, ally=2,
-                     defeat=defeat_std(ally=True)),
+                     fighters=[3, 2], bombers=[4], attack=[], recon=[6], develop=[5],
+                     dev_days=30, bases=[6, 3, 0, 3], defeat=defeat_std(ally=True)),
                 dict(number=2, name="英国航空隊", nation="britain", capital=(16, 48), airports=5,
                      max=20, first=20, deploy=12, materials=85000, ally=1,
-                     defeat=defeat_std(ally=True)),
+                     fighters=[130, 122], bombers=[126, 125], attack=[131, 123, 128], develop=[124],
+                     bases=[5, 3, 1, 2], defeat=defeat_std(ally=True)),
                 dict(number=3, name="米国航空隊", nation="usa", capital=(48, 16), airports=5,
                      max=20, first=40, deploy=12, materials=85000, ally=4,
-                     defeat=defeat_std(ally=True)),
+                     fighters=[87, 86], bombers=[93, 91], attack=[89, 85], recon=[95], develop=[88],
+                     bases=[5, 3, 2, 2], defeat=defeat_std(ally=True)),
                 dict(number=4, name="ソ連航空隊", nation="soviet", capital=(48, 48), airports=5,
-                     max=20, first=60, deploy=12, materials=85000, ally=3,
-                     defeat=defeat_std(ally=True))],
+                     max=20, first=60, deploy=12, materials=85000, ally=3, stance="defend",
+                     fighters=[163, 168], bombers=[170, 165], attack=[167], develop=[169],
+                     dev_days=30, bases=[6, 2, 2, 3], defeat=defeat_std(ally=True))],
          neutral=["town", "town"]),
     dict(number=8, seed=808, era=1, start="1985-09-01", period=120, climate="temperate", rivers=5,
          comment="Two sides on either side of a great river in hilly, wooded country.",
@@ -691,13 +847,20 @@ MAPS = [
                "丘陵と森に隠れた陣地網を突破せよ。",
                "守る側は期間を耐えれば勝利する。",
                ""],
-         shape=clamp_edges(lambda x, y: 0.2 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)),
-         river_line=lambda y: 32 + 2 * math.sin(y / 4.0), river_banks=".",
+         shape=clamp_edges(warp(lambda x, y: 0.2 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)
+                                - 0.1 * max(0.0, 1 - abs(x - 32) / 6.0), 8101, amp=3.0)),
+         river_lines=[lambda y: 32 + 2 * math.sin(y / 4.0) + 1.5 * math.sin(y / 9.0)],
+         river_banks=".",
          rough=0.6,
          sides=[dict(number=1, name="西方航空軍", nation="germany", capital=(12, 32), airports=8,
-                     max=32, first=0, deploy=20, materials=100000, defeat=defeat_std()),
+                     max=32, first=0, deploy=22, materials=100000, stance="defend",
+                     fighters=[44, 42], bombers=[46], attack=[45], recon=[49], develop=[48],
+                     bases=[8, 3, 0, 4], defeat=defeat_std()),
                 dict(number=2, name="東方航空軍", nation="soviet", capital=(52, 32), airports=8,
-                     max=32, first=32, deploy=20, materials=100000, defeat=defeat_std(period=True))],
+                     max=32, first=32, deploy=22, materials=100000,
+                     fighters=[174, 163], bombers=[170, 166], attack=[167], recon=[171],
+                     develop=[164], dev_days=30, bases=[6, 2, 2, 3],
+                     defeat=defeat_std(period=True))],
          band=3),
     dict(number=9, seed=909, era=0, start="1944-06-06", period=60, climate="temperate", rivers=5,
          comment="Campaign map: a homeland under the bombers of two allies from over the sea.",
@@ -706,17 +869,30 @@ MAPS = [
                "工業地帯を守りぬき、期間いっぱい耐えれば勝利。",
                "迎撃機をどの飛行場に置くかが勝敗を分ける。",
                "敵の護衛戦闘機は日ごとに遠くまで届く。"],
-         shape=clamp_edges(lambda x, y: 0.18 + 0.006 * (x - 24) - (0.6 if x < 14 else 0.0)
-                           - (0.5 if x < 22 and 20 < y < 44 else 0.0)),
+         # The allies' island in the west, the homeland's coast beyond the sea, its industry
+         # behind wooded hills and a mountain corner in the south-east.
+         shape=clamp_edges(union(
+             warp(lambda x, y: min(0.22, blob(9, 32, 7, 29)(x, y)), 9102, amp=2.5),
+             warp(lambda x, y: 0.18 + 0.006 * (x - 24) - (0.6 if x < 24 else 0.0)
+                  + chain([(40, 60), (50, 54), (61, 50)], width=4, height=0.4)(x, y),
+                  9101, amp=3.5))),
+         apart=lambda x, y: x < 19,
          rough=0.55,
          sides=[dict(number=1, name="本土防空軍", nation="germany", capital=(48, 32), airports=9,
                      max=32, first=0, deploy=24, materials=52000, towns=5, cities=3,
-                     defeat=defeat_std(damage=80)),
-                dict(number=2, name="合衆国戦略空軍", nation="usa", capital=(8, 12), airports=6,
+                     stance="defend", region=lambda x, y: x >= 19,
+                     fighters=[42, 43, 45, 57], bombers=[51, 58], attack=[55], develop=[52],
+                     dev_days=30, bases=[10, 3, 1, 1], defeat=defeat_std(damage=80)),
+                dict(number=2, name="合衆国戦略空軍", nation="usa", capital=(9, 14), airports=6,
                      max=24, first=32, deploy=16, materials=60000, ally=3,
-                     defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="英国爆撃軍団", nation="britain", capital=(8, 52), airports=6,
+                     region=lambda x, y: x < 19, towns=2, cities=1, ports=1,
+                     fighters=[86, 85, 84], bombers=[93, 94, 92], attack=[97], recon=[96], develop=[88],
+                     bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
+                dict(number=3, name="英国爆撃軍団", nation="britain", capital=(9, 50), airports=6,
                      max=24, first=56, deploy=16, materials=56000, ally=2,
+                     region=lambda x, y: x < 19, towns=2, cities=1, ports=1,
+                     fighters=[122, 131, 123], bombers=[126, 127, 135], attack=[124],
+                     recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
     dict(number=10, seed=1010, era=1, start="1988-08-01", period=60, climate="cold", rivers=4,
@@ -726,19 +902,33 @@ MAPS = [
                "東の島国と海を渡る大国が同時に攻め寄せる。",
                "ミサイル陣地と迎撃機で空の門を閉ざせ。",
                "燃料と予備機の尽きる前に敵の翼を折れ。"],
-         shape=clamp_edges(lambda x, y: 0.16 + 0.004 * (32 - y)
-                           + ridge(cy=24, width=4, height=0.35, passes=((20, 24), (40, 44)))(x, y)
-                           - (0.55 if y > 50 else 0.0)),
+         # The homeland north of the sea, a range across it with two passes; in the south the
+         # island of the eastern power and the island the great power holds across the sea.
+         shape=clamp_edges(union(
+             warp(lambda x, y: 0.16 + 0.004 * (32 - y)
+                  + chain([(3, 27), (18, 22), (34, 26), (48, 21), (61, 25)], width=4,
+                          height=0.36, passes=((18, 23), (40, 45)))(x, y)
+                  - (0.55 if y > 44 else 0.0), 10101, amp=3.0),
+             warp(cap(union(blob(14, 56, 12, 6), blob(50, 56, 12, 6))), 10102, amp=2.5))),
+         apart=lambda x, y: y < 49,
          rough=0.6,
          sides=[dict(number=1, name="北方防空軍", nation="soviet", capital=(32, 16), airports=8,
                      max=32, first=0, deploy=24, materials=110000, towns=5, cities=3,
-                     defeat=defeat_std(damage=85)),
-                dict(number=2, name="合衆国遠征軍", nation="usa", capital=(12, 56), airports=6,
+                     stance="defend", region=lambda x, y: y < 49,
+                     fighters=[169, 164, 174, 163], bombers=[166, 175], attack=[170],
+                     bases=[8, 4, 2, 5], defeat=defeat_std(damage=85)),
+                dict(number=2, name="合衆国遠征軍", nation="usa", capital=(13, 56), airports=5,
                      max=20, first=32, deploy=14, materials=90000, ally=3,
-                     defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="東方航空隊", nation="japan", capital=(52, 56), airports=6,
+                     region=lambda x, y: y >= 49 and x < 32, towns=2, cities=1, factories=1,
+                     refineries=1,
+                     fighters=[87, 88], bombers=[92, 93], attack=[90, 89], recon=[95], develop=[97],
+                     bases=[4, 2, 2, 2], defeat=defeat_std(period=True, damage=85)),
+                dict(number=3, name="東方航空隊", nation="japan", capital=(51, 56), airports=5,
                      max=20, first=52, deploy=14, materials=80000, ally=2,
-                     defeat=defeat_std(period=True, damage=85))],
+                     region=lambda x, y: y >= 49 and x >= 32, towns=2, cities=1, factories=1,
+                     refineries=1,
+                     fighters=[5, 10], bombers=[], attack=[4], recon=[9, 6], develop=[8],
+                     bases=[5, 3, 0, 2], defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
 ]
 

@@ -37,6 +37,13 @@ int tab_x(int tab) {
   return 8 * (11 + 9 * tab) + 30;
 }
 
+// The first type side `s` has in production (not in development) on the kit map.
+int produced_type(int s) {
+  for (const auto& st : vk::side_table[s - 1].stock)
+    if (st.type != 0 && st.dev == 0) return st.type;
+  return 0;
+}
+
 class EndingTest : public flowtest::WorldTest {
  protected:
   void SetUp() override {
@@ -198,7 +205,7 @@ TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
   r.units[0].type = vk::troop_table[deployed].type;
   std::strcpy(r.units[0].name, "Veterans");
   r.units[0].troop_no = static_cast<uint8_t>(deployed + 1);
-  r.stock[0].type = vk::side_table[1].stock[0].type;
+  r.stock[0].type = static_cast<uint8_t>(produced_type(2));
   ASSERT_EQ(vk::roster_file_write(r), 0);
   vk::side_table[0].defeated = 19;
 
@@ -251,7 +258,7 @@ TEST_F(EndingTest, CampaignThroughTwoMaps) {
   vk::roster_camp.map_no = 1;
   vk::roster_camp.nation = 2;
   vk::roster_camp.side = 2;
-  vk::roster_camp.stock[0].type = vk::side_table[1].stock[0].type;
+  vk::roster_camp.stock[0].type = static_cast<uint8_t>(produced_type(2));
   // The organisation and deployment screens form the army in the side's troop slots: three
   // units of the roster's first type, deployed.
   auto deploy = [](vk::camp_roster& r) {

@@ -76,22 +76,48 @@ TEST(MapsWrite, TheImageHoldsTheSourcesRecords) {
   EXPECT_EQ(std::memcmp(image.terrain, m.terrain.data(), sizeof(image.terrain)), 0);
 }
 
-TEST(MapsWrite, AnAircraftIdOutsideTheTablesStopsTheKit) {
-  std::string dir = harness::temp_dir("maps");
-  std::filesystem::create_directories(dir + "src/maps");
-  std::string text = source_text("map_01.txt");
-  size_t at = text.find("stock 121 24");
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, 12, "stock 241 24");
-  std::ofstream(dir + "src/maps/map_01.txt", std::ios::binary) << text;
-  datakit::Kit kit;
-  kit.dir = dir + "install/";
-  kit.source = dir + "src";
-  ASSERT_TRUE(datakit::write_tree(kit));
-  EXPECT_FALSE(datakit::write_maps(kit));
-  EXPECT_NE(kit.error.find("1-240"), std::string::npos) << kit.error;
-  EXPECT_FALSE(std::filesystem::exists(kit.dir + "MAP/MAP_01.VKM"));
-  harness::remove_tree(dir);
+std::string table_text(const std::string& name) {
+  std::ifstream in(std::string(VK_DATA_SOURCE_DIR) + "/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A line of map 1's source changed as the case says; the kit stops with the message and writes
+// no map file.
+TEST(MapsWrite, AMapsAircraftOutsideTheTablesOrBeforeTheirDatesStopTheKit) {
+  const struct {
+    const char* line;  // the statement put in place of the first "stock" line of side 1
+    const char* says;
+  } cases[] = {
+      {"stock 241 24", "1-240"},
+      {"stock 160 24", "no type of the side's nation"},   // a blank record
+      {"stock 41 24", "no type of the side's nation"},    // a German type for Britain
+      {"stock 122 24", "flies before its service date"},  // the Spitfire IX in 1940
+      {"stock 126 0 30", "developed before its development or service date"},   // the Lancaster
+      {"stock 136 0 400", "developed before its development or service date"},  // the Meteor
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string dir = harness::temp_dir("maps");
+    std::filesystem::create_directories(dir + "src/maps");
+    std::string text = source_text("map_01.txt");
+    size_t at = text.find("\nstock ");
+    ASSERT_NE(at, std::string::npos);
+    size_t end = text.find('\n', at + 1);
+    text.replace(at + 1, end - at - 1, c.line);
+    std::ofstream(dir + "src/maps/map_01.txt", std::ios::binary) << text;
+    for (const char* table : {"aircraft_era0.txt", "aircraft_era1.txt", "weapons.txt"})
+      std::ofstream(dir + "src/" + table, std::ios::binary) << table_text(table);
+    datakit::Kit kit;
+    kit.dir = dir + "install/";
+    kit.source = dir + "src";
+    ASSERT_TRUE(datakit::write_tree(kit));
+    EXPECT_FALSE(datakit::write_maps(kit));
+    EXPECT_NE(kit.error.find(c.says), std::string::npos) << kit.error;
+    EXPECT_FALSE(std::filesystem::exists(kit.dir + "MAP/MAP_01.VKM"));
+    harness::remove_tree(dir);
+  }
 }
 
 }  // namespace

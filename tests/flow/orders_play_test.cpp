@@ -45,7 +45,7 @@ using flowtest::run_step;
 // Troops and the target of the first kit map: a bomber, an escort and an interceptor of the
 // player's side, and an enemy town.
 constexpr int BOMBER = 3, ESCORT = 0, INTERCEPTOR = 1;
-constexpr int TARGET_TOWN = 13;
+constexpr int TARGET_TOWN = 34;  // the enemy city at X33,Y60 across the strait
 
 class OrdersPlay : public flowtest::WorldTest {
  protected:
@@ -218,14 +218,14 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   click_field(12);
   ASSERT_TRUE(running(vk::ID_point_sel_menu));
   click_menu(1, 240, 3);
-  click_hex(36, 12);
-  click_hex(40, 18);
+  click_hex(24, 57);
+  click_hex(28, 58);
   click(300, 200, 2);
   shot("course_edit");
   click(300, 200, 2);
   messages_close();
-  EXPECT_EQ(vk::cur_troop.route[0][0], 36);
-  EXPECT_EQ(vk::cur_troop.route[1][0], 40);
+  EXPECT_EQ(vk::cur_troop.route[0][0], 24);
+  EXPECT_EQ(vk::cur_troop.route[1][0], 28);
   click_field(13);
   ASSERT_TRUE(running(vk::ID_time_input));
   for (int i = 0; i < 12; ++i) click(268, 283, 1, 0);
@@ -245,10 +245,10 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   click_hex(home.x, home.y);
   click_menu(25, 200 - 10 * 3, 0);  // the first of the three troops stationed there
   ASSERT_EQ(vk::cur_troop.target_b, BOMBER);
-  click_hex(40, 18);
+  click_hex(28, 58);
   messages_close();
   ASSERT_FALSE(running(vk::ID_command_to_point));
-  EXPECT_EQ(vk::cur_troop.route[0][0], 40);
+  EXPECT_EQ(vk::cur_troop.route[0][0], 28);
   const int escort_off = vk::cur_troop.take_off_hour * 60 + vk::cur_troop.take_off_min;
   troop_leave();
 
@@ -262,7 +262,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   EXPECT_EQ(vk::troop_table[INTERCEPTOR].order, vk::ORDER_DAY + vk::MISSION_INTERCEPT);
   EXPECT_EQ(vk::troop_table[INTERCEPTOR].take_off_min, 255);
   EXPECT_EQ(vk::troop_table[BOMBER].take_off_hour, 7);
-  EXPECT_EQ(vk::troop_table[BOMBER].route[1][0], 40);
+  EXPECT_EQ(vk::troop_table[BOMBER].route[1][0], 28);
   EXPECT_EQ(vk::troop_table[ESCORT].mission, vk::MISSION_ESCORT);
 
   // An own ground position: its window, without the target row in the planning phase.
@@ -305,7 +305,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   vk::next_mode = 0;
   main_ = vk::vlk_main;
   ASSERT_FALSE(frame(main_));
-  const int RDV_X = 40, RDV_Y = 18;
+  const int RDV_X = 28, RDV_Y = 58;
   int bomber_up = -1, escort_up = -1, bomber_at = -1, escort_at = -1;
   int sent = 0;
   const int strength = target.strength;

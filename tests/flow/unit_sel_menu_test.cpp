@@ -10,6 +10,7 @@
 #include "mapview/map_view.h"
 #include "mapview/screen_calls.h"
 #include "setup_fixture.h"
+#include "toolkit/window_table.h"
 #include "world/hex.h"
 #include "world/map_load_calls.h"
 #include "world/options.h"
@@ -297,7 +298,9 @@ TEST_F(UnitSelMenu, AirportWindowTakesATroopOff) {
   hex_click(port.x, port.y);  // nothing selected: the airport's window
   shot("unit_sel_menu_airport");
   const int slot = port.slots[0] - 1;
-  click(200, 97);  // its first troop
+  // Its first troop: the window opens beside the airport, so the row is found where it is drawn.
+  const vk::window_rect_rec& row = vk::window_table[vk::window_base];
+  click(((row.x1 & ~vk::RECT_NO_HILITE) + row.x2) / 2, (row.y1 + row.y2) / 2);
   EXPECT_EQ(deployed(), 1);
   EXPECT_EQ(vk::roster_solo.units[0].troop_no, 0);
   EXPECT_EQ(vk::troop_table[slot].side, 0);

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "harness/harness.h"
+#include "sheets_canvas.h"
 #include "units.h"
 
 namespace {
@@ -77,6 +78,31 @@ TEST(Sheets, ArtKeepsClearOfKeysAndHoles) {
       int area = r.width * r.height;
       EXPECT_LT(count(s, r.left, r.top, r.width, r.height, s->key), area * 9 / 10) << base + id;
     }
+  }
+  EXPECT_TRUE(game.close_window());
+}
+
+// Every terrain code's cell, as the game loaded it, reads apart from every other at both map
+// scales; a sheet where one code repeats another is what the kit's check refuses.
+TEST(Sheets, TerrainCellsOfEveryCodeReadApartAtBothScales) {
+  harness::Game game;
+  ASSERT_TRUE(game.start());
+  const vk::Surface* cells = vk::lpSprite[11];
+  ASSERT_NE(cells, nullptr);
+  for (int w : {16, 8}) {
+    SCOPED_TRACE(w);
+    const int h = w * 3 / 4;
+    std::vector<datakit::Canvas> codes;
+    for (int code = 1; code <= datakit::TERRAIN_CODES; ++code) {
+      const int left = w == 16 ? (code % 8) * 16 : 136 + (code % 8) * 8;
+      const int top = w == 16 ? (code / 8) * 12 : (code / 8) * 8;
+      codes.emplace_back(w, h, cells->key);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) codes.back().px[y * w + x] = cells->row(top + y)[left + x];
+    }
+    EXPECT_EQ(datakit::terrain_cells_check(codes), "");
+    codes[8] = codes[7];  // dense forest drawn as forest
+    EXPECT_NE(datakit::terrain_cells_check(codes).find("codes 8 and 9"), std::string::npos);
   }
   EXPECT_TRUE(game.close_window());
 }

@@ -64,6 +64,45 @@ TEST_F(KitContent, EveryAircraftTypeLoadsAndMeetsTheRules) {
   EXPECT_TRUE(backend->boxes().empty());
 }
 
+// A kit type changed as each case says breaks the rule named: ranges stay within their class's
+// band and the roles fit the category.
+TEST_F(KitContent, TheRulesRefuseRangesOutsideTheirBandAndRolesThatDoNotFit) {
+  datakit::Kit kit;
+  kit.source = VK_DATA_SOURCE_DIR;
+  vk::weapon_rec weapons[vk::WEAPON_COUNT];
+  datakit::MountProfiles mounts;
+  ASSERT_TRUE(datakit::weapons_build(kit, weapons, mounts)) << kit.error;
+  static vk::plane_rec types[vk::PLANE_TYPES];
+  ASSERT_TRUE(datakit::aircraft_build(kit, 0, mounts, types)) << kit.error;
+  const struct {
+    int type;  // era 0: 41 Bf109E, 2 A6M2 (drop tank), 49 He111H, 16 Ki-46
+    void (*change)(vk::plane_rec&);
+    const char* says;
+  } cases[] = {
+      {41, [](vk::plane_rec& p) { p.fuel = static_cast<uint16_t>(p.fuel_cruise * 29); },
+       "fighters' 30-100"},
+      {2, [](vk::plane_rec& p) { p.loadouts[1].tank = static_cast<uint16_t>(p.fuel_cruise * 70); },
+       "fighters' 30-100"},
+      {49, [](vk::plane_rec& p) { p.fuel = static_cast<uint16_t>(p.fuel_cruise * 151); },
+       "bombers' 60-150"},
+      {49, [](vk::plane_rec& p) { p.fuel = static_cast<uint16_t>(p.fuel_cruise * 59); },
+       "bombers' 60-150"},
+      {41, [](vk::plane_rec& p) { p.roles = vk::ROLE_ESCORT; }, "neither intercepts"},
+      {49, [](vk::plane_rec& p) { p.roles = vk::ROLE_PATROL; }, "without a bombing role"},
+      {16, [](vk::plane_rec& p) { p.roles |= vk::ROLE_BOMB; }, "reconnaissance"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    vk::plane_rec saved = types[c.type - 1];
+    ASSERT_EQ(datakit::aircraft_rules_check(saved, 0, mounts, types), "");
+    c.change(types[c.type - 1]);
+    for (vk::loadout_rec& l : types[c.type - 1].loadouts) l.missions |= types[c.type - 1].roles;
+    EXPECT_NE(datakit::aircraft_rules_check(types[c.type - 1], 0, mounts, types).find(c.says),
+              std::string::npos);
+    types[c.type - 1] = saved;
+  }
+}
+
 TEST_F(KitContent, PicturesMatchThePlacementTableAndItsCopiesNeverOverlap) {
   const auto& rows = datakit::plane_places();
   int aircraft = 0;

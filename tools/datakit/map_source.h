@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "world/plane.h"
+
 namespace vk {
 struct map_file_image;
 }
@@ -114,6 +116,12 @@ bool map_source_parse(const std::string& text, MapSource& out, std::string& erro
 std::vector<std::string> map_source_check(const MapSource& map);
 // Reads and parses a file.
 bool map_source_load(const std::string& path, MapSource& out, std::string& error);
+
+// The map's aircraft against the era's types: each of the side's nation, in service at the start
+// when stocked or deployed, and not ready before its service date when still to be developed;
+// false with error naming the first that is not.
+bool map_types_check(const MapSource& m, const vk::plane_rec (&types)[vk::PLANE_TYPES],
+                     std::string& error);
 
 struct Kit;
 // The game's map file image of a checked source.

@@ -9,6 +9,7 @@
 #include "datakit.h"
 #include "flow/game_files.h"
 #include "map_source.h"
+#include "units.h"
 
 namespace datakit {
 
@@ -22,22 +23,66 @@ void text_put(char* field, size_t cap, const std::string& text) {
   std::memcpy(field, text.data(), std::min(text.size(), cap - 1));
 }
 
-// The map's aircraft are named by type id; the game's tables hold ids 1-240.
-bool type_ids_check(const MapSource& m, std::string& error) {
+// Days from 1970-01-01 of a civil date.
+long days_of(int y, int m, int d) {
+  y -= m <= 2;
+  const long era = (y >= 0 ? y : y - 399) / 400;
+  const long yoe = y - era * 400;
+  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+}
+
+}  // namespace
+
+// The map's aircraft are named by type id; each must be a type of the era's table and of the
+// side's nation, in service at the map's start when stocked or deployed, and a type still to be
+// developed may neither begin before its development nor be ready before its service date.
+bool map_types_check(const MapSource& m, const vk::plane_rec (&types)[vk::PLANE_TYPES],
+                     std::string& error) {
+  const long start = days_of(m.start_year, m.start_month, m.start_day);
   for (int s = 0; s < MAP_SIDES; ++s) {
-    for (const MapStock& st : m.sides[s].stock)
-      if (st.type < 1 || st.type > vk::PLANE_TYPES) {
-        error = "stock type " + std::to_string(st.type) + " outside 1-240";
+    const MapSide& side = m.sides[s];
+    const std::string who = "side " + std::to_string(s + 1) + ": ";
+    auto type_check = [&](int type, int dev, const char* what) {
+      const std::string name = std::string(what) + " type " + std::to_string(type);
+      if (type < 1 || type > vk::PLANE_TYPES) {
+        error = who + name + " outside 1-240";
         return false;
       }
-    for (const MapDeploy& d : m.sides[s].deploy)
-      if (d.type < 1 || d.type > vk::PLANE_TYPES) {
-        error = "deploy type " + std::to_string(d.type) + " outside 1-240";
+      const vk::plane_rec& p = types[type - 1];
+      if (p.planes == 0 || p.nation != side.nation) {
+        error = who + name + " is no type of the side's nation in the era's table";
         return false;
       }
+      const long service = days_of(p.year + 1900, p.month, 1);
+      const long design = days_of(p.dev_year + 1900, p.dev_month, 1);
+      if (dev == 0 && service > start) {
+        error = who + name + " flies before its service date";
+        return false;
+      }
+      if (dev > 0 && (design > start || start + dev < service)) {
+        error = who + name + " is developed before its development or service date";
+        return false;
+      }
+      return true;
+    };
+    for (const MapStock& st : side.stock)
+      if (!type_check(st.type, st.dev, "stock")) return false;
+    for (const MapDeploy& d : side.deploy) {
+      int dev = 0;
+      for (const MapStock& st : side.stock)
+        if (st.type == d.type) dev = st.dev;
+      if (dev) {
+        error = who + "deploy type " + std::to_string(d.type) + " is still in development";
+        return false;
+      }
+      if (!type_check(d.type, 0, "deploy")) return false;
+    }
   }
   return true;
 }
+
+namespace {
 
 void side_put(vk::side_rec& out, const MapSide& in) {
   std::memset(&out, 0, sizeof(out));
@@ -119,6 +164,13 @@ bool write_maps(Kit& kit) {
   std::string table(SINGLE_TABLE_AT + SINGLE_TABLE_SIZE, '\0');
   const char head[] = "MAP TABLE\r\n\x1a";
   std::memcpy(table.data(), head, sizeof(head) - 1);
+  // The aircraft tables of both eras, to check each map's types against.
+  vk::weapon_rec weapons[vk::WEAPON_COUNT];
+  MountProfiles mounts;
+  static vk::plane_rec types[2][vk::PLANE_TYPES];
+  if (!weapons_build(kit, weapons, mounts) || !aircraft_build(kit, 0, mounts, types[0]) ||
+      !aircraft_build(kit, 1, mounts, types[1]))
+    return false;
   static vk::map_file_image image;
   for (const std::string& path : sources) {
     MapSource m;
@@ -128,7 +180,8 @@ bool write_maps(Kit& kit) {
       return false;
     }
     std::vector<std::string> problems = map_source_check(m);
-    if (problems.empty() && !type_ids_check(m, error)) problems.push_back(error);
+    if (problems.empty() && !map_types_check(m, types[m.era ? 1 : 0], error))
+      problems.push_back(error);
     if (!problems.empty()) {
       kit.error = path + ": " + problems.front();
       return false;

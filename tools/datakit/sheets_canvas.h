@@ -78,6 +78,11 @@ void trail_marks_draw(Canvas& c);
 bool write_plane_sheets(Kit& kit);
 bool write_ui_sheets(Kit& kit);
 bool write_map_sheets(Kit& kit);
+// The ground codes 1-23 of the terrain cells.
+constexpr int TERRAIN_CODES = 23;
+// Empty when each cell (one per terrain code from 1, all of one size) reads apart from every
+// other; else which two repeat each other.
+std::string terrain_cells_check(const std::vector<Canvas>& cells);
 bool write_line_sheets(Kit& kit);
 bool write_battle_sheets(Kit& kit);
 // The five opening pictures of vlk_bmp16.

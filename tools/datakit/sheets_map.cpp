@@ -2,6 +2,9 @@
 // road, bridge, frame, cloud and mark pieces, the hill, mountain and shore edge stencils, hex
 // cursors and the unit markers at three scales.
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "sheets_canvas.h"
 #include "sheets_shapes.h"
@@ -14,229 +17,234 @@ const uint32_t OWNER[5] = {col(205, 205, 200), col(40, 70, 235), col(225, 40, 40
                            col(235, 215, 40)};
 
 uint32_t ground_of(int code) {
-  switch (code) {
-    case 0: return col(12, 22, 52);
-    case 1: return col(96, 172, 72);
-    case 2: return col(112, 168, 128);
-    case 3: return col(176, 156, 84);
-    case 4: return col(70, 170, 220);
-    case 5: return col(44, 140, 176);
-    case 6: return col(32, 84, 204);
-    case 7: return col(20, 40, 140);
-    case 8:
-    case 9: return col(40, 120, 48);
-    case 10:
-    case 11: return col(156, 146, 70);
-    case 12:
-    case 13: return col(134, 82, 56);
-    case 14:
-    case 15: return col(224, 204, 116);
-    case 16:
-    case 17: return col(30, 100, 60);
-    case 18:
-    case 19: return col(150, 120, 80);
-    case 20:
-    case 21: return col(120, 70, 70);
-    case 22:
-    case 23: return col(150, 150, 146);
-    default: return col(96, 172, 72);
-  }
+  // One ground colour a code: the codes of a pair (forest and dense forest, hills and high hills,
+  // sand and dunes ...) differ in tone as well as in their marks, so that each reads at 8 x 6.
+  static const uint32_t GROUND[24] = {
+      col(12, 22, 52),    col(104, 176, 72),  col(82, 132, 104),  col(190, 174, 92),
+      col(70, 164, 222),  col(56, 142, 184),  col(32, 84, 204),   col(20, 40, 140),
+      col(64, 140, 56),   col(26, 88, 34),    col(166, 156, 86),  col(132, 110, 62),
+      col(146, 104, 70),  col(104, 70, 58),   col(230, 210, 140), col(218, 164, 82),
+      col(46, 116, 86),   col(20, 70, 54),    col(152, 124, 128), col(124, 120, 116),
+      col(122, 116, 134), col(214, 222, 234), col(178, 174, 110), col(200, 230, 246)};
+  return code >= 0 && code < 24 ? GROUND[code] : GROUND[1];
 }
 
 uint32_t night(uint32_t c) {
   return mix(shade(c, 45), col(10, 20, 70), 20);
 }
 
-// One cell being drawn: its canvas, place, size (16 x 12 or 8 x 6), code and ground colour.
-struct cell_at {
-  Canvas& c;
-  int x, y, w, h, code;
-  bool big;
-  uint32_t g;
+// Trees: round crowns for broadleaf forest, pointed ones for conifers; dense woods get twice the
+// trees in a darker tone.
+void trees_draw(Canvas& c, int x, int y, int w, int h, bool conifer, bool dense, uint32_t t) {
+  bool big = w == 16;
+  const int spots16[10][2] = {{3, 4},  {9, 3}, {13, 6}, {6, 9}, {12, 10},
+                              {1, 10}, {6, 4}, {10, 7}, {3, 7}, {14, 2}};
+  const int spots8[6][2] = {{1, 2}, {5, 1}, {3, 4}, {6, 4}, {3, 1}, {0, 5}};
+  int n = big ? (dense ? 10 : 5) : (dense ? 6 : 3);
+  for (int k = 0; k < n; ++k) {
+    int tx = x + (big ? spots16[k][0] : spots8[k][0]),
+        ty = y + (big ? spots16[k][1] : spots8[k][1]);
+    if (!big) {
+      c.set(tx, ty, t);
+      c.set(tx, ty - (ty > y ? 1 : 0), t);
+      if (dense) c.set(tx + 1, ty, t);
+      continue;
+    }
+    if (conifer) {
+      c.triangle(tx, ty - 3, tx - 2, ty + 1, tx + 2, ty + 1, t);
+      c.set(tx, ty + 2, shade(t, 60));
+    } else {
+      c.disc(tx, ty - 1, 1, t);
+      c.set(tx, ty + 1, shade(t, 60));
+    }
+  }
+}
 
-  // Speckles of colour d: one pixel in every `step` of a pattern that differs by code.
-  void dots(uint32_t d, int step) const {
+// Rounded hills; the high ones are taller, darker on their shadow side and twice as many.
+void hills_draw(Canvas& c, int x, int y, int w, int h, bool high, bool rocky, uint32_t g) {
+  bool big = w == 16;
+  uint32_t lit = mix(g, col(246, 236, 190), 40), dark = shade(g, 62);
+  if (big) {
+    const int bumps[3][2] = {{4, 8}, {11, 6}, {8, 10}};
+    for (int k = 0; k < (high ? 3 : 2); ++k) {
+      int bx = x + bumps[k][0], by = y + bumps[k][1], ry = high ? 3 : 2;
+      c.ellipse(bx, by, 3, ry, lit);
+      c.line(bx, by - ry + 1, bx + 3, by + 1, dark);
+      c.line(bx - 3, by + 1, bx + 3, by + 1, dark);
+    }
+    if (rocky)
+      for (int k = 0; k < 4; ++k) c.set(x + 2 + k * 4, y + 2 + (k % 2) * 9, col(70, 66, 64));
+  } else {
+    c.set(x + 2, y + 2, lit), c.set(x + 3, y + 2, lit), c.line(x + 1, y + 3, x + 4, y + 3, dark);
+    if (high) {
+      c.set(x + 5, y + 1, lit), c.set(x + 6, y + 1, lit), c.line(x + 4, y + 2, x + 7, y + 2, dark);
+    }
+    if (rocky) c.set(x + 6, y + 4, col(70, 66, 64)), c.set(x + 1, y + 5, col(70, 66, 64));
+  }
+}
+
+// Mountains: one peak, or for the high ranges two tall peaks; snow on the caps by how high.
+void mountains_draw(Canvas& c, int x, int y, int w, int h, int code, uint32_t g) {
+  bool big = w == 16, high = code & 1, alpine = code >= 20;
+  uint32_t dark = shade(g, 58), side = shade(g, 82), snow = col(246, 248, 252);
+  if (code == 21) dark = col(120, 130, 150), side = col(170, 178, 196);
+  if (big) {
+    if (high) {
+      c.triangle(x, y + 11, x + 5, y + 1, x + 10, y + 11, dark);
+      c.triangle(x + 6, y + 11, x + 11, y, x + 15, y + 11, side);
+      int cap = alpine ? 4 : 2;
+      c.triangle(x + 5, y + 1, x + 5 - cap / 2, y + 1 + cap, x + 5 + cap / 2, y + 1 + cap, snow);
+      c.triangle(x + 11, y, x + 11 - cap / 2, y + cap, x + 11 + cap / 2, y + cap, snow);
+      if (code == 21) c.rect(x + 2, y + 9, 12, 2, snow);
+    } else {
+      c.triangle(x + 2, y + 11, x + 8, y + 3, x + 14, y + 11, dark);
+      c.triangle(x + 8, y + 3, x + 11, y + 7, x + 14, y + 11, side);
+      if (alpine) c.triangle(x + 8, y + 3, x + 6, y + 6, x + 10, y + 6, snow);
+    }
+  } else {
+    if (high) {
+      c.triangle(x, y + 5, x + 2, y, x + 4, y + 5, dark);
+      c.triangle(x + 3, y + 5, x + 5, y, x + 7, y + 5, side);
+      c.set(x + 2, y, snow), c.set(x + 5, y, snow);
+      if (alpine) c.set(x + 2, y + 1, snow), c.set(x + 5, y + 1, snow);
+    } else {
+      c.triangle(x + 1, y + 5, x + 4, y + 1, x + 7, y + 5, dark);
+      if (alpine) c.set(x + 4, y + 1, snow), c.set(x + 4, y + 2, snow);
+    }
+  }
+}
+
+// One terrain or building cell, w x h (16 x 12 or 8 x 6), at (x, y).
+void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
+  bool big = w == 16;
+  uint32_t g = ground_of(code);
+  c.rect(x, y, w, h, g);
+  auto dots = [&](uint32_t d, int step, int seed) {
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i)
-        if (((i * 7 + j * 13 + code * 5) % step) == 0) c.set(x + i, y + j, d);
-  }
-};
-
-void furrows_draw(const cell_at& a) {
-  for (int j = 0; j < a.h; j += 2)
-    a.c.line(a.x, a.y + j, a.x + a.w - 1, a.y + j, col(130, 150, 60));
-}
-
-void waves_draw(const cell_at& a) {
-  for (int j = 2; j < a.h; j += a.big ? 4 : 3)
-    for (int i = (j / 2) % 4; i + 2 < a.w; i += a.big ? 7 : 5)
-      a.c.line(a.x + i, a.y + j, a.x + i + (a.big ? 2 : 1), a.y + j,
-               mix(a.g, col(230, 240, 250), 45));
-}
-
-// Forest (8, 9) and woods (16, 17).
-void trees_draw(const cell_at& a) {
-  Canvas& c = a.c;
-  uint32_t t = a.code < 16 ? col(20, 80, 30) : col(16, 64, 40);
-  int n = a.big ? 5 : 2;
-  for (int k = 0; k < n; ++k) {
-    int tx = a.x + 2 + (k * (a.big ? 5 : 4) + (a.code & 1) * 2) % (a.w - 3);
-    int ty = a.y + 2 + (k * 3) % (a.h - 3);
-    if (a.big)
-      c.triangle(tx, ty - 2, tx - 2, ty + 2, tx + 2, ty + 2, t);
-    else
-      c.set(tx, ty, t), c.set(tx, ty + 1, t);
-  }
-}
-
-// Hills: rounded bumps.
-void hills_draw(const cell_at& a) {
-  Canvas& c = a.c;
-  const int x = a.x, y = a.y;
-  uint32_t b = shade(a.g, 70), l = mix(a.g, col(240, 230, 180), 35);
-  if (a.big) {
-    c.ellipse(x + 5, y + 7, 4, 3, l);
-    c.ellipse(x + 11, y + 5, 4, 3, l);
-    c.line(x + 2, y + 8, x + 8, y + 8, b);
-    c.line(x + 8, y + 6, x + 14, y + 6, b);
-    if (a.code & 1) c.ellipse(x + 8, y + 9, 3, 2, l);
-  } else {
-    c.set(x + 2, y + 2, l), c.set(x + 3, y + 2, l), c.set(x + 5, y + 3, l);
-    c.line(x + 1, y + 3, x + 6, y + 4, b);
-  }
-}
-
-// Mountains: peaks with snow.
-void peaks_draw(const cell_at& a) {
-  Canvas& c = a.c;
-  const int x = a.x, y = a.y;
-  uint32_t dark = shade(a.g, 60), snow = col(240, 240, 244);
-  if (a.big) {
-    c.triangle(x + 1, y + 11, x + 6, y + 2, x + 11, y + 11, dark);
-    c.triangle(x + 6, y + 11, x + 11, y + 1, x + 15, y + 11, shade(a.g, 80));
-    c.triangle(x + 6, y + 2, x + 5, y + 4, x + 7, y + 4, snow);
-    c.triangle(x + 11, y + 1, x + 10, y + 3, x + 12, y + 3, snow);
-    if (a.code >= 20) c.line(x + 9, y + 4, x + 13, y + 4, snow);
-  } else {
-    c.triangle(x + 1, y + 5, x + 4, y + 1, x + 7, y + 5, dark);
-    c.set(x + 4, y + 1, snow);
-  }
-}
-
-void dunes_draw(const cell_at& a) {
-  for (int j = 2; j < a.h; j += a.big ? 4 : 3)
-    a.c.line(a.x + (j % 3), a.y + j, a.x + a.w - 2, a.y + j - 1, col(190, 160, 90));
-}
-
-// A building of the big scale in its owner's colour o (od its outline).
-void big_building_draw(const cell_at& a, int kind, uint32_t o, uint32_t od, uint32_t roof) {
-  Canvas& c = a.c;
-  const int x = a.x, y = a.y;
-  auto house = [&](int hx, int hy, int hw, int hh) {
-    c.rect(x + hx, y + hy, hw, hh, o);
-    c.frame(x + hx, y + hy, hw, hh, od);
-    c.line(x + hx + 1, y + hy + 1, x + hx + hw - 2, y + hy + 1, roof);
+        if (((i * 7 + j * 13 + seed) % step) == 0) c.set(x + i, y + j, d);
   };
-  switch (kind) {
-    case 0:  // big city: towers
-      house(1, 4, 4, 7), house(5, 1, 5, 10), house(10, 3, 5, 8);
-      for (int j = 3; j < 10; j += 2) c.set(x + 7, y + j, col(250, 240, 150));
-      break;
-    case 1:  // city: blocks
-      house(1, 5, 5, 6), house(6, 3, 5, 8), house(11, 6, 4, 5);
-      break;
-    case 2:  // town: houses with roofs
-      for (int k = 0; k < 3; ++k) {
-        int hy = 6 + (k % 2) * 2;
-        c.rect(x + 1 + k * 5, y + hy, 4, 4, o);
-        c.triangle(x + k * 5, y + hy, x + 5 + k * 5, y + hy, x + 2 + k * 5, y + hy - 3, roof);
-      }
-      break;
-    case 3:  // big factory: two saw-tooth halls and chimneys
-      c.rect(x + 1, y + 6, 14, 5, o), c.frame(x + 1, y + 6, 14, 5, od);
-      for (int k = 0; k < 4; ++k)
-        c.triangle(x + 1 + k * 3, y + 6, x + 4 + k * 3, y + 6, x + 4 + k * 3, y + 3, roof);
-      c.rect(x + 12, y, 2, 6, od), c.rect(x + 9, y + 1, 2, 5, od);
-      break;
-    case 4:  // factory: one hall and a chimney
-      c.rect(x + 2, y + 6, 11, 5, o), c.frame(x + 2, y + 6, 11, 5, od);
-      for (int k = 0; k < 2; ++k)
-        c.triangle(x + 2 + k * 5, y + 6, x + 6 + k * 5, y + 6, x + 6 + k * 5, y + 3, roof);
-      c.rect(x + 11, y + 1, 2, 5, od);
-      break;
-    case 5:  // refinery: tanks and a tower
-      c.disc(x + 4, y + 7, 3, o), c.disc(x + 10, y + 8, 3, o);
-      c.disc(x + 4, y + 7, 1, roof), c.disc(x + 10, y + 8, 1, roof);
-      c.rect(x + 13, y + 1, 2, 9, od);
-      break;
-    case 6:  // airport: runway and hangar
-      c.rect(x + 1, y + 7, 14, 3, col(90, 90, 96));
-      for (int i = 2; i < 14; i += 3) c.set(x + i, y + 8, col(240, 240, 236));
-      c.rect(x + 3, y + 2, 6, 4, o), c.frame(x + 3, y + 2, 6, 4, od);
-      break;
-    default:  // port: sheds and a crane by the pier
-      c.rect(x + 2, y + 2, 6, 4, o), c.frame(x + 2, y + 2, 6, 4, od);
-      c.line(x + 11, y + 1, x + 11, y + 6, od), c.line(x + 11, y + 1, x + 14, y + 1, od);
-      break;
-  }
-}
-
-// Buildings: 24 + 8 x owner + kind. The small scale shows one block in the owner's colour.
-void building_draw(const cell_at& a) {
-  Canvas& c = a.c;
-  const int x = a.x, y = a.y, w = a.w, h = a.h;
-  int owner = (a.code - 24) / 8, kind = (a.code - 24) % 8;
-  uint32_t o = OWNER[owner], od = shade(o, 55), roof = mix(o, col(250, 250, 250), 30);
-  if (kind == 7) {  // port: water and a pier
-    c.rect(x, y + h / 2, w, h - h / 2, col(32, 84, 204));
-    c.rect(x + 1, y + h / 2 - 1, w - 2, 2, col(150, 120, 80));
-  }
-  if (!a.big) {
-    c.rect(x + 1, y + 1, 6, 4, o);
-    c.frame(x + 1, y + 1, 6, 4, od);
-    if (kind == 0) c.set(x + 4, y + 2, col(250, 250, 40));
-    return;
-  }
-  big_building_draw(a, kind, o, od, roof);
-}
-
-// One terrain or building cell, w x h (16 x 12 or 8 x 6), at (x, y): its ground, then the
-// pattern of its kind.
-void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
-  const cell_at a{c, x, y, w, h, code, w == 16, ground_of(code)};
-  c.rect(x, y, w, h, a.g);
   switch (code) {
     case 0: break;
-    case 1: a.dots(shade(a.g, 80), a.big ? 11 : 9); break;
-    case 2:  // shore: grass with sand and shallow water
-      a.dots(col(200, 190, 130), 5);
-      a.dots(col(80, 150, 190), 7);
+    case 1: dots(shade(g, 80), big ? 11 : 9, 5); break;
+    case 2:  // marsh: pools of water among reeds
+      for (int j = 1; j < h; j += big ? 4 : 3)
+        for (int i = (j * 3) % 5; i + 2 < w; i += big ? 6 : 4)
+          c.line(x + i, y + j, x + i + (big ? 2 : 1), y + j, col(70, 140, 200));
+      dots(col(40, 80, 50), big ? 5 : 4, 2);
       break;
-    case 3: furrows_draw(a); break;
+    case 3:  // fields in strips, a hedge between
+      for (int j = 1; j < h; j += 2) c.line(x, y + j, x + w - 1, y + j, col(150, 150, 64));
+      c.line(x + w / 2, y, x + w / 2, y + h - 1, col(110, 130, 50));
+      break;
     case 4:
     case 5:
     case 6:
-    case 7: waves_draw(a); break;
+    case 7:  // water with waves
+      for (int j = 2; j < h; j += big ? 4 : 3)
+        for (int i = (j / 2) % 4; i + 2 < w; i += big ? 7 : 5)
+          c.line(x + i, y + j, x + i + (big ? 2 : 1), y + j, mix(g, col(230, 240, 250), 45));
+      break;
     case 8:
-    case 9:
+    case 9: trees_draw(c, x, y, w, h, false, code == 9, shade(g, code == 9 ? 55 : 60)); break;
     case 16:
-    case 17: trees_draw(a); break;
+    case 17: trees_draw(c, x, y, w, h, true, code == 17, shade(g, code == 17 ? 50 : 58)); break;
     case 10:
-    case 11:
+    case 11: hills_draw(c, x, y, w, h, code == 11, false, g); break;
     case 18:
-    case 19: hills_draw(a); break;
+    case 19: hills_draw(c, x, y, w, h, code == 19, code == 19, g); break;
     case 12:
     case 13:
     case 20:
-    case 21: peaks_draw(a); break;
-    case 14:
-    case 15: dunes_draw(a); break;
-    case 22:
-    case 23:  // rough ground and rubble
-      a.dots(col(100, 100, 96), 4);
-      a.dots(col(190, 190, 180), 6);
+    case 21: mountains_draw(c, x, y, w, h, code, g); break;
+    case 14:  // sand: fine grains
+      dots(col(200, 180, 112), big ? 5 : 4, 1);
       break;
-    default: building_draw(a); break;
+    case 15:  // dunes: crescent ridges with a lit and a shadowed side
+      for (int k = 0; k < (big ? 3 : 2); ++k) {
+        int cx = x + (big ? 3 + k * 5 : 1 + k * 4), cy = y + (big ? 3 + (k % 2) * 5 : 1 + k * 2);
+        int r = big ? 3 : 2;
+        c.line(cx - r, cy + 1, cx, cy - 1, col(246, 214, 140));
+        c.line(cx, cy - 1, cx + r, cy + 1, col(168, 112, 50));
+        if (big) c.line(cx + 1, cy, cx + r, cy + 2, col(168, 112, 50));
+      }
+      break;
+    case 22:  // steppe and scrub: dry grass tufts on khaki
+      for (int k = 0; k < (big ? 7 : 3); ++k) {
+        int tx = x + (k * 5 + 2) % (w - 1), ty = y + 1 + (k * 4) % (h - 2);
+        c.set(tx, ty, col(110, 124, 60));
+        if (big) c.set(tx - 1, ty - 1, col(110, 124, 60)), c.set(tx + 1, ty - 1, col(110, 124, 60));
+      }
+      break;
+    case 23:  // glacier: ice with blue crevasses
+      for (int k = 0; k < (big ? 3 : 2); ++k) {
+        int ty = y + 2 + k * (big ? 4 : 2);
+        c.line(x + 1 + k, ty, x + w - 3 + k % 2, ty + 1, col(120, 170, 210));
+      }
+      if (big) c.line(x + 3, y + 1, x + 6, y + 10, col(160, 196, 224));
+      break;
+    default: {  // buildings: 24 + 8 x owner + kind
+      int owner = (code - 24) / 8, kind = (code - 24) % 8;
+      uint32_t o = OWNER[owner], od = shade(o, 55), roof = mix(o, col(250, 250, 250), 30);
+      if (kind == 7) {  // port: water and a pier
+        c.rect(x, y + h / 2, w, h - h / 2, col(32, 84, 204));
+        c.rect(x + 1, y + h / 2 - 1, w - 2, 2, col(150, 120, 80));
+      }
+      if (!big) {
+        c.rect(x + 1, y + 1, 6, 4, o);
+        c.frame(x + 1, y + 1, 6, 4, od);
+        if (kind == 0) c.set(x + 4, y + 2, col(250, 250, 40));
+        break;
+      }
+      auto house = [&](int hx, int hy, int hw, int hh) {
+        c.rect(x + hx, y + hy, hw, hh, o);
+        c.frame(x + hx, y + hy, hw, hh, od);
+        c.line(x + hx + 1, y + hy + 1, x + hx + hw - 2, y + hy + 1, roof);
+      };
+      switch (kind) {
+        case 0:  // big city: towers
+          house(1, 4, 4, 7), house(5, 1, 5, 10), house(10, 3, 5, 8);
+          for (int j = 3; j < 10; j += 2) c.set(x + 7, y + j, col(250, 240, 150));
+          break;
+        case 1:  // city: blocks
+          house(1, 5, 5, 6), house(6, 3, 5, 8), house(11, 6, 4, 5);
+          break;
+        case 2:  // town: houses with roofs
+          for (int k = 0; k < 3; ++k) {
+            int hy = 6 + (k % 2) * 2;
+            c.rect(x + 1 + k * 5, y + hy, 4, 4, o);
+            c.triangle(x + k * 5, y + hy, x + 5 + k * 5, y + hy, x + 2 + k * 5, y + hy - 3, roof);
+          }
+          break;
+        case 3:  // big factory: two saw-tooth halls and chimneys
+          c.rect(x + 1, y + 6, 14, 5, o), c.frame(x + 1, y + 6, 14, 5, od);
+          for (int k = 0; k < 4; ++k)
+            c.triangle(x + 1 + k * 3, y + 6, x + 4 + k * 3, y + 6, x + 4 + k * 3, y + 3, roof);
+          c.rect(x + 12, y, 2, 6, od), c.rect(x + 9, y + 1, 2, 5, od);
+          break;
+        case 4:  // factory: one hall and a chimney
+          c.rect(x + 2, y + 6, 11, 5, o), c.frame(x + 2, y + 6, 11, 5, od);
+          for (int k = 0; k < 2; ++k)
+            c.triangle(x + 2 + k * 5, y + 6, x + 6 + k * 5, y + 6, x + 6 + k * 5, y + 3, roof);
+          c.rect(x + 11, y + 1, 2, 5, od);
+          break;
+        case 5:  // refinery: tanks and a tower
+          c.disc(x + 4, y + 7, 3, o), c.disc(x + 10, y + 8, 3, o);
+          c.disc(x + 4, y + 7, 1, roof), c.disc(x + 10, y + 8, 1, roof);
+          c.rect(x + 13, y + 1, 2, 9, od);
+          break;
+        case 6:  // airport: runway and hangar
+          c.rect(x + 1, y + 7, 14, 3, col(90, 90, 96));
+          for (int i = 2; i < 14; i += 3) c.set(x + i, y + 8, col(240, 240, 236));
+          c.rect(x + 3, y + 2, 6, 4, o), c.frame(x + 3, y + 2, 6, 4, od);
+          break;
+        default:  // port: sheds and a crane by the pier
+          c.rect(x + 2, y + 2, 6, 4, o), c.frame(x + 2, y + 2, 6, 4, od);
+          c.line(x + 11, y + 1, x + 11, y + 6, od), c.line(x + 11, y + 1, x + 14, y + 1, od);
+          break;
+      }
+      break;
+    }
   }
 }
 
@@ -405,7 +413,41 @@ void draw_units(Canvas& c) {
 
 }  // namespace
 
+std::string terrain_cells_check(const std::vector<Canvas>& cells) {
+  // Two cells read alike when fewer than a quarter of their pixels differ visibly.
+  auto alike = [](const Canvas& a, const Canvas& b) {
+    int differ = 0;
+    for (size_t i = 0; i < a.px.size(); ++i) {
+      uint32_t p = a.px[i], q = b.px[i];
+      int d = 0;
+      for (int s = 0; s < 24; s += 8)
+        d += std::abs(static_cast<int>((p >> s) & 255) - static_cast<int>((q >> s) & 255));
+      differ += d > 30;
+    }
+    return differ * 4 < static_cast<int>(a.px.size());
+  };
+  for (size_t i = 0; i < cells.size(); ++i)
+    for (size_t j = i + 1; j < cells.size(); ++j)
+      if (cells[i].w == cells[j].w && cells[i].h == cells[j].h && alike(cells[i], cells[j]))
+        return "the cells of terrain codes " + std::to_string(i + 1) + " and " +
+               std::to_string(j + 1) + " at " + std::to_string(cells[i].w) + " x " +
+               std::to_string(cells[i].h) + " repeat each other";
+  return std::string();
+}
+
 bool write_map_sheets(Kit& kit) {
+  for (int w : {16, 8}) {
+    std::vector<Canvas> cells;
+    for (int code = 1; code <= TERRAIN_CODES; ++code) {
+      cells.emplace_back(w, w * 3 / 4, col(255, 0, 255));
+      cell_draw(cells.back(), 0, 0, w, w * 3 / 4, code);
+    }
+    std::string e = terrain_cells_check(cells);
+    if (!e.empty()) {
+      kit.error = "terrain cells: " + e;
+      return false;
+    }
+  }
   const SheetArt sheets[] = {{10, draw_hexchar}, {11, draw_a2hex},   {14, draw_units},
                              {15, draw_roads8},  {16, draw_roads16}, {17, draw_mount}};
   return sheets_write(kit, sheets, 6);

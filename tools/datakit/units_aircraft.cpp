@@ -13,14 +13,23 @@ namespace {
 struct Category {
   const char* key;
   int icon;
+  bool long_range;  // bombers and reconnaissance: the long band of ranges
 };
 
 // Map icons of the aircraft categories; salvo icons 40-43 are never used by aircraft. The
 // pictures read the category back from the icon (plane_shapes.cpp).
 const Category CATEGORIES[] = {
-    {"F", 1},  {"NF", 2}, {"HF", 3},  {"A", 4},   {"DB", 5},  {"TB", 6},  {"MB", 7},
-    {"HB", 8}, {"R", 9},  {"JF", 10}, {"JI", 11}, {"JA", 12}, {"JB", 13}, {"JR", 14},
+    {"F", 1, false},   {"NF", 2, false},  {"HF", 3, false}, {"A", 4, false},  {"DB", 5, false},
+    {"TB", 6, false},  {"MB", 7, true},   {"HB", 8, true},   {"R", 9, true},   {"JF", 10, false},
+    {"JI", 11, false}, {"JA", 12, false}, {"JB", 13, true},  {"JR", 14, true},
 };
+
+// Ranges in hexes on the 60-hex play area: internal fuel reaches at least the band's floor and
+// no drop tank carries past its ceiling, so that fuel and basing matter on every map.
+struct RangeBand {
+  int lo, hi;
+};
+constexpr RangeBand FIGHTER_RANGE{30, 100}, BOMBER_RANGE{60, 150};
 
 const Category* category_find(const std::string& key) {
   for (const Category& c : CATEGORIES)
@@ -98,10 +107,18 @@ std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountPro
   if (p.fuel_cruise == 0 || p.fuel_full < p.fuel_cruise) return "fuel burn";
   bool tens = (p.fuel_flags & vk::FUEL_TENS) != 0;
   if (tens && p.fuel_cruise * 10 <= 255) return "tens-of-litres flag on a small burn";
-  int range = p.fuel / p.fuel_cruise;
-  if (range < 30 || range > 250) return "range outside 30-250 hexes";
-  for (const vk::loadout_rec& l : p.loadouts)
+  bool long_range = false;
+  for (const Category& k : CATEGORIES)
+    long_range = long_range || (k.icon == p.icon && k.long_range);
+  const RangeBand band = long_range ? BOMBER_RANGE : FIGHTER_RANGE;
+  int tank = 0;
+  for (const vk::loadout_rec& l : p.loadouts) {
     if (p.fuel + l.tank > 65535) return "fuel and tank above 65535";
+    if (l.tank > tank) tank = l.tank;
+  }
+  if (p.fuel / p.fuel_cruise < band.lo || (p.fuel + tank) / p.fuel_cruise > band.hi)
+    return long_range ? "range outside the bombers' 60-150 hexes"
+                      : "range outside the fighters' 30-100 hexes";
   const uint8_t* c = p.climb;
   if (c[0] < 1 || c[0] > 3 || (c[1] && (c[1] < 3 || c[1] > 10)) ||
       (c[2] && (c[2] < 8 || c[2] > 25)))
@@ -114,6 +131,29 @@ std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountPro
     return "cost or development";
   if (p.base_type != 0 && types[p.base_type - 1].planes == 0) return "predecessor is no type";
   if (p.icon >= 40 && p.icon <= 43) return "a missile icon";
+  // The roles fit the category: fighters intercept or defend, bombers drop bombs and
+  // reconnaissance patrols.
+  const uint8_t bombing = vk::ROLE_LOW_BOMB | vk::ROLE_BOMB | vk::ROLE_HIGH_BOMB;
+  const uint8_t fighting = vk::ROLE_INTERCEPT | vk::ROLE_DEFEND;
+  switch (p.icon) {
+    case 1:
+    case 2:
+    case 10:
+    case 11:
+      if (!(p.roles & fighting)) return "a fighter that neither intercepts nor defends";
+      break;
+    case 7:
+    case 8:
+    case 13:
+      if (!(p.roles & bombing)) return "a bomber without a bombing role";
+      break;
+    case 9:
+    case 14:
+      if (!(p.roles & vk::ROLE_PATROL) || (p.roles & bombing))
+        return "a reconnaissance type that does not patrol or that bombs";
+      break;
+    default: break;
+  }
   if (p.dev_year * 12 + p.dev_month > p.year * 12 + p.month) return "service before development";
   for (const vk::plane_weapon_rec& w : p.weapons) {
     if (w.weapon == 0) continue;
