@@ -41,9 +41,11 @@ TEST(Texts, AreShiftJisInEveryBuild) {
   };
   for (const TextCase& c : cases) EXPECT_EQ(bytes(c.text), c.sjis) << c.what;
   EXPECT_EQ(thousand, 1000);
-  // A UTF-8 literal says so and is left as it is written.
-  const std::string utf8(reinterpret_cast<const char*>(u8"日"));
-  EXPECT_EQ(bytes(utf8.c_str()), (std::vector<unsigned char>{0xE6, 0x97, 0xA5}));
+  // A UTF-8 literal says so and is left as it is written, with the literals joined to it.
+  const std::string utf8(
+      reinterpret_cast<const char*>(u8"日"
+                                    "本"));
+  EXPECT_EQ(bytes(utf8.c_str()), (std::vector<unsigned char>{0xE6, 0x97, 0xA5, 0xE6, 0x9C, 0xAC}));
 }
 
 }  // namespace

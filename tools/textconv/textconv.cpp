@@ -6,12 +6,14 @@
 // bytes therefore come from this step and iconv's table, whichever compiler builds them.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +57,6 @@ struct Converter {
     size_t i = at + 1;
     while (i < text.size() && text[i] != quote && text[i] != '\n') {
       if (text[i] == '\\' && i + 1 < text.size()) {
-        if (text[i + 1] == '\n') ++line;
         out += text[i];
         out += text[i + 1];
         i += 2;
@@ -81,46 +82,124 @@ std::string word_before(const std::string& text, size_t at) {
   return text.substr(b, at - b);
 }
 
-std::string convert_source(Converter& c, const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
+// A piece of the source: code, white space or a comment (a gap between literals), or a literal.
+struct Piece {
+  enum Kind { CODE, GAP, STRING, CHARACTER } kind;
+  size_t begin, end;
+  bool plain = true;  // no encoding prefix (u8, u, U, L)
+  bool raw = false;
+};
+
+size_t quoted_end(const std::string& text, size_t at) {
+  const char quote = text[at];
+  size_t i = at + 1;
+  while (i < text.size() && text[i] != quote && text[i] != '\n') i += text[i] == '\\' ? 2 : 1;
+  return std::min(i + 1, text.size());
+}
+
+std::vector<Piece> pieces_of(const std::string& text) {
+  std::vector<Piece> out;
+  auto add = [&](Piece::Kind kind, size_t b, size_t e) {
+    if (kind == Piece::CODE && !out.empty() && out.back().kind == Piece::CODE)
+      out.back().end = e;
+    else
+      out.push_back(Piece{kind, b, e});
+  };
   size_t i = 0;
   while (i < text.size()) {
-    char ch = text[i];
-    if (ch == '\n') {
-      ++c.line;
-      out += text[i++];
+    const char ch = text[i];
+    if (std::isspace(static_cast<unsigned char>(ch))) {
+      size_t e = i;
+      while (e < text.size() && std::isspace(static_cast<unsigned char>(text[e]))) ++e;
+      add(Piece::GAP, i, e);
+      i = e;
     } else if (ch == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-      size_t end = text.find('\n', i);
-      if (end == std::string::npos) end = text.size();
-      out.append(text, i, end - i);
-      i = end;
+      size_t e = text.find('\n', i);
+      if (e == std::string::npos) e = text.size();
+      add(Piece::GAP, i, e);
+      i = e;
     } else if (ch == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      size_t end = text.find("*/", i + 2);
-      end = end == std::string::npos ? text.size() : end + 2;
-      for (size_t k = i; k < end; ++k) c.line += text[k] == '\n';
-      out.append(text, i, end - i);
-      i = end;
+      size_t e = text.find("*/", i + 2);
+      e = e == std::string::npos ? text.size() : e + 2;
+      add(Piece::GAP, i, e);
+      i = e;
     } else if (ch == '"' || ch == '\'') {
-      std::string prefix = word_before(text, i);
-      if (ch == '"' && !prefix.empty() && prefix.back() == 'R') {
-        // A raw literal: copied up to its closing delimiter.
-        size_t open = text.find('(', i);
-        std::string close = ")" + text.substr(i + 1, open - i - 1) + "\"";
-        size_t end = open == std::string::npos ? std::string::npos : text.find(close, open);
-        end = end == std::string::npos ? text.size() : end + close.size();
-        for (size_t k = i; k < end; ++k) c.line += text[k] == '\n';
-        out.append(text, i, end - i);
-        i = end;
-      } else if (ch == '\'' && !prefix.empty() && prefix != "u8" && prefix != "u" &&
-                 prefix != "U" && prefix != "L") {
-        out += text[i++];  // a digit separator (1'000) or the end of a word, not a literal
-      } else {
-        i = c.literal(text, i, prefix.empty(), out);
+      const std::string prefix = word_before(text, i);
+      const bool raw = ch == '"' && !prefix.empty() && prefix.back() == 'R';
+      const std::string encoding = raw ? prefix.substr(0, prefix.size() - 1) : prefix;
+      const bool literal_prefix = encoding.empty() || encoding == "u8" || encoding == "u" ||
+                                  encoding == "U" || encoding == "L";
+      if (ch == '\'' && !literal_prefix) {
+        add(Piece::CODE, i, i + 1);  // a digit separator (1'000), not a literal
+        ++i;
+        continue;
       }
+      size_t e;
+      if (raw) {
+        const size_t open = text.find('(', i);
+        const std::string close =
+            open == std::string::npos ? "" : ")" + text.substr(i + 1, open - i - 1) + "\"";
+        e = open == std::string::npos ? std::string::npos : text.find(close, open);
+        e = e == std::string::npos ? text.size() : e + close.size();
+      } else {
+        e = quoted_end(text, i);
+      }
+      Piece p{ch == '"' ? Piece::STRING : Piece::CHARACTER, i, e};
+      p.plain = literal_prefix && encoding.empty();
+      p.raw = raw;
+      out.push_back(p);
+      i = e;
     } else {
-      out += text[i++];
+      add(Piece::CODE, i, i + 1);
+      ++i;
     }
+  }
+  return out;
+}
+
+std::string convert_source(Converter& c, const std::string& text) {
+  std::vector<Piece> pieces = pieces_of(text);
+  // Joined string literals take one encoding: a prefix on any of them is the whole's, so such
+  // a run is left as it is written.
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].kind != Piece::STRING) continue;
+    size_t last = i;
+    bool plain = pieces[i].plain;
+    for (size_t k = i + 1; k < pieces.size(); ++k) {
+      if (pieces[k].kind == Piece::GAP) continue;
+      if (pieces[k].kind != Piece::STRING) break;
+      plain = plain && pieces[k].plain;
+      last = k;
+    }
+    for (size_t k = i; k <= last; ++k)
+      if (pieces[k].kind == Piece::STRING) pieces[k].plain = plain;
+    i = last;
+  }
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (const Piece& p : pieces) {
+    const bool literal = p.kind == Piece::STRING || p.kind == Piece::CHARACTER;
+    if (literal && p.plain && !p.raw) {
+      std::string converted;
+      c.literal(text, p.begin, true, converted);
+      out += converted;
+      c.line += static_cast<int>(std::count(text.begin() + static_cast<long>(p.begin),
+                                            text.begin() + static_cast<long>(p.end), '\n'));
+      continue;
+    }
+    if (literal && p.plain && p.raw) {
+      for (size_t k = p.begin; k < p.end; ++k)
+        if (static_cast<unsigned char>(text[k]) >= 0x80) {
+          std::cerr << c.path << ":" << c.line
+                    << ": error: a raw literal cannot be stored as Shift-JIS; write the text as "
+                       "an ordinary literal\n";
+          c.failed = true;
+          break;
+        }
+    }
+    out.append(text, p.begin, p.end - p.begin);
+    c.line += static_cast<int>(std::count(text.begin() + static_cast<long>(p.begin),
+                                          text.begin() + static_cast<long>(p.end), '\n'));
   }
   return out;
 }
@@ -157,6 +236,12 @@ int main(int argc, char** argv) {
   std::string out = "#line 1 " + quoted(argv[1]) + "\n" + convert_source(c, text.str());
   iconv_close(c.cd);
   if (c.failed) return 1;
+  // An unchanged copy keeps its time, so a new textconv does not rebuild every source.
+  std::ifstream was(argv[2], std::ios::binary);
+  std::stringstream old;
+  old << was.rdbuf();
+  if (was && old.str() == out) return 0;
+  was.close();
   std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
   if (!(file << out) || !file.flush()) {
     std::cerr << "textconv: cannot write " << argv[2] << "\n";
