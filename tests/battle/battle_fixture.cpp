@@ -18,18 +18,6 @@
 
 namespace battletest {
 
-std::unique_ptr<harness::Game> BattleTest::game_;
-
-void BattleTest::SetUpTestSuite() {
-  game_ = std::make_unique<harness::Game>();
-  ASSERT_TRUE(game_->start());
-}
-
-void BattleTest::TearDownTestSuite() {
-  if (game_ && !game_->ended()) game_->close_window();
-  game_.reset();
-}
-
 void BattleTest::SetUp() {
   vk::world_tables_clear();
   vk::step_reset();

@@ -6,11 +6,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "harness/harness.h"
+#include "harness/started_game.h"
 
 namespace battletest {
 
@@ -20,16 +19,10 @@ struct drawn_text {
   std::string text;
 };
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public harness::SuiteGameTest {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
-  static harness::Game& game() { return *game_; }
-
- private:
-  static std::unique_ptr<harness::Game> game_;
 };
 
 // Both parties of a battle on the hex (20, 20): troop 0 of side 1 (the working troop), troop 1

@@ -30,13 +30,7 @@ void flow_state_clear() {
 
 void FlowTest::SetUp() {
   flow_state_clear();
-  game_ = std::make_unique<harness::Game>();
-  ASSERT_TRUE(game_->start());
-}
-
-void FlowTest::TearDown() {
-  if (game_ && !game_->ended()) game_->close_window();
-  game_.reset();
+  GameTest::SetUp();
 }
 
 std::vector<uint8_t> file_bytes(const std::string& path) {

@@ -8,25 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "harness/harness.h"
+#include "harness/started_game.h"
 
 namespace flowtest {
 
 // Clears the mode loop, the option block and the music state as at program start.
 void flow_state_clear();
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public harness::GameTest {
  protected:
   void SetUp() override;
-  // Closes the window as its close box does, so the program ends by its own way out.
-  void TearDown() override;
   // The running program's installation directory.
-  std::string install() const { return game_->install_dir(); }
-  harness::Game& game() { return *game_; }
+  std::string install() const { return game().install_dir(); }
   std::string option_path() const { return install() + "DATA2/OPTION.VKP"; }
-
- private:
-  std::unique_ptr<harness::Game> game_;
 };
 
 std::vector<uint8_t> file_bytes(const std::string& path);

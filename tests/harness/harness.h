@@ -18,6 +18,8 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   vk::platform::HeadlessBackend& backend() { return backend_; }
+  // The driver itself, for clicks with keys held and the other ways of the shared driver.
+  drive::Runner& runner() { return runner_; }
   const std::string& install_dir() const { return dir_; }
 
   // The start-up of the program; false when it ended there (as WinMain would with code 0).

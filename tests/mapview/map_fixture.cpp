@@ -17,22 +17,13 @@
 
 namespace uitest {
 
-harness::Game* MapTest::game = nullptr;
-
 void MapTest::SetUpTestSuite() {
-  game = new harness::Game();
-  ASSERT_TRUE(game->start());
-  ASSERT_EQ(game->run_frames(1), 1);
-}
-
-void MapTest::TearDownTestSuite() {
-  if (game && !game->ended()) game->close_window();
-  delete game;
-  game = nullptr;
+  SuiteGameTest::SetUpTestSuite();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(game().run_frames(1), 1);
 }
 
 void MapTest::SetUp() {
-  ASSERT_NE(game, nullptr);
   vk::world_tables_clear();
   for (int y = 0; y < vk::MAP_H; ++y)
     for (int x = 0; x < vk::MAP_W; ++x) vk::terrain_map[vk::map_index(x, y)] = 1;
@@ -136,7 +127,7 @@ void MapTest::page_dump(const char* name) {
   // Shown and presented as a frame of the game, then written by the backend's frame dump.
   vk::show_page = vk::lpBackBufferP0;
   vk::compose_and_present();
-  EXPECT_TRUE(game->backend().dump_frame(path.c_str()));
+  EXPECT_TRUE(game().backend().dump_frame(path.c_str()));
 }
 
 // --- the tile cache model

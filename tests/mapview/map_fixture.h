@@ -7,17 +7,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "harness/harness.h"
+#include "harness/started_game.h"
 
 namespace uitest {
 
 // A colour no sheet uses: what the page holds where nothing was drawn.
 constexpr uint32_t SENTINEL = 0x010203;
 
-class MapTest : public ::testing::Test {
+class MapTest : public harness::SuiteGameTest {
  public:
+  // The program started, and its first frame run.
   static void SetUpTestSuite();
-  static void TearDownTestSuite();
   // World cleared to a field of plain hexes (code 1), options of a fresh start, the view at
   // origin (0, 0) in whole-map tile scale, the map screen's entries, blink lists empty, page 0
   // filled with SENTINEL.
@@ -37,8 +37,6 @@ class MapTest : public ::testing::Test {
   static void kit_map_load(int number);
   // Presents page 0 and writes the frame as a PNG below the test's folder (for looking at it).
   static void page_dump(const char* name);
-
-  static harness::Game* game;
 };
 
 // What the tile cache holds after the given layers, as the engine composes them: each layer is

@@ -11,18 +11,6 @@
 
 namespace navtest {
 
-std::unique_ptr<harness::Game> NavTest::game_;
-
-void NavTest::SetUpTestSuite() {
-  game_ = std::make_unique<harness::Game>();
-  ASSERT_TRUE(game_->start());
-}
-
-void NavTest::TearDownTestSuite() {
-  if (game_ && !game_->ended()) game_->close_window();
-  game_.reset();
-}
-
 void NavTest::SetUp() {
   vk::world_tables_clear();
   vk::step_reset();

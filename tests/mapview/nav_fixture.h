@@ -6,20 +6,14 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-#include "harness/harness.h"
+#include "harness/started_game.h"
 
 namespace navtest {
 
-class NavTest : public ::testing::Test {
+class NavTest : public harness::SuiteGameTest {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
   void SetUp() override;
-
- private:
-  static std::unique_ptr<harness::Game> game_;
 };
 
 // The mouse as the next frames' latch will have it: position and buttons (bit 0 left, 1 right).

@@ -15,18 +15,6 @@
 
 namespace screentest {
 
-std::unique_ptr<harness::Game> ScreenTest::game_;
-
-void ScreenTest::SetUpTestSuite() {
-  game_ = std::make_unique<harness::Game>();
-  ASSERT_TRUE(game_->start());
-}
-
-void ScreenTest::TearDownTestSuite() {
-  if (game_ && !game_->ended()) game_->close_window();
-  game_.reset();
-}
-
 void ScreenTest::SetUp() {
   vk::world_tables_clear();
   vk::step_reset();

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "harness/harness.h"
+#include "harness/started_game.h"
 
 namespace screentest {
 
@@ -19,10 +18,8 @@ struct drawn_text {
   std::string text;
 };
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public harness::SuiteGameTest {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
 
@@ -47,9 +44,6 @@ class ScreenTest : public ::testing::Test {
   // The first type of the era's file with aircraft, at least one weapon and a picture when
   // `with_picture` is set; 0 none.
   static int kit_type(int era, bool with_picture = false);
-
- private:
-  static std::unique_ptr<harness::Game> game_;
 };
 
 }  // namespace screentest

@@ -18,18 +18,6 @@
 
 namespace wartest {
 
-std::unique_ptr<harness::Game> WarTest::game_;
-
-void WarTest::SetUpTestSuite() {
-  game_ = std::make_unique<harness::Game>();
-  ASSERT_TRUE(game_->start());
-}
-
-void WarTest::TearDownTestSuite() {
-  if (game_ && !game_->ended()) game_->close_window();
-  game_.reset();
-}
-
 void WarTest::SetUp() {
   vk::world_tables_clear();
   vk::step_reset();
@@ -46,7 +34,7 @@ void WarTest::TearDown() {
 
 bool WarTest::kit_map(int position) {
   if (vk::file_numbers_find(vk::FILE_MAP) <= position) return false;
-  std::ifstream in(game_->install_dir() + "/DATA2/BASE.VKD", std::ios::binary);
+  std::ifstream in(game().install_dir() + "/DATA2/BASE.VKD", std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.size() == sizeof(vk::base_type_table))
     std::memcpy(vk::base_type_table, bytes.data(), bytes.size());

@@ -5,17 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "harness/harness.h"
+#include "harness/started_game.h"
 
 namespace wartest {
 
-class WarTest : public ::testing::Test {
+class WarTest : public harness::SuiteGameTest {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
 
@@ -31,12 +28,6 @@ class WarTest : public ::testing::Test {
   // Frames with a click in them until the routine ends; the frames it took, -1 past the limit.
   static int run_clicking(const std::function<void()>& routine, int max_frames = 60);
   static int count(int x1, int y1, int x2, int y2, int colour);
-
- protected:
-  static harness::Game& game() { return *game_; }
-
- private:
-  static std::unique_ptr<harness::Game> game_;
 };
 
 }  // namespace wartest

@@ -176,6 +176,14 @@ void computer_sides_take() {
   for (int i = 0; i < TOWN_COUNT; ++i) town_start[i] = town_table[i].strength;
 }
 
+// The map's file as the installation names it (MAP_09.VKM).
+std::string map_file_name(int map) {
+  char path[32];
+  file_name_make(0, map, FILE_MAP, path);
+  const char* name = std::strrchr(path, '/');
+  return name ? name + 1 : path;
+}
+
 // The map loaded through the map list and set up, every side in the computer's hands.
 bool map_load(const Options& opt, std::string& message) {
   // The title menus read the ground-position types before any map is chosen.
@@ -191,21 +199,36 @@ bool map_load(const Options& opt, std::string& message) {
   for (int i = 0; i < file_numbers_count; ++i)
     if (file_numbers[i] == opt.map) position = i;
   if (position < 0) {
-    message = "MAP_" + std::to_string(opt.map) + " is not in the installation";
+    message = map_file_name(opt.map) + " is not in the installation";
     return false;
   }
   if (scenario_file_take(0, position) != 0) {
-    message = "MAP_" + std::to_string(opt.map) + " failed to load";
+    message = map_file_name(opt.map) + " failed to load";
     return false;
   }
   int16_t r = 0;
   if (!child([&] { r = map_data_init(); }) || r != 0) {
-    message = "MAP_" + std::to_string(opt.map) + " failed to set up";
+    message = map_file_name(opt.map) + " failed to set up";
     if (map_init_message) message += std::string(": ") + map_init_message;
     return false;
   }
   computer_sides_take();
   return true;
+}
+
+// What each defeat condition of the end check means, in the run's report.
+const char* fall_text(int reason) {
+  static const char* const TEXTS[] = {"its period ran out",
+                                      "its buildings were damaged past its limit",
+                                      "a kind of building it needed was lost",
+                                      "no fuel was left to fly",
+                                      "every troop was lost",
+                                      "its troops were damaged past its limit",
+                                      "a class of ground position it needed was lost",
+                                      "its ally was defeated",
+                                      "its airports were destroyed"};
+  static_assert(sizeof(TEXTS) / sizeof(TEXTS[0]) == FALL_NO_AIRPORT + 1);
+  return reason >= 0 && reason <= FALL_NO_AIRPORT ? TEXTS[reason] : "an unknown condition";
 }
 
 void planned_count() {
@@ -501,26 +524,31 @@ Result play(const Options& opt) {
   res.outcome = outcome > 0 ? outcome : 0;
   res.hash = world_hash();
   if (res.code == RUN_OK) {
-    res.message = outcome == END_WON ? "won"
-                  : outcome == END_LOST
-                      ? "lost"
-                      : "going on after " + std::to_string(tot.half_days) + " half days";
+    // The end check judges for the player's side, so the verdict names it.
+    const std::string seen = "side " + std::to_string(opt_block.player_side);
+    const std::string after = " after " + std::to_string(tot.half_days) + " half days";
+    res.message = outcome == END_WON    ? seen + " (as the player) won" + after
+                  : outcome == END_LOST ? seen + " (as the player) lost" + after
+                                        : "still going on" + after;
     for (int k = 0; k < SIDE_COUNT; ++k)
       if (fall_reason[k] >= 0)
-        res.message += " (side " + std::to_string(k + 1) + " fell, condition " +
-                       std::to_string(fall_reason[k]) + ")";
+        res.message += "; side " + std::to_string(k + 1) + " fell: " + fall_text(fall_reason[k]);
     if (!opt.save.empty() && !save_write(opt.save, res.message)) res.code = RUN_BAD_INPUT;
   }
   if (opt.out)
     for (int k = 0; k < SIDE_COUNT; ++k) {
       const Totals::Side& d = tot.side[k];
       if (!d.in_play) continue;
-      std::fprintf(
-          opt.out, "side %d: take-offs %d kills %d losses %d strikes %d salvos %d made %d dev %d\n",
-          k + 1, d.take_offs, d.kills, d.losses, d.strikes, d.salvos, d.aircraft_made, d.dev_steps);
+      std::fprintf(opt.out,
+                   "side %d: take-offs %d kills %d losses %d strikes %d missile salvos %d "
+                   "aircraft made %d developments advanced %d\n",
+                   k + 1, d.take_offs, d.kills, d.losses, d.strikes, d.salvos, d.aircraft_made,
+                   d.dev_steps);
     }
   if (opt.out)
-    std::fprintf(opt.out, "%s: %s salvos %d made %d dev %d/%d hash %08x\n",
+    std::fprintf(opt.out,
+                 "%s: %s; missile salvos %d aircraft made %d developments advanced %d "
+                 "completed %d; world hash %08x\n",
                  res.code == RUN_OK ? "outcome" : "stopped", res.message.c_str(), tot.salvos,
                  tot.aircraft_made, tot.dev_steps, tot.dev_done, res.hash);
   return res;
