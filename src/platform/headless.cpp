@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/paths.h"
 #include "platform/png_write.h"
@@ -36,8 +37,8 @@ void HeadlessBackend::wait_message(int timeout_ms) {
 void HeadlessBackend::present(const uint32_t* pixels, int pitch) {
   frame_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
   for (int y = 0; y < SCREEN_H; ++y)
-    for (int x = 0; x < SCREEN_W; ++x)
-      frame_[static_cast<size_t>(y) * SCREEN_W + x] = pixels[static_cast<size_t>(y) * pitch + x];
+    std::memcpy(frame_.data() + static_cast<size_t>(y) * SCREEN_W,
+                pixels + static_cast<size_t>(y) * pitch, SCREEN_W * sizeof(uint32_t));
   ++presents_;
 }
 
