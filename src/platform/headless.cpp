@@ -64,6 +64,12 @@ namespace vk::platform {
 // --- sound: nothing sounds; every call is logged with the virtual time
 
 void HeadlessBackend::log_sound(const char* call, int arg, const std::string& text) {
+  // The log is kept in room taken once, so that a long run neither grows the heap nor asks it
+  // for more while the game plays: when full, the older half goes.
+  constexpr size_t SOUND_LOG_MAX = 8192;
+  if (sound_calls_.capacity() < SOUND_LOG_MAX) sound_calls_.reserve(SOUND_LOG_MAX);
+  if (sound_calls_.size() == SOUND_LOG_MAX)
+    sound_calls_.erase(sound_calls_.begin(), sound_calls_.begin() + SOUND_LOG_MAX / 2);
   sound_calls_.push_back(SoundCall{call, arg, text, clock_ms_});
 }
 
