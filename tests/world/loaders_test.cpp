@@ -321,9 +321,26 @@ TEST_F(HrDat, TheKitsFileLoadsAndADamagedOneIsReplacedByTheBuiltTable) {
   EXPECT_EQ(vk::hr_dat_load(), 0);
   EXPECT_EQ(vk::hr_pairs_within(16), 816);
   EXPECT_EQ(vk::hr_pairs_within(40), 816);  // radius capped at 16
+  EXPECT_STRNE(vk::hr_dat_refusal, "");
   std::strcpy(vk::data_dir, "/nonexistent/");
   EXPECT_EQ(vk::hr_dat_load(), 0);
   EXPECT_EQ(vk::hr_pairs_within(1), 6);
+}
+
+// A file in the right layout whose rings are not the hex geometry's is refused with its reason:
+// one hex swapped in a ring, and a ring list cut short with its index to match.
+TEST_F(HrDat, AWellFormedFileWithOtherRingsIsRefused) {
+  uint8_t built[vk::HR_DAT_SIZE];
+  vk::hr_dat_build(built);
+  const uint8_t swapped[2] = {built[40 + 3], built[40 + 2]};
+  patch_file("vlk_exData/hr_dat.bin", 40 + 2, swapped, 2);
+  EXPECT_EQ(vk::hr_dat_check(built, vk::HR_DAT_SIZE), nullptr);
+  EXPECT_EQ(vk::hr_dat_load(), 0);
+  EXPECT_STREQ(vk::hr_dat_refusal, "rings other than the hex geometry gives");
+  EXPECT_EQ(std::memcmp(vk::hr_dat, built, vk::HR_DAT_SIZE), 0);  // the built table serves
+  restore_files();
+  EXPECT_EQ(vk::hr_dat_load(), 1);
+  EXPECT_STREQ(vk::hr_dat_refusal, "");
 }
 
 TEST_F(HrDat, BaseTypesComeFromTheStartUpTableOrTheFileReportedOnce) {
