@@ -1,82 +1,21 @@
 // Ticks per second of the whole tick loop on the busiest map of the data kit, in the first half
 // day after its planning (when the planned missions take off and meet), set against the game's
-// fastest pace of 13 ticks in every 40 ms frame.
+// fastest pace of 13 ticks in every 40 ms frame: once with the map redraws the moving flyers and
+// the clouds ask for, once without a screen to draw them on.
 #include <benchmark/benchmark.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "autoplay.h"
-#include "datakit.h"
-#include "world/world.h"
+#include "bench_install.h"
+#include "engine/video.h"
 
 namespace {
 
-constexpr double FASTEST_TICKS_PER_SECOND = 13 / 0.040;
-
-struct Install {
-  std::string dir;
-  int map = 0;
-  bool ok = false;
-  std::string error;
-  Install() {
-    char buf[] = "/tmp/velkora-bench-XXXXXX";
-    if (!mkdtemp(buf)) {
-      error = "no temporary folder";
-      return;
-    }
-    dir = std::string(buf) + "/";
-    datakit::Kit kit;
-    kit.dir = dir;
-    if (!datakit::write_all(kit)) {
-      error = kit.error;
-      return;
-    }
-    // The busiest map: the most aircraft in the air once the first planning has run and the
-    // first hour has been flown.
-    int best = -1;
-    for (int m = 1; m <= 8; ++m) {
-      autoplay::Options opt;
-      opt.install = dir;
-      opt.map = m;
-      std::string message;
-      if (!autoplay::prepare(opt, message)) continue;
-      for (int t = 0; t < 360 && autoplay::tick(); ++t) {
-      }
-      int airborne = 0;
-      for (const vk::troop_rec& t : vk::troop_table)
-        if (t.side > 0 && t.planes > 0 && vk::hex_on_map(t.x, t.y)) airborne += t.planes;
-      if (airborne > best) {
-        best = airborne;
-        map = m;
-      }
-    }
-    ok = map != 0;
-    if (!ok) error = "no map of the kit loads";
-  }
-  ~Install() {
-    autoplay::session_end();
-    std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-  }
-};
-
-double now_seconds() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
-}
-
-Install& install() {
-  static Install i;
-  return i;
-}
+constexpr double FASTEST_TICKS_PER_SECOND = 13 / bench::FRAME_SECONDS;
 
 void BM_game_loop_busiest_map(benchmark::State& state) {
-  Install& in = install();
+  bench::Install& in = bench::install();
   if (!in.ok) {
     state.SkipWithError(in.error.c_str());
     return;
@@ -89,12 +28,17 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
     state.SkipWithError(message.c_str());
     return;
   }
+  // Without the tile cache the map's redraw entries find no screen and draw nothing.
+  const bool redraws = state.range(0) != 0;
+  vk::Surface* const cache = vk::cache_surface;
   long ticks = 0;
   double busy = 0;  // seconds spent in the timed ticks
   for (auto _ : state) {
-    double t0 = now_seconds();
+    if (!redraws) vk::cache_surface = nullptr;
+    double t0 = bench::now_seconds();
     bool more = autoplay::tick();
-    busy += now_seconds() - t0;
+    busy += bench::now_seconds() - t0;
+    vk::cache_surface = cache;
     if (!more) {
       // The half day is over: the same half day again, untimed.
       state.PauseTiming();
@@ -113,4 +57,8 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_game_loop_busiest_map)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_game_loop_busiest_map)
+    ->ArgName("redraws")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,8 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK
 cmake --build build/test
 # No routine or table may be defined in two libraries: the rescanned link would pick one silently.
 bash scripts/symbols_check.sh build/test
+# The benchmarks, briefly: their figures are printed and never judged.
+build/test/bench/vk_bench --benchmark_min_time=0.01
 cmake -S . -B build/optimised -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_TESTS=ON -DVK_WERROR=ON >/dev/null
 cmake --build build/optimised
 # Every file loader is fuzzed for a short while too.

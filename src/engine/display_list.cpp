@@ -160,6 +160,32 @@ void disp_compose(int entry) {
   compose_top_opaque = d->info->opaque;
 }
 
+bool disp_compose_covers(int entry, int width, int height) {
+  const disp_rec* d = entry_at(entry);
+  RECT r;
+  if (!d || !d->active || !d->info->opaque || !d->info->surface || !composite_surface ||
+      !entry_source(*d, r))
+    return false;
+  const Surface& s = *d->info->surface;
+  return !s.lost && !composite_surface->lost && d->x == 0 && d->y == 0 && r.left >= 0 &&
+         r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= s.width &&
+         r.bottom <= s.height && r.right - r.left >= width && r.bottom - r.top >= height;
+}
+
+bool disp_put_opaque(int entry) {
+  dc_release();
+  const disp_rec* d = entry_at(entry);
+  RECT r;
+  if (!d || !d->active || !d->info->opaque || !d->info->surface || d->info->surface->lost ||
+      !cache_surface || cache_surface->lost || !entry_source(*d, r))
+    return false;
+  // The state a composition of this one layer would have left.
+  compose_top_opaque = 1;
+  tile_top_opaque = 1;
+  blit(draw_target, d->x, d->y, d->info->surface, r, false);
+  return true;
+}
+
 namespace {
 // The size of an entry's picture at the corner of the composition or the cache.
 bool corner_rect(const disp_rec& d, RECT& r) {

@@ -198,6 +198,8 @@ int shell_startup() {
   screen_images_create();
   tick_timer_id = TIMER_ID;
   next_tick_ms = platform::backend().now_ms() + TICK_MS;
+  // The first frame is drawn at once rather than after a whole idle tick.
+  tick_flag = 1;
   di_mouse_sync();
   color_tables_init();
   pens_create();

@@ -1,5 +1,7 @@
 #include "engine/sprite.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -100,6 +102,18 @@ void sprite_define(int n, int left, int top, int width, int height, int opaque, 
 
 // The slot of the sheet loaded last, or -1 when the last load failed.
 int last_sheet = -1;
+// A sheet that cannot be had leaves its pictures undrawn, and the panes built of them show
+// whatever was there before: the first such sheet of a load is reported as a data file is.
+bool sheet_failure_reported = false;
+
+void sheet_failure_report(const char* rel, bool exists) {
+  if (sheet_failure_reported) return;
+  sheet_failure_reported = true;
+  char text[SHEET_PATH_LEN + 40];
+  std::snprintf(text, sizeof(text), exists ? "ファイル%sが壊れています" : "ファイル%sがありません",
+                rel);
+  error_box(text);
+}
 
 int load_named(const char* name) {
   if (!name || !*name) return last_sheet;
@@ -115,6 +129,7 @@ int load_named(const char* name) {
   std::snprintf(path, sizeof(path), "%s", found);
   Surface* s = path[0] ? bitmap_load(path, 0, 0) : nullptr;
   if (!s) {
+    sheet_failure_report(rel, path[0] && ::access(path, R_OK) == 0);
     last_sheet = -1;
     return -1;
   }
@@ -195,6 +210,7 @@ void sprites_rebind() {
 
 void sprites_load_all() {
   sprites_clear();
+  sheet_failure_reported = false;
   // A sheet that fails to load keeps its slot empty, so that the sheets after it keep theirs.
   int expected = -1;
   for (int i = 0; i < sprite_catalogue_rows; ++i) {

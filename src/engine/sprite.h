@@ -120,6 +120,13 @@ void disp_set_cell16_half(int entry, int cell, int x, int y, int left);
 void disp_set_patch(int entry, int x, int y, int width, int height, int colour);
 void disp_draw(int entry);
 void disp_compose(int entry);
+// True when composing the entry would write every pixel of the composition's corner rectangle
+// of width x height: an opaque picture, bound to a sheet, its source inside the sheet, at (0, 0)
+// and at least that large.
+bool disp_compose_covers(int entry, int width, int height);
+// Puts an opaque entry straight from its sheet, as a tile cached from that one layer would be
+// put; false (nothing drawn) when it is not opaque or cannot be drawn.
+bool disp_put_opaque(int entry);
 void disp_cache(int entry);
 void disp_draw_composed(int entry);
 void disp_draw_cached(int entry);
@@ -163,6 +170,10 @@ void tile_put_cell16(int cell, int x, int y);
 void tile_put_cell16_half(int cell, int x, int y, int left);
 void tile_put_cell8(int cell, int x, int y);
 void tile_put_cell8_half(int cell, int x, int y, int left);
+// A tile of the terrain cell alone, put without going through the cache when the cell is opaque
+// (the same pixels); false when it is not, and the caller composes it. half: 0 the whole cell,
+// 1 its left half, 2 its right half.
+bool tile_put_cell_plain(int cell, bool big, int x, int y, int half);
 void tile_put_line8(int n, int x, int y);
 void tile_put_mount(int n, int x, int y);
 

@@ -25,6 +25,15 @@ void corner_clear(int size = 48) {
 }
 constexpr int TILE_LAYER_MAX = 16;
 
+// The tile cache takes only the cached entry's own rectangle from the corner, so only that much
+// needs clearing before its layers go down.
+void corner_clear_to(int width, int height) {
+  if (!composite_surface) return;
+  width = width > 0 && width < TILE_LAYER_MAX ? width : TILE_LAYER_MAX;
+  height = height > 0 && height < TILE_LAYER_MAX ? height : TILE_LAYER_MAX;
+  surface_fill(composite_surface, RECT{0, 0, width, height}, key_rgb);
+}
+
 void compose(int sprite) {
   disp_set(0, sprite, 0, 0);
   disp_compose(0);
@@ -133,17 +142,28 @@ void sprite_on_colour(int sprite, int x, int y) {
 
 namespace {
 void cache_layers(int square, int sprite) {
-  corner_clear(TILE_LAYER_MAX);
-  if (square >= 0) compose(SQUARE + (square & 15));
+  const bool known = sprite > 0 && sprite < SPRITE_COUNT;
+  const int w = known ? spriteInfo[sprite].width : TILE_LAYER_MAX;
+  const int h = known ? spriteInfo[sprite].height : TILE_LAYER_MAX;
+  if (square >= 0) {
+    // An opaque square under the picture leaves nothing of a clear to be seen.
+    disp_set(0, SQUARE + (square & 15), 0, 0);
+    if (!disp_compose_covers(0, TILE_LAYER_MAX, TILE_LAYER_MAX)) corner_clear_to(w, h);
+    disp_compose(0);
+  } else {
+    corner_clear_to(w, h);
+  }
   compose(sprite);
   disp_cache(0);
 }
 void cache_cell(int cell, bool big, int mount) {
-  corner_clear(TILE_LAYER_MAX);
   if (big)
     disp_set_cell16(0, cell, 0, 0);
   else
     disp_set_cell8(0, cell, 0, 0);
+  // An opaque cell covers its whole rectangle; any other is laid over holes.
+  if (!disp_compose_covers(0, big ? 16 : 8, big ? 12 : 6))
+    corner_clear_to(big ? 16 : 8, big ? 12 : 6);
   disp_compose(0);
   if (mount >= 0) {
     compose(698 + mount);
@@ -215,6 +235,29 @@ void tile_put_cell8(int cell, int x, int y) {
 void tile_put_cell8_half(int cell, int x, int y, int left) {
   disp_set_cell8_half(0, cell, x, y, left);
   disp_draw_cached(0);
+}
+bool tile_put_cell_plain(int cell, bool big, int x, int y, int half) {
+  auto set = [big, cell](int px, int py) {
+    if (big)
+      disp_set_cell16(0, cell, px, py);
+    else
+      disp_set_cell8(0, cell, px, py);
+  };
+  // The whole cell must be composable as it would be at the corner.
+  set(0, 0);
+  if (!disp_compose_covers(0, big ? 16 : 8, big ? 12 : 6)) return false;
+  if (half == 0)
+    set(x, y);
+  else if (big)
+    disp_set_cell16_half(0, cell, x, y, half == 1);
+  else
+    disp_set_cell8_half(0, cell, x, y, half == 1);
+  if (!disp_put_opaque(0)) return false;
+  if (!big && half == 0) {
+    last_cell_x = static_cast<int16_t>(x);
+    last_cell_y = static_cast<int16_t>(y);
+  }
+  return true;
 }
 void tile_put_line8(int n, int x, int y) {
   disp_set(0, 842 + n, x, y);

@@ -1,5 +1,6 @@
 #include "engine/surface.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -31,25 +32,47 @@ bool rect_inside(const RECT& r, int w, int h) {
 }
 }  // namespace
 
-int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, int flags) {
-  if (!dst || !src) return DDERR_INVALIDOBJECT;
-  if (dst->lost || src->lost) return DDERR_SURFACELOST;
-  if (!rect_inside(sr, src->width, src->height)) return DDERR_INVALIDRECT;
-  int w = sr.right - sr.left;
-  int h = sr.bottom - sr.top;
-  RECT dr{x, y, x + w, y + h};
-  if (!rect_inside(dr, dst->width, dst->height)) return DDERR_INVALIDRECT;
-  bool keyed = (flags & BLT_KEY) && src->has_key;
-  uint32_t key = src->key;
-  // Source and destination may be the same surface (a rectangle moved on one page): rows and
-  // pixels are then walked from the far end so that none is read after it was written.
-  bool same = dst == src;
-  bool rows_back = same && y > sr.top;
-  bool pixels_back = same && y == sr.top && x > sr.left;
+namespace {
+
+// Rows of two different surfaces never overlap, so these loops may take whole groups of pixels
+// at a time. A keyed pixel writes the destination's own value back, which leaves it unchanged.
+// Wider vector units are used where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
+#define VK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VK_VECTOR_CLONES
+#endif
+
+VK_VECTOR_CLONES
+void rows_keyed(uint32_t* __restrict d, size_t d_step, const uint32_t* __restrict s, size_t s_step,
+                int w, int h, uint32_t key) {
+  for (int j = 0; j < h; ++j, s += s_step, d += d_step)
+    for (int i = 0; i < w; ++i) {
+      const uint32_t v = s[i];
+      d[i] = v == key ? d[i] : v;
+    }
+}
+
+void row_copy(uint32_t* __restrict d, const uint32_t* __restrict s, int w) {
+  // The map's cells are a few pixels wide: a plain loop beats the library call there.
+  if (w <= 32) {
+    for (int i = 0; i < w; ++i) d[i] = s[i];
+  } else {
+    std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
+  }
+}
+
+// A rectangle moved on one page: rows and pixels are walked from the far end so that none is
+// read after it was written.
+void blt_same(Surface* page, int x, int y, const RECT& sr, int w, int h, bool keyed) {
+  const uint32_t key = page->key;
+  const bool rows_back = y > sr.top;
+  const bool pixels_back = y == sr.top && x > sr.left;
   for (int j0 = 0; j0 < h; ++j0) {
-    int j = rows_back ? h - 1 - j0 : j0;
-    const uint32_t* s = src->row(sr.top + j) + sr.left;
-    uint32_t* d = dst->row(y + j) + x;
+    const int j = rows_back ? h - 1 - j0 : j0;
+    const uint32_t* s = page->row(sr.top + j) + sr.left;
+    uint32_t* d = page->row(y + j) + x;
     if (!keyed) {
       std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
     } else if (pixels_back) {
@@ -60,19 +83,43 @@ int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, 
         if (s[i] != key) d[i] = s[i];
     }
   }
+}
+
+}  // namespace
+
+int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, int flags) {
+  if (!dst || !src) return DDERR_INVALIDOBJECT;
+  if (dst->lost || src->lost) return DDERR_SURFACELOST;
+  if (!rect_inside(sr, src->width, src->height)) return DDERR_INVALIDRECT;
+  const int w = sr.right - sr.left;
+  const int h = sr.bottom - sr.top;
+  const RECT dr{x, y, x + w, y + h};
+  if (!rect_inside(dr, dst->width, dst->height)) return DDERR_INVALIDRECT;
+  const bool keyed = (flags & BLT_KEY) && src->has_key;
+  if (dst == src) {
+    blt_same(dst, x, y, sr, w, h, keyed);
+    return DD_OK;
+  }
+  const uint32_t* s = src->row(sr.top) + sr.left;
+  uint32_t* d = dst->row(y) + x;
+  const size_t s_step = static_cast<size_t>(src->width), d_step = static_cast<size_t>(dst->width);
+  if (keyed) {
+    rows_keyed(d, d_step, s, s_step, w, h, src->key);
+  } else {
+    for (int j = 0; j < h; ++j, s += s_step, d += d_step) row_copy(d, s, w);
+  }
   return DD_OK;
 }
 
 int surface_fill(Surface* dst, const RECT& r, uint32_t pixel) {
   if (!dst) return DDERR_INVALIDOBJECT;
   if (dst->lost) return DDERR_SURFACELOST;
-  int l = r.left < 0 ? 0 : r.left, t = r.top < 0 ? 0 : r.top;
-  int rr = r.right > dst->width ? dst->width : r.right;
-  int b = r.bottom > dst->height ? dst->height : r.bottom;
-  for (int y = t; y < b; ++y) {
-    uint32_t* row = dst->row(y);
-    for (int x = l; x < rr; ++x) row[x] = pixel;
-  }
+  const int l = r.left < 0 ? 0 : r.left, t = r.top < 0 ? 0 : r.top;
+  const int rr = r.right > dst->width ? dst->width : r.right;
+  const int b = r.bottom > dst->height ? dst->height : r.bottom;
+  if (l >= rr || t >= b) return DD_OK;
+  const int w = rr - l;
+  for (int y = t; y < b; ++y) std::fill_n(dst->row(y) + l, w, pixel);
   return DD_OK;
 }
 

@@ -16,7 +16,16 @@ int cell_of(int hx, int hy) {
   return terrain_at(hx, hy) & 0x3F;
 }
 
+int half_of(int kind, int left_kind, int right_kind) {
+  return kind == left_kind ? 1 : kind == right_kind ? 2 : 0;
+}
+
 void whole_put(int hx, int hy, int x, int y, int flags, int mask, int kind) {
+  // A hex of its terrain cell alone goes on without the cache when the cell allows it.
+  if (tile_cell_whole_plain(hx, hy, flags, mask) &&
+      tile_put_cell_plain(cell_of(hx, hy), false, x, y,
+                          half_of(kind, BLINK_WHOLE_LEFT, BLINK_WHOLE_RIGHT)))
+    return;
   tile_cell_whole_compose(hx, hy, flags, mask);
   if (kind == BLINK_WHOLE)
     tile_put_cell8(cell_of(hx, hy), x, y);
@@ -26,6 +35,12 @@ void whole_put(int hx, int hy, int x, int y, int flags, int mask, int kind) {
 }
 
 void detail_put(int hx, int hy, int x, int y, int flags, int kind) {
+  if (tile_cell_detail_plain(hx, hy, flags) &&
+      tile_put_cell_plain(cell_of(hx, hy), true, x, y,
+                          half_of(kind, BLINK_DETAIL_LEFT, BLINK_DETAIL_RIGHT))) {
+    blink_remove(x, y, LIST_DETAIL);
+    return;
+  }
   tile_cell_detail_compose(hx, hy, flags);
   if (kind == BLINK_DETAIL)
     tile_put_cell16(cell_of(hx, hy), x, y);

@@ -71,6 +71,46 @@ void tile_cell_whole_compose(int hx, int hy, int flags, int hex_mask) {
   if (f & MARK_ALL_LAYERS) marker_cache(hex_object_mark(hx, hy, MARK_ALL_LAYERS), false);
 }
 
+namespace {
+// No layer over the terrain cell: no road or railway piece, frame, cloud, mark or marker.
+bool no_layers(uint8_t t, uint8_t f, int flags) {
+  const int code = t & CODE;
+  if (!(terrain_kind_bits[code] & KIND_BUILDING) && (t & (ROAD | RAIL))) return false;
+  if (flags & MAP_HEX_FRAME) return false;
+  if ((f & HEX_CLOUD) && !(flags & MAP_CLOUDS_OFF)) return false;
+  return !(f & (HEX_MARK | MARK_ALL_LAYERS));
+}
+
+void blink_state_set(int hx, int hy) {
+  blink_hex_marked = 0;
+  blink_hex_index = static_cast<int16_t>(hex_on_map(hx, hy) ? map_index(hx, hy) : 0);
+}
+}  // namespace
+
+bool tile_cell_whole_plain(int hx, int hy, int flags, int hex_mask) {
+  const uint8_t f = static_cast<uint8_t>(flags_at(hx, hy) & hex_mask);
+  if (!no_layers(terrain_at(hx, hy), f, flags)) return false;
+  blink_state_set(hx, hy);
+  return true;
+}
+
+bool tile_cell_detail_plain(int hx, int hy, int flags) {
+  const uint8_t t = terrain_at(hx, hy);
+  switch (terrain_draw_class[t & CODE]) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7: return false;  // joined to its neighbours
+    default: break;
+  }
+  if (!no_layers(t, flags_at(hx, hy), flags)) return false;
+  blink_state_set(hx, hy);
+  return true;
+}
+
 void tile_cell_detail_compose(int hx, int hy, int flags) {
   const uint8_t t = terrain_at(hx, hy);
   const uint8_t f = flags_at(hx, hy);

@@ -73,6 +73,10 @@ void tile_hex_detail_draw(int col, int y, int hx0, int hy0, int hx, int hy, int 
 // options; hex_mask: the hex flag bits to use (the row-end halves leave out some markers).
 void tile_cell_whole_compose(int hx, int hy, int flags, int hex_mask);
 void tile_cell_detail_compose(int hx, int hy, int flags);
+// True when the hex's tile is its terrain cell alone (no joins, pieces, overlays or markers);
+// the blink state is then set as composing it would.
+bool tile_cell_whole_plain(int hx, int hy, int flags, int hex_mask);
+bool tile_cell_detail_plain(int hx, int hy, int flags);
 
 // Blink lists.
 void blink_lists_clear();

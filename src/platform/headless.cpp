@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/paths.h"
 #include "platform/png_write.h"
@@ -36,8 +37,8 @@ void HeadlessBackend::wait_message(int timeout_ms) {
 void HeadlessBackend::present(const uint32_t* pixels, int pitch) {
   frame_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
   for (int y = 0; y < SCREEN_H; ++y)
-    for (int x = 0; x < SCREEN_W; ++x)
-      frame_[static_cast<size_t>(y) * SCREEN_W + x] = pixels[static_cast<size_t>(y) * pitch + x];
+    std::memcpy(frame_.data() + static_cast<size_t>(y) * SCREEN_W,
+                pixels + static_cast<size_t>(y) * pitch, SCREEN_W * sizeof(uint32_t));
   ++presents_;
 }
 
@@ -63,6 +64,12 @@ namespace vk::platform {
 // --- sound: nothing sounds; every call is logged with the virtual time
 
 void HeadlessBackend::log_sound(const char* call, int arg, const std::string& text) {
+  // The log is kept in room taken once, so that a long run neither grows the heap nor asks it
+  // for more while the game plays: when full, the older half goes.
+  constexpr size_t SOUND_LOG_MAX = 8192;
+  if (sound_calls_.capacity() < SOUND_LOG_MAX) sound_calls_.reserve(SOUND_LOG_MAX);
+  if (sound_calls_.size() == SOUND_LOG_MAX)
+    sound_calls_.erase(sound_calls_.begin(), sound_calls_.begin() + SOUND_LOG_MAX / 2);
   sound_calls_.push_back(SoundCall{call, arg, text, clock_ms_});
 }
 

@@ -48,9 +48,41 @@ Mixer::Voice* Mixer::find(int voice) {
   return v.live ? &v : nullptr;
 }
 
+namespace {
+uint64_t fnv64(const uint8_t* data, uint32_t size) {
+  uint64_t h = 14695981039346656037ull;
+  for (uint32_t i = 0; i < size; ++i) {
+    h ^= data[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+}  // namespace
+
+Mixer::Samples Mixer::samples_of(const PcmFormat& format, const uint8_t* data, uint32_t size) {
+  // The effects make several voices of each sound so that it can overlap itself: one converted
+  // copy serves them all.
+  const uint64_t hash = fnv64(data, size);
+  for (Source& s : sources_) {
+    if (s.format.channels != format.channels || s.format.rate != format.rate ||
+        s.format.bits != format.bits || s.size != size || s.hash != hash)
+      continue;
+    if (Samples kept = s.samples.lock()) return kept;
+  }
+  auto fresh = std::make_shared<std::vector<int16_t>>();
+  if (!convert(format, data, size, *fresh)) return nullptr;
+  Samples made = fresh;
+  // Sources whose voices have all gone make room for this one.
+  std::erase_if(sources_, [](const Source& s) { return s.samples.expired(); });
+  sources_.push_back(Source{format, size, hash, made});
+  return made;
+}
+
 int Mixer::voice_create(const PcmFormat& format, const uint8_t* data, uint32_t size) {
   Voice v;
-  if (!convert(format, data, size, v.samples)) return 0;
+  if (!data && size) return 0;
+  v.samples = samples_of(format, data, size);
+  if (!v.samples) return 0;
   v.live = true;
   std::lock_guard<std::mutex> g(lock_);
   for (size_t i = 0; i < voices_.size(); ++i) {
@@ -64,8 +96,9 @@ int Mixer::voice_create(const PcmFormat& format, const uint8_t* data, uint32_t s
 }
 
 bool Mixer::voice_fill(int voice, const PcmFormat& format, const uint8_t* data, uint32_t size) {
-  std::vector<int16_t> samples;
-  if (!convert(format, data, size, samples)) return false;
+  if (!data && size) return false;
+  Samples samples = samples_of(format, data, size);
+  if (!samples) return false;
   std::lock_guard<std::mutex> g(lock_);
   Voice* v = find(voice);
   if (!v) return false;
@@ -112,12 +145,13 @@ void Mixer::render(int16_t* out, int frames) {
   }
   for (Voice& v : voices_) {
     if (!v.live || !v.playing) continue;
-    for (size_t i = 0; i < n && v.pos < v.samples.size(); ++i, ++v.pos) {
-      int32_t s = v.samples[v.pos] * EFFECT_GAIN / 256;
+    const std::vector<int16_t>& samples = *v.samples;
+    for (size_t i = 0; i < n && v.pos < samples.size(); ++i, ++v.pos) {
+      int32_t s = samples[v.pos] * EFFECT_GAIN / 256;
       sum_[2 * i] += s;
       sum_[2 * i + 1] += s;
     }
-    if (v.pos >= v.samples.size()) v.playing = false;
+    if (v.pos >= samples.size()) v.playing = false;
   }
   for (size_t i = 0; i < n * 2; ++i)
     out[i] = static_cast<int16_t>(std::clamp<int32_t>(sum_[i], -32768, 32767));

@@ -3,6 +3,7 @@
 // voices. Voices are converted to the mixer's rate once, when they are made.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -29,8 +30,9 @@ class Mixer {
   void render(int16_t* out, int frames);
 
  private:
+  using Samples = std::shared_ptr<const std::vector<int16_t>>;
   struct Voice {
-    std::vector<int16_t> samples;  // mono at RATE
+    Samples samples;  // mono at RATE, shared by every voice made from the same PCM
     size_t pos = 0;
     bool playing = false;
     bool live = false;
@@ -38,9 +40,19 @@ class Mixer {
   static bool convert(const PcmFormat& format, const uint8_t* data, uint32_t size,
                       std::vector<int16_t>& out);
   Voice* find(int voice);
+  // The converted samples of the PCM: those of a live voice made from the same bytes in the same
+  // format, or a new conversion; null for a format it cannot take.
+  Samples samples_of(const PcmFormat& format, const uint8_t* data, uint32_t size);
 
   std::mutex lock_;
   std::vector<Voice> voices_;
+  struct Source {
+    PcmFormat format;
+    uint32_t size;
+    uint64_t hash;  // FNV-1a of the bytes
+    std::weak_ptr<const std::vector<int16_t>> samples;
+  };
+  std::vector<Source> sources_;  // what each conversion was made from
   Sequencer* music_ = nullptr;
   std::vector<int16_t> music_buf_;
   std::vector<int32_t> sum_;

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <glob.h>
 #include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,6 +30,25 @@ std::string runtime_file(const char* suffix) {
   const char* dir = std::getenv("XDG_RUNTIME_DIR");
   std::string base = dir && *dir ? dir : "/tmp";
   return base + "/velkora-" + std::to_string(static_cast<long>(getuid())) + suffix;
+}
+
+// A machine without a graphics device (no render node) has no accelerated renderer worth its
+// start-up: the OpenGL library SDL would map there is emulated in software, larger and slower
+// than SDL's own software renderer drawing into the window's surface. The user's own
+// SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION still wins.
+// VELKORA_STARTUP_TRACE set: the time from the program's start to its first frame on stderr.
+double monotonic_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+const double program_start_ms = monotonic_ms();
+
+bool render_node_present() {
+  glob_t found{};
+  const bool any = ::glob("/dev/dri/renderD*", 0, nullptr, &found) == 0 && found.gl_pathc > 0;
+  globfree(&found);
+  return any;
 }
 
 class SdlBackend : public Backend {
@@ -88,6 +110,10 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, SCREEN_W, SCREEN_H);
+    if (!render_node_present()) {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -166,6 +192,15 @@ class SdlBackend : public Backend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    if (!frame_shown_) {
+      frame_shown_ = true;
+      if (std::getenv("VELKORA_STARTUP_TRACE")) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        std::fprintf(stderr, "first frame %.1f ms after start (renderer %s)\n",
+                     monotonic_ms() - program_start_ms, info.name ? info.name : "?");
+      }
+    }
   }
 
   void cursor_pos(int& x, int& y) override {
@@ -528,6 +563,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool frame_shown_ = false;
   Uint32 user_event_ = 0;
   bool closed_in_dialog_ = false;  // the window was closed while the last dialog was open
   int lock_fd_ = -1;

@@ -27,6 +27,8 @@ int hex_line_next(int x0, int y0, int x1, int y1, int* x, int* y);
 void hr_dat_build(uint8_t out[HR_DAT_SIZE]);
 // Checks a table in that layout read from a file of `size` bytes: null when sound.
 const char* hr_dat_check(const uint8_t* data, int size);
+// Why the last hr_dat_load did not take the file ("" when it did, or when there was none).
+extern const char* hr_dat_refusal;
 // Pairs of all hexes within radius r (0..16) in the ring lists.
 int hr_pairs_within(int r);
 

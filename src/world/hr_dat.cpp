@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/game_calls.h"
+#include "engine/shell.h"
 #include "engine/utility.h"
 #include "world/hex.h"
 
@@ -84,6 +85,8 @@ int hr_pairs_within(int r) {
   return (hr_radius_index[r] - hr_radius_index[0]) / 2;
 }
 
+const char* hr_dat_refusal = "";
+
 // Read at start-up; a missing file is not reported. 1 when the file was read, 0 when the table
 // was built in memory instead.
 int hr_dat_load() {
@@ -100,13 +103,26 @@ int hr_dat_load() {
     }
     ::close(fd);
   }
-  // The table in memory is 3304 bytes: a larger file is a different table.
-  if (size > 0 && size <= HR_DAT_SIZE && hr_dat_check(file, size) == nullptr) {
+  // The table in memory is 3304 bytes: a larger file is a different table. A file that passes
+  // the layout checks yet holds other rings than the hex geometry gives would change every
+  // search and radius of the game, so it must be the table the game builds itself.
+  hr_dat_refusal = "";
+  if (size > HR_DAT_SIZE) hr_dat_refusal = "larger than the table";
+  if (size > 0 && size <= HR_DAT_SIZE) {
+    static uint8_t built[HR_DAT_SIZE];
+    hr_dat_build(built);
     std::memset(hr_dat, 0, sizeof(hr_dat));
     std::memcpy(hr_dat, file, static_cast<size_t>(size));
-    pointers_set();
-    return 1;
+    hr_dat_refusal = hr_dat_check(file, size);
+    if (!hr_dat_refusal && std::memcmp(hr_dat, built, HR_DAT_SIZE) != 0)
+      hr_dat_refusal = "rings other than the hex geometry gives";
+    if (!hr_dat_refusal) {
+      hr_dat_refusal = "";
+      pointers_set();
+      return 1;
+    }
   }
+  if (hr_dat_refusal[0]) debug_trace("hr_dat.bin refused: %s\n", hr_dat_refusal);
   hr_dat_build(hr_dat);
   pointers_set();
   return 0;

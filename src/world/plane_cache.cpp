@@ -18,6 +18,45 @@ namespace {
 
 int cache_era = -1;  // the era whose file filled the slots and the cache
 
+// Every record of the era's aircraft file, read whole at the first miss of the cache in a half
+// day: a war of more types than the cache holds then opens the file once per half day instead of
+// at every miss. A file that cannot be opened is reported once and not tried again that half day.
+plane_rec file_table[PLANE_TYPES];
+enum class TableState { EMPTY, READ, NO_FILE, SHORT };
+TableState table_state = TableState::EMPTY;
+int table_era = -1;
+long table_half_day = -1;
+
+// Half days start at 06:00 and 18:00.
+long half_day_now() {
+  return (static_cast<long>(map_hdr.day_count) * 24 + map_hdr.hour + 18) / 12;
+}
+
+TableState table_take() {
+  if (table_state != TableState::EMPTY && table_era == opt_block.era &&
+      table_half_day == half_day_now())
+    return table_state;
+  table_era = opt_block.era;
+  table_half_day = half_day_now();
+  const int fd = unit_file_open();
+  if (fd < 0) return table_state = TableState::NO_FILE;
+  const bool whole = data_file_read(fd, 0, file_table, sizeof(file_table));
+  data_file_close(fd);
+  return table_state = whole ? TableState::READ : TableState::SHORT;
+}
+
+// The record of a type as plane_rec_read gives it, from the table when the file was read whole.
+int record_take(int type, plane_rec& out) {
+  switch (table_take()) {
+    case TableState::READ:
+      if (plane_rec_check(file_table[type - 1], opt_block.era) != nullptr) return -2;
+      out = file_table[type - 1];
+      return 0;
+    case TableState::NO_FILE: return -1;  // reported when the table was taken
+    default: return plane_rec_read(type, out);
+  }
+}
+
 void plane_error_show(const char* text) {
   ++plane_load_errors;
   error_box_shown(text);
@@ -74,6 +113,7 @@ void plane_cache_clear() {
   std::memset(plane_cache, 0, sizeof(plane_cache));
   std::memset(plane_cache_id, 0, sizeof(plane_cache_id));
   cache_era = -1;
+  table_state = TableState::EMPTY;
 }
 
 int plane_load(int slot, int type) {
@@ -100,7 +140,7 @@ int plane_load(int slot, int type) {
   std::memmove(plane_cache, plane_cache + 1, sizeof(plane_rec) * (PLANE_CACHE - 1));
   std::memmove(plane_cache_id, plane_cache_id + 1, PLANE_CACHE - 1);
   plane_rec p;
-  int got = plane_rec_read(type, p);
+  int got = record_take(type, p);
   if (got == -2) {
     plane_error_show("機体データが壊れています");
     return -1;

@@ -113,10 +113,10 @@ TEST_F(ShellTest, TicksDuringALongStepGiveExactlyOneFurtherStep) {
   ASSERT_EQ(shell_startup(), 1);
   ASSERT_TRUE(run_steps(4));
   ASSERT_EQ(step_times.size(), 4u);
-  EXPECT_EQ(step_times[0], 40u);
-  EXPECT_EQ(step_times[1], 170u);  // at once after the long step
-  EXPECT_EQ(step_times[2], 200u);  // then back on the 40 ms beat
-  EXPECT_EQ(step_times[3], 240u);
+  EXPECT_EQ(step_times[0], 0u);    // the first frame at once, without an idle tick
+  EXPECT_EQ(step_times[1], 130u);  // at once after the long step
+  EXPECT_EQ(step_times[2], 160u);  // then back on the 40 ms beat
+  EXPECT_EQ(step_times[3], 200u);
 }
 
 TEST_F(ShellTest, RunAgainStepsAreNotPresentedAndDoNotWait) {
@@ -127,7 +127,7 @@ TEST_F(ShellTest, RunAgainStepsAreNotPresentedAndDoNotWait) {
   };
   ASSERT_EQ(shell_startup(), 1);
   ASSERT_TRUE(run_steps(3));
-  EXPECT_EQ(step_times, (std::vector<uint64_t>{40, 40, 40}));
+  EXPECT_EQ(step_times, (std::vector<uint64_t>{0, 0, 0}));
   EXPECT_EQ(backend.presents(), 1);  // only the third, which left run_again clear
 }
 
@@ -201,10 +201,11 @@ TEST_F(ShellTest, NestingErrorEndsTheProgramAfterTheFrame) {
     step_depth = 1;
   };
   ASSERT_EQ(shell_startup(), 1);
+  const size_t before = backend.boxes().size();  // this installation has no sprite sheets
   EXPECT_EQ(run_to_exit(), 0);
   EXPECT_EQ(steps, 1);
-  ASSERT_EQ(backend.boxes().size(), 1u);
-  EXPECT_EQ(backend.boxes()[0].text, "sub error");
+  ASSERT_EQ(backend.boxes().size(), before + 1);
+  EXPECT_EQ(backend.boxes().back().text, "sub error");
   EXPECT_EQ(fakes::game_quit_calls, 1);  // the option file is written on this way out too
 }
 

@@ -312,6 +312,35 @@ TEST(Mixer, ReplayRestartsAndDifferentVoicesSoundTogether) {
   EXPECT_FALSE(mixer.voice_play(a));
 }
 
+// Voices of one sound share its converted samples; filling one voice anew, or releasing it,
+// leaves the others sounding as before.
+TEST(Mixer, VoicesOfOneSoundShareItsSamplesAndStayApart) {
+  platform::Mixer mixer;
+  platform::PcmFormat f{1, platform::Mixer::RATE, 16};
+  std::vector<int16_t> ramp(300), other(300, 7);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(20 * (i + 1));
+  const std::vector<uint8_t> bytes = pcm16(ramp), bytes2 = pcm16(other);
+  const auto n = static_cast<uint32_t>(bytes.size());
+  const int a = mixer.voice_create(f, bytes.data(), n);
+  const int b = mixer.voice_create(f, bytes.data(), n);
+  std::vector<int16_t> alone(2 * 50), out(2 * 50);
+  mixer.voice_play(b);
+  mixer.render(alone.data(), 50);
+  ASSERT_TRUE(mixer.voice_fill(a, f, bytes2.data(), static_cast<uint32_t>(bytes2.size())));
+  mixer.voice_play(b);
+  mixer.render(out.data(), 50);
+  EXPECT_EQ(out, alone);
+  mixer.voice_play(a);
+  mixer.render(out.data(), 50);
+  EXPECT_NE(out[0], alone[0]);
+  mixer.voice_release(a);
+  const int c = mixer.voice_create(f, bytes.data(), n);  // the sound b still holds
+  for (int k = 0; k < 8; ++k) mixer.render(out.data(), 50);  // b runs out
+  mixer.voice_play(c);
+  mixer.render(out.data(), 50);
+  EXPECT_EQ(out, alone);
+}
+
 TEST(Mixer, ConvertsEightBitAndOtherRatesAndRefusesBadFormats) {
   platform::Mixer mixer;
   std::vector<uint8_t> u8(1000, 255);  // 8-bit unsigned, full positive

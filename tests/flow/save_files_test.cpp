@@ -6,6 +6,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "flow/game_files.h"
 #include "flow/map_init.h"
@@ -233,6 +236,34 @@ TEST_F(SaveFilesTest, DamagedShortAndLongSavesAreRefusedAndTheWorldStays) {
   camp[32] = 0;
   file_write(path("NEXT/CAMP06.VKM"), camp);
   EXPECT_EQ(load(6, vk::FILE_CAMP), -1);
+}
+
+// Any one bit of a saved game flipped: the load is refused and the world stays as it was, or the
+// game loaded holds every invariant the tick loop relies on.
+TEST_F(SaveFilesTest, SingleBitFlipsAreRefusedOrLoadConsistent) {
+  sample_world_make();
+  ASSERT_EQ(vk::game_save_write(0, 5), 0);
+  const std::vector<uint8_t> good = file_bytes(path("NEXT/GAME05.VKM"));
+  std::mt19937 rng(11);
+  int refused = 0, loaded = 0;
+  for (int n = 0; n < 400; ++n) {
+    std::vector<uint8_t> bad = good;
+    const size_t bit = rng() % (bad.size() * 8);
+    bad[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+    file_write(path("NEXT/GAME05.VKM"), bad);
+    const std::vector<uint8_t> before = world_bytes();
+    SCOPED_TRACE(testing::Message() << "byte " << bit / 8 << " bit " << bit % 8);
+    if (load(5, vk::FILE_GAME) < 0) {
+      ++refused;
+      ASSERT_EQ(world_bytes(), before);
+    } else {
+      ++loaded;
+      const std::vector<std::string> broken = vk::world_invariants_check();
+      ASSERT_TRUE(broken.empty()) << broken.front();
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(loaded, 0);
 }
 
 TEST_F(SaveFilesTest, AFailedSaveKeepsThePreviousFile) {

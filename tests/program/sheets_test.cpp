@@ -1,6 +1,9 @@
 // The game over a data-kit installation loads every sprite sheet and presents its frames.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "engine/catalogue.h"
 #include "engine/draw.h"
 #include "engine/sprite.h"
@@ -120,6 +123,33 @@ TEST(Sheets, ArchivePicturesTakeTheSpriteSizes) {
     EXPECT_EQ(rows[i][2], p.y);
     EXPECT_EQ(rows[i][3], p.width);
     EXPECT_EQ(rows[i][4], p.height);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet missing from the installation or damaged there is reported as a data file is, once
+// for the load, and the game goes on without its pictures.
+TEST(Sheets, AMissingOrDamagedSheetIsReported) {
+  struct Case {
+    bool damaged;
+    const char* text;
+  };
+  const Case cases[] = {{false, "ファイルvlk_bmp16/colorn.bmpがありません"},
+                        {true, "ファイルvlk_bmp16/colorn.bmpが壊れています"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged ? "damaged" : "missing");
+    harness::Game game;
+    const std::string sheet = game.install_dir() + "vlk_bmp16/colorn.bmp";
+    std::remove(sheet.c_str());
+    if (c.damaged) std::fclose(std::fopen(sheet.c_str(), "wb"));  // an empty file
+    ASSERT_TRUE(game.start());
+    ASSERT_EQ(game.backend().boxes().size(), 1u);
+    EXPECT_EQ(game.backend().boxes()[0].text, c.text);
+    EXPECT_EQ(vk::lpSprite[12], nullptr);
+    EXPECT_TRUE(game.close_window());
   }
 }
 

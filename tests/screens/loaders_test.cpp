@@ -153,13 +153,31 @@ TEST_F(PlaneCache, AHitReadsNothingAndTheTwentyFirstTypeEvictsTheOldest) {
   ASSERT_EQ(first_types(types, 21), 21);
   for (int i = 0; i < 21; ++i) ASSERT_EQ(vk::plane_load(i % 3, types[i]), 0);
   for (int i = 1; i < 21; ++i) EXPECT_EQ(vk::plane_cache_id[i - 1], types[i]);
-  // Without the file only cached types can still be had.
+  // Without the file only cached types can still be had, from the next half day on.
   std::strcpy(vk::data_dir, "/nonexistent/");
+  ++vk::map_hdr.day_count;
   EXPECT_EQ(vk::plane_load(0, types[20]), 0);  // already in slot 2? no: a cache hit for slot 0
   EXPECT_EQ(vk::plane_slot_id[0], types[20]);
   EXPECT_EQ(vk::plane_load(1, types[1]), 0);
   EXPECT_EQ(vk::plane_load(2, types[0]), -1);  // evicted: the file is needed again
   EXPECT_EQ(vk::plane_slot_id[2], types[20]);  // the slot keeps what it had
+}
+
+// The file is read whole at the first miss of a half day: within it, a type the cache let go
+// comes back without the file, and a missing file is reported once, not at every miss.
+TEST_F(PlaneCache, AHalfDayReadsTheFileOnce) {
+  int types[22];
+  ASSERT_EQ(first_types(types, 22), 22);
+  for (int i = 0; i < 21; ++i) ASSERT_EQ(vk::plane_load(0, types[i]), 0);
+  std::strcpy(vk::data_dir, "/nonexistent/");
+  EXPECT_EQ(vk::plane_load(1, types[0]), 0);  // evicted, served from the half day's read
+  EXPECT_EQ(vk::plane_slot_id[1], types[0]);
+  EXPECT_EQ(vk::plane_slot[1].planes, vk::plane_cache[vk::PLANE_CACHE - 1].planes);
+  const size_t boxes = backend->boxes().size();
+  ++vk::map_hdr.day_count;
+  EXPECT_EQ(vk::plane_load(1, types[21]), -1);
+  EXPECT_EQ(vk::plane_load(1, types[1]), -1);
+  EXPECT_EQ(backend->boxes().size(), boxes + 1);  // one report of the missing file
 }
 
 TEST_F(PlaneCache, AFailedReadStillDropsTheOldestEntry) {
@@ -168,7 +186,9 @@ TEST_F(PlaneCache, AFailedReadStillDropsTheOldestEntry) {
   for (int i = 0; i < 20; ++i) ASSERT_EQ(vk::plane_load(0, types[i]), 0);
   EXPECT_EQ(vk::plane_cache_id[0], types[0]);
   // The cache makes room before the file is opened; without the file nothing takes the room.
+  // (The file is read at the first miss of a half day; the next half day finds it gone.)
   std::strcpy(vk::data_dir, "/nonexistent/");
+  ++vk::map_hdr.day_count;
   EXPECT_EQ(vk::plane_load(1, types[20]), -1);
   for (int i = 0; i < 19; ++i) EXPECT_EQ(vk::plane_cache_id[i], types[i + 1]) << i;
   EXPECT_EQ(vk::plane_cache_id[19], types[19]);
@@ -301,9 +321,26 @@ TEST_F(HrDat, TheKitsFileLoadsAndADamagedOneIsReplacedByTheBuiltTable) {
   EXPECT_EQ(vk::hr_dat_load(), 0);
   EXPECT_EQ(vk::hr_pairs_within(16), 816);
   EXPECT_EQ(vk::hr_pairs_within(40), 816);  // radius capped at 16
+  EXPECT_STRNE(vk::hr_dat_refusal, "");
   std::strcpy(vk::data_dir, "/nonexistent/");
   EXPECT_EQ(vk::hr_dat_load(), 0);
   EXPECT_EQ(vk::hr_pairs_within(1), 6);
+}
+
+// A file in the right layout whose rings are not the hex geometry's is refused with its reason:
+// one hex swapped in a ring, and a ring list cut short with its index to match.
+TEST_F(HrDat, AWellFormedFileWithOtherRingsIsRefused) {
+  uint8_t built[vk::HR_DAT_SIZE];
+  vk::hr_dat_build(built);
+  const uint8_t swapped[2] = {built[40 + 3], built[40 + 2]};
+  patch_file("vlk_exData/hr_dat.bin", 40 + 2, swapped, 2);
+  EXPECT_EQ(vk::hr_dat_check(built, vk::HR_DAT_SIZE), nullptr);
+  EXPECT_EQ(vk::hr_dat_load(), 0);
+  EXPECT_STREQ(vk::hr_dat_refusal, "rings other than the hex geometry gives");
+  EXPECT_EQ(std::memcmp(vk::hr_dat, built, vk::HR_DAT_SIZE), 0);  // the built table serves
+  restore_files();
+  EXPECT_EQ(vk::hr_dat_load(), 1);
+  EXPECT_STREQ(vk::hr_dat_refusal, "");
 }
 
 TEST_F(HrDat, BaseTypesComeFromTheStartUpTableOrTheFileReportedOnce) {
