@@ -6,6 +6,7 @@
 #include "engine/utility.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/presentation.h"
 #include "world/world.h"
@@ -14,8 +15,7 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 real-time view; 2 quick window; 3 report; 4 view choice; 5 results.
-int state = 0;
+engage_stage stage = engage_stage::decide;
 int result = 0;
 int base = 0;
 fight_side atk, guns, atk_view, guns_view;
@@ -124,43 +124,36 @@ void attack_results() {
   cur_troop.strikes = static_cast<int16_t>(cur_troop.strikes + 1);
 }
 
+bool attack_begin() {
+  result = attack_decide();
+  return result == 0;
+}
+
+void attack_report() {
+  report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), 11);
+}
+
+void attack_real_view() {
+  real_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
+}
+
+void attack_quick_view() {
+  speed_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
+}
+
 }  // namespace
 
 int attacking() {
   step_begin();
-  if (step_enter(ID_attacking)) state = 0;
-  if (state == 0) {
-    result = attack_decide();
-    if (result != 0) {
-      step_end();
-      return result;
-    }
-    state = player_involved(atk.side, guns.side) ? 3 : 4;
+  if (step_enter(ID_attacking)) stage = engage_stage::decide;
+  const engage_result r =
+      engagement_run(stage, {attack_begin, attack_report, nullptr, attack_real_view,
+                             attack_quick_view, &atk.side, &guns.side, &BOMB_VIEWS});
+  if (r == engage_result::running) return result;
+  if (r == engage_result::results) {
+    attack_results();
+    result = 0;
   }
-  if (state == 3) {
-    step_push();
-    report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), 11);
-    if (!step_pop()) return result;
-    state = 4;
-  }
-  if (state == 4) {
-    int view = view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, atk.side, guns.side);
-    state = view == 1 ? 1 : view == 2 ? 2 : 5;
-  }
-  if (state == 1) {
-    step_push();
-    real_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
-    if (!step_pop()) return result;
-    state = 5;
-  }
-  if (state == 2) {
-    step_push();
-    speed_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
-    if (!step_pop()) return result;
-    state = 5;
-  }
-  attack_results();
-  result = 0;
   step_end();
   return result;
 }

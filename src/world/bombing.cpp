@@ -6,6 +6,7 @@
 #include "engine/utility.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/presentation.h"
 #include "world/world.h"
@@ -14,8 +15,7 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 report; 2 real-time view; 3 quick window; 4 view choice; 5 results.
-int state = 0;
+engage_stage stage = engage_stage::decide;
 int result = 0;
 int town = 0;
 uint16_t total = 0;
@@ -96,44 +96,36 @@ void bomb_results() {
   side_kills_add(building.side, lost);
 }
 
+bool bomb_begin() {
+  result = bomb_decide();
+  return result == 0;
+}
+
+void bomb_report() {
+  report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), 11);
+}
+
+void bomb_real_view() {
+  real_bomb(&bomber, &building, bombs, flak);
+}
+
+void bomb_quick_view() {
+  speed_bomb(static_cast<int16_t>(town), &bomber, &building, bombs, flak);
+}
+
 }  // namespace
 
 int bombing() {
   step_begin();
-  if (step_enter(ID_bombing)) state = 0;
-  if (state == 0) {
-    result = bomb_decide();
-    if (result != 0) {
-      step_end();
-      return result;
-    }
-    state = player_involved(bomber.side, building.side) ? 1 : 4;
+  if (step_enter(ID_bombing)) stage = engage_stage::decide;
+  const engage_result r =
+      engagement_run(stage, {bomb_begin, bomb_report, nullptr, bomb_real_view, bomb_quick_view,
+                             &bomber.side, &building.side, &BOMB_VIEWS});
+  if (r == engage_result::running) return result;
+  if (r == engage_result::results) {
+    bomb_results();
+    result = 0;
   }
-  if (state == 1) {
-    step_push();
-    report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), 11);
-    if (!step_pop()) return result;
-    state = 4;
-  }
-  if (state == 4) {
-    int view =
-        view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, bomber.side, building.side);
-    state = view == 1 ? 2 : view == 2 ? 3 : 5;
-  }
-  if (state == 2) {
-    step_push();
-    real_bomb(&bomber, &building, bombs, flak);
-    if (!step_pop()) return result;
-    state = 5;
-  }
-  if (state == 3) {
-    step_push();
-    speed_bomb(static_cast<int16_t>(town), &bomber, &building, bombs, flak);
-    if (!step_pop()) return result;
-    state = 5;
-  }
-  bomb_results();
-  result = 0;
   step_end();
   return result;
 }

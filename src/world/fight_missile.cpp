@@ -3,6 +3,7 @@
 #include "engine/step.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/presentation.h"
 #include "world/world.h"
@@ -11,8 +12,7 @@ namespace vk {
 
 namespace {
 
-// 0 decide; 1 real-time view; 2 quick window; 3 results.
-int state = 0;
+engage_stage stage = engage_stage::decide;
 int salvo = 0;
 fight_set fs;
 
@@ -51,33 +51,26 @@ void missile_fight_results() {
   cur_troop_exp_add(before - after);
 }
 
+void missile_fight_real_view() {
+  real_fight(static_cast<int16_t>(salvo), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
+             0);
+}
+
+void missile_fight_quick_view() {
+  speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
+}
+
 }  // namespace
 
+// A salvo has no report of its own: the view, when one is chosen, shows the pass.
 void fight_to_missail() {
   step_begin();
-  if (step_enter(ID_fight_to_missail)) state = 0;
-  if (state == 0) {
-    if (!missile_fight_decide()) {
-      step_end();
-      return;
-    }
-    int view = view_choice(FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL, fs.a.side, fs.d.side);
-    state = view == 1 ? 1 : view == 2 ? 2 : 3;
-  }
-  if (state == 1) {
-    step_push();
-    real_fight(static_cast<int16_t>(salvo), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
-               0);
-    if (!step_pop()) return;
-    state = 3;
-  }
-  if (state == 2) {
-    step_push();
-    speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
-    if (!step_pop()) return;
-    state = 3;
-  }
-  missile_fight_results();
+  if (step_enter(ID_fight_to_missail)) stage = engage_stage::decide;
+  const engage_result r =
+      engagement_run(stage, {missile_fight_decide, nullptr, nullptr, missile_fight_real_view,
+                             missile_fight_quick_view, &fs.a.side, &fs.d.side, &FIGHT_VIEWS});
+  if (r == engage_result::running) return;
+  if (r == engage_result::results) missile_fight_results();
   step_end();
 }
 
