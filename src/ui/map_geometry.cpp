@@ -3,15 +3,12 @@
 #include "ui/map_view.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
+#include "world/options.h"
 #include "world/world.h"
 
 namespace vk {
 
 namespace {
-
-bool detail_scale() {
-  return opt_block.view_flags & VIEW_DETAIL;
-}
 
 int clamp(int v, int hi) {
   return v < 0 ? 0 : v > hi ? hi : v;
