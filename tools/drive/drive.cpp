@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/utility.h"
 #include "flow/game_files.h"
@@ -14,6 +15,7 @@
 #include "flow/option_file.h"
 #include "flow/plane_list.h"
 #include "toolkit/window_table.h"
+#include "world/player_masks.h"
 #include "world/world.h"
 
 namespace drive {
@@ -69,6 +71,11 @@ void game_state_clear() {
   vk::next_mode = 0;
   vk::shell_state = 0;
   vk::rand_seed = 0;
+  // The picture state a game leaves: the night colours and the credits' scroll.
+  vk::night_flag = 0;
+  vk::compose_scroll = 0;
+  vk::player_ally = 0;
+  vk::player_mask_seen = vk::player_mask_radar = vk::player_mask_both = 0;
 }
 
 std::string temp_dir(const char* tag) {
