@@ -7,8 +7,8 @@
 #include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "world/emblem.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -11,8 +11,8 @@
 #include "engine/pages.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

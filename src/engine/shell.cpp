@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/draw.h"
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/step.h"

@@ -1,5 +1,5 @@
 #include "engine/dialogs.h"
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/sound.h"

@@ -2,7 +2,6 @@
 // stock on another, each a scrolling list over the main map pane.
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "flow/flow_seams.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
 #include "flow/title.h"
@@ -11,7 +10,7 @@
 #include "ui/text_draw.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

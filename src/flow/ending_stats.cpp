@@ -9,7 +9,7 @@
 #include "ui/panel.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace vk {

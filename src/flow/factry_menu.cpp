@@ -2,9 +2,9 @@
 // a click on a marked one assigns it, a click on an assigned one offers its release.
 #include <cstring>
 
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
 #include "flow/map_pick.h"
 #include "flow/setup_menus.h"
 #include "ui/map_view.h"
@@ -14,10 +14,11 @@
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
+#include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

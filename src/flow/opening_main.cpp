@@ -12,13 +12,14 @@
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/utility.h"
+#include "flow/flow_seam.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
-#include "flow/music_calls.h"
 #include "flow/opening.h"
 #include "flow/startup_check.h"
 #include "ui/common_menus.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "world/options.h"
 
 namespace vk {

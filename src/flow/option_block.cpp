@@ -1,4 +1,5 @@
 #include "flow/option_block.h"
+#include "ui/ui_seam.h"
 
 #include <cstring>
 

@@ -14,6 +14,7 @@
 #include "flow/data2_file.h"
 #include "flow/option_block.h"
 #include "platform/paths.h"
+#include "ui/ui_seam.h"
 #include "ui/view_origin.h"
 
 namespace vk {

@@ -1,12 +1,12 @@
 // The main screen of both phases: the map panes, the command bar across the top with the
 // toolbar and EXIT, and the status panel; and the windows the bars open for a picked object.
 #include "engine/input.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "flow/phases.h"
 #include "ui/map_view.h"
 #include "ui/panel.h"
-#include "ui/screen_calls.h"
 #include "ui/tile_map.h"
+#include "ui/ui_seam.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/options.h"

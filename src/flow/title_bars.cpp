@@ -1,27 +1,27 @@
 // The two bars of the title screen: MAP/CAMP before a scenario is loaded, START/LIST/OPTION1/
 // OPTION2 once a side is chosen; the start pop-up, the start of the game and the EXIT pop-up
 // that every set-up screen shares.
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/step.h"
-#include "flow/flow_seams.h"
+#include "flow/flow_seam.h"
 #include "flow/mode_loop.h"
-#include "flow/phase_calls.h"
 #include "flow/phases.h"
 #include "flow/title.h"
 #include "ui/common_menus.h"
-#include "ui/flow_calls.h"
 #include "ui/map_nav.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
-#include "ui/screen_calls.h"
 #include "ui/text_draw.h"
 #include "ui/tile_map.h"
+#include "ui/ui_seam.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/game_loop.h"
 #include "world/hex.h"
 #include "world/options.h"
+#include "world/search.h"
 
 namespace vk {
 

@@ -5,7 +5,7 @@
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "flow/auto_deploy.h"
-#include "flow/setup_calls.h"
+#include "flow/flow_seam.h"
 #include "flow/setup_menus.h"
 #include "ui/common_menus.h"
 #include "ui/map_view.h"
@@ -13,10 +13,10 @@
 #include "ui/text_draw.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

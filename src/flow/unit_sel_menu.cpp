@@ -4,23 +4,23 @@
 
 #include "engine/gamelib.h"
 #include "engine/step.h"
+#include "flow/flow_seam.h"
 #include "flow/map_pick.h"
-#include "flow/setup_calls.h"
 #include "flow/setup_menus.h"
 #include "ui/common_menus.h"
-#include "ui/flow_calls.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
-#include "ui/screen_calls.h"
 #include "ui/text_draw.h"
 #include "ui/tile_map.h"
+#include "ui/ui_seam.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
+#include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

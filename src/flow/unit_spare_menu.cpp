@@ -7,8 +7,8 @@
 #include "ui/text_draw.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
-#include "world/map_load_calls.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

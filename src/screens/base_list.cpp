@@ -5,14 +5,14 @@
 #include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "ui/popup.h"
-#include "ui/screen_calls.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/base.h"
 #include "world/game_loop.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include "engine/pages.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
-#include "flow/setup_calls.h"
+#include "flow/flow_seam.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/window_table.h"

@@ -6,14 +6,14 @@
 #include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "ui/popup.h"
-#include "ui/screen_calls.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/emblem.h"
 #include "world/game_loop.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace vk {

@@ -3,13 +3,14 @@
 // to click (a troop's type, an airport's stationed troops), in the selection loop.
 #include "screens/object_windows.h"
 
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
-#include "flow/flow_seams.h"
+#include "flow/flow_seam.h"
 #include "screens/data_sheets.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/base.h"

@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "engine/step.h"
-#include "flow/phase_calls.h"
-#include "screens/music.h"
+#include "flow/flow_seam.h"
 #include "screens/option_screens.h"
 #include "ui/line_map.h"
 #include "ui/number_input.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "ui/window_table.h"
 #include "world/game_loop.h"
 #include "world/options.h"

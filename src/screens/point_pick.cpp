@@ -6,15 +6,16 @@
 #include "ui/map_view.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "ui/view_origin.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/base.h"
 #include "world/emblem.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/town.h"
 #include "world/troop.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

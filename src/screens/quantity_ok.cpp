@@ -4,15 +4,16 @@
 
 #include "engine/sprite.h"
 #include "engine/step.h"
+#include "flow/flow_seam.h"
 #include "screens/data_sheets.h"
-#include "screens/music.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "ui/window_table.h"
 #include "world/emblem.h"
 #include "world/options.h"
 #include "world/plane.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

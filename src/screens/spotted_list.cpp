@@ -1,16 +1,16 @@
 // The enemy troops the player's side has spotted: a list of identified troops and radar
 // contacts; a row opens the troop's window over a copy of the map, and the list is still there
 // behind it afterwards.
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/pages.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "ui/map_view.h"
 #include "ui/popup.h"
-#include "ui/screen_calls.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/emblem.h"

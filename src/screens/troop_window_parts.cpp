@@ -14,9 +14,9 @@
 #include "ui/panel.h"
 #include "ui/window_table.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/target_pos.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

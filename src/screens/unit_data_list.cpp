@@ -10,7 +10,7 @@
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/emblem.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/troop.h"
 
 namespace vk {

@@ -1,12 +1,12 @@
 // The EXIT menu, the go-on menu and the Yes/No confirmation, and the way out of the program.
 #include "ui/common_menus.h"
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
 #include "engine/step.h"
-#include "ui/flow_calls.h"
 #include "ui/popup.h"
 #include "ui/text_draw.h"
+#include "ui/ui_seam.h"
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 

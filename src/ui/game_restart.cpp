@@ -2,11 +2,12 @@
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "ui/common_menus.h"
-#include "ui/flow_calls.h"
 #include "ui/map_view.h"
-#include "world/flow_requests.h"
+#include "ui/ui_seam.h"
 #include "world/hex.h"
+#include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

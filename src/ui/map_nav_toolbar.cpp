@@ -8,6 +8,7 @@
 #include "world/emblem.h"
 #include "world/hex.h"
 #include "world/options.h"
+#include "world/search.h"
 
 namespace vk {
 

@@ -14,6 +14,7 @@
 #include "ui/widgets.h"
 #include "ui/window_table.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -7,6 +7,7 @@
 #include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -11,8 +11,8 @@
 #include "ui/view_origin.h"
 #include "world/hex.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -9,6 +9,7 @@
 #include "ui/text_draw.h"
 #include "world/emblem.h"
 #include "world/town.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

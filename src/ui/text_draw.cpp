@@ -5,6 +5,7 @@
 
 #include "engine/gamelib.h"
 #include "ui/window_table.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/toolkit_calls.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

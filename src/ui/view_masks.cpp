@@ -4,6 +4,7 @@
 #include "ui/map_view.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -10,6 +10,7 @@
 #include "ui/text_draw.h"
 #include "ui/window_table.h"
 #include "world/emblem.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

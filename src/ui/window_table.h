@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/toolkit_calls.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "engine/sprite.h"
 #include "engine/pages.h"
-#include "world/toolkit_calls.h"
+#include "engine/sprite.h"
 #include "world/troop.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -13,8 +13,8 @@
 #include "ui/view_origin.h"
 #include "ui/window_table.h"
 #include "world/game_loop.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace battletest {
 

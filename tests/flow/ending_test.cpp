@@ -15,7 +15,6 @@
 #include "flow/camp_progress.h"
 #include "flow/campaign.h"
 #include "flow/ending.h"
-#include "flow/flow_seams.h"
 #include "flow/game_files.h"
 #include "flow/mains.h"
 #include "flow/map_init.h"

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
 #include "flow/mode_loop.h"
 #include "flow/option_block.h"
 #include "flow/option_file.h"
 #include "flow_fixture.h"
+#include "ui/ui_seam.h"
 #include "ui/view_origin.h"
 
 namespace {

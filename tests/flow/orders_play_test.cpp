@@ -10,14 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/engine_seam.h"
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
 #include "engine/video.h"
 #include "flow/base_data.h"
-#include "flow/flow_seams.h"
 #include "flow/game_files.h"
 #include "flow/mains.h"
 #include "flow/map_init.h"
@@ -29,13 +28,13 @@
 #include "ui/map_view.h"
 #include "ui/overlays.h"
 #include "ui/panel.h"
-#include "ui/screen_calls.h"
+#include "ui/ui_seam.h"
 #include "ui/window_table.h"
 #include "world/base.h"
 #include "world/game_loop.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 #include "world_fixture.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "flow/save_slots.h"
 #include "harness/harness.h"
 #include "ui/map_view.h"
-#include "ui/screen_calls.h"
+#include "ui/ui_seam.h"
 #include "ui/window_table.h"
 #include "world/game_loop.h"
 #include "world/world.h"

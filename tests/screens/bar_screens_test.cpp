@@ -19,6 +19,7 @@
 #include "flow/phases.h"
 #include "screens/replenish.h"
 #include "ui/map_view.h"
+#include "ui/ui_seam.h"
 #include "ui/window_table.h"
 #include "war_screens_fixture.h"
 #include "world/game_loop.h"

@@ -7,12 +7,12 @@
 
 #include "screens/lists.h"
 #include "screens_fixture.h"
-#include "ui/screen_calls.h"
+#include "ui/ui_seam.h"
 #include "world/base.h"
 #include "world/game_loop.h"
-#include "world/map_load_calls.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

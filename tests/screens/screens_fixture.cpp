@@ -10,8 +10,8 @@
 #include "ui/view_origin.h"
 #include "ui/window_table.h"
 #include "world/plane.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace screentest {
 

@@ -8,11 +8,11 @@
 #include "engine/pages.h"
 #include "screens/lists.h"
 #include "screens_fixture.h"
-#include "ui/screen_calls.h"
+#include "ui/ui_seam.h"
 #include "ui/window_table.h"
 #include "world/game_loop.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "ui/map_nav.h"
 #include "ui/view_origin.h"
 #include "ui/window_table.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "ui/popup.h"
 #include "ui/text_draw.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

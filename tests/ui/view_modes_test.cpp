@@ -6,9 +6,9 @@
 #include "ui/map_nav.h"
 #include "ui/view_origin.h"
 #include "world/hex.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 
