@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "battle/view_scene.h"
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"

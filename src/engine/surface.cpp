@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "platform/backend.h"
 
 namespace vk {
+
+Surface* draw_target = nullptr;
 
 int dd_error_shown = 1;
 

@@ -4,6 +4,7 @@
 #include "engine/shell.h"
 #include "engine/sound.h"
 #include "engine/video.h"
+#include "engine/video_setup.h"
 #include "platform/backend.h"
 
 namespace vk {

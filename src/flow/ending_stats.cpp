@@ -2,6 +2,7 @@
 // the next campaign map.
 #include <cstring>
 
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "flow/camp_progress.h"
 #include "flow/ending.h"

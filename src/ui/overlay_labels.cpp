@@ -3,6 +3,7 @@
 // after-image trails of moving troops.
 #include <cstring>
 
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "ui/overlays.h"

@@ -7,6 +7,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/utility.h"
 #include "engine/video.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
 #include "flow/base_data.h"

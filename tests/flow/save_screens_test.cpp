@@ -10,6 +10,7 @@
 #include "autoplay.h"
 #include "engine/pages.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
 #include "flow/base_data.h"

@@ -5,6 +5,7 @@
 
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
 #include "flow/base_data.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/app_state.h"
 #include "engine/input.h"
 #include "engine/pages.h"
 #include "engine/step.h"
