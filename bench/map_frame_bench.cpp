@@ -15,10 +15,10 @@
 #include "bench_install.h"
 #include "engine/video.h"
 #include "flow/phases.h"
+#include "mapview/map_view.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
-#include "ui/map_view.h"
-#include "ui/window_table.h"
+#include "toolkit/window_table.h"
 #include "world/options.h"
 
 namespace {

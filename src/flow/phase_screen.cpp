@@ -1,12 +1,12 @@
 // The main screen of both phases: the map panes, the command bar across the top with the
 // toolbar and EXIT, and the status panel; and the windows the bars open for a picked object.
 #include "engine/input.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "flow/phases.h"
 #include "mapview/map_bars.h"
 #include "mapview/map_view.h"
+#include "mapview/mapview_seam.h"
 #include "mapview/panel.h"
-#include "mapview/screen_calls.h"
 #include "mapview/tile_map.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"

@@ -14,6 +14,7 @@
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -2,8 +2,8 @@
 #include "engine/step.h"
 #include "world/casualties.h"
 #include "world/flight.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

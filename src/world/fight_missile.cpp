@@ -4,8 +4,8 @@
 #include "world/casualties.h"
 #include "world/combat.h"
 #include "world/fight_rules.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 
