@@ -74,7 +74,7 @@ void line_map_area_draw(int hx, int hy, int w, int h);
 // --- the marker of a hex: side * 256 + icon, 0 a radar contact, -1 nothing to show
 int16_t hex_object_mark(int hx, int hy, int layers);
 
-// --- state (view_origin_restore: ui/view_origin.h)
+// --- state (view_origin_restore: mapview/view_origin.h)
 void night_flag_update();
 void player_masks_update();
 

@@ -1,5 +1,5 @@
-// The map view's seam: the routines above the map view that its common menus and map
-// clicks call. The option file and the hex pick of the game flow, the music stop of the command
+// The map view's seam: the routines above the map view that its common menus and map clicks
+// call. The option file and the hex pick of the game flow, the music stop of the command
 // screens, and the pick list of a hex with the object windows it leads to and the picked-object
 // request they leave for the command bars. Each is defined by the library that owns it and
 // declared only here; the defining file includes this header, so a changed signature fails to
