@@ -20,7 +20,8 @@ namespace {
 
 int16_t init_state = 0;
 
-bool side_in_play(const side_rec& s) {
+// A side the map gives a nation takes part in it, whatever became of it since.
+bool side_on_map(const side_rec& s) {
   return s.nation != 0;
 }
 
@@ -30,7 +31,7 @@ const char* sides_check() {
   int in_play = 0, types = 0;
   for (int s = 0; s < SIDE_COUNT; ++s) {
     const side_rec& side = side_table[s];
-    if (!side_in_play(side)) continue;
+    if (!side_on_map(side)) continue;
     ++in_play;
     for (const stock_rec& st : side.stock)
       if (st.type != 0) ++types;
@@ -56,7 +57,7 @@ void town_values_start() {
   for (int s = 0; s < SIDE_COUNT; ++s) {
     side_rec& side = side_table[s];
     int value = 0;
-    if (side_in_play(side))
+    if (side_on_map(side))
       for (int k = 0; k < TOWN_KINDS; ++k) value += side.town_count[k] * town_weight[k];
     side.town_value_start = side.town_value = static_cast<int16_t>(value);
   }
@@ -187,7 +188,7 @@ void bases_setup() {
   int next = 0;
   for (int j = 1; j <= SIDE_COUNT && next < BASE_COUNT; ++j) {
     const side_rec& side = side_table[j - 1];
-    if (!side_in_play(side)) continue;
+    if (!side_on_map(side)) continue;
     for (int k = 1; k <= 4 && next < BASE_COUNT; ++k) {
       int n = side.base_count[k - 1];
       if (n <= 0) continue;

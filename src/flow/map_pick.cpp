@@ -25,10 +25,6 @@ enum : int {
 };
 enum : int { MAP_MAIN = 0, MAP_SUB = 1 };
 
-bool detail() {
-  return (opt_block.view_flags & VIEW_DETAIL) != 0;
-}
-
 }  // namespace
 
 void map_pick_start(map_pick_rec& p, int item) {
@@ -44,7 +40,7 @@ bool map_pick_run(map_pick_rec& p, hex_routine routine, hex_result told) {
         if (p.item == MAP_MAIN) {
           p.state = mouse_to_hex(&p.hx, &p.hy) == 0 ? PICK_MAIN_HEX : PICK_OVER;
         } else if (p.item == MAP_SUB) {
-          if (detail())
+          if (detail_scale())
             p.state = PICK_SUB_DRAG;
           else
             p.state = sub_mouse_to_hex(&p.hx, &p.hy) == 0 ? PICK_SUB_BOX : PICK_OVER;
@@ -57,7 +53,7 @@ bool map_pick_run(map_pick_rec& p, hex_routine routine, hex_result told) {
         const int16_t r = routine(p.hx, p.hy);
         if (!step_pop()) return false;
         told(r, p.hx, p.hy, false);
-        p.state = r != -1 ? PICK_OVER : detail() ? PICK_MAIN_BOX : PICK_MAIN_DRAG;
+        p.state = r != -1 ? PICK_OVER : detail_scale() ? PICK_MAIN_BOX : PICK_MAIN_DRAG;
         break;
       }
       case PICK_MAIN_DRAG:

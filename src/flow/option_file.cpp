@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "engine/hooks.h"
 #include "engine/utility.h"
 #include "flow/data2_file.h"
+#include "flow/file_io.h"
 #include "flow/option_block.h"
 #include "mapview/mapview_seam.h"
 #include "mapview/view_origin.h"
@@ -28,17 +28,6 @@ static_assert(sizeof(option_banner) <= OPTION_BANNER_SIZE);
 static_assert(OPTION_BANNER_SIZE + sizeof(opt_rec) == OPTION_FILE_SIZE);
 
 namespace {
-
-bool write_whole(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 bool read_whole(int fd, uint8_t* data, size_t size) {
   while (size > 0) {
@@ -117,16 +106,12 @@ void option_save() {
   std::memcpy(image, option_banner, sizeof(option_banner) - 1);
   std::memcpy(image + OPTION_BANNER_SIZE, &opt_block, sizeof(opt_block));
 
-  const char* made = data_path_make(option_file_name);
-  if (!made[0]) return;
-  std::string path = made;
-  std::string temp = path + ".new";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  bool ok = write_whole(fd, image, sizeof(image));
-  ok = fsync(fd) == 0 && ok;
-  ok = close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) unlink(temp.c_str());
+  // The file lives in the installation's DATA2 folder, which is never made here.
+  const char* path = data_path_make(option_file_name);
+  if (!path[0]) return;
+  const void* blocks[] = {image};
+  const size_t sizes[] = {sizeof(image)};
+  file_blocks_write_at(path, blocks, sizes, 1);
 }
 
 void option_file_read() {

@@ -1,7 +1,9 @@
 // The main screen of both phases: the map panes, the command bar across the top with the
 // toolbar and EXIT, and the status panel; and the windows the bars open for a picked object.
 #include "engine/input.h"
+#include "engine/step.h"
 #include "flow/flow_seam.h"
+#include "flow/mode_loop.h"
 #include "flow/phases.h"
 #include "mapview/map_bars.h"
 #include "mapview/map_view.h"
@@ -95,6 +97,43 @@ void picked_window_open(int kind, int index, int realtime, int base_target) {
     case 4: town_window(index); break;
     default: ufo_window(index); break;
   }
+}
+
+bool picked_windows_serve(picked_chain& chain, int realtime) {
+  for (;;) {
+    if (!chain.open) {
+      if (!pick_valid(picked_kind, picked_index)) {
+        picked_kind = 0;
+        return true;
+      }
+      chain.kind = picked_kind;
+      chain.index = picked_index;
+      picked_kind = 0;
+      chain.open = true;
+    }
+    step_push();
+    picked_window_open(chain.kind, chain.index, realtime, 0);
+    if (!step_pop()) return false;
+    chain.open = false;
+  }
+}
+
+bar_command bar_command_run(int16_t& state, int16_t release_state, void (*menu)(int),
+                            int16_t item) {
+  if (state != release_state) {
+    step_push();
+    menu(item);
+    if (!step_pop()) return bar_command::running;
+    if (next_mode != 0) return bar_command::mode_chosen;
+    window_base = 0;
+    state = release_state;
+  }
+  step_push();
+  mouse_key_off();
+  if (!step_pop()) return bar_command::running;
+  // The next frame finds the mouse moved and lights the item under it again.
+  ++menu_mouse_y;
+  return bar_command::done;
 }
 
 }  // namespace vk

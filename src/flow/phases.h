@@ -63,6 +63,24 @@ void picked_window_open(int kind, int index, int realtime, int base_target);
 int16_t bar_item_clicked(int16_t* highlight);
 // Whether a pick (kind 1-5) names a slot of its table; anything else opens nothing.
 bool pick_valid(int kind, int index);
+// The windows a bar's command leaves to open: a window may leave another object in
+// picked_kind / picked_index, and each is opened in turn (picked_window_open with `realtime`)
+// until none is left. The chain is the caller's resume point, cleared before the first call.
+struct picked_chain {
+  bool open;  // a window of kind / index is showing
+  int16_t kind, index;
+};
+// Called as the current step; true once no object is left, false while a window is showing.
+bool picked_windows_serve(picked_chain& chain, int realtime);
+// A phase's bar command as its child: the bar's menu routine `menu` for `item`, then the wait for
+// the buttons' release. `state` is the phase's resume point; it turns to release_state once the
+// menu has ended.
+enum class bar_command : uint8_t {
+  running,      // a child is showing: return
+  mode_chosen,  // the command asked for another mode: the phase ends
+  done,         // the buttons are released: back to the bar
+};
+bar_command bar_command_run(int16_t& state, int16_t release_state, void (*menu)(int), int16_t item);
 
 // --- music and sounds
 void national_bgm_play();

@@ -42,12 +42,11 @@ enum : int {
 };
 constexpr int POPUP_Y = 16;
 
-enum : int16_t { AON_RUN, AON_PICK, AON_WINDOW };
+enum : int16_t { AON_RUN, AON_WINDOWS };
 int16_t aon_state = AON_RUN;
 int16_t aon_item = -1;
 int16_t aon_col = 0;
-int16_t aon_kind = 0;
-int16_t aon_index = 0;
+picked_chain aon_windows{};
 
 enum : int16_t { START_OPEN, START_WAIT };
 constexpr int START_WIDTH = 14;
@@ -108,27 +107,13 @@ void menu_aon(int item) {
       }
       if (ui_flags & UI_REDRAW_MAP) map_pane_redraw();
       if (ui_flags & UI_REDRAW_SUB) sub_map_draw();
-      aon_state = AON_PICK;
+      aon_windows.open = false;
+      aon_state = AON_WINDOWS;
       [[fallthrough]];
-    case AON_PICK:
-    pick:
-      // A window may leave another object to open; each is served in turn.
-      if (!pick_valid(picked_kind, picked_index)) {
-        picked_kind = 0;
-        step_end();
-        return;
-      }
-      aon_kind = picked_kind;
-      aon_index = picked_index;
-      picked_kind = 0;
-      aon_state = AON_WINDOW;
-      [[fallthrough]];
-    case AON_WINDOW:
-      step_push();
-      picked_window_open(aon_kind, aon_index, 0, 0);
-      if (!step_pop()) return;
-      aon_state = AON_PICK;
-      goto pick;
+    case AON_WINDOWS:
+      if (!picked_windows_serve(aon_windows, 0)) return;
+      step_end();
+      return;
     default: step_end(); return;
   }
 }

@@ -30,12 +30,11 @@ enum : int {
 constexpr int POPUP_Y = 16;
 constexpr int PICK_ALL = 15;  // troops, bases, salvos and buildings
 
-enum : int16_t { ONE_RUN, ONE_PICK, ONE_WINDOW };
+enum : int16_t { ONE_RUN, ONE_WINDOWS };
 int16_t one_state = ONE_RUN;
 int16_t one_item = -1;
 int16_t one_col = 0;
-int16_t one_kind = 0;
-int16_t one_index = 0;
+picked_chain one_windows{};
 
 enum : int16_t { SEL_PICK, SEL_WINDOW };
 int16_t sel_state = SEL_PICK;
@@ -102,26 +101,13 @@ void menu1(int item) {
       }
       if (ui_flags & UI_REDRAW_MAP) map_pane_redraw();
       if (ui_flags & UI_REDRAW_SUB) sub_map_draw();
-      one_state = ONE_PICK;
+      one_windows.open = false;
+      one_state = ONE_WINDOWS;
       [[fallthrough]];
-    case ONE_PICK:
-    pick:
-      if (!pick_valid(picked_kind, picked_index)) {
-        picked_kind = 0;
-        step_end();
-        return;
-      }
-      one_kind = picked_kind;
-      one_index = picked_index;
-      picked_kind = 0;
-      one_state = ONE_WINDOW;
-      [[fallthrough]];
-    case ONE_WINDOW:
-      step_push();
-      picked_window_open(one_kind, one_index, 1, 0);
-      if (!step_pop()) return;
-      one_state = ONE_PICK;
-      goto pick;
+    case ONE_WINDOWS:
+      if (!picked_windows_serve(one_windows, 1)) return;
+      step_end();
+      return;
     default: step_end(); return;
   }
 }

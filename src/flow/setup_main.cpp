@@ -35,7 +35,8 @@ constexpr int WEATHER_MAX = 7;
 int16_t setup_highlight = -1;
 int16_t setup_item = -1;
 
-bool phase_hour() {
+// The half day starts at 06:00 and 18:00.
+bool on_phase_hour() {
   return map_hdr.hour == 6 || map_hdr.hour == 18;
 }
 
@@ -110,7 +111,7 @@ void setup_main() {
       palette_effect_start(1, 6);
       rand_range(6);
       if (map_hdr.hour == 6 && !(map_hdr.turn_flags & TURN_WEATHER_DONE)) weather_roll();
-      if (phase_hour()) {
+      if (on_phase_hour()) {
         if (!(opt_block.view_flags & VIEW_LINE_MAP)) main_map_draw();
         if (!(opt_block.view_flags & VIEW_DETAIL)) sub_map_draw();
       }
@@ -163,23 +164,12 @@ void setup_main() {
       [[fallthrough]];
     }
     case SU_MENU:
-      step_push();
-      menu_aon(setup_item);
-      if (!step_pop()) return;
-      if (next_mode != 0) {
-        step_end();
-        return;
-      }
-      window_base = 0;
-      setup_state = SU_RELEASE;
-      [[fallthrough]];
     case SU_RELEASE:
-      step_push();
-      mouse_key_off();
-      if (!step_pop()) return;
-      // The next frame finds the mouse moved and lights the item under it again.
-      ++menu_mouse_y;
-      setup_state = SU_BAR;
+      switch (bar_command_run(setup_state, SU_RELEASE, menu_aon, setup_item)) {
+        case bar_command::running: return;
+        case bar_command::mode_chosen: step_end(); return;
+        case bar_command::done: setup_state = SU_BAR; return;
+      }
       return;
     default: setup_state = SU_BAR; return;
   }

@@ -71,10 +71,6 @@ int player() {
 const side_rec* side() {
   return player() >= 1 && player() <= SIDE_COUNT ? &side_table[player() - 1] : nullptr;
 }
-bool detail() {
-  return (opt_block.view_flags & VIEW_DETAIL) != 0;
-}
-
 void cell_pos(int cell, int* col, int* y) {
   *col = (cell % 5) * 3 + 1;
   *y = (cell / 5) * 19 + 170;
@@ -112,7 +108,7 @@ void selected_name_draw() {
 
 void maps_draw() {
   main_map_draw();
-  if (!detail()) sub_map_draw();
+  if (!detail_scale()) sub_map_draw();
 }
 
 // A unit of the cell that is not on the map; false for an empty cell or a placed unit.
@@ -190,7 +186,7 @@ void point_told(int16_t r, int hx, int hy, bool sub) {
   }
   if (r == POUNT_NONE) return;
   remaining_draw();
-  if (!sub && !detail()) sub_map_hex_draw(hx, hy);
+  if (!sub && !detail_scale()) sub_map_hex_draw(hx, hy);
 }
 
 void next_checks() {
@@ -445,7 +441,7 @@ int16_t unit_sel_menu(int mode) {
         }
         item_draw(IT_EXIT);
         screen_close();
-        if (!detail()) sub_map_draw();
+        if (!detail_scale()) sub_map_draw();
         step_end();
         return -1;
       }
@@ -460,7 +456,7 @@ int16_t unit_sel_menu(int mode) {
         const int16_t n = troop_auto_station(deploy_cells);
         if (!step_pop()) return -1;
         us.remaining -= n;
-        if (!detail()) sub_map_draw();
+        if (!detail_scale()) sub_map_draw();
         remaining_draw();
         us.state = US_MENU;
         break;

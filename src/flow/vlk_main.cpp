@@ -115,24 +115,15 @@ void vlk_main() {
       }
       [[fallthrough]];
     case ML_MENU:
-      step_push();
-      menu1(vlk_item);
-      if (!step_pop()) return;
-      if (next_mode != 0) {
-        step_end();
-        return;
-      }
-      window_base = 0;
-      vlk_state = ML_COMMAND;
-      [[fallthrough]];
     case ML_COMMAND:
-      step_push();
-      mouse_key_off();
-      if (!step_pop()) return;
-      // The next frame finds the mouse moved and lights the item under it again.
-      ++menu_mouse_y;
-      vlk_state = ML_DECIDE;
-      if (next_mode != 0) step_end();
+      switch (bar_command_run(vlk_state, ML_COMMAND, menu1, vlk_item)) {
+        case bar_command::running: return;
+        case bar_command::mode_chosen: step_end(); return;
+        case bar_command::done:
+          vlk_state = ML_DECIDE;
+          if (next_mode != 0) step_end();
+          return;
+      }
       return;
     default: vlk_state = ML_DECIDE; return;
   }

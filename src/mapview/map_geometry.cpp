@@ -3,15 +3,12 @@
 #include "mapview/map_view.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
+#include "world/options.h"
 #include "world/world.h"
 
 namespace vk {
 
 namespace {
-
-bool detail_scale() {
-  return opt_block.view_flags & VIEW_DETAIL;
-}
 
 int clamp(int v, int hi) {
   return v < 0 ? 0 : v > hi ? hi : v;

@@ -39,10 +39,6 @@ int pick_hx = 0;
 int pick_hy = 0;
 int16_t pick_index = -1;
 
-bool detail_scale() {
-  return (opt_block.view_flags & VIEW_DETAIL) != 0;
-}
-
 }  // namespace
 
 void map_select2(int entry) {

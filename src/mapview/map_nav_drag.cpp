@@ -26,10 +26,6 @@ namespace {
 constexpr int MAP_SPAN = 60;  // hexes of the play area along each axis
 constexpr int BOX_COLOUR = 15;
 
-bool detail_scale() {
-  return (opt_block.view_flags & VIEW_DETAIL) != 0;
-}
-
 // Where the view box stands for the current origin: on the sub pane in detail scale, on the main
 // pane in whole-map scale.
 void view_box_compute() {

@@ -13,6 +13,7 @@
 #include "mapview/tile_map.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
+#include "world/options.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -29,9 +30,6 @@ bool screen_ready() {
   return draw_target && composite_surface && cache_surface;
 }
 
-bool detail_scale() {
-  return opt_block.view_flags & VIEW_DETAIL;
-}
 bool line_style() {
   return opt_block.view_flags & VIEW_LINE_MAP;
 }

@@ -14,10 +14,6 @@ namespace vk {
 
 namespace {
 
-bool detail_scale() {
-  return (opt_block.view_flags & VIEW_DETAIL) != 0;
-}
-
 void pane_line(int x1, int y1, int x2, int y2, int pattern, int colour) {
   dash_line_clipped(x1, y1, x2, y2, PANE_LEFT, PANE_TOP, PANE_RIGHT, PANE_BOTTOM, pattern, colour);
 }

@@ -27,10 +27,6 @@ enum { RC_START, RC_MENU, RC_MAIN_DRAG, RC_SUB_DRAG, RC_XROLL, RC_YROLL };
 int rc_state = RC_START;
 int rc_x1, rc_y1, rc_x2, rc_y2;
 
-bool detail_scale() {
-  return (opt_block.view_flags & VIEW_DETAIL) != 0;
-}
-
 void dots_draw(int view) {
   route_line_draw(rc_x1, rc_y1, rc_x2, rc_y2, view);
 }

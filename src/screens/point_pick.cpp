@@ -12,6 +12,7 @@
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
 #include "world/base.h"
+#include "world/mission.h"
 #include "world/options.h"
 #include "world/town.h"
 #include "world/troop.h"
@@ -45,21 +46,12 @@ void pick_add_last(int kind, int index) {
   pick_add(kind, index);
 }
 
-// First building of the table at the hex; -1 none.
-int town_at(int hx, int hy) {
-  for (int i = 0; i < TOWN_COUNT; ++i) {
-    const town_rec& t = town_table[i];
-    if (t.code == 0) break;
-    if (t.x == hx && t.y == hy) return i;
-  }
-  return -1;
-}
-
 int nation_of(int side) {
   return side >= 1 && side <= SIDE_COUNT ? side_table[side - 1].nation : 0;
 }
 
-int band_of(int band) {
+// A band letter's index; a stored band out of range shows as the first.
+int band_letter_of(int band) {
   return band >= 0 && band <= 4 ? band : 0;
 }
 
@@ -95,7 +87,7 @@ void pick_row_draw(int i, int hx, int hy) {
     emblem_draw(26, y, nation);
     emblem_label_add(item);
   }
-  text_put(30, y, band_letters[band_of(band)], 8, 15);
+  text_put(30, y, band_letters[band_letter_of(band)], 8, 15);
   text_last_label_add(item);
   switch (kind) {
     case KIND_TROOP: icon_draw(33, y, troop_table[index].icon, side); break;
@@ -224,10 +216,6 @@ enum : int { MAP_MAIN = 0, MAP_SUB = 1, MAP_SCALE = 2, MAP_HBAR = 3, MAP_VBAR = 
 int sel_state = SEL_OPEN;
 int sel_mask = 0;
 int sel_hx = 0, sel_hy = 0;
-
-bool detail_scale() {
-  return (opt_block.view_flags & VIEW_DETAIL) != 0;
-}
 
 // After the view moved: the main map with the troop's route in detail scale, the sub map's
 // window in whole-map scale.

@@ -24,10 +24,6 @@ bool line_map_on() {
   return (opt_block.view_flags & VIEW_LINE_MAP) != 0;
 }
 
-bool detail_on() {
-  return (opt_block.view_flags & VIEW_DETAIL) != 0;
-}
-
 void crosshair_draw(int x, int y) {
   overlay_line(x - 2, y - 2, 145, 35, 15);
   overlay_line(x + 1, y - 2, 630, 35, 15);
@@ -86,8 +82,8 @@ int16_t troop_win_run(troop_win_rec& w) {
     case TWC_PLAN_FUEL: misson_fuel_window(17, 310); return 0;
     case TWC_SUB_MAP: sub_map_menu(); return 0;
     case TWC_MAIN_DRAG: main_map_menu(); return 0;
-    case TWC_XROLL: view_map_xroll(detail_on() ? 30 : 7, window_base + TW_ITEM_HBAR); return 0;
-    case TWC_YROLL: view_map_yroll(detail_on() ? 30 : 10, window_base + TW_ITEM_VBAR); return 0;
+    case TWC_XROLL: view_map_xroll(detail_scale() ? 30 : 7, window_base + TW_ITEM_HBAR); return 0;
+    case TWC_YROLL: view_map_yroll(detail_scale() ? 30 : 10, window_base + TW_ITEM_VBAR); return 0;
     case TWC_POINT_MENU: return point_menu(w.a, w.b, 15);
     case TWC_TROOP_WINDOW: troop_window(w.a); return 0;
     case TWC_BASE_WINDOW: base_window(w.a); return 0;
@@ -123,7 +119,7 @@ bool troop_win_common_item(troop_win_rec& w, int item) {
     case TW_ITEM_FUEL_RETURN: w.child = TWC_FUEL_RETURN; return true;
     case TW_ITEM_RADIUS: w.child = TWC_RADIUS; return true;
     case TW_ITEM_SUB:
-      if (!detail_on()) return false;
+      if (!detail_scale()) return false;
       w.child = TWC_SUB_MAP;
       return true;
     case TW_ITEM_HBAR: w.child = TWC_XROLL; return true;
@@ -197,7 +193,7 @@ bool troop_win_click_hex(int* hx, int* hy) {
 bool troop_win_object(troop_win_rec& w, int16_t picked) {
   w.child = TWC_NONE;
   if (picked == -1) {
-    if (!detail_on()) w.child = TWC_MAIN_DRAG;
+    if (!detail_scale()) w.child = TWC_MAIN_DRAG;
     return false;
   }
   const int kind = picked & 0xff;
@@ -218,7 +214,7 @@ bool troop_win_object(troop_win_rec& w, int16_t picked) {
     case KIND_TOWN: w.child = TWC_TOWN_WINDOW; break;
     case KIND_UFO: w.child = TWC_UFO_WINDOW; break;
     default:
-      if (!detail_on()) w.child = TWC_MAIN_DRAG;
+      if (!detail_scale()) w.child = TWC_MAIN_DRAG;
       break;
   }
   return false;

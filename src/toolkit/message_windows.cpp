@@ -77,10 +77,10 @@ void errors_window(const char* text1, const char* text2, const char* text3) {
   line_window_run(errors_state, errors_line, 2, 1, 50, buttons);
 }
 
-int16_t message(const char* text, int16_t wait, int16_t frame_colour) {
+int16_t message(const char* text, int16_t wait, int16_t frame) {
   step_begin();
   if (step_enter(ID_message)) message_state = 0;
-  if (!line_window_run(message_state, text, frame_colour, 0, wait, message_result)) return 0;
+  if (!line_window_run(message_state, text, frame, 0, wait, message_result)) return 0;
   return message_result;
 }
 

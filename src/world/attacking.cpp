@@ -6,6 +6,7 @@
 #include "engine/utility.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -14,16 +15,7 @@ namespace vk {
 
 namespace {
 
-// Resume points of attacking.
-enum attack_step : int {
-  ATTACK_DECIDE = 0,       // the outcome is decided and stored
-  ATTACK_REAL_VIEW = 1,    // the stored outcome replayed in the real-time view
-  ATTACK_QUICK_VIEW = 2,   // the same in the quick window
-  ATTACK_REPORT = 3,       // the player is told of the engagement
-  ATTACK_VIEW_CHOICE = 4,  // the options choose the view, or none
-  ATTACK_RESULTS = 5,      // the outcome is applied
-};
-attack_step state = ATTACK_DECIDE;
+engage_stage stage = engage_stage::decide;
 strike_result result = STRIKE_DONE;
 int base = 0;
 fight_side atk, guns, atk_view, guns_view;
@@ -132,43 +124,36 @@ void attack_results() {
   cur_troop.strikes = static_cast<int16_t>(cur_troop.strikes + 1);
 }
 
+bool attack_begin() {
+  result = attack_decide();
+  return result == STRIKE_DONE;
+}
+
+void attack_report() {
+  report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), 11);
+}
+
+void attack_real_view() {
+  real_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
+}
+
+void attack_quick_view() {
+  speed_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
+}
+
 }  // namespace
 
 strike_result attacking() {
   step_begin();
-  if (step_enter(ID_attacking)) state = ATTACK_DECIDE;
-  if (state == ATTACK_DECIDE) {
-    result = attack_decide();
-    if (result != STRIKE_DONE) {
-      step_end();
-      return result;
-    }
-    state = player_involved(atk.side, guns.side) ? ATTACK_REPORT : ATTACK_VIEW_CHOICE;
+  if (step_enter(ID_attacking)) stage = engage_stage::decide;
+  const engage_result r =
+      engagement_run(stage, {attack_begin, attack_report, nullptr, attack_real_view,
+                             attack_quick_view, &atk.side, &guns.side, &BOMB_VIEWS});
+  if (r == engage_result::running) return result;
+  if (r == engage_result::results) {
+    attack_results();
+    result = STRIKE_DONE;
   }
-  if (state == ATTACK_REPORT) {
-    step_push();
-    report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), 11);
-    if (!step_pop()) return result;
-    state = ATTACK_VIEW_CHOICE;
-  }
-  if (state == ATTACK_VIEW_CHOICE) {
-    int view = view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, atk.side, guns.side);
-    state = view == 1 ? ATTACK_REAL_VIEW : view == 2 ? ATTACK_QUICK_VIEW : ATTACK_RESULTS;
-  }
-  if (state == ATTACK_REAL_VIEW) {
-    step_push();
-    real_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
-    if (!step_pop()) return result;
-    state = ATTACK_RESULTS;
-  }
-  if (state == ATTACK_QUICK_VIEW) {
-    step_push();
-    speed_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
-    if (!step_pop()) return result;
-    state = ATTACK_RESULTS;
-  }
-  attack_results();
-  result = STRIKE_DONE;
   step_end();
   return result;
 }

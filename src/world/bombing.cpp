@@ -6,6 +6,7 @@
 #include "engine/utility.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -14,7 +15,7 @@ namespace vk {
 
 namespace {
 
-engage_step state = ENGAGE_DECIDE;
+engage_stage stage = engage_stage::decide;
 strike_result result = STRIKE_DONE;
 int town = 0;
 uint16_t total = 0;
@@ -95,44 +96,36 @@ void bomb_results() {
   side_kills_add(building.side, lost);
 }
 
+bool bomb_begin() {
+  result = bomb_decide();
+  return result == STRIKE_DONE;
+}
+
+void bomb_report() {
+  report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), 11);
+}
+
+void bomb_real_view() {
+  real_bomb(&bomber, &building, bombs, flak);
+}
+
+void bomb_quick_view() {
+  speed_bomb(static_cast<int16_t>(town), &bomber, &building, bombs, flak);
+}
+
 }  // namespace
 
 strike_result bombing() {
   step_begin();
-  if (step_enter(ID_bombing)) state = ENGAGE_DECIDE;
-  if (state == ENGAGE_DECIDE) {
-    result = bomb_decide();
-    if (result != STRIKE_DONE) {
-      step_end();
-      return result;
-    }
-    state = player_involved(bomber.side, building.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
+  if (step_enter(ID_bombing)) stage = engage_stage::decide;
+  const engage_result r =
+      engagement_run(stage, {bomb_begin, bomb_report, nullptr, bomb_real_view, bomb_quick_view,
+                             &bomber.side, &building.side, &BOMB_VIEWS});
+  if (r == engage_result::running) return result;
+  if (r == engage_result::results) {
+    bomb_results();
+    result = STRIKE_DONE;
   }
-  if (state == ENGAGE_REPORT) {
-    step_push();
-    report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), 11);
-    if (!step_pop()) return result;
-    state = ENGAGE_VIEW_CHOICE;
-  }
-  if (state == ENGAGE_VIEW_CHOICE) {
-    int view =
-        view_choice(BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL, bomber.side, building.side);
-    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
-  }
-  if (state == ENGAGE_REAL_VIEW) {
-    step_push();
-    real_bomb(&bomber, &building, bombs, flak);
-    if (!step_pop()) return result;
-    state = ENGAGE_RESULTS;
-  }
-  if (state == ENGAGE_QUICK_VIEW) {
-    step_push();
-    speed_bomb(static_cast<int16_t>(town), &bomber, &building, bombs, flak);
-    if (!step_pop()) return result;
-    state = ENGAGE_RESULTS;
-  }
-  bomb_results();
-  result = STRIKE_DONE;
   step_end();
   return result;
 }

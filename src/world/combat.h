@@ -69,16 +69,6 @@ int base_side_make(int base, fight_side* rec);
 int missail_side_make(int salvo, fight_side* rec);
 int town_side_make(int town, fight_side* rec);
 
-// Resume points of the engagements fighting, bombing and missail_attack.
-enum engage_step : int {
-  ENGAGE_DECIDE = 0,       // the outcome is decided and stored
-  ENGAGE_REPORT = 1,       // the player is told of the engagement
-  ENGAGE_REAL_VIEW = 2,    // the stored outcome replayed in the real-time view
-  ENGAGE_QUICK_VIEW = 3,   // the same in the quick window
-  ENGAGE_VIEW_CHOICE = 4,  // the options choose the view, or none
-  ENGAGE_RESULTS = 5,      // the outcome is applied
-};
-
 // Step routines of the aerial fights: cur_troop against the troop or salvo of its dest_b.
 void fighting();
 void fight_to_missail();

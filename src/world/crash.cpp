@@ -2,6 +2,7 @@
 #include "engine/step.h"
 #include "world/casualties.h"
 #include "world/flight.h"
+#include "world/mission.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 

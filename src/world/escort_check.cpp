@@ -1,6 +1,7 @@
 // Before a fight with an enemy troop: its escort, if one flies with it, is fought first.
 #include "engine/step.h"
 #include "world/combat.h"
+#include "world/mission.h"
 #include "world/world.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include "engine/step.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -11,14 +12,7 @@ namespace vk {
 
 namespace {
 
-// Resume points of fight_to_missail.
-enum salvo_fight_step : int {
-  SALVO_FIGHT_DECIDE = 0,      // the outcome is decided and stored, and the view chosen
-  SALVO_FIGHT_REAL_VIEW = 1,   // the stored outcome replayed in the real-time view
-  SALVO_FIGHT_QUICK_VIEW = 2,  // the same in the quick window
-  SALVO_FIGHT_RESULTS = 3,     // the outcome is applied
-};
-salvo_fight_step state = SALVO_FIGHT_DECIDE;
+engage_stage stage = engage_stage::decide;
 int salvo = 0;
 fight_set fs;
 
@@ -57,35 +51,26 @@ void missile_fight_results() {
   cur_troop_exp_add(before - after);
 }
 
+void missile_fight_real_view() {
+  real_fight(static_cast<int16_t>(salvo), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
+             0);
+}
+
+void missile_fight_quick_view() {
+  speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
+}
+
 }  // namespace
 
+// A salvo has no report of its own: the view, when one is chosen, shows the pass.
 void fight_to_missail() {
   step_begin();
-  if (step_enter(ID_fight_to_missail)) state = SALVO_FIGHT_DECIDE;
-  if (state == SALVO_FIGHT_DECIDE) {
-    if (!missile_fight_decide()) {
-      step_end();
-      return;
-    }
-    int view = view_choice(FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL, fs.a.side, fs.d.side);
-    state = view == 1   ? SALVO_FIGHT_REAL_VIEW
-            : view == 2 ? SALVO_FIGHT_QUICK_VIEW
-                        : SALVO_FIGHT_RESULTS;
-  }
-  if (state == SALVO_FIGHT_REAL_VIEW) {
-    step_push();
-    real_fight(static_cast<int16_t>(salvo), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
-               0);
-    if (!step_pop()) return;
-    state = SALVO_FIGHT_RESULTS;
-  }
-  if (state == SALVO_FIGHT_QUICK_VIEW) {
-    step_push();
-    speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
-    if (!step_pop()) return;
-    state = SALVO_FIGHT_RESULTS;
-  }
-  missile_fight_results();
+  if (step_enter(ID_fight_to_missail)) stage = engage_stage::decide;
+  const engage_result r =
+      engagement_run(stage, {missile_fight_decide, nullptr, nullptr, missile_fight_real_view,
+                             missile_fight_quick_view, &fs.a.side, &fs.d.side, &FIGHT_VIEWS});
+  if (r == engage_result::running) return;
+  if (r == engage_result::results) missile_fight_results();
   step_end();
 }
 

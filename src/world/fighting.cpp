@@ -4,6 +4,7 @@
 #include "engine/utility.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -12,7 +13,7 @@ namespace vk {
 
 namespace {
 
-engage_step state = ENGAGE_DECIDE;
+engage_stage stage = engage_stage::decide;
 int enemy = 0;
 fight_set fs;
 
@@ -90,46 +91,29 @@ void fight_results() {
   cur_troop_exp_add(2 * downed);
 }
 
+void fight_report() {
+  report(cur_troop.x, cur_troop.y, KIND_TROOP, static_cast<int16_t>(enemy), 3);
+}
+
+void fight_real_view() {
+  real_fight(static_cast<int16_t>(enemy), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
+             fight_alert);
+}
+
+void fight_quick_view() {
+  speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
+}
+
 }  // namespace
 
 void fighting() {
   step_begin();
-  if (step_enter(ID_fighting)) state = ENGAGE_DECIDE;
-  if (state == ENGAGE_DECIDE) {
-    if (!fight_begin()) {
-      step_end();
-      return;
-    }
-    state = player_involved(fs.a.side, fs.d.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
-  }
-  if (state == ENGAGE_REPORT) {
-    step_push();
-    report(cur_troop.x, cur_troop.y, KIND_TROOP, static_cast<int16_t>(enemy), 3);
-    if (!step_pop()) return;
-    state = ENGAGE_VIEW_CHOICE;
-  }
-  if (state == ENGAGE_VIEW_CHOICE) {
-    if (!fight_decide()) {
-      step_end();
-      return;
-    }
-    int view = view_choice(FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL, fs.a.side, fs.d.side);
-    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
-  }
-  if (state == ENGAGE_REAL_VIEW) {
-    step_push();
-    real_fight(static_cast<int16_t>(enemy), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
-               fight_alert);
-    if (!step_pop()) return;
-    state = ENGAGE_RESULTS;
-  }
-  if (state == ENGAGE_QUICK_VIEW) {
-    step_push();
-    speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
-    if (!step_pop()) return;
-    state = ENGAGE_RESULTS;
-  }
-  fight_results();
+  if (step_enter(ID_fighting)) stage = engage_stage::decide;
+  const engage_result r =
+      engagement_run(stage, {fight_begin, fight_report, fight_decide, fight_real_view,
+                             fight_quick_view, &fs.a.side, &fs.d.side, &FIGHT_VIEWS});
+  if (r == engage_result::running) return;
+  if (r == engage_result::results) fight_results();
   step_end();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/step.h"
 #include "world/combat.h"
 #include "world/flight.h"
+#include "world/mission.h"
 #include "world/world.h"
 
 namespace vk {

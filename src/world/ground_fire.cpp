@@ -6,6 +6,7 @@
 #include "engine/utility.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -14,16 +15,9 @@ namespace vk {
 
 namespace {
 
-// Resume points of town_fire and base_fire.
-enum ground_fire_step : int {
-  GROUND_FIRE_DECIDE = 0,      // the fire is decided and stored
-  GROUND_FIRE_QUICK_VIEW = 1,  // the quick window shows it
-  GROUND_FIRE_RESULTS = 2,     // the damage is applied to the flyer
-};
-
 // One ground fire: the shooter, the flyer (cur_troop for salvo -1) and the damage per element.
 struct ground_fire_rec {
-  ground_fire_step state;
+  engage_stage stage;
   int salvo;
   int shooter;  // building or base index
   fight_side ground, flyer, ground_view, flyer_view;
@@ -75,10 +69,6 @@ void flyer_results(ground_fire_rec& w) {
   m.hp = sat_u8(alive_sum(w.flyer));
   m.count = static_cast<uint8_t>(alive_count(w.flyer));
   if (m.count == 0) missail_destroy(w.salvo);
-}
-
-bool quick_view_wanted(const ground_fire_rec& w) {
-  return (opt_block.battle_view & AA_VIEW_ON) && player_involved(w.flyer.side, w.ground.side);
 }
 
 bool town_fire_decide(ground_fire_rec& w) {
@@ -138,29 +128,44 @@ bool base_fire_decide(ground_fire_rec& w) {
   return true;
 }
 
+bool town_fire_begin() {
+  return town_fire_decide(town_work);
+}
+
+bool base_fire_begin() {
+  return base_fire_decide(base_work);
+}
+
+void town_fire_view() {
+  const ground_fire_rec& w = town_work;
+  speed_town_fire(static_cast<int16_t>(w.shooter), static_cast<int16_t>(w.salvo), &w.flyer_view,
+                  w.hits_view);
+}
+
+void base_fire_view() {
+  const ground_fire_rec& w = base_work;
+  speed_base_fire(static_cast<int16_t>(w.shooter), static_cast<int16_t>(w.salvo), &w.ground_view,
+                  &w.flyer_view, w.hits_view);
+}
+
+// Ground fire has no report and only the quick window, shown when the player's side takes part.
+engage_result ground_fire_run(ground_fire_rec& w, bool (*decide)(), void (*view)()) {
+  return engagement_run(
+      w.stage, {decide, nullptr, nullptr, nullptr, view, &w.flyer.side, &w.ground.side, &AA_VIEWS});
+}
+
 }  // namespace
 
 void town_fire(int salvo) {
   ground_fire_rec& w = town_work;
   step_begin();
   if (step_enter(ID_town_fire)) {
-    w.state = GROUND_FIRE_DECIDE;
+    w.stage = engage_stage::decide;
     w.salvo = salvo;
   }
-  if (w.state == GROUND_FIRE_DECIDE) {
-    if (!town_fire_decide(w)) {
-      step_end();
-      return;
-    }
-    w.state = quick_view_wanted(w) ? GROUND_FIRE_QUICK_VIEW : GROUND_FIRE_RESULTS;
-  }
-  if (w.state == GROUND_FIRE_QUICK_VIEW) {
-    step_push();
-    speed_town_fire(static_cast<int16_t>(w.shooter), static_cast<int16_t>(w.salvo), &w.flyer_view,
-                    w.hits_view);
-    if (!step_pop()) return;
-  }
-  flyer_results(w);
+  const engage_result r = ground_fire_run(w, town_fire_begin, town_fire_view);
+  if (r == engage_result::running) return;
+  if (r == engage_result::results) flyer_results(w);
   step_end();
 }
 
@@ -168,24 +173,13 @@ void base_fire(int base, int salvo) {
   ground_fire_rec& w = base_work;
   step_begin();
   if (step_enter(ID_base_fire)) {
-    w.state = GROUND_FIRE_DECIDE;
+    w.stage = engage_stage::decide;
     w.salvo = salvo;
     w.shooter = base;
   }
-  if (w.state == GROUND_FIRE_DECIDE) {
-    if (!base_fire_decide(w)) {
-      step_end();
-      return;
-    }
-    w.state = quick_view_wanted(w) ? GROUND_FIRE_QUICK_VIEW : GROUND_FIRE_RESULTS;
-  }
-  if (w.state == GROUND_FIRE_QUICK_VIEW) {
-    step_push();
-    speed_base_fire(static_cast<int16_t>(w.shooter), static_cast<int16_t>(w.salvo), &w.ground_view,
-                    &w.flyer_view, w.hits_view);
-    if (!step_pop()) return;
-  }
-  flyer_results(w);
+  const engage_result r = ground_fire_run(w, base_fire_begin, base_fire_view);
+  if (r == engage_result::running) return;
+  if (r == engage_result::results) flyer_results(w);
   step_end();
 }
 

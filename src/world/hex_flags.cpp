@@ -1,3 +1,4 @@
+#include "world/casualties.h"
 #include "world/world.h"
 
 namespace vk {

@@ -6,6 +6,7 @@
 #include "engine/utility.h"
 #include "world/casualties.h"
 #include "world/combat.h"
+#include "world/engagement.h"
 #include "world/fight_rules.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -14,15 +15,12 @@ namespace vk {
 
 namespace {
 
-engage_step state = ENGAGE_DECIDE;
+engage_stage stage = engage_stage::decide;
 int salvo = 0;
 uint8_t kind = 0;
 int target = 0;
 uint8_t from_kind = 0, from = 0;  // who fired, taken before the strike may clear the salvo
-struct view_bits {
-  uint8_t on, autom, real;
-};
-view_bits bits{};
+engage_views bits{};
 fight_side msl, tgt, msl_view, tgt_view;
 uint8_t hits[MISSILE_HITS_SIZE], hits_view[MISSILE_HITS_SIZE];
 
@@ -37,22 +35,20 @@ bool strike_begin() {
   from_kind = m.from_kind;
   from = m.from;
   // Strikes on flyers are shown as fights, strikes on the ground as bombings.
-  const view_bits fight{FIGHT_VIEW_ON, FIGHT_VIEW_AUTO, FIGHT_VIEW_REAL};
-  const view_bits bomb{BOMB_VIEW_ON, BOMB_VIEW_AUTO, BOMB_VIEW_REAL};
   int built = -1;
   if (kind == KIND_TROOP || kind == KIND_UFO) {
     if (target < TROOP_COUNT) fatigue_add(troop_table[target]);
     built = troop_side_make(target, &tgt);
-    bits = fight;
+    bits = FIGHT_VIEWS;
   } else if (kind == KIND_BASE) {
     built = base_side_make(target, &tgt);
-    bits = bomb;
+    bits = BOMB_VIEWS;
   } else if (kind == KIND_MISSILE) {
     built = missail_side_make(target, &tgt);
-    bits = fight;
+    bits = FIGHT_VIEWS;
   } else if (kind == KIND_TOWN) {
     built = town_side_make(target, &tgt);
-    bits = bomb;
+    bits = BOMB_VIEWS;
   }
   if (built != 0) return false;
   // A building of strength 0 has nothing to spread the strikes over.
@@ -61,7 +57,7 @@ bool strike_begin() {
   return true;
 }
 
-void strike_roll() {
+bool strike_roll() {
   const missile_rec& m = missile_table[salvo];
   int missiles = m.count > MISSILE_HITS_SIZE ? MISSILE_HITS_SIZE : m.count;
   for (int i = 0; i < missiles; ++i)
@@ -75,13 +71,14 @@ void strike_roll() {
       strength = strength > hits[i] ? strength - hits[i] : 0;
     tgt.count = static_cast<uint8_t>(strength);
     tgt.survivors = tgt_view.survivors = static_cast<uint8_t>(strength);
-    return;
+    return true;
   }
   for (int i = 0; i < missiles; ++i) {
     int k = i % tgt.count;
     if (hits[i] != 0 && tgt.hp[k] != 0) tgt.hp[k] = hp_after(tgt.hp[k], hits[i]);
   }
   tgt.survivors = tgt_view.survivors = static_cast<uint8_t>(alive_count(tgt));
+  return true;
 }
 
 void strike_results() {
@@ -137,48 +134,34 @@ void strike_results() {
   }
 }
 
+void strike_report() {
+  const missile_rec& m = missile_table[salvo];
+  report(m.x, m.y, kind, static_cast<int16_t>(target), 14);
+}
+
+void strike_real_view() {
+  real_miss_fire(static_cast<int16_t>(salvo), static_cast<int16_t>(target), kind, &msl_view,
+                 &tgt_view, hits_view);
+}
+
+void strike_quick_view() {
+  const missile_rec& m = missile_table[salvo];
+  speed_miss_fire(m.x, m.y, &msl_view, &tgt_view, hits_view);
+}
+
 }  // namespace
 
 void missail_attack(int salvo_index) {
   step_begin();
   if (step_enter(ID_missail_attack)) {
-    state = ENGAGE_DECIDE;
+    stage = engage_stage::decide;
     salvo = salvo_index;
   }
-  if (state == ENGAGE_DECIDE) {
-    if (!strike_begin()) {
-      step_end();
-      return;
-    }
-    state = player_involved(msl.side, tgt.side) ? ENGAGE_REPORT : ENGAGE_VIEW_CHOICE;
-  }
-  if (state == ENGAGE_REPORT) {
-    const missile_rec& m = missile_table[salvo];
-    step_push();
-    report(m.x, m.y, kind, static_cast<int16_t>(target), 14);
-    if (!step_pop()) return;
-    state = ENGAGE_VIEW_CHOICE;
-  }
-  if (state == ENGAGE_VIEW_CHOICE) {
-    strike_roll();
-    int view = view_choice(bits.on, bits.autom, bits.real, msl.side, tgt.side);
-    state = view == 1 ? ENGAGE_REAL_VIEW : view == 2 ? ENGAGE_QUICK_VIEW : ENGAGE_RESULTS;
-  }
-  if (state == ENGAGE_REAL_VIEW) {
-    step_push();
-    real_miss_fire(static_cast<int16_t>(salvo), static_cast<int16_t>(target), kind, &msl_view,
-                   &tgt_view, hits_view);
-    if (!step_pop()) return;
-    state = ENGAGE_RESULTS;
-  }
-  if (state == ENGAGE_QUICK_VIEW) {
-    const missile_rec& m = missile_table[salvo];
-    step_push();
-    speed_miss_fire(m.x, m.y, &msl_view, &tgt_view, hits_view);
-    if (!step_pop()) return;
-    state = ENGAGE_RESULTS;
-  }
-  strike_results();
+  const engage_result r =
+      engagement_run(stage, {strike_begin, strike_report, strike_roll, strike_real_view,
+                             strike_quick_view, &msl.side, &tgt.side, &bits});
+  if (r == engage_result::running) return;
+  if (r == engage_result::results) strike_results();
   step_end();
 }
 

@@ -8,7 +8,6 @@
 
 namespace vk {
 
-
 #pragma pack(push, 1)
 struct opt_rec {
   char mode_tag[2];           // letters of the running mode: "op", "me", "su", "ml", "en"
@@ -142,5 +141,10 @@ enum : uint8_t {
 };
 
 extern opt_rec opt_block;
+
+// The main pane shows the detail scale (the sub map then shows the whole map).
+inline bool detail_scale() {
+  return (opt_block.view_flags & VIEW_DETAIL) != 0;
+}
 
 }  // namespace vk

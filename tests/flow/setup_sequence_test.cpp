@@ -15,7 +15,7 @@ namespace {
 using setuptest::SetupTest;
 
 constexpr int BAR_Y = 8;
-constexpr int NEXT_X = 150, AUTO_X = 230, NEW_X = 195;
+constexpr int NEXT_X = 150, AUTO_X = 230;
 constexpr int NEXT_MENU_X = 230, NEXT_MENU_Y = 37;
 
 enum : int { SEQ_BUY, SEQ_ORGANISE, SEQ_TROOPS, SEQ_BASES, SEQ_DONE };

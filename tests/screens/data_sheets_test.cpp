@@ -130,8 +130,8 @@ TEST_F(DataSheets, WholeSheetOnPageOneWithItsWeaponTable) {
 
 TEST_F(DataSheets, TypeListSkipsSpecialAndUnusedTypesAndBreaksTiesById) {
   std::memset(vk::plane_list, 0, sizeof(vk::plane_list));
-  auto set = [](int type, int nation, int year, int month, int cost, int flags) {
-    vk::plane_list_rec& r = vk::plane_list[type - 1];
+  auto set = [](int id, int nation, int year, int month, int cost, int flags) {
+    vk::plane_list_rec& r = vk::plane_list[id - 1];
     r.nation = static_cast<uint8_t>(nation);
     r.year = static_cast<uint8_t>(year);
     r.month = static_cast<uint8_t>(month);

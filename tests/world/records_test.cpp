@@ -39,18 +39,18 @@ void check_layout(const std::vector<FieldCase>& cases) {
 #define F1(R, field, off)                                                                    \
   FieldCase {                                                                                \
 #field, off, 1,                                                                            \
-        [](void* p) { static_cast<R*>(p)->field = (std::remove_reference_t<decltype(static_cast<R*>(p)->field)>)0xA5; } \
+        [](void* p) { static_cast<R*>(p)->field = static_cast<std::remove_reference_t<decltype(static_cast<R*>(p)->field)>>(0xA5); } \
   }
 #define F2(R, field, off)                                                                      \
   FieldCase {                                                                                  \
 #field, off, 2,                                                                              \
-        [](void* p) { static_cast<R*>(p)->field = (std::remove_reference_t<decltype(static_cast<R*>(p)->field)>)0xA5B6; } \
+        [](void* p) { static_cast<R*>(p)->field = static_cast<std::remove_reference_t<decltype(static_cast<R*>(p)->field)>>(0xA5B6); } \
   }
 #define F4(R, field, off)                                                                         \
   FieldCase {                                                                                     \
 #field, off, 4,                                                                                 \
         [](void*                                                                                    \
-               p) { static_cast<R*>(p)->field = (std::remove_reference_t<decltype(static_cast<R*>(p)->field)>)0xA5B6C7D8u; } \
+               p) { static_cast<R*>(p)->field = static_cast<std::remove_reference_t<decltype(static_cast<R*>(p)->field)>>(0xA5B6C7D8u); } \
   }
 
 using vk::troop_rec;

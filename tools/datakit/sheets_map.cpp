@@ -35,7 +35,7 @@ uint32_t night(uint32_t c) {
 
 // Trees: round crowns for broadleaf forest, pointed ones for conifers; dense woods get twice the
 // trees in a darker tone.
-void trees_draw(Canvas& c, int x, int y, int w, int h, bool conifer, bool dense, uint32_t t) {
+void trees_draw(Canvas& c, int x, int y, int w, int /*h*/, bool conifer, bool dense, uint32_t t) {
   bool big = w == 16;
   const int spots16[10][2] = {{3, 4},  {9, 3}, {13, 6}, {6, 9}, {12, 10},
                               {1, 10}, {6, 4}, {10, 7}, {3, 7}, {14, 2}};
@@ -61,7 +61,7 @@ void trees_draw(Canvas& c, int x, int y, int w, int h, bool conifer, bool dense,
 }
 
 // Rounded hills; the high ones are taller, darker on their shadow side and twice as many.
-void hills_draw(Canvas& c, int x, int y, int w, int h, bool high, bool rocky, uint32_t g) {
+void hills_draw(Canvas& c, int x, int y, int w, int /*h*/, bool high, bool rocky, uint32_t g) {
   bool big = w == 16;
   uint32_t lit = mix(g, col(246, 236, 190), 40), dark = shade(g, 62);
   if (big) {
@@ -84,7 +84,7 @@ void hills_draw(Canvas& c, int x, int y, int w, int h, bool high, bool rocky, ui
 }
 
 // Mountains: one peak, or for the high ranges two tall peaks; snow on the caps by how high.
-void mountains_draw(Canvas& c, int x, int y, int w, int h, int code, uint32_t g) {
+void mountains_draw(Canvas& c, int x, int y, int w, int /*h*/, int code, uint32_t g) {
   bool big = w == 16, high = code & 1, alpine = code >= 20;
   uint32_t dark = shade(g, 58), side = shade(g, 82), snow = col(246, 248, 252);
   if (code == 21) dark = col(120, 130, 150), side = col(170, 178, 196);
