@@ -107,7 +107,8 @@ TEST(MapsWrite, AMapsAircraftOutsideTheTablesOrBeforeTheirDatesStopTheKit) {
     size_t end = text.find('\n', at + 1);
     text.replace(at + 1, end - at - 1, c.line);
     std::ofstream(dir + "src/maps/map_01.txt", std::ios::binary) << text;
-    for (const char* table : {"aircraft_era0.txt", "aircraft_era1.txt", "weapons.txt"})
+    for (const char* table :
+         {"aircraft_era0.txt", "aircraft_era1.txt", "aircraft_shapes.txt", "weapons.txt"})
       std::ofstream(dir + "src/" + table, std::ios::binary) << table_text(table);
     datakit::Kit kit;
     kit.dir = dir + "install/";

@@ -235,8 +235,8 @@ TEST_F(Supply, RearmPicksTheLoadoutOfTheMissionAndRefuelsFromTheSide) {
   EXPECT_LT(+vk::side_table[0].fuel, 100000);
   vk::cur_troop.mission = vk::MISSION_ESCORT;  // loadout 1 with drop tanks
   vk::troop_rearm();
-  EXPECT_EQ(+vk::cur_troop.tank_fuel, 330);
-  EXPECT_EQ(+vk::cur_troop.range, (+vk::cur_troop.fuel + 330) / vk::cur_troop.fuel_cruise);
+  EXPECT_EQ(+vk::cur_troop.tank_fuel, 157);  // the escort loadout's drop tank
+  EXPECT_EQ(+vk::cur_troop.range, (+vk::cur_troop.fuel + 157) / vk::cur_troop.fuel_cruise);
 }
 
 TEST_F(Supply, AStockOfOneFillsTheTroopAndIsUsedUp) {

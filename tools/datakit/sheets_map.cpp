@@ -114,137 +114,224 @@ void mountains_draw(Canvas& c, int x, int y, int w, int /*h*/, int code, uint32_
   }
 }
 
+// One cell being drawn: where on the canvas, how big (16 x 12 or 8 x 6), its terrain or building
+// code and the ground colour of that code.
+struct cell_at {
+  Canvas& c;
+  int x, y, w, h, code;
+  uint32_t g;
+  bool big;
+};
+
+// Scattered single pixels over the whole cell, every step-th one along a slanted pattern.
+void dots(const cell_at& a, uint32_t d, int step, int seed) {
+  for (int j = 0; j < a.h; ++j)
+    for (int i = 0; i < a.w; ++i)
+      if (((i * 7 + j * 13 + seed) % step) == 0) a.c.set(a.x + i, a.y + j, d);
+}
+
+void grass_draw(const cell_at& a) {
+  dots(a, shade(a.g, 80), a.big ? 11 : 9, 5);
+}
+
+// Marsh: pools of water among reeds.
+void marsh_draw(const cell_at& a) {
+  for (int j = 1; j < a.h; j += a.big ? 4 : 3)
+    for (int i = (j * 3) % 5; i + 2 < a.w; i += a.big ? 6 : 4)
+      a.c.line(a.x + i, a.y + j, a.x + i + (a.big ? 2 : 1), a.y + j, col(70, 140, 200));
+  dots(a, col(40, 80, 50), a.big ? 5 : 4, 2);
+}
+
+// Fields in strips, a hedge between.
+void fields_draw(const cell_at& a) {
+  for (int j = 1; j < a.h; j += 2)
+    a.c.line(a.x, a.y + j, a.x + a.w - 1, a.y + j, col(150, 150, 64));
+  a.c.line(a.x + a.w / 2, a.y, a.x + a.w / 2, a.y + a.h - 1, col(110, 130, 50));
+}
+
+// Water of every depth, with waves.
+void water_draw(const cell_at& a) {
+  uint32_t wave = mix(a.g, col(230, 240, 250), 45);
+  for (int j = 2; j < a.h; j += a.big ? 4 : 3)
+    for (int i = (j / 2) % 4; i + 2 < a.w; i += a.big ? 7 : 5)
+      a.c.line(a.x + i, a.y + j, a.x + i + (a.big ? 2 : 1), a.y + j, wave);
+}
+
+// Broadleaf (8, 9) and conifer (16, 17) forest; the odd code of each pair is the dense one.
+void forest_draw(const cell_at& a) {
+  bool conifer = a.code >= 16, dense = a.code & 1;
+  int tone = conifer ? (dense ? 50 : 58) : (dense ? 55 : 60);
+  trees_draw(a.c, a.x, a.y, a.w, a.h, conifer, dense, shade(a.g, tone));
+}
+
+// Sand: fine grains.
+void sand_draw(const cell_at& a) {
+  dots(a, col(200, 180, 112), a.big ? 5 : 4, 1);
+}
+
+// Dunes: crescent ridges with a lit and a shadowed side.
+void dunes_draw(const cell_at& a) {
+  int x = a.x, y = a.y;
+  for (int k = 0; k < (a.big ? 3 : 2); ++k) {
+    int cx = x + (a.big ? 3 + k * 5 : 1 + k * 4), cy = y + (a.big ? 3 + (k % 2) * 5 : 1 + k * 2);
+    int r = a.big ? 3 : 2;
+    a.c.line(cx - r, cy + 1, cx, cy - 1, col(246, 214, 140));
+    a.c.line(cx, cy - 1, cx + r, cy + 1, col(168, 112, 50));
+    if (a.big) a.c.line(cx + 1, cy, cx + r, cy + 2, col(168, 112, 50));
+  }
+}
+
+// Steppe and scrub: dry grass tufts on khaki.
+void steppe_draw(const cell_at& a) {
+  const uint32_t tuft = col(110, 124, 60);
+  for (int k = 0; k < (a.big ? 7 : 3); ++k) {
+    int tx = a.x + (k * 5 + 2) % (a.w - 1), ty = a.y + 1 + (k * 4) % (a.h - 2);
+    a.c.set(tx, ty, tuft);
+    if (a.big) a.c.set(tx - 1, ty - 1, tuft), a.c.set(tx + 1, ty - 1, tuft);
+  }
+}
+
+// Glacier: ice with blue crevasses.
+void glacier_draw(const cell_at& a) {
+  for (int k = 0; k < (a.big ? 3 : 2); ++k) {
+    int ty = a.y + 2 + k * (a.big ? 4 : 2);
+    a.c.line(a.x + 1 + k, ty, a.x + a.w - 3 + k % 2, ty + 1, col(120, 170, 210));
+  }
+  if (a.big) a.c.line(a.x + 3, a.y + 1, a.x + 6, a.y + 10, col(160, 196, 224));
+}
+
+// The colours of a building: its owner's, the owner's dark edge and a lighter roof.
+struct building_tone {
+  uint32_t o, od, roof;
+};
+
+// A flat-roofed block at (hx, hy) inside the cell.
+void house_draw(const cell_at& a, const building_tone& t, int hx, int hy, int hw, int hh) {
+  a.c.rect(a.x + hx, a.y + hy, hw, hh, t.o);
+  a.c.frame(a.x + hx, a.y + hy, hw, hh, t.od);
+  a.c.line(a.x + hx + 1, a.y + hy + 1, a.x + hx + hw - 2, a.y + hy + 1, t.roof);
+}
+
+// Big city: towers with lit windows.
+void big_city_draw(const cell_at& a, const building_tone& t) {
+  house_draw(a, t, 1, 4, 4, 7), house_draw(a, t, 5, 1, 5, 10), house_draw(a, t, 10, 3, 5, 8);
+  for (int j = 3; j < 10; j += 2) a.c.set(a.x + 7, a.y + j, col(250, 240, 150));
+}
+
+// City: blocks.
+void city_draw(const cell_at& a, const building_tone& t) {
+  house_draw(a, t, 1, 5, 5, 6), house_draw(a, t, 6, 3, 5, 8), house_draw(a, t, 11, 6, 4, 5);
+}
+
+// Town: houses with roofs.
+void town_draw(const cell_at& a, const building_tone& t) {
+  int x = a.x, y = a.y;
+  for (int k = 0; k < 3; ++k) {
+    int hy = 6 + (k % 2) * 2;
+    a.c.rect(x + 1 + k * 5, y + hy, 4, 4, t.o);
+    a.c.triangle(x + k * 5, y + hy, x + 5 + k * 5, y + hy, x + 2 + k * 5, y + hy - 3, t.roof);
+  }
+}
+
+// Big factory: two saw-tooth halls and chimneys.
+void big_factory_draw(const cell_at& a, const building_tone& t) {
+  int x = a.x, y = a.y;
+  a.c.rect(x + 1, y + 6, 14, 5, t.o), a.c.frame(x + 1, y + 6, 14, 5, t.od);
+  for (int k = 0; k < 4; ++k)
+    a.c.triangle(x + 1 + k * 3, y + 6, x + 4 + k * 3, y + 6, x + 4 + k * 3, y + 3, t.roof);
+  a.c.rect(x + 12, y, 2, 6, t.od), a.c.rect(x + 9, y + 1, 2, 5, t.od);
+}
+
+// Factory: one hall and a chimney.
+void factory_draw(const cell_at& a, const building_tone& t) {
+  int x = a.x, y = a.y;
+  a.c.rect(x + 2, y + 6, 11, 5, t.o), a.c.frame(x + 2, y + 6, 11, 5, t.od);
+  for (int k = 0; k < 2; ++k)
+    a.c.triangle(x + 2 + k * 5, y + 6, x + 6 + k * 5, y + 6, x + 6 + k * 5, y + 3, t.roof);
+  a.c.rect(x + 11, y + 1, 2, 5, t.od);
+}
+
+// Refinery: tanks and a tower.
+void refinery_draw(const cell_at& a, const building_tone& t) {
+  int x = a.x, y = a.y;
+  a.c.disc(x + 4, y + 7, 3, t.o), a.c.disc(x + 10, y + 8, 3, t.o);
+  a.c.disc(x + 4, y + 7, 1, t.roof), a.c.disc(x + 10, y + 8, 1, t.roof);
+  a.c.rect(x + 13, y + 1, 2, 9, t.od);
+}
+
+// Airport: runway and hangar.
+void airport_draw(const cell_at& a, const building_tone& t) {
+  int x = a.x, y = a.y;
+  a.c.rect(x + 1, y + 7, 14, 3, col(90, 90, 96));
+  for (int i = 2; i < 14; i += 3) a.c.set(x + i, y + 8, col(240, 240, 236));
+  a.c.rect(x + 3, y + 2, 6, 4, t.o), a.c.frame(x + 3, y + 2, 6, 4, t.od);
+}
+
+// Port: sheds and a crane by the pier.
+void port_draw(const cell_at& a, const building_tone& t) {
+  int x = a.x, y = a.y;
+  a.c.rect(x + 2, y + 2, 6, 4, t.o), a.c.frame(x + 2, y + 2, 6, 4, t.od);
+  a.c.line(x + 11, y + 1, x + 11, y + 6, t.od), a.c.line(x + 11, y + 1, x + 14, y + 1, t.od);
+}
+
+// Buildings: code 24 + 8 x owner + kind, in the owner's colour; at 8 x 6 one block (lit for a big
+// city), at 16 x 12 the kind's own picture.
+void building_draw(const cell_at& a) {
+  int owner = (a.code - 24) / 8, kind = (a.code - 24) % 8;
+  uint32_t o = OWNER[owner];
+  const building_tone t = {o, shade(o, 55), mix(o, col(250, 250, 250), 30)};
+  if (kind == 7) {  // port: water and a pier
+    a.c.rect(a.x, a.y + a.h / 2, a.w, a.h - a.h / 2, col(32, 84, 204));
+    a.c.rect(a.x + 1, a.y + a.h / 2 - 1, a.w - 2, 2, col(150, 120, 80));
+  }
+  if (!a.big) {
+    a.c.rect(a.x + 1, a.y + 1, 6, 4, t.o);
+    a.c.frame(a.x + 1, a.y + 1, 6, 4, t.od);
+    if (kind == 0) a.c.set(a.x + 4, a.y + 2, col(250, 250, 40));
+    return;
+  }
+  switch (kind) {
+    case 0: big_city_draw(a, t); break;
+    case 1: city_draw(a, t); break;
+    case 2: town_draw(a, t); break;
+    case 3: big_factory_draw(a, t); break;
+    case 4: factory_draw(a, t); break;
+    case 5: refinery_draw(a, t); break;
+    case 6: airport_draw(a, t); break;
+    default: port_draw(a, t); break;
+  }
+}
+
 // One terrain or building cell, w x h (16 x 12 or 8 x 6), at (x, y).
 void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
-  bool big = w == 16;
-  uint32_t g = ground_of(code);
-  c.rect(x, y, w, h, g);
-  auto dots = [&](uint32_t d, int step, int seed) {
-    for (int j = 0; j < h; ++j)
-      for (int i = 0; i < w; ++i)
-        if (((i * 7 + j * 13 + seed) % step) == 0) c.set(x + i, y + j, d);
-  };
+  const cell_at a = {c, x, y, w, h, code, ground_of(code), w == 16};
+  c.rect(x, y, w, h, a.g);
   switch (code) {
-    case 0: break;
-    case 1: dots(shade(g, 80), big ? 11 : 9, 5); break;
-    case 2:  // marsh: pools of water among reeds
-      for (int j = 1; j < h; j += big ? 4 : 3)
-        for (int i = (j * 3) % 5; i + 2 < w; i += big ? 6 : 4)
-          c.line(x + i, y + j, x + i + (big ? 2 : 1), y + j, col(70, 140, 200));
-      dots(col(40, 80, 50), big ? 5 : 4, 2);
-      break;
-    case 3:  // fields in strips, a hedge between
-      for (int j = 1; j < h; j += 2) c.line(x, y + j, x + w - 1, y + j, col(150, 150, 64));
-      c.line(x + w / 2, y, x + w / 2, y + h - 1, col(110, 130, 50));
-      break;
+    case 0: break;  // the bare ground
+    case 1: grass_draw(a); break;
+    case 2: marsh_draw(a); break;
+    case 3: fields_draw(a); break;
     case 4:
     case 5:
     case 6:
-    case 7:  // water with waves
-      for (int j = 2; j < h; j += big ? 4 : 3)
-        for (int i = (j / 2) % 4; i + 2 < w; i += big ? 7 : 5)
-          c.line(x + i, y + j, x + i + (big ? 2 : 1), y + j, mix(g, col(230, 240, 250), 45));
-      break;
+    case 7: water_draw(a); break;
     case 8:
-    case 9: trees_draw(c, x, y, w, h, false, code == 9, shade(g, code == 9 ? 55 : 60)); break;
+    case 9:
     case 16:
-    case 17: trees_draw(c, x, y, w, h, true, code == 17, shade(g, code == 17 ? 50 : 58)); break;
+    case 17: forest_draw(a); break;
     case 10:
-    case 11: hills_draw(c, x, y, w, h, code == 11, false, g); break;
+    case 11: hills_draw(c, x, y, w, h, code == 11, false, a.g); break;
     case 18:
-    case 19: hills_draw(c, x, y, w, h, code == 19, code == 19, g); break;
+    case 19: hills_draw(c, x, y, w, h, code == 19, code == 19, a.g); break;
     case 12:
     case 13:
     case 20:
-    case 21: mountains_draw(c, x, y, w, h, code, g); break;
-    case 14:  // sand: fine grains
-      dots(col(200, 180, 112), big ? 5 : 4, 1);
-      break;
-    case 15:  // dunes: crescent ridges with a lit and a shadowed side
-      for (int k = 0; k < (big ? 3 : 2); ++k) {
-        int cx = x + (big ? 3 + k * 5 : 1 + k * 4), cy = y + (big ? 3 + (k % 2) * 5 : 1 + k * 2);
-        int r = big ? 3 : 2;
-        c.line(cx - r, cy + 1, cx, cy - 1, col(246, 214, 140));
-        c.line(cx, cy - 1, cx + r, cy + 1, col(168, 112, 50));
-        if (big) c.line(cx + 1, cy, cx + r, cy + 2, col(168, 112, 50));
-      }
-      break;
-    case 22:  // steppe and scrub: dry grass tufts on khaki
-      for (int k = 0; k < (big ? 7 : 3); ++k) {
-        int tx = x + (k * 5 + 2) % (w - 1), ty = y + 1 + (k * 4) % (h - 2);
-        c.set(tx, ty, col(110, 124, 60));
-        if (big) c.set(tx - 1, ty - 1, col(110, 124, 60)), c.set(tx + 1, ty - 1, col(110, 124, 60));
-      }
-      break;
-    case 23:  // glacier: ice with blue crevasses
-      for (int k = 0; k < (big ? 3 : 2); ++k) {
-        int ty = y + 2 + k * (big ? 4 : 2);
-        c.line(x + 1 + k, ty, x + w - 3 + k % 2, ty + 1, col(120, 170, 210));
-      }
-      if (big) c.line(x + 3, y + 1, x + 6, y + 10, col(160, 196, 224));
-      break;
-    default: {  // buildings: 24 + 8 x owner + kind
-      int owner = (code - 24) / 8, kind = (code - 24) % 8;
-      uint32_t o = OWNER[owner], od = shade(o, 55), roof = mix(o, col(250, 250, 250), 30);
-      if (kind == 7) {  // port: water and a pier
-        c.rect(x, y + h / 2, w, h - h / 2, col(32, 84, 204));
-        c.rect(x + 1, y + h / 2 - 1, w - 2, 2, col(150, 120, 80));
-      }
-      if (!big) {
-        c.rect(x + 1, y + 1, 6, 4, o);
-        c.frame(x + 1, y + 1, 6, 4, od);
-        if (kind == 0) c.set(x + 4, y + 2, col(250, 250, 40));
-        break;
-      }
-      auto house = [&](int hx, int hy, int hw, int hh) {
-        c.rect(x + hx, y + hy, hw, hh, o);
-        c.frame(x + hx, y + hy, hw, hh, od);
-        c.line(x + hx + 1, y + hy + 1, x + hx + hw - 2, y + hy + 1, roof);
-      };
-      switch (kind) {
-        case 0:  // big city: towers
-          house(1, 4, 4, 7), house(5, 1, 5, 10), house(10, 3, 5, 8);
-          for (int j = 3; j < 10; j += 2) c.set(x + 7, y + j, col(250, 240, 150));
-          break;
-        case 1:  // city: blocks
-          house(1, 5, 5, 6), house(6, 3, 5, 8), house(11, 6, 4, 5);
-          break;
-        case 2:  // town: houses with roofs
-          for (int k = 0; k < 3; ++k) {
-            int hy = 6 + (k % 2) * 2;
-            c.rect(x + 1 + k * 5, y + hy, 4, 4, o);
-            c.triangle(x + k * 5, y + hy, x + 5 + k * 5, y + hy, x + 2 + k * 5, y + hy - 3, roof);
-          }
-          break;
-        case 3:  // big factory: two saw-tooth halls and chimneys
-          c.rect(x + 1, y + 6, 14, 5, o), c.frame(x + 1, y + 6, 14, 5, od);
-          for (int k = 0; k < 4; ++k)
-            c.triangle(x + 1 + k * 3, y + 6, x + 4 + k * 3, y + 6, x + 4 + k * 3, y + 3, roof);
-          c.rect(x + 12, y, 2, 6, od), c.rect(x + 9, y + 1, 2, 5, od);
-          break;
-        case 4:  // factory: one hall and a chimney
-          c.rect(x + 2, y + 6, 11, 5, o), c.frame(x + 2, y + 6, 11, 5, od);
-          for (int k = 0; k < 2; ++k)
-            c.triangle(x + 2 + k * 5, y + 6, x + 6 + k * 5, y + 6, x + 6 + k * 5, y + 3, roof);
-          c.rect(x + 11, y + 1, 2, 5, od);
-          break;
-        case 5:  // refinery: tanks and a tower
-          c.disc(x + 4, y + 7, 3, o), c.disc(x + 10, y + 8, 3, o);
-          c.disc(x + 4, y + 7, 1, roof), c.disc(x + 10, y + 8, 1, roof);
-          c.rect(x + 13, y + 1, 2, 9, od);
-          break;
-        case 6:  // airport: runway and hangar
-          c.rect(x + 1, y + 7, 14, 3, col(90, 90, 96));
-          for (int i = 2; i < 14; i += 3) c.set(x + i, y + 8, col(240, 240, 236));
-          c.rect(x + 3, y + 2, 6, 4, o), c.frame(x + 3, y + 2, 6, 4, od);
-          break;
-        default:  // port: sheds and a crane by the pier
-          c.rect(x + 2, y + 2, 6, 4, o), c.frame(x + 2, y + 2, 6, 4, od);
-          c.line(x + 11, y + 1, x + 11, y + 6, od), c.line(x + 11, y + 1, x + 14, y + 1, od);
-          break;
-      }
-      break;
-    }
+    case 21: mountains_draw(c, x, y, w, h, code, a.g); break;
+    case 14: sand_draw(a); break;
+    case 15: dunes_draw(a); break;
+    case 22: steppe_draw(a); break;
+    case 23: glacier_draw(a); break;
+    default: building_draw(a); break;
   }
 }
 
