@@ -10,7 +10,7 @@
 #include "engine/utility.h"
 #include "world/cpu_plan.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/search.h"
 #include "world/world.h"
 

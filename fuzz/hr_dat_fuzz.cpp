@@ -2,7 +2,7 @@
 // table, without a fault.
 #include <cstdint>
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "fuzz_support.h"
 #include "world/hex.h"
 #include "world/world.h"

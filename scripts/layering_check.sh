@@ -24,4 +24,18 @@ for dir in "${order[@]}"; do
   done < <(grep -HE '^#include "[a-z_]+/' -r "src/$dir" --include='*.cpp' --include='*.h' || true)
 done
 [ "$bad" -eq 0 ] && echo "layering: no folder includes one above it"
+# Inside the engine the files are in one order too: a file (its header and its source taken
+# together) never includes a header that leads back to it.
+edges=$(grep -oE '^#include "engine/[a-z_0-9]+\.h"' -r src/engine --include='*.cpp' --include='*.h' |
+  sed -E 's#^src/engine/([a-z_0-9]+)\.(h|cpp):\#include "engine/([a-z_0-9]+)\.h"#\3 \1#' |
+  awk '$1 != $2' | sort -u)
+if ! loop=$(tsort <<<"$edges" 2>&1 >/dev/null) || [ -n "$loop" ]; then
+  echo "layering: engine files that include each other:"
+  awk '/input contains a loop/ { if (l != "") print "  " l; l = ""; next }
+       { sub(/^tsort: /, ""); l = (l == "" ? $0 : l " - " $0) }
+       END { if (l != "") print "  " l }' <<<"$loop"
+  bad=1
+else
+  echo "layering: the engine's files include each other in one order"
+fi
 exit "$bad"

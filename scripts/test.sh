@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 # No subsystem may include a header of one above it.
 bash scripts/layering_check.sh
+# Every routine and table is declared once; calls upward go through the folder's seam header.
+bash scripts/declarations_check.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON -DVK_BENCH=ON \
   -DVK_WERROR=ON >/dev/null
 # The build holds every folder's link check (tests/fakes): a folder that calls one above it outside

@@ -5,8 +5,8 @@
 
 #include "battle/quick_replay.h"
 #include "engine/step.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,11 +1,11 @@
 // The frame of the quick battle windows: the zoom from the battle hex, the wait at the end, and
 // the flash of a hit on an element's number.
 #include "battle/quick_windows.h"
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/input.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
 #include "flow/phases.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"

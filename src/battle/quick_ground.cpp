@@ -7,8 +7,8 @@
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -6,8 +6,8 @@
 
 #include "battle/view_scene.h"
 #include "engine/step.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

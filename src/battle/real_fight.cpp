@@ -5,14 +5,15 @@
 #include <cstring>
 
 #include "battle/view_scene.h"
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/pages.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -2,18 +2,18 @@
 // restores the map under it. It only reads the tables.
 #include "battle/report.h"
 
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
 #include "mapview/map_view.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
+
 namespace vk {
 
 int last_bmp_x = 0, last_bmp_y = 0, last_bmp_w = 0, last_bmp_h = 0;

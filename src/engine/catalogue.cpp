@@ -1,6 +1,5 @@
 #include "engine/catalogue.h"
 
-#include "engine/sprite.h"
 #include "engine/surface.h"
 
 namespace vk {

@@ -133,4 +133,9 @@ void window_frame_draw(int column, int y, int width, int height, int colour) {
   }
 }
 
+void compose_and_present() {
+  frame_compose();
+  present_blit();
+}
+
 }  // namespace vk

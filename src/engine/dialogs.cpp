@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/shell.h"
+#include "engine/app_state.h"
 #include "platform/backend.h"
 
 namespace vk {

@@ -1,5 +1,5 @@
-// Lines, boxes and pixels in the 16 colours, drawn in software on the surfaces, and the dotted
-// pattern line drawn with one-pixel sprites.
+// Lines, boxes and pixels in the 16 colours, drawn in software on the surfaces. The dotted
+// pattern line is drawn with one-pixel sprites: engine/dash_line.h.
 #pragma once
 #include <cstdint>
 
@@ -35,8 +35,5 @@ int surface_line_styled(Surface* s, int x1, int y1, int x2, int y2, int colour, 
 int surface_box_fill(Surface* s, int x1, int y1, int x2, int y2,
                      int colour);  // right, bottom excl.
 int surface_pixels(Surface* s, int x, int y, const uint8_t* data, int width, int height);
-void dash_line(int x1, int y1, int x2, int y2, int pattern, int colour);
-void dash_line_clipped(int x1, int y1, int x2, int y2, int left, int top, int right, int bottom,
-                       int pattern, int colour);
 
 }  // namespace vk

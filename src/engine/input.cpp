@@ -1,6 +1,6 @@
 #include "engine/input.h"
 
-#include "engine/shell.h"
+#include "engine/app_state.h"
 #include "platform/backend.h"
 
 namespace vk {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "engine/shell.h"
+#include "engine/app_state.h"
 
 namespace vk {
 

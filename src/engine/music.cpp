@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "engine/shell.h"
+#include "engine/app_state.h"
 #include "engine/sound.h"
 #include "platform/backend.h"
 #include "platform/paths.h"

@@ -4,29 +4,22 @@
 #include <string>
 
 #include "engine/draw.h"
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
+#include "engine/video_setup.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
 
 namespace vk {
 
-uintptr_t main_hwnd = 0;
-uintptr_t app_instance = 1;
-char data_dir[DATA_DIR_LEN];
-int app_active = 0;
-int app_inactive = 1;
-int app_paused = 0;
 int tick_timer_id = 0;
 int tick_flag = 0;
 int tick_countdown = 0;
 int run_again = 0;
 int video_ready = 0;
-int quit_flag = 0;
-RECT client_rect = {0, 0, 0, 0};
 int steps_run = 0;
 
 namespace {
@@ -57,19 +50,6 @@ void shell_state_clear() {
   next_tick_ms = 0;
   quit_code = 0;
 }
-
-void error_box(const char* text) {
-  platform::backend().message_box(text, "err", platform::BOX_OK, main_hwnd != 0);
-}
-
-int error_box_shown(const char* text) {
-  if (!platform::backend_present()) return 0;
-  error_box(text);
-  return 1;
-}
-
-void debug_trace(const char*, ...) {}
-void restore_trace(const char*) {}
 
 int install_path_read() {
   std::string value;

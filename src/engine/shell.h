@@ -3,28 +3,17 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/app_state.h"
+
 namespace vk {
 
-struct RECT {
-  int32_t left, top, right, bottom;
-};
-
-constexpr int DATA_DIR_LEN = 1024;
 constexpr int TICK_MS = 40;
 
-extern uintptr_t main_hwnd;          // non-zero while the main window exists
-extern uintptr_t app_instance;       // the program itself; its resources are built in
-extern char data_dir[DATA_DIR_LEN];  // installation directory, always ending in a separator
-extern int app_active;
-extern int app_inactive;
-extern int app_paused;
 extern int tick_timer_id;
 extern int tick_flag;
 extern int tick_countdown;
 extern int run_again;
 extern int video_ready;
-extern int quit_flag;
-extern RECT client_rect;
 // Game steps run since start-up; tools that drive the loop count frames by it.
 extern int steps_run;
 
@@ -50,12 +39,6 @@ void game_step();
 int present_if_ready();
 void app_pause();
 void app_unpause();
-void error_box(const char* text);
-// The error box when the program has a window system to show it on: 1 when shown, 0 for a tool
-// that runs without one (the data kit, the lists), which then reports the error its own way.
-int error_box_shown(const char* text);
-void debug_trace(const char* format, ...);
-void restore_trace(const char* text);
 
 // Clears the shell's state as at program start (tests and restarts of the harness).
 void shell_state_clear();

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "engine/bitmap.h"
 #include "engine/catalogue.h"
 #include "engine/draw.h"
-#include "engine/shell.h"
 #include "engine/utility.h"
 #include "engine/video.h"
 

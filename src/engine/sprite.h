@@ -182,7 +182,8 @@ void overlay_reset();  // the per-frame overlay entries start empty
 void overlay_box(int x1, int y1, int x2, int y2, int colour);
 void overlay_line(int x1, int y1, int x2, int y2, int colour);
 void overlays_draw();
-void frame_compose();  // this frame's image from the shown page and the overlays
+void frame_compose();        // this frame's image from the shown page and the overlays
+void compose_and_present();  // frame_compose, then the frame shown in the window
 void region_save(int x, int y, const RECT& r);
 void region_load(int x, int y, const RECT& r);
 void surface_page_copy(int direction);

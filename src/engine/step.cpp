@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/shell.h"
+#include "engine/app_state.h"
 
 namespace vk {
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "platform/backend.h"
 
 namespace vk {
+
+Surface* draw_target = nullptr;
 
 int dd_error_shown = 1;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/shell.h"
+#include "engine/rect.h"
 
 namespace vk {
 
@@ -26,6 +26,9 @@ struct Surface {
   uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
   const uint32_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 };
+
+// The surface the drawing primitives, the text and the sprites draw on: one of the pages.
+extern Surface* draw_target;
 
 // Error codes of the surface operations (0 = success).
 enum DDResult : int {

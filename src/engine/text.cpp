@@ -1,7 +1,6 @@
 #include "engine/text.h"
 
 #include "engine/draw.h"
-#include "engine/video.h"
 #include "platform/font.h"
 
 namespace vk {

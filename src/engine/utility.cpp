@@ -1,6 +1,6 @@
 #include "engine/utility.h"
 
-#include "engine/shell.h"
+#include "engine/app_state.h"
 #include "platform/paths.h"
 
 namespace vk {

@@ -2,13 +2,9 @@
 
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "engine/bitmap.h"
 #include "engine/draw.h"
-#include "engine/input.h"
-#include "engine/shell.h"
-#include "engine/sound.h"
-#include "engine/sprite.h"
-#include "engine/step.h"
 #include "engine/text.h"
 #include "platform/backend.h"
 
@@ -24,7 +20,6 @@ Surface* cache_surface = nullptr;
 Surface* work_surface = nullptr;
 Surface* lpSprite[SHEET_SLOTS];
 Palette* dd_palette = nullptr;
-Surface* draw_target = nullptr;
 Surface* show_page = nullptr;
 dd_device_rec dd_devices[DD_DEVICE_MAX];
 int dd_device_count = 0;
@@ -104,16 +99,6 @@ int dd_surfaces_create() {
   return 1;
 }
 
-int dd_init() {
-  if (!dd_create()) return 0;
-  if (!dd_surfaces_create()) {
-    dd_surfaces_release(1);
-    return 0;
-  }
-  if (!di_init()) return 0;
-  return 1;
-}
-
 uint32_t color_match(Surface* s, uint32_t colour) {
   if (!s || s->lost) return 0xFFFFFFFFu;
   return colour & 0x00FFFFFFu;
@@ -135,60 +120,9 @@ void screen_clear() {
   surface_fill(FrontBuffer, RECT{0, 0, PAGE_W, PAGE_H}, color_match(lpBackBufferP0, rgb(0, 0, 0)));
 }
 
-void engine_reset() {
-  step_reset();
-  sprites_load_all();
-}
-
-void video_post_init() {
-  screen_clear();
-  engine_reset();
-}
-
-int video_init() {
-  // Re-initialisation after a failed restore starts from a complete new set.
-  if (FrontBuffer) {
-    video_release();
-    dd_surfaces_release(0);
-  }
-  sound_init();
-  if (!dd_init()) return 0;
-  dd_palette = palette_load("IDB_BACK_PIC");
-  composite_surfaces_create();
-  video_post_init();
-  return 1;
-}
-
 void palette_release() {
   delete dd_palette;
   dd_palette = nullptr;
-}
-
-void video_release() {
-  surface_free(composite_surface);
-  surface_free(cache_surface);
-  surface_free(work_surface);
-  palette_release();
-  sound_close();
-}
-
-int dd_surfaces_release(int all) {
-  dc_release();
-  surface_free(composite_surface);
-  surface_free(cache_surface);
-  surface_free(work_surface);
-  surface_free(lpBackBufferP);
-  surface_free(lpBackBufferP0);
-  surface_free(lpBackBufferP1);
-  surface_free(FrontBuffer);
-  for (Surface*& s : lpSprite) surface_free(s);
-  sprites_rebind();
-  draw_target = show_page = nullptr;
-  if (all) {
-    di_release();
-    direct_draw = 0;
-  }
-  return 1;
 }
 
 Palette* palette_load(const char* name) {
@@ -273,48 +207,6 @@ int surfaces_lost() {
   return 0;
 }
 
-int surfaces_restore() {
-  if (surface_restore(FrontBuffer) != DD_OK) {
-    restore_trace("***** cant restore FrontBuffer");
-    return 0;
-  }
-  if (dd_palette) {
-    palette_release();
-    dd_palette = palette_load("IDB_BACK_PIC");
-  }
-  const struct {
-    Surface* s;
-    const char* text;
-  } pages[3] = {{lpBackBufferP0, "***** cant restore lpBackBufferP0"},
-                {lpBackBufferP1, "***** cant restore lpBackBufferP1"},
-                {lpBackBufferP, "***** cant restore lpBackBufferP"}};
-  for (const auto& p : pages) {
-    if (surface_restore(p.s) != DD_OK) {
-      restore_trace(p.text);
-      return 0;
-    }
-  }
-  for (int i = 0; i < SHEET_SLOTS; ++i) {
-    Surface* s = lpSprite[i];
-    if (!s || !s->lost) continue;
-    if (surface_restore(s) != DD_OK) {
-      restore_trace("***** cant restore lpSprite");
-      return 0;
-    }
-    bitmap_reload(s, sheet_files[i]);
-  }
-  sprites_rebind();
-  Surface* comp[3] = {composite_surface, cache_surface, work_surface};
-  for (Surface* s : comp) {
-    if (s && s->lost && surface_restore(s) != DD_OK) {
-      restore_trace("***** cant restore frame rate stuff");
-      return 0;
-    }
-  }
-  screen_images_restore();
-  return 1;
-}
-
 int present_blit() {
   if (!composite_surface || composite_surface->lost) return 0;
   platform::backend().present(composite_surface->pixels.data(), PAGE_W);
@@ -322,11 +214,6 @@ int present_blit() {
 }
 
 void present() {
-  present_blit();
-}
-
-void compose_and_present() {
-  frame_compose();
   present_blit();
 }
 

@@ -1,5 +1,6 @@
 // DirectDraw-style video: the screen pages, the composition surfaces, the palette, the screen
-// images kept across a pause, presenting each frame and repairing lost surfaces.
+// images kept across a pause and presenting each frame. Bringing it all up and down and
+// repairing lost surfaces, which load the sprite sheets too, is engine/video_setup.h.
 #pragma once
 #include <cstdint>
 
@@ -40,7 +41,6 @@ extern Surface* cache_surface;
 extern Surface* work_surface;
 extern Surface* lpSprite[SHEET_SLOTS];
 extern Palette* dd_palette;
-extern Surface* draw_target;
 extern Surface* show_page;
 extern dd_device_rec dd_devices[DD_DEVICE_MAX];
 extern int dd_device_count;
@@ -48,30 +48,22 @@ extern int dd_device_no;
 extern int dd_use_emulation;  // profile switch "use_emulation"
 extern int dd_sysmem;         // profile switch "sysmem"
 
-int video_init();        // sound, surfaces, palette, step-stack reset, sprite sheets; 1 when ready
-void video_release();    // composition surfaces, palette, all sound
 void dd_devices_enum();  // lists the display devices
-int dd_init();
 int dd_create();
 int dd_surfaces_create();
-int dd_surfaces_release(int all);
 Surface* surface_create(int width, int height, int sysmem);
 int composite_surfaces_create();
 uint32_t color_match(Surface* s, uint32_t colour);  // the surface's pixel value of a colour
 void screen_clear();
-void video_post_init();
-void engine_reset();
 Palette* palette_load(const char* name);
 void palette_release();
 void screen_images_create();
 void screen_images_save();
 void screen_images_restore();
 void screen_images_delete();
-int surfaces_lost();     // 1 when a surface has been lost
-int surfaces_restore();  // 1 when every lost surface came back
-void present();          // shows the composition surface in the window
-int present_blit();      // 1 when the frame reached the window
-void compose_and_present();
+int surfaces_lost();        // 1 when a surface has been lost
+void present();             // shows the composition surface in the window
+int present_blit();         // 1 when the frame reached the window
 int palette_primary_set();  // sets the palette on the primary surface; 1 on success
 void pause_text_paint();    // the two pause lines drawn into the window
 

@@ -1,9 +1,10 @@
 #include "engine/dialogs.h"
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/sound.h"
 #include "engine/video.h"
+#include "engine/video_setup.h"
 #include "platform/backend.h"
 
 namespace vk {

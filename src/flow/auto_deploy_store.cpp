@@ -6,9 +6,9 @@
 
 #include "engine/step.h"
 #include "flow/auto_deploy.h"
-#include "world/map_load_calls.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -5,8 +5,8 @@
 
 #include "engine/step.h"
 #include "flow/auto_deploy.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "flow/data2_file.h"
-#include "flow/music_calls.h"
+#include "flow/flow_seam.h"
 #include "flow/option_block.h"
 #include "world/world.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "flow/setup_menus.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
 #include "world/plane.h"
+#include "world/plane_summary.h"
 #include "world/troop.h"
 #include "world/world.h"
 

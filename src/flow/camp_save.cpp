@@ -8,7 +8,7 @@
 
 #include "engine/step.h"
 #include "engine/utility.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "flow/save_files.h"
 #include "flow/save_slots.h"
 #include "toolkit/popup.h"

@@ -2,7 +2,6 @@
 // stock on another, each a scrolling list over the main map pane.
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "flow/flow_seams.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
 #include "flow/title.h"
@@ -12,7 +11,7 @@
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -2,8 +2,6 @@
 #pragma once
 #include <cstdint>
 
-#include "flow/flow_seams.h"
-
 namespace vk {
 
 struct camp_roster;
@@ -13,7 +11,10 @@ constexpr int CAMP_TITLE_LEN = 32;
 // camp_menu (routine 17, step): the campaigns whose script opens; the chosen number 1-8 with
 // its title in title_out (32 bytes), or -1.
 int16_t camp_menu(int drive, char* title_out);
-// campaign_init and campaign_next are declared with the title menus' calls (flow_seams.h).
+// The campaign's start from its script, and the start of a later campaign map from a
+// between-maps save (number 1-10) or the carry-over file (0) (step routines 21 and 22): 0, or -1.
+int16_t campaign_init(int drive);
+int16_t campaign_next(int drive, int number);
 // The header, terrain and deploy block of a map file into file_hdr, search_map and
 // deploy_table; 0, or -1.
 int camp_first_map_read(int drive, int number, int kind);

@@ -6,7 +6,7 @@
 #include "engine/step.h"
 #include "flow/camp_script.h"
 #include "flow/campaign.h"
-#include "flow/flow_seams.h"
+#include "flow/flow_seam.h"
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "flow/plane_list.h"
@@ -23,6 +23,7 @@
 #include "world/game_loop.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -7,12 +7,12 @@
 #include "engine/step.h"
 #include "flow/setup_menus.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
 #include "world/region.h"
 #include "world/troop.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 
@@ -55,7 +55,7 @@ const char* station(int entry, int hx, int hy) {
   const int slot = troop_slot_free();
   if (slot < 0) return "配備数が一杯になりました";
   int building = -1;
-  const int k = airport_slot_free(hx, hy, &building);
+  const int k = airport_slot_find(hx, hy, &building);
   if (k < 0) return "空港がありません";
   roster_unit_rec& u = roster_ptr->units[entry];
   troop_rec& t = troop_table[slot];
@@ -164,7 +164,7 @@ int troop_slot_free() {
   return -1;
 }
 
-int airport_slot_free(int hx, int hy, int* building) {
+int airport_slot_find(int hx, int hy, int* building) {
   for (int i = 0; i < TOWN_COUNT; ++i) {
     const town_rec& b = town_table[i];
     if (b.code == 0 || b.x != hx || b.y != hy) continue;

@@ -10,16 +10,16 @@
 #include "engine/step.h"
 #include "flow/camp_progress.h"
 #include "flow/ending.h"
-#include "flow/flow_seams.h"
+#include "flow/flow_seam.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
-#include "flow/music_calls.h"
 #include "mapview/map_view.h"
 #include "mapview/view_origin.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/plane.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

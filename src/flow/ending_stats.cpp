@@ -2,6 +2,7 @@
 // the next campaign map.
 #include <cstring>
 
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "flow/camp_progress.h"
 #include "flow/ending.h"
@@ -9,7 +10,7 @@
 #include "mapview/panel.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace vk {

@@ -2,9 +2,9 @@
 // a click on a marked one assigns it, a click on an assigned one offers its release.
 #include <cstring>
 
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
 #include "flow/map_pick.h"
 #include "flow/setup_menus.h"
 #include "mapview/map_bars.h"
@@ -15,10 +15,11 @@
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
+#include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

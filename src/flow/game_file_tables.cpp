@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "flow/game_files.h"
-#include "world/flow_requests.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

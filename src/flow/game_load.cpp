@@ -2,12 +2,13 @@
 #include <cstring>
 
 #include "engine/step.h"
-#include "flow/flow_seams.h"
 #include "flow/map_init.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
+#include "mapview/map_view.h"
 #include "world/world.h"
 #include "world/world_invariants.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

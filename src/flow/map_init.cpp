@@ -5,11 +5,12 @@
 
 #include "engine/step.h"
 #include "engine/utility.h"
-#include "flow/flow_seams.h"
+#include "flow/auto_deploy.h"
 #include "flow/game_files.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

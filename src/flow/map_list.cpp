@@ -5,7 +5,7 @@
 #include "engine/gamelib.h"
 #include "engine/pages.h"
 #include "engine/step.h"
-#include "flow/flow_seams.h"
+#include "flow/campaign.h"
 #include "flow/map_init.h"
 #include "flow/map_thumbnail.h"
 #include "flow/save_files.h"

@@ -2,9 +2,10 @@
 // the list itself, and what a load leaves for the title bar.
 #include "engine/step.h"
 #include "engine/utility.h"
-#include "flow/flow_seams.h"
-#include "flow/phase_calls.h"
+#include "flow/campaign.h"
+#include "flow/flow_seam.h"
 #include "flow/save_files.h"
+#include "flow/save_slots.h"
 #include "flow/title.h"
 #include "mapview/map_view.h"
 #include "platform/paths.h"
@@ -12,7 +13,7 @@
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

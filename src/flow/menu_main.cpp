@@ -3,14 +3,15 @@
 #include "engine/hooks.h"
 #include "engine/step.h"
 #include "flow/base_data.h"
-#include "flow/flow_seams.h"
+#include "flow/campaign.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
 #include "flow/title.h"
 #include "mapview/common_menus.h"
 #include "mapview/map_view.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/search.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -32,9 +32,9 @@ extern int16_t shell_state;      // a value below, or MODE_MENU-MODE_ENDING: tha
 extern uint8_t* work_buf_ptr;    // the one work buffer of the program
 extern uint8_t* pict_cache_ptr;  // inside it: the aircraft picture cache
 
-// The top routine of every step (routine 107).
-void shell_main();
-// Start values of the option block and the work buffer; 0, or -1 when memory is short.
+// shell_main, the top routine of every step (routine 107), is the engine's call:
+// engine/engine_seam.h. Start values of the option block and the work buffer; 0, or -1 when memory
+// is short.
 int16_t shell_init();
 void mode_enter_hook();
 void mode_leave_hook();

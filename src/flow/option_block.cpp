@@ -1,4 +1,5 @@
 #include "flow/option_block.h"
+#include "mapview/mapview_seam.h"
 
 #include <cstring>
 

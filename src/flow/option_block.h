@@ -8,7 +8,7 @@ namespace vk {
 void option_block_init();
 // The settings a run starts with when there is no usable option file.
 void option_defaults_set();
-// Non-zero when the music is switched off or there is no MIDI device.
-int music_switched_off();
+// music_switched_off (non-zero when the music is switched off or there is no MIDI device) is the
+// map view's call: mapview/mapview_seam.h.
 
 }  // namespace vk

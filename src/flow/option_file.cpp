@@ -13,6 +13,7 @@
 #include "flow/data2_file.h"
 #include "flow/file_io.h"
 #include "flow/option_block.h"
+#include "mapview/mapview_seam.h"
 #include "mapview/view_origin.h"
 #include "platform/paths.h"
 

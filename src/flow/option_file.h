@@ -12,9 +12,9 @@ extern const char option_banner[];     // "Velkoraオプションデータ"
 extern const char dev_marker_name[];   // "QUORVELL.DEV", looked for in the current directory
 extern int option_file_taken;          // 1 once this run has read the file or set the defaults
 
-// Stores the view origin in the block and writes the option file. The file is written beside the
-// old one and put in its place only when complete, so a failed write never loses the settings.
-void option_save();
+// option_save stores the view origin in the block and writes the option file (the map view's
+// call: mapview/mapview_seam.h). The file is written beside the old one and put in its place only
+// when complete, so a failed write never loses the settings.
 // The start-up reader: clears the hand-over values, takes the settings from the option file (or
 // the defaults when it is missing or damaged) and hands the mouse speed to its hook.
 void option_file_read();

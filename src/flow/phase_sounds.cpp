@@ -2,7 +2,7 @@
 // and explosions share one counter, missile hits have their own, so that consecutive hits sound
 // different.
 #include "engine/sound.h"
-#include "flow/music_calls.h"
+#include "flow/flow_seam.h"
 #include "flow/phases.h"
 #include "world/options.h"
 #include "world/world.h"

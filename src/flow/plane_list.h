@@ -5,12 +5,11 @@
 #include <cstdint>
 
 #include "world/plane.h"
-
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 
 namespace vk {
 
-// plane_list_rec and plane_list belong to the world: world/map_load_calls.h.
+// plane_list_rec and plane_list are declared in the world: world/plane_summary.h.
 // Reads of the aircraft-type file by plane_list_build (the era test keeps them rare).
 extern int plane_list_reads;
 

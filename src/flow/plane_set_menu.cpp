@@ -6,8 +6,7 @@
 #include "engine/gamelib.h"
 #include "engine/input.h"
 #include "engine/step.h"
-#include "flow/flow_seams.h"
-#include "flow/setup_calls.h"
+#include "flow/flow_seam.h"
 #include "flow/setup_menus.h"
 #include "mapview/common_menus.h"
 #include "mapview/map_view.h"
@@ -16,10 +15,10 @@
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -44,5 +44,10 @@ void save_slot_list_draw(int drive, int first, const uint8_t* table);
 int save_header_read(int drive, int number, uint32_t* stamp);
 // The campaign-save slot menu (step routine): the slot 0-9 chosen, or -1.
 int16_t camp_save_menu(int drive);
+// The drive of the NEXT files: the map drive, at once.
+int16_t drive_select(int col, int y);
+// The save-slot screens of a single map and of a campaign map (step routines): 0 saved, -1 not.
+int16_t map_save(int drive);
+int16_t camp_map_save(int drive);
 
 }  // namespace vk

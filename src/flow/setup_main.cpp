@@ -7,7 +7,6 @@
 #include "engine/input.h"
 #include "engine/step.h"
 #include "engine/utility.h"
-#include "flow/flow_seams.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
 #include "flow/phases.h"
@@ -19,9 +18,9 @@
 #include "world/cpu_plan.h"
 #include "world/end_check.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/upkeep.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "flow/auto_deploy.h"
-#include "flow/flow_seams.h"
 #include "flow/game_files.h"
 #include "flow/title.h"
 
@@ -76,8 +75,12 @@ int buy_next_check(const buy_rec* list, int32_t materials, bool need_purchase,
                    bool* materials_left);
 extern const char* const buy_next_messages[3];
 
-// --- screens (step routines): 0 after NEXT, -1 after the EXIT pop-up; plane_set_menu,
-// troop_set_menu and unit_sel_menu are declared with the flow's seams (flow/flow_seams.h)
+// --- screens (step routines): 0 after NEXT, -1 after the EXIT pop-up (or when the set-up was
+// abandoned). Purchase for a single map (mode 0) or a campaign start (1); organisation of up to
+// n troops; deployment of troops onto airports (mode 1) or of ground positions onto the map (0).
+int16_t plane_set_menu(int mode);
+int16_t troop_set_menu(int n);
+int16_t unit_sel_menu(int mode);
 int16_t plane_next_menu();
 int16_t plane_unit_bye(int col, int y, int type, int count, int32_t* materials);
 void buy_panel_draw(int32_t materials, int free, int total, int registered);
@@ -109,7 +112,7 @@ int side_stock_fill();
 // The first free troop slot of the player's side, -1 none; the first free slot of the building
 // at a hex, -1 none (its index in *building).
 int troop_slot_free();
-int airport_slot_free(int hx, int hy, int* building);
+int airport_slot_find(int hx, int hy, int* building);
 // Takes troop slot `slot` off the map: the army-record entry, the troop record and the airport;
 // false (nothing changed) for a troop of no army-record entry.
 bool troop_remove(int slot);

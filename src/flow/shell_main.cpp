@@ -3,14 +3,15 @@
 #include <cstring>
 #include <new>
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/hooks.h"
 #include "engine/step.h"
+#include "flow/flow_seam.h"
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
-#include "flow/music_calls.h"
 #include "flow/option_block.h"
 #include "flow/option_file.h"
+#include "mapview/mapview_seam.h"
 
 namespace vk {
 

@@ -4,8 +4,9 @@
 
 #include "engine/input.h"
 #include "engine/step.h"
-#include "flow/flow_seams.h"
+#include "flow/flow_seam.h"
 #include "flow/game_files.h"
+#include "flow/setup_menus.h"
 #include "flow/title.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"

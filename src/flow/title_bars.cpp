@@ -1,20 +1,19 @@
 // The two bars of the title screen: MAP/CAMP before a scenario is loaded, START/LIST/OPTION1/
 // OPTION2 once a side is chosen; the start pop-up, the start of the game and the EXIT pop-up
 // that every set-up screen shares.
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/step.h"
-#include "flow/flow_seams.h"
+#include "flow/flow_seam.h"
 #include "flow/mode_loop.h"
-#include "flow/phase_calls.h"
 #include "flow/phases.h"
 #include "flow/title.h"
 #include "mapview/common_menus.h"
-#include "mapview/flow_calls.h"
 #include "mapview/map_bars.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "mapview/tile_map.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
@@ -23,6 +22,7 @@
 #include "world/game_loop.h"
 #include "world/hex.h"
 #include "world/options.h"
+#include "world/search.h"
 
 namespace vk {
 

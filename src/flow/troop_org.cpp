@@ -8,8 +8,8 @@
 #include "engine/step.h"
 #include "flow/auto_deploy.h"
 #include "flow/setup_menus.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace vk {

@@ -5,7 +5,7 @@
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "flow/auto_deploy.h"
-#include "flow/setup_calls.h"
+#include "flow/flow_seam.h"
 #include "flow/setup_menus.h"
 #include "mapview/common_menus.h"
 #include "mapview/map_view.h"
@@ -13,10 +13,10 @@
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

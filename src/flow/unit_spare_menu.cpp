@@ -7,8 +7,8 @@
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
-#include "world/map_load_calls.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

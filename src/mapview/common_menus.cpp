@@ -1,10 +1,10 @@
 // The EXIT menu, the go-on menu and the Yes/No confirmation, and the way out of the program.
 #include "mapview/common_menus.h"
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
 #include "engine/step.h"
-#include "mapview/flow_calls.h"
+#include "mapview/mapview_seam.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"

@@ -14,9 +14,8 @@ int16_t next_menu();
 // The Yes/No confirmation at (col, y) (step routine): 0 Yes, 1 No, -1 cancelled.
 int16_t yes_no_menu(int col, int y);
 
-// Writes the option file, stops the music unless it is switched off, and ends the program after
-// this frame.
-void game_quit();
+// game_quit (the option file written, the music stopped unless it is switched off, the program
+// ended after this frame) is the engine's call: engine/engine_seam.h.
 // Back to the title menu: the world emptied, the player's side and the overlays gone.
 void game_restart();
 

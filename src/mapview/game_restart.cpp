@@ -2,11 +2,12 @@
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "mapview/common_menus.h"
-#include "mapview/flow_calls.h"
 #include "mapview/map_view.h"
-#include "world/flow_requests.h"
+#include "mapview/mapview_seam.h"
 #include "world/hex.h"
+#include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,10 +1,9 @@
 // The click dispatcher of the map screens: what a click on the panes, the scale button and the
 // scroll bars does, and the object pick on the sub pane's window.
 #include "engine/step.h"
-#include "mapview/flow_calls.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "world/options.h"
 #include "world/troop.h"
 

@@ -8,6 +8,7 @@
 #include "toolkit/window_table.h"
 #include "world/hex.h"
 #include "world/options.h"
+#include "world/search.h"
 
 namespace vk {
 

@@ -15,6 +15,7 @@
 #include "toolkit/window_table.h"
 #include "world/options.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "mapview/view_origin.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 
@@ -74,8 +74,7 @@ void line_map_area_draw(int hx, int hy, int w, int h);
 // --- the marker of a hex: side * 256 + icon, 0 a radar contact, -1 nothing to show
 int16_t hex_object_mark(int hx, int hy, int layers);
 
-// --- state
-void view_origin_restore();
+// --- state (view_origin_restore: mapview/view_origin.h)
 void night_flag_update();
 void player_masks_update();
 

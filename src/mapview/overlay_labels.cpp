@@ -3,6 +3,7 @@
 // after-image trails of moving troops.
 #include <cstring>
 
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "mapview/overlays.h"
@@ -11,8 +12,8 @@
 #include "toolkit/text_draw.h"
 #include "world/hex.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,6 +1,7 @@
 // Lines, rings and time labels between hex centres of the main pane, in the scale in use.
 #include <cstring>
 
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "mapview/overlays.h"

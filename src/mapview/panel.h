@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

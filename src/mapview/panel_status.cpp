@@ -9,6 +9,7 @@
 #include "toolkit/emblem.h"
 #include "toolkit/text_draw.h"
 #include "world/town.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -5,6 +5,7 @@
 #include "world/player_masks.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

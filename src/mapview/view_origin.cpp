@@ -2,6 +2,7 @@
 
 #include "mapview/map_view.h"
 #include "world/options.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

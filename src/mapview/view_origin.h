@@ -8,8 +8,8 @@ namespace vk {
 extern int16_t view_origin_x;  // detail scale 0-30; whole-map scale 0-53
 extern int16_t view_origin_y;  // detail scale 0-30; whole-map scale 0-50
 
-// The origin into the option block (saved_view_x, saved_view_y), and back.
-void view_origin_save();
+// The origin back from the option block (saved_view_x, saved_view_y). Its save into the block
+// is the world's call: view_origin_save, world/world_seam.h.
 void view_origin_restore();
 
 }  // namespace vk

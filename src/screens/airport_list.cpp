@@ -2,7 +2,7 @@
 // hands the airport to the command bar for its window.
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "toolkit/popup.h"

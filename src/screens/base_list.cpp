@@ -2,7 +2,7 @@
 // base is handed to the command bar for its window.
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "toolkit/popup.h"
@@ -12,7 +12,7 @@
 #include "world/base.h"
 #include "world/game_loop.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,10 +1,10 @@
 // The window of one of the player's ground positions: owner, name, strength, radar and the two
 // weapon mounts, the weapon table behind the icon, and the fire order of a missile site given
 // on the map within its launcher's range.
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "mapview/map_bars.h"
 #include "screens/object_windows.h"
 #include "screens/orders.h"
@@ -16,10 +16,10 @@
 #include "world/base.h"
 #include "world/hex.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/target_pos.h"
 #include "world/town.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -9,9 +9,9 @@
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
 #include "world/course.h"
-#include "world/presentation.h"
 #include "world/town.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include "engine/pages.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
-#include "flow/setup_calls.h"
+#include "flow/flow_seam.h"
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"

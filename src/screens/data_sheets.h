@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "flow/flow_seam.h"
 #include "world/plane.h"
 
 namespace vk {
@@ -30,9 +31,7 @@ int shown_speed(int stored);
 
 // The list of every aircraft type of the era (step routine).
 void unit_data_list();
-// The data sheet of a type: mode 0 over the current screen, mode 1 the whole sheet on page 1
-// with the weapon table (step routine).
-void unit_data_window(int type, int mode);
+// The data sheet of a type, unit_data_window, is the game flow's call: flow/flow_seam.h.
 // One speed line of the sheet: kind 0 cruise, 1 top speed.
 void speed_line_draw(int col, int y, int speed, int fuel, int hexes, int kind);
 // The weapon table of the type in slot 2 (drawn_only 1) or of cur_troop's type (step routine).

@@ -10,10 +10,10 @@
 #include "world/course.h"
 #include "world/hex.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/target_pos.h"
 #include "world/town.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -3,7 +3,7 @@
 // still takes.
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "toolkit/emblem.h"
@@ -12,8 +12,8 @@
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace vk {

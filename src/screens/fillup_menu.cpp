@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "screens/replenish.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"

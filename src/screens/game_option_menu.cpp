@@ -1,7 +1,7 @@
 // OPTION2: the reports shown, the stop interval, the speed, the battle displays, the ground-fire
 // display, automatic orders and replenishment and the turn mode; with their sub-menus.
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "screens/option_screens.h"
 #include "toolkit/number_input.h"
 #include "toolkit/popup.h"

@@ -2,7 +2,7 @@
 // menu comes back after a screen with the last choice highlighted, unless the screen closed
 // everything.
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "screens/data_sheets.h"
 #include "screens/lists.h"
 #include "screens/side_overview.h"

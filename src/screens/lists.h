@@ -46,7 +46,7 @@ bool is_factory_of(uint8_t code, int side);
 int list_menu_entry_colour(int entry);
 void list_menu_entry_draw(int col, int y, int entry);
 // list_menu and qb_logo, which the command bars open, are declared with the bars' calls
-// (flow/phase_calls.h).
+// (flow/flow_seam.h).
 // The screens of the list menu (step routines).
 void unit_list();
 void ununit_list();

@@ -9,8 +9,8 @@
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -2,12 +2,13 @@
 // once on its first frame and then waits: for any button, or, where the window holds something
 // to click (a troop's type, an airport's stationed troops), in the selection loop.
 #include "screens/object_windows.h"
-#include "mapview/map_bars.h"
 
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
-#include "flow/flow_seams.h"
+#include "flow/flow_seam.h"
+#include "mapview/map_bars.h"
+#include "mapview/mapview_seam.h"
 #include "screens/data_sheets.h"
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"

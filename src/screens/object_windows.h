@@ -4,7 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "mapview/screen_calls.h"
+#include "flow/flow_seam.h"
+#include "mapview/mapview_seam.h"
 
 namespace vk {
 
@@ -20,10 +21,10 @@ enum : int {
 constexpr int PICK_LIST_MAX = 20;
 
 // picked_kind, picked_index, point_menu, missail_window, town_window and ufo_window are
-// declared with the map clicks' calls (ui/screen_calls.h).
+// declared with the map clicks' calls (mapview/mapview_seam.h).
 
-// Building index + 1 of the airport window from which a stationed troop was picked; 0 none.
-extern int16_t return_town;
+// return_town (building index + 1 of the airport window a stationed troop was picked from) is
+// the game flow's call: flow/flow_seam.h.
 
 // The list point_menu built last: kinds and table indices, and their number.
 extern int8_t pick_kinds[PICK_LIST_MAX];
@@ -38,8 +39,7 @@ int pick_list_build(int hx, int hy, int mask);
 // routine): the kind picked or -1; a, b the hex for a point, else -1 and the table index.
 int16_t point_sel(int* a, int* b, int mask);
 
-// Information windows beside the object's hex (step routines without result).
-void troop_window(int index);
-void base_window(int index);
+// The information windows beside a troop's and a base's hex, troop_window and base_window, are
+// the game flow's calls: flow/flow_seam.h.
 
 }  // namespace vk

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "mapview/line_map.h"
-#include "screens/music.h"
+#include "mapview/mapview_seam.h"
 #include "screens/option_screens.h"
 #include "toolkit/number_input.h"
 #include "toolkit/popup.h"

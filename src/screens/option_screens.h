@@ -6,7 +6,7 @@
 namespace vk {
 
 // option_menu and game_option_menu, which the command bars open, are declared with the bars'
-// calls (flow/phase_calls.h).
+// calls (flow/flow_seam.h).
 
 // One row of OPTION1 / OPTION2 at the box (col, y): its box filled blue, its name and its value,
 // the value a label of the row's item; `first` also makes the name the row's item.

@@ -3,6 +3,7 @@
 #include "engine/step.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
+#include "mapview/mapview_seam.h"
 #include "mapview/view_origin.h"
 #include "screens/object_windows.h"
 #include "toolkit/emblem.h"
@@ -13,9 +14,9 @@
 #include "world/base.h"
 #include "world/mission.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/town.h"
 #include "world/troop.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

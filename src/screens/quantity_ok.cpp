@@ -4,15 +4,16 @@
 
 #include "engine/sprite.h"
 #include "engine/step.h"
+#include "flow/flow_seam.h"
+#include "mapview/mapview_seam.h"
 #include "screens/data_sheets.h"
-#include "screens/music.h"
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
 #include "world/options.h"
 #include "world/plane.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

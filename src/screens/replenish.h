@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/replenish_calls.h"
 #include "world/town.h"
+#include "world/world_seam.h"
 
 namespace vk {
 
@@ -21,7 +21,7 @@ int airports_room_mark();
 void troops_top_up();
 
 // fillup_menu, the UNIT pop-up of the planning bar, is declared with the bars' calls
-// (flow/phase_calls.h).
+// (flow/flow_seam.h).
 // The three troop lists of the UNIT menu (step routines).
 void unit_fill_up();
 void unit_return_up();

@@ -6,7 +6,7 @@
 #include "engine/pages.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
-#include "flow/flow_seams.h"
+#include "flow/flow_seam.h"
 #include "mapview/common_menus.h"
 #include "mapview/panel.h"
 #include "toolkit/popup.h"

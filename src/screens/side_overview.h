@@ -3,14 +3,14 @@
 #pragma once
 #include <cstdint>
 
+#include "flow/flow_seam.h"
+
 namespace vk {
 
 // Building codes 24-63 as the terrain map holds them now, recounted by building_code_count.
 extern int16_t building_code_counts[40];
 
-// The full-screen overview (step routine); it waits for a click and brings back the screen
-// underneath.
-void union_list();
+// The full-screen overview, union_list, is the game flow's call: flow/flow_seam.h.
 // One filled cell from x 8 col - 2 to 8 (col + width) + 3, from y to the bottom line.
 void union_cell_box(int col, int y, int width, int bottom, int colour);
 // The content of table row `row` for side index 0-3 in the cell at (col, y).

@@ -1,7 +1,7 @@
 // Two small windows that wait for a click: today's weather with its trend, and the about box.
 #include "engine/hooks.h"
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "screens/lists.h"
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"

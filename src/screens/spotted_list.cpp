@@ -1,13 +1,13 @@
 // The enemy troops the player's side has spotted: a list of identified troops and radar
 // contacts; a row opens the troop's window over a copy of the map, and the list is still there
 // behind it afterwards.
+#include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/pages.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
 #include "mapview/map_bars.h"
 #include "mapview/map_view.h"
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
 #include "toolkit/emblem.h"

@@ -12,9 +12,10 @@
 #include "world/base.h"
 #include "world/hex.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/search.h"
 #include "world/town.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -5,7 +5,7 @@
 #include "engine/step.h"
 #include "mapview/map_bars.h"
 #include "mapview/map_view.h"
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "screens/data_sheets.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"

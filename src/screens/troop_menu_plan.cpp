@@ -2,7 +2,7 @@
 // order, target, course and take-off time, return thresholds and radius, the troop's data
 // windows, the map, and clicks on the other objects of the map.
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "mapview/map_view.h"
 #include "mapview/overlays.h"
 #include "mapview/panel.h"

@@ -2,7 +2,7 @@
 // return thresholds and radius, and the orders of the moment (stop, intercept an enemy, move a
 // defence point); the data windows and the map as in the planning window.
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "mapview/map_view.h"
 #include "mapview/overlays.h"
 #include "mapview/panel.h"

@@ -6,6 +6,7 @@
 #include "world/hex.h"
 #include "world/options.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -14,9 +14,9 @@
 #include "toolkit/number_input.h"
 #include "toolkit/window_table.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/target_pos.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

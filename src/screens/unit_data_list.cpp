@@ -11,7 +11,7 @@
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_table.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/troop.h"
 
 namespace vk {

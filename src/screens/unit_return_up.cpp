@@ -10,8 +10,9 @@
 #include "toolkit/window_table.h"
 #include "world/hex.h"
 #include "world/options.h"
-#include "world/presentation.h"
+#include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/gamelib.h"
 #include "engine/step.h"

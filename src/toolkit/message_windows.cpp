@@ -7,6 +7,7 @@
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
-#include "engine/ui_calls.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 
@@ -50,7 +50,7 @@ void data_window_close(int col, int y, int width, int height);
 // Keeps a window of width columns and height pixels on the screen.
 void window_pos_clamp(int* col, int* y, int width, int height);
 
-// --- message windows (step routines): declared with the world's seams, world/presentation.h:
+// --- message windows (step routines): declared with the world's seam, world/world_seam.h:
 // error_window (37), errors_window (36), message (75).
 
 // --- icons

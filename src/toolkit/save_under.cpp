@@ -2,6 +2,7 @@
 // save surface and put back last in, first out.
 #include <algorithm>
 
+#include "engine/engine_seam.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"

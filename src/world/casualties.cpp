@@ -1,7 +1,7 @@
 #include "world/casualties.h"
 
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

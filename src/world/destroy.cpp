@@ -3,8 +3,8 @@
 #include "world/casualties.h"
 #include "world/combat.h"
 #include "world/hex.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

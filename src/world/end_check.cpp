@@ -5,9 +5,9 @@
 
 #include "engine/step.h"
 #include "world/end_check.h"
-#include "world/presentation.h"
 #include "world/upkeep.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -4,8 +4,8 @@
 
 #include "engine/step.h"
 #include "world/end_check.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -5,8 +5,8 @@
 #include "world/combat.h"
 #include "world/engagement.h"
 #include "world/fight_rules.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

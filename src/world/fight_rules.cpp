@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "engine/utility.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -5,13 +5,12 @@
 #include "engine/step.h"
 #include "world/casualties.h"
 #include "world/flight.h"
-#include "world/flow_requests.h"
 #include "world/missile.h"
-#include "world/presentation.h"
 #include "world/scramble.h"
 #include "world/search.h"
 #include "world/target_pos.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

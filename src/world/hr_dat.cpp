@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
 #include "engine/utility.h"
 #include "world/hex.h"

@@ -1,5 +1,5 @@
 // The aircraft summary of the map's era, which map loading fills and the lists read.
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 
 namespace vk {
 

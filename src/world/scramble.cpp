@@ -5,10 +5,10 @@
 #include "world/flight.h"
 #include "world/hex.h"
 #include "world/mission.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/target_pos.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -13,6 +13,8 @@ extern const uint8_t side_bit_both[5];   // 0, 0x11, 0x22, 0x44, 0x88
 
 // Switch of the per-frame blink redraw of the map overlays; 0 = off.
 extern int16_t blink_on;
+// Switches the per-frame blink redraw (0 off; 20, 40 or 50 on).
+void blink_set(int on);
 
 // Rebuilds the cover of side 1..4.
 void search_map_build(int side, int night);

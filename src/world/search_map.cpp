@@ -1,8 +1,8 @@
 // Cover of each side: what its troops, bases and buildings see around them.
 #include "world/hex.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -4,9 +4,9 @@
 #include "world/flight.h"
 #include "world/game_loop.h"
 #include "world/mission.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -3,8 +3,8 @@
 #include "world/combat.h"
 #include "world/flight.h"
 #include "world/mission.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

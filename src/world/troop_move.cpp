@@ -5,11 +5,11 @@
 #include "world/hex.h"
 #include "world/missile.h"
 #include "world/mission.h"
-#include "world/presentation.h"
 #include "world/scramble.h"
 #include "world/search.h"
 #include "world/target_pos.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,9 +1,9 @@
 // The detection pass after a move: every troop's and base's mask follows the cover of its hex,
 // and the player hears of enemy troops and bases newly found or newly identified.
 #include "engine/step.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

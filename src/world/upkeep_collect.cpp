@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "engine/step.h"
-#include "world/map_load_calls.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
 #include "world/upkeep.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

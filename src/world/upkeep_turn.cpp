@@ -2,9 +2,9 @@
 // the reserve; the computer re-forms its empty troops; buildings and bases are repaired.
 #include <algorithm>
 
-#include "world/replenish_calls.h"
 #include "world/upkeep.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,8 +1,8 @@
 // The world tables, defined once, and their clearing.
 #include <cstring>
 
-#include "world/flow_requests.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -7,14 +7,15 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/utility.h"
 #include "engine/video.h"
 #include "mapview/view_origin.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace battletest {
 

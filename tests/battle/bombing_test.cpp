@@ -8,7 +8,7 @@
 #include "world/casualties.h"
 #include "world/combat.h"
 #include "world/hex.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace {
 

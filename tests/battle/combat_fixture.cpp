@@ -13,7 +13,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "world/casualties.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace combat_test {
 

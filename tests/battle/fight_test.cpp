@@ -10,7 +10,7 @@
 #include "world/casualties.h"
 #include "world/combat.h"
 #include "world/fight_rules.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "battle_fixture.h"
 #include "engine/step.h"
 #include "world/game_loop.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace battletest {
 namespace {

@@ -17,8 +17,8 @@
 #include "scenes_battle.h"
 #include "world/game_loop.h"
 #include "world/plane.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace battletest {
 namespace {

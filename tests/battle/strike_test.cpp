@@ -7,7 +7,7 @@
 #include "engine/utility.h"
 #include "world/casualties.h"
 #include "world/combat.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "engine/video.h"

@@ -1,6 +1,6 @@
 #include "game_fakes.h"
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/sound.h"

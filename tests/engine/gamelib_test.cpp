@@ -16,6 +16,7 @@
 #include "engine/pages.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "engine/video_setup.h"
 #include "video_fixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/surface.h"
 #include "engine/video.h"
+#include "engine/video_setup.h"
 #include "game_fakes.h"
 
 namespace fakes {

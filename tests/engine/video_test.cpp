@@ -9,6 +9,7 @@
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "engine/video_setup.h"
 #include "video_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The battle views and the event report that the world runs once an engagement is decided:
 // each ends at once. They only replay decided records, so the world comes out the same.
 #include "fakes.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,10 +1,10 @@
 // The game flow's routines that the folders below it call: the top routine of every step, the
 // mode request (kept in next_mode, where the mode loop keeps it), the map files' tables, the
 // option file, the music switch and the hex pick of the real-time bar.
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "flow/mode_loop.h"
-#include "mapview/flow_calls.h"
-#include "world/flow_requests.h"
+#include "mapview/mapview_seam.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,8 +1,8 @@
 // The map view's routines that the engine and the world call: the quit, and the redraws after the
 // world changed, which draw nothing here.
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -2,14 +2,9 @@
 // replenishment of the half-day upkeep (no reserve), the development window, the music, the pick
 // list of a hex and the object windows and menus (each ends at once).
 #include "fakes.h"
-#include "flow/flow_seams.h"
-#include "flow/music_calls.h"
-#include "flow/phase_calls.h"
-#include "flow/setup_calls.h"
-#include "mapview/flow_calls.h"
-#include "mapview/screen_calls.h"
-#include "world/presentation.h"
-#include "world/replenish_calls.h"
+#include "flow/flow_seam.h"
+#include "mapview/mapview_seam.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 // The toolkit's message windows that the world calls: each ends at once, as when the wait runs
 // out.
 #include "fakes.h"
-#include "world/presentation.h"
+#include "world/world_seam.h"
 
 namespace vk {
 

@@ -1,5 +1,5 @@
 // The world's routines that the engine calls.
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 
 namespace vk {
 

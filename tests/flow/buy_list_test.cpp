@@ -9,8 +9,8 @@
 #include "engine/step.h"
 #include "flow/game_files.h"
 #include "flow/setup_menus.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/troop.h"
 #include "world/world.h"
 

@@ -16,7 +16,7 @@
 #include "flow/map_init.h"
 #include "flow/save_files.h"
 #include "toolkit/window_table.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 #include "world_fixture.h"
 

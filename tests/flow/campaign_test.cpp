@@ -14,7 +14,7 @@
 #include "flow/ending.h"
 #include "flow/game_files.h"
 #include "flow/save_files.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world_fixture.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
 #include "flow/base_data.h"
 #include "flow/camp_progress.h"
 #include "flow/campaign.h"
 #include "flow/ending.h"
-#include "flow/flow_seams.h"
 #include "flow/game_files.h"
 #include "flow/mains.h"
 #include "flow/map_init.h"

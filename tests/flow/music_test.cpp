@@ -1,12 +1,13 @@
 // Music requests and the BGM switch of the option block.
 #include <gtest/gtest.h>
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
 #include "engine/sound.h"
+#include "flow/flow_seam.h"
 #include "flow/option_block.h"
 #include "flow_fixture.h"
-#include "screens/music.h"
+#include "mapview/mapview_seam.h"
 
 namespace {
 

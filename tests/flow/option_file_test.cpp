@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
 #include "flow/mode_loop.h"
 #include "flow/option_block.h"
 #include "flow/option_file.h"
 #include "flow_fixture.h"
+#include "mapview/mapview_seam.h"
 #include "mapview/view_origin.h"
 #include "platform/sjis.h"
 

@@ -10,14 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/engine_seam.h"
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
-#include "engine/ui_calls.h"
 #include "engine/video.h"
 #include "flow/base_data.h"
-#include "flow/flow_seams.h"
 #include "flow/game_files.h"
 #include "flow/mains.h"
 #include "flow/map_init.h"
@@ -26,16 +25,16 @@
 #include "flow/save_files.h"
 #include "harness/harness.h"
 #include "mapview/map_view.h"
+#include "mapview/mapview_seam.h"
 #include "mapview/overlays.h"
 #include "mapview/panel.h"
-#include "mapview/screen_calls.h"
 #include "screens/object_windows.h"
 #include "toolkit/window_table.h"
 #include "world/base.h"
 #include "world/game_loop.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 #include "world_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "setup_fixture.h"
 #include "toolkit/window_table.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
 #include "flow/base_data.h"
-#include "flow/flow_seams.h"
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "flow/mode_loop.h"
@@ -19,8 +19,8 @@
 #include "mapview/map_view.h"
 #include "toolkit/window_table.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace setuptest {

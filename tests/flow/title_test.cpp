@@ -24,8 +24,8 @@
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 #include "world_fixture.h"
 

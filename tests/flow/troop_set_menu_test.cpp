@@ -7,8 +7,8 @@
 #include "flow/auto_deploy.h"
 #include "flow/setup_menus.h"
 #include "setup_fixture.h"
-#include "world/map_load_calls.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "mapview/view_origin.h"
 #include "nav_fixture.h"
 #include "toolkit/window_table.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

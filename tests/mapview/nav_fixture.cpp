@@ -5,9 +5,9 @@
 #include "engine/step.h"
 #include "mapview/map_nav.h"
 #include "mapview/view_origin.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace navtest {
 

@@ -10,8 +10,8 @@
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "world/options.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
 #include "flow/mains.h"
@@ -18,6 +19,7 @@
 #include "flow/option_file.h"
 #include "flow/phases.h"
 #include "mapview/map_view.h"
+#include "mapview/mapview_seam.h"
 #include "screens/replenish.h"
 #include "toolkit/window_table.h"
 #include "war_screens_fixture.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <random>
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "engine/shell.h"
 #include "install_fixture.h"
 #include "world/hex.h"

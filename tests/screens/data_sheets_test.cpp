@@ -8,7 +8,7 @@
 #include "screens/data_sheets.h"
 #include "screens_fixture.h"
 #include "toolkit/window_table.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace {

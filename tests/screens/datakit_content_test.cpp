@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/game_calls.h"
+#include "engine/engine_seam.h"
 #include "install_fixture.h"
 #include "units.h"
 #include "world/hex.h"

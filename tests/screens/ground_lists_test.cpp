@@ -5,14 +5,14 @@
 
 #include <cstring>
 
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "screens/lists.h"
 #include "screens_fixture.h"
 #include "world/base.h"
 #include "world/game_loop.h"
-#include "world/map_load_calls.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/sound.h"
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "screens/option_screens.h"
 #include "screens_fixture.h"
 #include "toolkit/window_table.h"

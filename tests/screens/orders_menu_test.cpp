@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/step.h"
-#include "flow/phase_calls.h"
+#include "flow/flow_seam.h"
 #include "mapview/panel.h"
 #include "orders_fixture.h"
 #include "screens/object_windows.h"

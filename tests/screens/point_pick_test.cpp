@@ -5,8 +5,8 @@
 #include "screens/object_windows.h"
 #include "screens_fixture.h"
 #include "toolkit/window_table.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/sound.h"
 #include "screens_fixture.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

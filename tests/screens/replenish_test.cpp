@@ -12,7 +12,7 @@
 #include "screens_fixture.h"
 #include "toolkit/window_table.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace {

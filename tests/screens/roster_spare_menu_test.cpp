@@ -6,7 +6,7 @@
 #include "flow/game_files.h"
 #include "flow/setup_menus.h"
 #include "screens_fixture.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/world.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/app_state.h"
 #include "engine/input.h"
 #include "engine/pages.h"
 #include "engine/step.h"
@@ -10,8 +11,8 @@
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
 #include "world/plane.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace screentest {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/pages.h"
-#include "mapview/screen_calls.h"
+#include "mapview/mapview_seam.h"
 #include "screens/lists.h"
 #include "screens_fixture.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
-#include "world/presentation.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

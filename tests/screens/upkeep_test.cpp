@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "small_world.h"
-#include "world/map_load_calls.h"
+#include "world/plane_summary.h"
 #include "world/upkeep.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/app_state.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/step.h"

@@ -6,6 +6,7 @@
 #include "engine/shell.h"
 #include "engine/step.h"
 #include "engine/video.h"
+#include "engine/video_setup.h"
 #include "harness/harness.h"
 #include "toolkit/popup.h"
 #include "toolkit/window_table.h"

@@ -11,6 +11,7 @@
 #include "engine/step.h"
 #include "engine/surface.h"
 #include "engine/video.h"
+#include "engine/video_setup.h"
 #include "harness/harness.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"

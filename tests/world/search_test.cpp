@@ -4,9 +4,9 @@
 
 #include "engine/step.h"
 #include "world/hex.h"
-#include "world/presentation.h"
 #include "world/search.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "flow/mode_loop.h"
 #include "world/game_loop.h"
 #include "world/hex.h"
-#include "world/presentation.h"
 #include "world/world_invariants.h"
+#include "world/world_seam.h"
 
 namespace sim {
 

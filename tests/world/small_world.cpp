@@ -6,8 +6,8 @@
 #include "engine/utility.h"
 #include "harness/hex_tables.h"
 #include "world/hex.h"
-#include "world/map_load_calls.h"
-#include "world/presentation.h"
+#include "world/plane_summary.h"
+#include "world/world_seam.h"
 
 namespace smallworld {
 

@@ -1,5 +1,8 @@
-// What the world asks of the subsystems above it: the event report, the blinking marks, the
-// redraw of a hex and the player's view masks. Each is defined by the subsystem that owns it.
+// The world's seam: what the world asks of the subsystems above it. The event report, the redraw
+// of hexes and the status panel, the battle presentation, the message windows, the next mode of
+// the game flow, and the replenishment of the troop screens. Each is defined by the subsystem that
+// owns it and declared only here; the defining file includes this header, so a changed signature
+// fails to compile there.
 #pragma once
 #include <cstdint>
 
@@ -10,8 +13,6 @@ namespace vk {
 
 // Event report pop-up beside a hex (a step routine, run as a child).
 void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type);
-// Switches the per-frame blink redraw (0 off; 20, 40 or 50 on).
-void blink_set(int on);
 // Redraw after an object at a hex changed: kind 1 troop, 2 missile salvo, 3 base.
 void map_hex_refresh(int hx, int hy, int kind);
 
@@ -62,5 +63,18 @@ void errors_window(const char* text1, const char* text2, const char* text3);
 int16_t message(const char* text, int16_t wait, int16_t frame_colour);
 // The development-complete window of an aircraft type (step routine).
 void quantity_ok(int16_t type);
+
+// What the world asks of the game flow: the next mode to run, and the clearing of the tables that
+// only the map files carry.
+// Asks the mode loop for `mode` when the running main ends (3: the planning phase).
+void mode_request(int16_t mode);
+// Zero-fills the map's initial deployment and its base places, which a new game starts without.
+void map_file_tables_clear();
+
+// Replenishment of the troop screens that the half-day upkeep uses.
+// Re-forms troop_table[index] from the reserve of its own type: 0 done, -1 no reserve.
+int troop_reform(int index);
+// Stations the troop at the nearest airport of its side with a free slot: 0 done, -1 none.
+int troop_airport_assign(int index);
 
 }  // namespace vk

@@ -1,7 +1,8 @@
-#include "screens/music.h"
+#include "flow/flow_seam.h"
 
 #include "engine/sound.h"
 #include "flow/option_block.h"
+#include "mapview/mapview_seam.h"
 
 namespace vk {
 

@@ -1,5 +1,5 @@
-#include "world/flow_requests.h"
 #include "flow/mode_loop.h"
+#include "world/world_seam.h"
 
 namespace vk {
 
