@@ -62,4 +62,21 @@ double now_seconds() {
   return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
 }
 
+bool game_start(benchmark::State& state) {
+  Install& in = install();
+  if (!in.ok) {
+    state.SkipWithError(in.error.c_str());
+    return false;
+  }
+  autoplay::Options opt;
+  opt.install = in.dir;
+  opt.map = in.map;
+  std::string message;
+  if (!autoplay::prepare(opt, message)) {
+    state.SkipWithError(message.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace bench

@@ -2,6 +2,8 @@
 // its maps (the most aircraft in the air an hour after the first planning), and the clock the
 // benchmarks time their calls with.
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 namespace bench {
@@ -18,6 +20,9 @@ struct Install {
 };
 
 Install& install();
+// Starts autoplay on the installation's busiest map at its first planning; false, with the
+// benchmark skipped and the reason given, when it cannot.
+bool game_start(benchmark::State& state);
 double now_seconds();
 
 }  // namespace bench

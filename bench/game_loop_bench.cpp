@@ -15,19 +15,8 @@ namespace {
 constexpr double FASTEST_TICKS_PER_SECOND = 13 / bench::FRAME_SECONDS;
 
 void BM_game_loop_busiest_map(benchmark::State& state) {
-  bench::Install& in = bench::install();
-  if (!in.ok) {
-    state.SkipWithError(in.error.c_str());
-    return;
-  }
-  autoplay::Options opt;
-  opt.install = in.dir;
-  opt.map = in.map;
-  std::string message;
-  if (!autoplay::prepare(opt, message)) {
-    state.SkipWithError(message.c_str());
-    return;
-  }
+  if (!bench::game_start(state)) return;
+  const bench::Install& in = bench::install();
   // Without the tile cache the map's redraw entries find no screen and draw nothing.
   const bool redraws = state.range(0) != 0;
   vk::Surface* const cache = vk::cache_surface;
@@ -42,7 +31,7 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
     if (!more) {
       // The half day is over: the same half day again, untimed.
       state.PauseTiming();
-      autoplay::prepare(opt, message);
+      if (!bench::game_start(state)) break;
       state.ResumeTiming();
       continue;
     }

@@ -48,20 +48,8 @@ double page_copy_seconds() {
 
 bool busy_world(benchmark::State& state) {
   static bool ready = false;
-  bench::Install& in = bench::install();
-  if (!in.ok) {
-    state.SkipWithError(in.error.c_str());
-    return false;
-  }
   if (ready) return true;
-  autoplay::Options opt;
-  opt.install = in.dir;
-  opt.map = in.map;
-  std::string message;
-  if (!autoplay::prepare(opt, message)) {
-    state.SkipWithError(message.c_str());
-    return false;
-  }
+  if (!bench::game_start(state)) return false;
   for (int t = 0; t < BUSY_TICKS && autoplay::tick(); ++t) {
   }
   ready = true;
