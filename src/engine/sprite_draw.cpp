@@ -1,5 +1,6 @@
 // The drawing entry points built on display-list entry 0: sprites, cells, colour patches, icons
 // on colour squares, the 8 x 8 font and the small digits.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/draw.h"
@@ -20,8 +21,9 @@ constexpr int SQUARE = 153;
 // Layers are built at the composition's corner; it starts as holes so that nothing of an
 // earlier picture shows through a layer's transparent pixels. The map's tile layers are at most
 // one 16 x 16 colour square, so they clear only that much: a map draws thousands of them.
-void corner_clear(int size = 48) {
-  if (composite_surface) surface_fill(composite_surface, RECT{0, 0, size, size}, key_rgb);
+constexpr int CORNER_MAX = 48;
+void corner_clear_size(int width, int height) {
+  if (composite_surface) surface_fill(composite_surface, RECT{0, 0, width, height}, key_rgb);
 }
 constexpr int TILE_LAYER_MAX = 16;
 
@@ -39,10 +41,23 @@ void compose(int sprite) {
   disp_compose(0);
 }
 
+// Only the sprite's own rectangle of the corner is copied on, so only that much needs clearing,
+// and nothing when the opaque square under it covers it already: the font and the window frames
+// draw every 8 x 8 cell this way.
+void corner_clear_for(int sprite) {
+  int w = CORNER_MAX, h = CORNER_MAX;
+  if (sprite > 0 && sprite < SPRITE_COUNT) {
+    w = std::min<int>(spriteInfo[sprite].width, CORNER_MAX);
+    h = std::min<int>(spriteInfo[sprite].height, CORNER_MAX);
+  }
+  if (!disp_compose_covers(0, w, h)) corner_clear_size(w, h);
+}
+
 // Sprite over a colour square at the corner, then copied to (x, y) in the sprite's size.
 void on_square(int x, int y, int sprite, int colour) {
-  corner_clear();
-  compose(SQUARE + (colour & 15));
+  disp_set(0, SQUARE + (colour & 15), 0, 0);
+  corner_clear_for(sprite);
+  disp_compose(0);
   compose(sprite);
   disp_set(0, sprite, x, y);
   disp_draw_composed(0);
@@ -93,7 +108,7 @@ void icon_on_colour_draw(int x, int y, int sprite, int colour) {
 }
 
 void icon_on_block_draw(int x, int y, int sprite, int colour) {
-  corner_clear();
+  corner_clear_size(CORNER_MAX, CORNER_MAX);
   const int at[4][2] = {{0, 0}, {16, 0}, {0, 16}, {16, 16}};
   for (const auto& p : at) {
     disp_set(0, SQUARE + (colour & 15), p[0], p[1]);
