@@ -4,6 +4,7 @@
 // the clouds ask for, once without a screen to draw them on.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "autoplay.h"
@@ -44,10 +45,21 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
   state.counters["pace_ratio"] = per_second / FASTEST_TICKS_PER_SECOND;
 }
 
+// VK_BENCH_TICKS fixes the number of ticks, so that counts of instructions compare between
+// builds on a machine too busy for steady times.
+const int tick_count_fixed = [] {
+  const char* n = std::getenv("VK_BENCH_TICKS");
+  return n ? std::atoi(n) : 0;
+}();
+
+benchmark::internal::Benchmark* tick_cases(benchmark::internal::Benchmark* b) {
+  b->ArgName("redraws")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+  if (tick_count_fixed > 0) b->Iterations(tick_count_fixed);
+  return b;
+}
+
 }  // namespace
 
-BENCHMARK(BM_game_loop_busiest_map)
-    ->ArgName("redraws")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_game_loop_busiest_map)->Apply([](benchmark::internal::Benchmark* b) {
+  tick_cases(b);
+});
