@@ -31,20 +31,8 @@ void hex_marks_clear() {
 
 namespace {
 
-// The hexes within radius r of a centre, row by row: for a centre on an even [0] or an odd [1]
-// row, the first and the last dx of its row dy (index r + dy). Each row of a hex disc is one run
-// of hexes, so a mark ORs whole runs of search_map instead of walking the rings pair by pair. The
-// runs come from the same hex geometry as the ring lists, which the loader takes only when they
-// equal it, so both give the same hexes; nothing changes them after start-up.
-struct disc_run {
-  int8_t first, last;
-};
-struct disc_table {
-  disc_run run[2][HR_RADIUS_MAX + 1][2 * HR_RADIUS_MAX + 1];
-};
-
-disc_table disc_table_make() {
-  disc_table t{};
+hex_disc_table hex_disc_table_make() {
+  hex_disc_table t{};
   for (int parity = 0; parity < 2; ++parity) {
     const int cx = 31, cy = 30 + parity;
     for (int r = 0; r <= HR_RADIUS_MAX; ++r)
@@ -61,26 +49,15 @@ disc_table disc_table_make() {
   return t;
 }
 
-const disc_table disc = disc_table_make();
-
 }  // namespace
 
+const hex_disc_table hex_disc = hex_disc_table_make();
+
 void search_mark(int x, int y, int r, uint8_t bit) {
-  // Without the ring lists a walk reaches the centre only; so does a radius of 0.
-  if (hr_pairs_within(r) == 0) {
-    if (x >= 0 && x < MAP_W && y >= 0 && y < MAP_H) search_map[map_index(x, y)] |= bit;
-    return;
-  }
-  if (r > HR_RADIUS_MAX) r = HR_RADIUS_MAX;
-  const disc_run* runs = disc.run[y & 1][r];
-  const int top = y - r < 0 ? 0 : y - r, bottom = y + r >= MAP_H ? MAP_H - 1 : y + r;
-  for (int hy = top; hy <= bottom; ++hy) {
-    const disc_run& run = runs[r + hy - y];
-    const int from = x + run.first < 0 ? 0 : x + run.first;
-    const int to = x + run.last >= MAP_W ? MAP_W - 1 : x + run.last;
+  hex_disc_rows(x, y, r, [bit](int hy, int from, int to) {
     uint8_t* row = &search_map[map_index(0, hy)];
     for (int hx = from; hx <= to; ++hx) row[hx] |= bit;
-  }
+  });
 }
 
 void threat_add(int x, int y, int r, uint8_t* map, uint8_t w) {

@@ -10,6 +10,7 @@
 #include "sim_world.h"
 #include "world/game_loop.h"
 #include "world/missile.h"
+#include "world/search.h"
 
 namespace {
 
@@ -143,6 +144,29 @@ TEST(GameLoopClock, WaitingTroopsCountDownAndLeaveTheWorkingCopyOfTheLast) {
     EXPECT_EQ(std::memcmp(&cur_troop, t[2], sizeof(troop_rec)), 0) << c.name;
     EXPECT_EQ(cur_troop_index, -1) << c.name;
   }
+}
+
+// The kept cover of the sides against the plain build at every build of a sortie of both sides.
+TEST(GameLoopClock, KeptCoverMatchesThePlainBuildThroughASortie) {
+  sim::Map m = sim::world_build(6, 0);
+  for (int i = 0; i < 4; ++i) {
+    troop_rec& a = sim::troop_add(i, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+    sim::bombing_order(a, m.city[2], 6, 10 * i);
+    troop_rec& b = sim::troop_add(10 + i, 2, sim::TYPE_BOMBER, 2, m.airport[2]);
+    sim::bombing_order(b, m.city[1], 6, 5 + 10 * i);
+    b.radar = static_cast<uint8_t>(4 * i);
+  }
+  search_cover_verify = true;
+  search_cover_mismatches = 0;
+  int moves = 0;
+  int8_t x0 = troop_table[0].x;
+  sim::run_ticks(6 * 120, [&] {
+    if (troop_table[0].x != x0) ++moves;
+    x0 = troop_table[0].x;
+  });
+  search_cover_verify = false;
+  EXPECT_GT(moves, 3);
+  EXPECT_EQ(search_cover_mismatches, 0);
 }
 
 TEST(GameLoopClock, CloudsDriftHourlyOnlyWithWeather) {
