@@ -1,4 +1,5 @@
 // Cover of each side: what its troops, bases and buildings see around them.
+#include <bit>
 #include <cstring>
 
 #include "world/hex.h"
@@ -35,60 +36,22 @@ enum : uint8_t { MARK_NONE = 0, MARK_SEEN = 1, MARK_RADAR = 2 };
 struct cover_mark {
   int8_t x, y, r;
   uint8_t kind;
-  bool operator==(const cover_mark&) const = default;
 };
 static_assert(sizeof(cover_mark) == 4);
 
+bool same(const cover_mark& a, const cover_mark& b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
 struct side_cover {
   bool built;
-  bool lists;  // whether the ring lists were there, which decides the hexes of every mark
+  bool lists;     // whether the ring lists were there, which decides the hexes of every mark
+  int towns_end;  // building slots the last build went through (up to the first empty record)
   cover_mark marks[SLOT_COUNT];
   uint16_t count[2][MAP_CELLS];  // marks covering each hex: [0] sight, [1] radar
   uint8_t bits[MAP_CELLS];       // the side's bits of search_map that the counts give
 };
 side_cover covers[SIDE_COUNT];
-cover_mark marks_now[SLOT_COUNT];
-
-// Sight and, when it has one, radar of one object on a hex, into its two slots.
-void object_marks(cover_mark* slot, int x, int y, int radar, int night) {
-  slot[0] = slot[1] = cover_mark{};
-  if (!hex_on_map(x, y)) return;
-  const auto at = [x, y](int r, uint8_t kind) {
-    return cover_mark{static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<int8_t>(r), kind};
-  };
-  slot[0] = at(night ? 0 : 1, MARK_SEEN);
-  if (radar != 0) slot[1] = at(radar < RADAR_RADIUS_MAX ? radar : RADAR_RADIUS_MAX, MARK_RADAR);
-}
-
-void marks_collect(int side, int night) {
-  for (int i = 0; i < TROOP_COUNT; ++i) {
-    const troop_rec& t = troop_table[i];
-    cover_mark* slot = &marks_now[SLOT_TROOPS + 2 * i];
-    if (t.side == side && t.alt != 0 && t.planes != 0)
-      object_marks(slot, t.x, t.y, t.radar, night);
-    else
-      slot[0] = slot[1] = cover_mark{};
-  }
-  for (int i = 0; i < BASE_COUNT; ++i) {
-    const base_rec& b = base_table[i];
-    cover_mark* slot = &marks_now[SLOT_BASES + 2 * i];
-    if (b.side == side && b.alt != 0 && b.count != 0)
-      object_marks(slot, b.x, b.y, b.radar, night);
-    else
-      slot[0] = slot[1] = cover_mark{};
-  }
-  bool listed = true;  // the buildings end at the first empty record
-  for (int i = 0; i < TOWN_COUNT; ++i) {
-    const town_rec& t = town_table[i];
-    cover_mark* slot = &marks_now[SLOT_TOWNS + i];
-    *slot = cover_mark{};
-    if (t.code == 0) listed = false;
-    // A building of an eliminated side carries TOWN_OUT and so never equals the side.
-    if (!listed || t.code < TOWN_CODE_OWNED || t.owner != side || !hex_on_map(t.x, t.y)) continue;
-    *slot = cover_mark{static_cast<int8_t>(t.x), static_cast<int8_t>(t.y),
-                       static_cast<int8_t>(night ? 0 : 1), MARK_SEEN};
-  }
-}
 
 // Lays down (+1) or takes back (-1) one mark, keeping the bits of the hexes whose count leaves
 // or reaches 0.
@@ -101,17 +64,58 @@ void mark_apply(side_cover& c, const cover_mark& m, int delta, uint8_t bit) {
   });
 }
 
-// The cover as the plain build makes it: the side's bits cleared, then every mark ORed in.
-void cover_plain(int side, uint8_t* map) {
+// One side's build: the marks of every slot as they are now against those of the last build.
+struct cover_build {
+  side_cover& c;
+  int night;
+  uint8_t seen_bit, radar_bit;
+
+  void slot_set(int s, const cover_mark& now) {
+    cover_mark& was = c.marks[s];
+    if (same(was, now)) return;
+    if (was.kind != MARK_NONE)
+      mark_apply(c, was, -1, was.kind == MARK_RADAR ? radar_bit : seen_bit);
+    if (now.kind != MARK_NONE)
+      mark_apply(c, now, +1, now.kind == MARK_RADAR ? radar_bit : seen_bit);
+    was = now;
+  }
+  // Sight and, when it has one, radar of one object on a hex (none off the map), or nothing.
+  void object_set(int s, bool on, int x, int y, int radar) {
+    cover_mark sight{}, far{};
+    if (on && hex_on_map(x, y)) {
+      sight = {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<int8_t>(night ? 0 : 1),
+               MARK_SEEN};
+      if (radar != 0)
+        far = {sight.x, sight.y,
+               static_cast<int8_t>(radar < RADAR_RADIUS_MAX ? radar : RADAR_RADIUS_MAX),
+               MARK_RADAR};
+    }
+    slot_set(s, sight);
+    slot_set(s + 1, far);
+  }
+};
+
+// The cover as the plain build makes it: the side's bits cleared, then every object's sight and
+// radar walked over the ring lists.
+void cover_plain(int side, int night, uint8_t* map) {
   const uint8_t seen_bit = side_bit_seen[side], radar_bit = side_bit_radar[side];
   const uint8_t keep = static_cast<uint8_t>(~(seen_bit | radar_bit));
   for (int i = 0; i < MAP_CELLS; ++i) map[i] &= keep;
-  for (const cover_mark& m : marks_now) {
-    if (m.kind == MARK_NONE) continue;
-    const uint8_t bit = m.kind == MARK_RADAR ? radar_bit : seen_bit;
-    hex_disc_rows(m.x, m.y, m.r, [map, bit](int hy, int from, int to) {
-      for (int hx = from; hx <= to; ++hx) map[map_index(hx, hy)] |= bit;
-    });
+  const auto spread = [&](int x, int y, int radar) {
+    if (!hex_on_map(x, y)) return;
+    hex_ring_walk(x, y, night ? 0 : 1, [&](int hx, int hy) { map[map_index(hx, hy)] |= seen_bit; });
+    if (radar != 0)
+      hex_ring_walk(x, y, radar < RADAR_RADIUS_MAX ? radar : RADAR_RADIUS_MAX,
+                    [&](int hx, int hy) { map[map_index(hx, hy)] |= radar_bit; });
+  };
+  for (const troop_rec& t : troop_table)
+    if (t.side == side && t.alt != 0 && t.planes != 0) spread(t.x, t.y, t.radar);
+  for (const base_rec& b : base_table)
+    if (b.side == side && b.alt != 0 && b.count != 0) spread(b.x, b.y, b.radar);
+  for (const town_rec& t : town_table) {
+    if (t.code == 0) break;
+    // A building of an eliminated side carries TOWN_OUT and so never equals the side.
+    if (t.code >= TOWN_CODE_OWNED && t.owner == side) spread(t.x, t.y, 0);
   }
 }
 
@@ -121,7 +125,6 @@ void search_map_build(int side, int night) {
   if (side < 1 || side > SIDE_COUNT) return;
   const uint8_t seen_bit = side_bit_seen[side], radar_bit = side_bit_radar[side];
   const uint8_t mask = static_cast<uint8_t>(seen_bit | radar_bit);
-  marks_collect(side, night);
   side_cover& c = covers[side - 1];
   const bool lists = hr_pairs_within(1) != 0;
   if (!c.built || c.lists != lists) {
@@ -130,21 +133,38 @@ void search_map_build(int side, int night) {
     for (cover_mark& m : c.marks) m = cover_mark{};
     c.built = true;
     c.lists = lists;
+    c.towns_end = 0;
   }
-  for (int s = 0; s < SLOT_COUNT; ++s) {
-    const cover_mark& was = c.marks[s];
-    const cover_mark& now = marks_now[s];
-    if (was == now) continue;
-    if (was.kind != MARK_NONE)
-      mark_apply(c, was, -1, was.kind == MARK_RADAR ? radar_bit : seen_bit);
-    if (now.kind != MARK_NONE)
-      mark_apply(c, now, +1, now.kind == MARK_RADAR ? radar_bit : seen_bit);
-    c.marks[s] = now;
+  cover_build b{c, night, seen_bit, radar_bit};
+  for (int i = 0; i < TROOP_COUNT; ++i) {
+    const troop_rec& t = troop_table[i];
+    b.object_set(SLOT_TROOPS + 2 * i, t.side == side && t.alt != 0 && t.planes != 0, t.x, t.y,
+                 t.radar);
   }
+  for (int i = 0; i < BASE_COUNT; ++i) {
+    const base_rec& r = base_table[i];
+    b.object_set(SLOT_BASES + 2 * i, r.side == side && r.alt != 0 && r.count != 0, r.x, r.y,
+                 r.radar);
+  }
+  // The buildings end at the first empty record; those the last build went through beyond it
+  // lose their marks.
+  int towns_end = 0;
+  for (; towns_end < TOWN_COUNT; ++towns_end) {
+    const town_rec& t = town_table[towns_end];
+    if (t.code == 0) break;
+    // A building of an eliminated side carries TOWN_OUT and so never equals the side.
+    cover_mark sight{};
+    if (t.code >= TOWN_CODE_OWNED && t.owner == side && hex_on_map(t.x, t.y))
+      sight = {static_cast<int8_t>(t.x), static_cast<int8_t>(t.y),
+               static_cast<int8_t>(night ? 0 : 1), MARK_SEEN};
+    b.slot_set(SLOT_TOWNS + towns_end, sight);
+  }
+  for (int i = towns_end; i < c.towns_end; ++i) b.slot_set(SLOT_TOWNS + i, cover_mark{});
+  c.towns_end = towns_end;
   if (search_cover_verify) {
     static uint8_t plain[MAP_CELLS];
     std::memcpy(plain, search_map, sizeof(plain));
-    cover_plain(side, plain);
+    cover_plain(side, night, plain);
     for (int i = 0; i < MAP_CELLS; ++i)
       if ((plain[i] & mask) != c.bits[i]) {
         ++search_cover_mismatches;
