@@ -70,6 +70,11 @@ struct cover_build {
   int night;
   uint8_t seen_bit, radar_bit;
 
+  struct mark_pair {
+    cover_mark sight, far;
+  };
+  mark_pair pair_at(int s) const { return {c.marks[s], c.marks[s + 1]}; }
+
   void slot_set(int s, const cover_mark& now) {
     cover_mark& was = c.marks[s];
     if (same(was, now)) return;
@@ -81,6 +86,8 @@ struct cover_build {
   }
   // Sight and, when it has one, radar of one object on a hex (none off the map), or nothing.
   void object_set(int s, bool on, int x, int y, int radar) {
+    // Most objects are another side's or on the ground, and were so at the last build.
+    if (!on && std::bit_cast<uint64_t>(pair_at(s)) == 0) return;
     cover_mark sight{}, far{};
     if (on && hex_on_map(x, y)) {
       sight = {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<int8_t>(night ? 0 : 1),
@@ -153,8 +160,10 @@ void search_map_build(int side, int night) {
     const town_rec& t = town_table[towns_end];
     if (t.code == 0) break;
     // A building of an eliminated side carries TOWN_OUT and so never equals the side.
+    const bool on = t.code >= TOWN_CODE_OWNED && t.owner == side;
+    if (!on && std::bit_cast<uint32_t>(c.marks[SLOT_TOWNS + towns_end]) == 0) continue;
     cover_mark sight{};
-    if (t.code >= TOWN_CODE_OWNED && t.owner == side && hex_on_map(t.x, t.y))
+    if (on && hex_on_map(t.x, t.y))
       sight = {static_cast<int8_t>(t.x), static_cast<int8_t>(t.y),
                static_cast<int8_t>(night ? 0 : 1), MARK_SEEN};
     b.slot_set(SLOT_TOWNS + towns_end, sight);
