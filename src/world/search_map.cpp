@@ -1,5 +1,4 @@
 // Cover of each side: what its troops, bases and buildings see around them.
-#include <bit>
 #include <cstring>
 
 #include "world/hex.h"
@@ -31,16 +30,18 @@ enum : int {
   SLOT_TOWNS = SLOT_BASES + 2 * BASE_COUNT,    // sight of building i
   SLOT_COUNT = SLOT_TOWNS + TOWN_COUNT,
 };
-enum : uint8_t { MARK_NONE = 0, MARK_SEEN = 1, MARK_RADAR = 2 };
+enum : uint32_t { MARK_NONE = 0, MARK_SEEN = 1, MARK_RADAR = 2 };
 
-struct cover_mark {
-  int8_t x, y, r;
-  uint8_t kind;
-};
-static_assert(sizeof(cover_mark) == 4);
+// A mark in one word: x, y and radius in its low three bytes, its kind in the top one; the
+// word of no mark is 0.
+using cover_mark = uint32_t;
 
-bool same(const cover_mark& a, const cover_mark& b) {
-  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+cover_mark mark_make(int x, int y, int r, uint32_t kind) {
+  return static_cast<uint32_t>(x & 0xff) | static_cast<uint32_t>(y & 0xff) << 8 |
+         static_cast<uint32_t>(r & 0xff) << 16 | kind << 24;
+}
+uint32_t mark_kind(cover_mark m) {
+  return m >> 24;
 }
 
 struct side_cover {
@@ -55,9 +56,10 @@ side_cover covers[SIDE_COUNT];
 
 // Lays down (+1) or takes back (-1) one mark, keeping the bits of the hexes whose count leaves
 // or reaches 0.
-void mark_apply(side_cover& c, const cover_mark& m, int delta, uint8_t bit) {
-  uint16_t* count = c.count[m.kind == MARK_RADAR];
-  hex_disc_rows(m.x, m.y, m.r, [&](int hy, int from, int to) {
+void mark_apply(side_cover& c, cover_mark m, int delta, uint8_t bit) {
+  uint16_t* count = c.count[mark_kind(m) == MARK_RADAR];
+  const int x = static_cast<int8_t>(m & 0xff), y = static_cast<int8_t>((m >> 8) & 0xff);
+  hex_disc_rows(x, y, static_cast<int8_t>((m >> 16) & 0xff), [&](int hy, int from, int to) {
     for (int i = map_index(from, hy), end = map_index(to, hy); i <= end; ++i) {
       if (delta > 0 ? count[i]++ == 0 : --count[i] == 0) c.bits[i] ^= bit;
     }
@@ -70,32 +72,24 @@ struct cover_build {
   int night;
   uint8_t seen_bit, radar_bit;
 
-  struct mark_pair {
-    cover_mark sight, far;
-  };
-  mark_pair pair_at(int s) const { return {c.marks[s], c.marks[s + 1]}; }
-
-  void slot_set(int s, const cover_mark& now) {
-    cover_mark& was = c.marks[s];
-    if (same(was, now)) return;
-    if (was.kind != MARK_NONE)
-      mark_apply(c, was, -1, was.kind == MARK_RADAR ? radar_bit : seen_bit);
-    if (now.kind != MARK_NONE)
-      mark_apply(c, now, +1, now.kind == MARK_RADAR ? radar_bit : seen_bit);
-    was = now;
+  void slot_set(int s, cover_mark now) {
+    const cover_mark was = c.marks[s];
+    if (was == now) return;
+    if (was != MARK_NONE)
+      mark_apply(c, was, -1, mark_kind(was) == MARK_RADAR ? radar_bit : seen_bit);
+    if (now != MARK_NONE)
+      mark_apply(c, now, +1, mark_kind(now) == MARK_RADAR ? radar_bit : seen_bit);
+    c.marks[s] = now;
   }
   // Sight and, when it has one, radar of one object on a hex (none off the map), or nothing.
   void object_set(int s, bool on, int x, int y, int radar) {
     // Most objects are another side's or on the ground, and were so at the last build.
-    if (!on && std::bit_cast<uint64_t>(pair_at(s)) == 0) return;
-    cover_mark sight{}, far{};
+    if (!on && (c.marks[s] | c.marks[s + 1]) == MARK_NONE) return;
+    cover_mark sight = MARK_NONE, far = MARK_NONE;
     if (on && hex_on_map(x, y)) {
-      sight = {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<int8_t>(night ? 0 : 1),
-               MARK_SEEN};
+      sight = mark_make(x, y, night ? 0 : 1, MARK_SEEN);
       if (radar != 0)
-        far = {sight.x, sight.y,
-               static_cast<int8_t>(radar < RADAR_RADIUS_MAX ? radar : RADAR_RADIUS_MAX),
-               MARK_RADAR};
+        far = mark_make(x, y, radar < RADAR_RADIUS_MAX ? radar : RADAR_RADIUS_MAX, MARK_RADAR);
     }
     slot_set(s, sight);
     slot_set(s + 1, far);
@@ -137,7 +131,7 @@ void search_map_build(int side, int night) {
   if (!c.built || c.lists != lists) {
     std::memset(c.count, 0, sizeof(c.count));
     std::memset(c.bits, 0, sizeof(c.bits));
-    for (cover_mark& m : c.marks) m = cover_mark{};
+    for (cover_mark& m : c.marks) m = MARK_NONE;
     c.built = true;
     c.lists = lists;
     c.towns_end = 0;
@@ -161,14 +155,12 @@ void search_map_build(int side, int night) {
     if (t.code == 0) break;
     // A building of an eliminated side carries TOWN_OUT and so never equals the side.
     const bool on = t.code >= TOWN_CODE_OWNED && t.owner == side;
-    if (!on && std::bit_cast<uint32_t>(c.marks[SLOT_TOWNS + towns_end]) == 0) continue;
-    cover_mark sight{};
-    if (on && hex_on_map(t.x, t.y))
-      sight = {static_cast<int8_t>(t.x), static_cast<int8_t>(t.y),
-               static_cast<int8_t>(night ? 0 : 1), MARK_SEEN};
-    b.slot_set(SLOT_TOWNS + towns_end, sight);
+    if (!on && c.marks[SLOT_TOWNS + towns_end] == MARK_NONE) continue;
+    b.slot_set(SLOT_TOWNS + towns_end, on && hex_on_map(t.x, t.y)
+                                           ? mark_make(t.x, t.y, night ? 0 : 1, MARK_SEEN)
+                                           : MARK_NONE);
   }
-  for (int i = towns_end; i < c.towns_end; ++i) b.slot_set(SLOT_TOWNS + i, cover_mark{});
+  for (int i = towns_end; i < c.towns_end; ++i) b.slot_set(SLOT_TOWNS + i, MARK_NONE);
   c.towns_end = towns_end;
   if (search_cover_verify) {
     static uint8_t plain[MAP_CELLS];
