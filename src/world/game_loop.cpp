@@ -67,9 +67,11 @@ game_loop_step troop_work_choose(int i) {
 }
 
 // A troop that has nothing more to do in a tick than count one of its waits down is worked on in
-// its table record, without the round trip through cur_troop that every other troop takes. That
-// copy is only made for the last such troop, when something after it may read cur_troop: before
-// the loop leaves the troops, or for the next troop that has work, which loads its own.
+// its table record, without the round trip through cur_troop that every other troop takes. What
+// troop_work_choose and troop_work_done would leave behind for it (the copy in cur_troop, the
+// cleared move and promotion, the report hex) is only made for the last such troop, when
+// something after it may read it: before the loop leaves the troops, or for the next troop that
+// has work, which sets all of it itself.
 int idle_copy_due = -1;
 
 // Whether troop t only counts a wait down this tick, calling nothing: as troop_work_choose
@@ -83,24 +85,25 @@ bool troop_only_waits(const troop_rec& t) {
   return !(t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT);
 }
 
-// What troop_work_choose and troop_work_done leave behind for such a troop, cur_troop aside.
 void troop_wait_count(int i) {
   troop_rec& t = troop_table[i];
-  moved_side = 0;
-  promoted_troop = 0;
-  report_x = t.x;
-  report_y = t.y;
   if (t.alt != 0) {
     if (t.move_wait != 0) --t.move_wait;
   } else if (t.service_wait != 0) {
     --t.service_wait;
   }
-  cur_troop_index = -1;
   idle_copy_due = i;
 }
 
 void idle_copy_make() {
-  if (idle_copy_due >= 0) cur_troop = troop_table[idle_copy_due];
+  if (idle_copy_due < 0) return;
+  const troop_rec& t = troop_table[idle_copy_due];
+  cur_troop = t;
+  moved_side = 0;
+  promoted_troop = 0;
+  report_x = t.x;
+  report_y = t.y;
+  cur_troop_index = -1;
   idle_copy_due = -1;
 }
 
