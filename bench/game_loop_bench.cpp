@@ -4,15 +4,42 @@
 // the clouds ask for, once without a screen to draw them on.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "autoplay.h"
 #include "bench_install.h"
+#include "engine/surface.h"
 #include "engine/video.h"
 
 namespace {
 
 constexpr double FASTEST_TICKS_PER_SECOND = 13 / bench::FRAME_SECONDS;
+
+// VK_BENCH_DUMP=DIR: a hash of the drawing page after every tick (untimed) and the last page,
+// written there as game_loop<redraws>.txt and .raw, to compare the pixels of two builds.
+const char* const dump_dir = std::getenv("VK_BENCH_DUMP");
+
+uint64_t page_hash(uint64_t h) {
+  if (!vk::draw_target) return h;
+  for (uint32_t p : vk::draw_target->pixels) h = (h ^ p) * 1099511628211ull;
+  return h;
+}
+
+void page_dump(int redraws, uint64_t hash) {
+  const std::string base = std::string(dump_dir) + "/game_loop" + std::to_string(redraws);
+  if (FILE* f = std::fopen((base + ".txt").c_str(), "w")) {
+    std::fprintf(f, "%016llx\n", static_cast<unsigned long long>(hash));
+    std::fclose(f);
+  }
+  if (FILE* f = std::fopen((base + ".raw").c_str(), "wb"); f && vk::draw_target) {
+    std::fwrite(vk::draw_target->pixels.data(), sizeof(uint32_t), vk::draw_target->pixels.size(),
+                f);
+    std::fclose(f);
+  }
+}
 
 void BM_game_loop_busiest_map(benchmark::State& state) {
   if (!bench::game_start(state)) return;
@@ -22,12 +49,18 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
   vk::Surface* const cache = vk::cache_surface;
   long ticks = 0;
   double busy = 0;  // seconds spent in the timed ticks
+  uint64_t hash = 1469598103934665603ull;
   for (auto _ : state) {
     if (!redraws) vk::cache_surface = nullptr;
     double t0 = bench::now_seconds();
     bool more = autoplay::tick();
     busy += bench::now_seconds() - t0;
     vk::cache_surface = cache;
+    if (dump_dir) {
+      state.PauseTiming();
+      hash = page_hash(hash);
+      state.ResumeTiming();
+    }
     if (!more) {
       // The half day is over: the same half day again, untimed.
       state.PauseTiming();
@@ -37,6 +70,7 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
     }
     ++ticks;
   }
+  if (dump_dir) page_dump(redraws, hash);
   state.SetItemsProcessed(ticks);
   state.counters["map"] = in.map;
   const double per_second = busy > 0 ? ticks / busy : 0;
@@ -44,10 +78,21 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
   state.counters["pace_ratio"] = per_second / FASTEST_TICKS_PER_SECOND;
 }
 
+// VK_BENCH_TICKS fixes the number of ticks, so that counts of instructions compare between
+// builds on a machine too busy for steady times.
+const int tick_count_fixed = [] {
+  const char* n = std::getenv("VK_BENCH_TICKS");
+  return n ? std::atoi(n) : 0;
+}();
+
+benchmark::internal::Benchmark* tick_cases(benchmark::internal::Benchmark* b) {
+  b->ArgName("redraws")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+  if (tick_count_fixed > 0) b->Iterations(tick_count_fixed);
+  return b;
+}
+
 }  // namespace
 
-BENCHMARK(BM_game_loop_busiest_map)
-    ->ArgName("redraws")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_game_loop_busiest_map)->Apply([](benchmark::internal::Benchmark* b) {
+  tick_cases(b);
+});

@@ -1,11 +1,13 @@
 // The frame of the quick battle windows: the zoom from the battle hex, the wait at the end, and
 // the flash of a hit on an element's number.
 #include "battle/quick_windows.h"
+#include "engine/draw.h"
 #include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/input.h"
 #include "engine/step.h"
+#include "engine/surface.h"
 #include "flow/phases.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
@@ -15,6 +17,26 @@
 #include "world/options.h"
 
 namespace vk {
+
+bool zoom_outline_plain = false;
+
+// The sides of an outline are runs of one row or one column, so they are filled as boxes instead
+// of walked pixel by pixel: the line routine leaves out each side's end point, and the bottom side
+// runs one further to close its corner. Outlines that do not run right and down go to rect_draw.
+void zoom_outline(int x1, int y1, int x2, int y2, int colour) {
+  const int16_t a = static_cast<int16_t>(x1), b = static_cast<int16_t>(y1);
+  const int16_t c = static_cast<int16_t>(x2), d = static_cast<int16_t>(y2);
+  if (zoom_outline_plain || c <= a || d <= b) {
+    rect_draw(x1, y1, x2, y2, colour);
+    return;
+  }
+  last_rect = last_rect_rec{a, b, c, d, static_cast<int16_t>(colour)};
+  const int pen = colour & 15;
+  surface_box_fill(draw_target, a, b, a + 1, d, pen);      // left, rows b to d - 1
+  surface_box_fill(draw_target, c, b, c + 1, d, pen);      // right
+  surface_box_fill(draw_target, a, b, c, b + 1, pen);      // top, columns a to c - 1
+  surface_box_fill(draw_target, a, d, c + 1, d + 1, pen);  // bottom, a to c
+}
 
 quick_place fight_place{20, 50}, bomb_place{25, 50}, attack_place{20, 50}, town_fire_place{25, 50},
     base_fire_place{20, 50}, miss_fire_place{20, 50};
@@ -64,7 +86,7 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
       step_end();
       return;
     }
-    rect_draw(open_sx - 3, open_sy - 2, open_sx + 3, open_sy + 2, 15);
+    zoom_outline(open_sx - 3, open_sy - 2, open_sx + 3, open_sy + 2, 15);
     open_k = 1;
     open_state = 2;
     return;
@@ -75,8 +97,8 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
     const int up = open_sy - (open_sy - open_top) * k / 20;
     const int right = open_sx + (8 * (open_col + width) + 16 - open_sx) * k / 20;
     const int bottom = open_sy + (open_top + 16 + height - open_sy) * k / 20;
-    rect_draw(left + 1, up + 1, right - 1, bottom - 1, 0);
-    rect_draw(left, up, right, bottom, 15);
+    zoom_outline(left + 1, up + 1, right - 1, bottom - 1, 0);
+    zoom_outline(left, up, right, bottom, 15);
     wait_delay(5);
     return;
   }

@@ -22,6 +22,11 @@ extern quick_place fight_place, bomb_place, attack_place, town_fire_place, base_
 // 0 while no mouse button was pressed during the current window.
 extern uint8_t hit_flash_skip;
 
+// An outline as rect_draw draws it (last_rect too), for the zoom of a window; set
+// zoom_outline_plain to have rect_draw itself draw it.
+void zoom_outline(int x1, int y1, int x2, int y2, int colour);
+extern bool zoom_outline_plain;
+
 // Step routines: open the window beside the hex (the final column and top come back through
 // the first two arguments), and wait, then restore the map.
 void attack_window_open(int* column, int* top, int width, int height, int hx, int hy);

@@ -66,6 +66,47 @@ game_loop_step troop_work_choose(int i) {
   return LOOP_RUNNING;
 }
 
+// A troop that has nothing more to do in a tick than count one of its waits down is worked on in
+// its table record, without the round trip through cur_troop that every other troop takes. What
+// troop_work_choose and troop_work_done would leave behind for it (the copy in cur_troop, the
+// cleared move and promotion, the report hex) is only made for the last such troop, when
+// something after it may read it: before the loop leaves the troops, or for the next troop that
+// has work, which sets all of it itself.
+int idle_copy_due = -1;
+
+// Whether troop t only counts a wait down this tick, calling nothing: as troop_work_choose
+// decides it, without the count.
+bool troop_only_waits(const troop_rec& t) {
+  if (t.alt != 0) return t.move_wait != 1;
+  if (t.mission != 0 && t.target_kind != KIND_NONE && t.take_off_hour == map_hdr.hour &&
+      t.take_off_min == map_hdr.minute)
+    return false;
+  if (t.service_wait != 0) return t.service_wait != 1;
+  return !(t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT);
+}
+
+void troop_wait_count(int i) {
+  troop_rec& t = troop_table[i];
+  if (t.alt != 0) {
+    if (t.move_wait != 0) --t.move_wait;
+  } else if (t.service_wait != 0) {
+    --t.service_wait;
+  }
+  idle_copy_due = i;
+}
+
+void idle_copy_make() {
+  if (idle_copy_due < 0) return;
+  const troop_rec& t = troop_table[idle_copy_due];
+  cur_troop = t;
+  moved_side = 0;
+  promoted_troop = 0;
+  report_x = t.x;
+  report_y = t.y;
+  cur_troop_index = -1;
+  idle_copy_due = -1;
+}
+
 // The troop's own work is over: store it and choose the follow-up state, the detection pass when
 // the troop moved.
 game_loop_step troop_work_done() {
@@ -160,6 +201,17 @@ void game_loop() {
           ++h.loop_index;
           continue;
         }
+        if (troop_only_waits(troop_table[i])) {
+          troop_wait_count(i);
+          h.loop_index = static_cast<uint8_t>(i + 1);
+          if (ui_flags & UI_BREAK) {
+            idle_copy_make();
+            step_end();
+            return;
+          }
+          continue;
+        }
+        idle_copy_due = -1;
         game_loop_state = troop_work_choose(i);
         if (game_loop_state == LOOP_RUNNING) game_loop_state = troop_work_done();
       }
@@ -204,6 +256,7 @@ void game_loop() {
         return;
       }
     }
+    idle_copy_make();
     if (phase_over(LOOP_BASES)) {
       step_end();
       return;

@@ -46,6 +46,39 @@ void hex_ring_walk(int x, int y, int r, F f) {
   }
 }
 
+// The hexes within radius r of a centre, row by row: for a centre on an even [0] or an odd [1]
+// row, the first and the last dx of its row dy (index r + dy). Each row of a hex disc is one run
+// of hexes, so a walk over whole runs reaches the hexes of hex_ring_walk with a loop per row
+// instead of a pair of the ring lists per hex. The runs come from the same hex geometry as the
+// ring lists, which the loader takes only when they equal it; nothing changes them after.
+struct hex_disc_run {
+  int8_t first, last;
+};
+struct hex_disc_table {
+  hex_disc_run run[2][HR_RADIUS_MAX + 1][2 * HR_RADIUS_MAX + 1];
+};
+extern const hex_disc_table hex_disc;
+
+// The hexes of hex_ring_walk(x, y, r) as runs of a map row: f(y, first x, last x) for every row
+// with any of them on the map.
+template <typename F>
+void hex_disc_rows(int x, int y, int r, F f) {
+  // Without the ring lists a walk reaches the centre only; so does a radius of 0.
+  if (hr_pairs_within(r) == 0) {
+    if (x >= 0 && x <= 63 && y >= 0 && y <= 63) f(y, x, x);
+    return;
+  }
+  if (r > HR_RADIUS_MAX) r = HR_RADIUS_MAX;
+  const hex_disc_run* runs = hex_disc.run[y & 1][r];
+  const int top = y - r < 0 ? 0 : y - r, bottom = y + r > 63 ? 63 : y + r;
+  for (int hy = top; hy <= bottom; ++hy) {
+    const hex_disc_run& run = runs[r + hy - y];
+    const int from = x + run.first < 0 ? 0 : x + run.first;
+    const int to = x + run.last > 63 ? 63 : x + run.last;
+    if (from <= to) f(hy, from, to);
+  }
+}
+
 void hex_mark_radius(int x, int y, int r);
 void hex_marks_clear();
 // ORs `bit` into search_map around (x, y).

@@ -29,8 +29,35 @@ void hex_marks_clear() {
   for (uint8_t& f : hex_flags) f &= static_cast<uint8_t>(~HEX_MARK);
 }
 
+namespace {
+
+hex_disc_table hex_disc_table_make() {
+  hex_disc_table t{};
+  for (int parity = 0; parity < 2; ++parity) {
+    const int cx = 31, cy = 30 + parity;
+    for (int r = 0; r <= HR_RADIUS_MAX; ++r)
+      for (int dy = -r; dy <= r; ++dy) {
+        int first = 0, last = -1;
+        for (int dx = -r - 1; dx <= r + 1; ++dx) {
+          if (hex_distance(cx, cy, cx + dx, cy + dy) > r) continue;
+          if (last < first) first = dx;
+          last = dx;
+        }
+        t.run[parity][r][r + dy] = {static_cast<int8_t>(first), static_cast<int8_t>(last)};
+      }
+  }
+  return t;
+}
+
+}  // namespace
+
+const hex_disc_table hex_disc = hex_disc_table_make();
+
 void search_mark(int x, int y, int r, uint8_t bit) {
-  hex_ring_walk(x, y, r, [bit](int hx, int hy) { search_map[map_index(hx, hy)] |= bit; });
+  hex_disc_rows(x, y, r, [bit](int hy, int from, int to) {
+    uint8_t* row = &search_map[map_index(0, hy)];
+    for (int hx = from; hx <= to; ++hx) row[hx] |= bit;
+  });
 }
 
 void threat_add(int x, int y, int r, uint8_t* map, uint8_t w) {

@@ -18,6 +18,9 @@ void blink_set(int on);
 
 // Rebuilds the cover of side 1..4.
 void search_map_build(int side, int night);
+// When set, every build also makes the cover the plain way and counts the builds that differ.
+extern bool search_cover_verify;
+extern int search_cover_mismatches;
 // Rebuilds the cover of one side, or of all four for side 0, by the current night_flag.
 void search_map_update(int side);
 // The detection pass after a troop moved (step routine): masks refreshed, finds reported.

@@ -1,4 +1,6 @@
 // Cover of each side: what its troops, bases and buildings see around them.
+#include <cstring>
+
 #include "world/hex.h"
 #include "world/search.h"
 #include "world/world.h"
@@ -10,13 +12,112 @@ const uint8_t side_bit_seen[5] = {0, 0x01, 0x02, 0x04, 0x08};
 const uint8_t side_bit_radar[5] = {0, 0x10, 0x20, 0x40, 0x80};
 const uint8_t side_bit_both[5] = {0, 0x11, 0x22, 0x44, 0x88};
 
+bool search_cover_verify = false;
+int search_cover_mismatches = 0;
+
 namespace {
 
-// Sight and, when it has one, radar of one object on a hex.
-void cover_spread(int x, int y, int radar, int night, uint8_t seen_bit, uint8_t radar_bit) {
-  if (!hex_on_map(x, y)) return;
-  search_mark(x, y, night ? 0 : 1, seen_bit);
-  if (radar != 0) search_mark(x, y, radar < RADAR_RADIUS_MAX ? radar : RADAR_RADIUS_MAX, radar_bit);
+// A cover is rebuilt after every move of one of the side's troops, and mostly only that troop's
+// marks differ from the build before. So each side keeps the marks of its last build, one slot
+// per mark an object can make, with how many of them cover each hex and the side's bits that
+// follow from those counts; a build takes back the marks that changed and lays down their new
+// ones, a hex's bit going on and off with its count, and then writes the side's bits into
+// search_map. Other routines use search_map as a scratch buffer between builds (terrain, saved
+// games); that changes nothing kept here, since the kept bits replace the side's bits whole.
+enum : int {
+  SLOT_TROOPS = 0,                             // sight, radar of troop i: 2i, 2i + 1
+  SLOT_BASES = SLOT_TROOPS + 2 * TROOP_COUNT,  // the same of base i
+  SLOT_TOWNS = SLOT_BASES + 2 * BASE_COUNT,    // sight of building i
+  SLOT_COUNT = SLOT_TOWNS + TOWN_COUNT,
+};
+enum : uint32_t { MARK_NONE = 0, MARK_SEEN = 1, MARK_RADAR = 2 };
+
+// A mark in one word: x, y and radius in its low three bytes, its kind in the top one; the
+// word of no mark is 0.
+using cover_mark = uint32_t;
+
+cover_mark mark_make(int x, int y, int r, uint32_t kind) {
+  return static_cast<uint32_t>(x & 0xff) | static_cast<uint32_t>(y & 0xff) << 8 |
+         static_cast<uint32_t>(r & 0xff) << 16 | kind << 24;
+}
+uint32_t mark_kind(cover_mark m) {
+  return m >> 24;
+}
+
+struct side_cover {
+  bool built;
+  bool lists;     // whether the ring lists were there, which decides the hexes of every mark
+  int towns_end;  // building slots the last build went through (up to the first empty record)
+  cover_mark marks[SLOT_COUNT];
+  uint16_t count[2][MAP_CELLS];  // marks covering each hex: [0] sight, [1] radar
+  uint8_t bits[MAP_CELLS];       // the side's bits of search_map that the counts give
+};
+side_cover covers[SIDE_COUNT];
+
+// Lays down (+1) or takes back (-1) one mark, keeping the bits of the hexes whose count leaves
+// or reaches 0.
+void mark_apply(side_cover& c, cover_mark m, int delta, uint8_t bit) {
+  uint16_t* count = c.count[mark_kind(m) == MARK_RADAR];
+  const int x = static_cast<int8_t>(m & 0xff), y = static_cast<int8_t>((m >> 8) & 0xff);
+  hex_disc_rows(x, y, static_cast<int8_t>((m >> 16) & 0xff), [&](int hy, int from, int to) {
+    for (int i = map_index(from, hy), end = map_index(to, hy); i <= end; ++i) {
+      if (delta > 0 ? count[i]++ == 0 : --count[i] == 0) c.bits[i] ^= bit;
+    }
+  });
+}
+
+// One side's build: the marks of every slot as they are now against those of the last build.
+struct cover_build {
+  side_cover& c;
+  int night;
+  uint8_t seen_bit, radar_bit;
+
+  void slot_set(int s, cover_mark now) {
+    const cover_mark was = c.marks[s];
+    if (was == now) return;
+    if (was != MARK_NONE)
+      mark_apply(c, was, -1, mark_kind(was) == MARK_RADAR ? radar_bit : seen_bit);
+    if (now != MARK_NONE)
+      mark_apply(c, now, +1, mark_kind(now) == MARK_RADAR ? radar_bit : seen_bit);
+    c.marks[s] = now;
+  }
+  // Sight and, when it has one, radar of one object on a hex (none off the map), or nothing.
+  void object_set(int s, bool on, int x, int y, int radar) {
+    // Most objects are another side's or on the ground, and were so at the last build.
+    if (!on && (c.marks[s] | c.marks[s + 1]) == MARK_NONE) return;
+    cover_mark sight = MARK_NONE, far = MARK_NONE;
+    if (on && hex_on_map(x, y)) {
+      sight = mark_make(x, y, night ? 0 : 1, MARK_SEEN);
+      if (radar != 0)
+        far = mark_make(x, y, radar < RADAR_RADIUS_MAX ? radar : RADAR_RADIUS_MAX, MARK_RADAR);
+    }
+    slot_set(s, sight);
+    slot_set(s + 1, far);
+  }
+};
+
+// The cover as the plain build makes it: the side's bits cleared, then every object's sight and
+// radar walked over the ring lists.
+void cover_plain(int side, int night, uint8_t* map) {
+  const uint8_t seen_bit = side_bit_seen[side], radar_bit = side_bit_radar[side];
+  const uint8_t keep = static_cast<uint8_t>(~(seen_bit | radar_bit));
+  for (int i = 0; i < MAP_CELLS; ++i) map[i] &= keep;
+  const auto spread = [&](int x, int y, int radar) {
+    if (!hex_on_map(x, y)) return;
+    hex_ring_walk(x, y, night ? 0 : 1, [&](int hx, int hy) { map[map_index(hx, hy)] |= seen_bit; });
+    if (radar != 0)
+      hex_ring_walk(x, y, radar < RADAR_RADIUS_MAX ? radar : RADAR_RADIUS_MAX,
+                    [&](int hx, int hy) { map[map_index(hx, hy)] |= radar_bit; });
+  };
+  for (const troop_rec& t : troop_table)
+    if (t.side == side && t.alt != 0 && t.planes != 0) spread(t.x, t.y, t.radar);
+  for (const base_rec& b : base_table)
+    if (b.side == side && b.alt != 0 && b.count != 0) spread(b.x, b.y, b.radar);
+  for (const town_rec& t : town_table) {
+    if (t.code == 0) break;
+    // A building of an eliminated side carries TOWN_OUT and so never equals the side.
+    if (t.code >= TOWN_CODE_OWNED && t.owner == side) spread(t.x, t.y, 0);
+  }
 }
 
 }  // namespace
@@ -24,19 +125,56 @@ void cover_spread(int x, int y, int radar, int night, uint8_t seen_bit, uint8_t 
 void search_map_build(int side, int night) {
   if (side < 1 || side > SIDE_COUNT) return;
   const uint8_t seen_bit = side_bit_seen[side], radar_bit = side_bit_radar[side];
-  const uint8_t keep = static_cast<uint8_t>(~(seen_bit | radar_bit));
-  for (uint8_t& c : search_map) c &= keep;
-  for (const troop_rec& t : troop_table)
-    if (t.side == side && t.alt != 0 && t.planes != 0)
-      cover_spread(t.x, t.y, t.radar, night, seen_bit, radar_bit);
-  for (const base_rec& b : base_table)
-    if (b.side == side && b.alt != 0 && b.count != 0)
-      cover_spread(b.x, b.y, b.radar, night, seen_bit, radar_bit);
-  for (const town_rec& t : town_table) {
+  const uint8_t mask = static_cast<uint8_t>(seen_bit | radar_bit);
+  side_cover& c = covers[side - 1];
+  const bool lists = hr_pairs_within(1) != 0;
+  if (!c.built || c.lists != lists) {
+    std::memset(c.count, 0, sizeof(c.count));
+    std::memset(c.bits, 0, sizeof(c.bits));
+    for (cover_mark& m : c.marks) m = MARK_NONE;
+    c.built = true;
+    c.lists = lists;
+    c.towns_end = 0;
+  }
+  cover_build b{c, night, seen_bit, radar_bit};
+  for (int i = 0; i < TROOP_COUNT; ++i) {
+    const troop_rec& t = troop_table[i];
+    b.object_set(SLOT_TROOPS + 2 * i, t.side == side && t.alt != 0 && t.planes != 0, t.x, t.y,
+                 t.radar);
+  }
+  for (int i = 0; i < BASE_COUNT; ++i) {
+    const base_rec& r = base_table[i];
+    b.object_set(SLOT_BASES + 2 * i, r.side == side && r.alt != 0 && r.count != 0, r.x, r.y,
+                 r.radar);
+  }
+  // The buildings end at the first empty record; those the last build went through beyond it
+  // lose their marks.
+  int towns_end = 0;
+  for (; towns_end < TOWN_COUNT; ++towns_end) {
+    const town_rec& t = town_table[towns_end];
     if (t.code == 0) break;
     // A building of an eliminated side carries TOWN_OUT and so never equals the side.
-    if (t.code >= TOWN_CODE_OWNED && t.owner == side) cover_spread(t.x, t.y, 0, night, seen_bit, 0);
+    const bool on = t.code >= TOWN_CODE_OWNED && t.owner == side;
+    if (!on && c.marks[SLOT_TOWNS + towns_end] == MARK_NONE) continue;
+    b.slot_set(SLOT_TOWNS + towns_end, on && hex_on_map(t.x, t.y)
+                                           ? mark_make(t.x, t.y, night ? 0 : 1, MARK_SEEN)
+                                           : MARK_NONE);
   }
+  for (int i = towns_end; i < c.towns_end; ++i) b.slot_set(SLOT_TOWNS + i, MARK_NONE);
+  c.towns_end = towns_end;
+  if (search_cover_verify) {
+    static uint8_t plain[MAP_CELLS];
+    std::memcpy(plain, search_map, sizeof(plain));
+    cover_plain(side, night, plain);
+    for (int i = 0; i < MAP_CELLS; ++i)
+      if ((plain[i] & mask) != c.bits[i]) {
+        ++search_cover_mismatches;
+        break;
+      }
+  }
+  const uint8_t keep = static_cast<uint8_t>(~mask);
+  for (int i = 0; i < MAP_CELLS; ++i)
+    search_map[i] = static_cast<uint8_t>((search_map[i] & keep) | c.bits[i]);
 }
 
 int16_t blink_on = 0;

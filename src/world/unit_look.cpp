@@ -48,11 +48,11 @@ bool troop_look(int i) {
   const uint8_t c = search_map[map_index(t.x, t.y)];
   const uint8_t old = t.seen;
   const uint8_t old_p = old & player_mask_both, new_p = c & player_mask_both;
-  uint8_t seen = c;
-  // An identified troop stays identified while it remains a radar contact.
-  for (int s = 1; s <= SIDE_COUNT; ++s)
-    if ((old & side_bit_seen[s]) && (c & side_bit_both[s])) seen |= side_bit_seen[s];
-  t.seen = seen;
+  // An identified troop stays identified while it remains a radar contact: a side's sight bit
+  // (low nibble, as side_bit_seen) is kept while the hex has that side's sight or its radar bit
+  // (high nibble, as side_bit_radar).
+  const uint8_t covered = static_cast<uint8_t>((c | (c >> 4)) & 0x0F);
+  t.seen = static_cast<uint8_t>(c | (old & covered));
   if (new_p == old_p || search_off()) return false;
 
   bool foe = t.side != opt_block.player_side && t.side != player_ally;

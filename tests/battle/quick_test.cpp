@@ -4,7 +4,10 @@
 
 #include "battle/quick_windows.h"
 #include "battle_fixture.h"
+#include "engine/draw.h"
+#include "engine/gamelib.h"
 #include "engine/step.h"
+#include "engine/surface.h"
 #include "world/game_loop.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -104,6 +107,73 @@ TEST_F(Quick, PlacementNearTheEdgesAndOffTheView) {
     if (c.hx == 0) {
       EXPECT_LT(frames, 20 + 10 + 20);  // no zoom frames
     }
+  }
+}
+
+// The zoom's outlines filled as boxes give rect_draw's pixels and its remembered rectangle,
+// inside the page, across its edges, off it, and for outlines that do not run right and down.
+TEST_F(Quick, ZoomOutlinesAreTheOutlinesOfRectDraw) {
+  const int rects[][5] = {
+      {100, 50, 300, 200, 15},  {10, 10, 11, 12, 0},    {-5, -8, 40, 30, 15},
+      {600, 380, 700, 450, 15}, {-50, 20, -10, 60, 7},  {200, 100, 200, 150, 15},
+      {300, 200, 250, 150, 15}, {120, 90, 140, 90, 31}, {65536 + 20, 30, 65536 + 60, 70, 15},
+  };
+  std::vector<uint32_t> plain;
+  last_rect_rec plain_rect{};
+  for (const auto& r : rects) {
+    for (int fast = 0; fast < 2; ++fast) {
+      std::fill(draw_target->pixels.begin(), draw_target->pixels.end(), pen_colors[1]);
+      last_rect = last_rect_rec{};
+      zoom_outline_plain = fast == 0;
+      zoom_outline(r[0], r[1], r[2], r[3], r[4]);
+      zoom_outline_plain = false;
+      if (fast == 0) {
+        plain = draw_target->pixels;
+        plain_rect = last_rect;
+        continue;
+      }
+      EXPECT_TRUE(draw_target->pixels == plain)
+          << r[0] << "," << r[1] << " " << r[2] << "," << r[3];
+      EXPECT_EQ(std::memcmp(&last_rect, &plain_rect, sizeof(last_rect)), 0) << r[0] << "," << r[1];
+    }
+  }
+}
+
+// A whole window drawn both ways leaves the same page after every frame of it.
+TEST_F(Quick, WindowsDrawTheSamePagesFrameByFrameWithTheZoomAsBoxes) {
+  fight_side a = party(KIND_TROOP, 0, 1, {30, 30, 30});
+  fight_side d = party(KIND_TROOP, 1, 2, {20, 30});
+  a.targets[0] = 1;
+  a.targets[1] = 2;
+  a.targets[2] = 1;
+  uint8_t ah[FIGHT_ELEMENTS] = {25, 10, 5};
+  uint8_t dh[FIGHT_ELEMENTS] = {10, 40};
+  const int hexes[][2] = {{20, 20}, {60, 60}};  // the zoom from the hex, and pushed from an edge
+  std::vector<uint32_t> start = draw_target->pixels;
+  const quick_place place = fight_place;
+  for (const auto& hex : hexes) {
+    // A first run leaves the view and the page as both runs after it find them.
+    std::vector<uint64_t> pages[3];
+    for (int run = 0; run < 3; ++run) {
+      if (run == 1) start = draw_target->pixels;
+      draw_target->pixels = start;
+      fight_place = place;
+      cur_troop.x = static_cast<int8_t>(hex[0]);
+      cur_troop.y = static_cast<int8_t>(hex[1]);
+      step_reset();
+      zoom_outline_plain = run < 2;
+      int frames = 0;
+      bool done = false;
+      while (!done && ++frames < 2000) {
+        done = step_frame([&] { speed_fight(&a, &d, ah, dh); });
+        uint64_t h = 1469598103934665603ull;
+        for (uint32_t p : draw_target->pixels) h = (h ^ p) * 1099511628211ull;
+        pages[run].push_back(h);
+      }
+      zoom_outline_plain = false;
+    }
+    EXPECT_GT(pages[0].size(), 20u);
+    EXPECT_TRUE(pages[1] == pages[2]) << hex[0] << "," << hex[1];
   }
 }
 

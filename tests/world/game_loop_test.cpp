@@ -1,6 +1,8 @@
 // The tick loop's clock: stop intervals, the hand-over at 18:00, the calendar and the clouds.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/step.h"
@@ -8,6 +10,7 @@
 #include "sim_world.h"
 #include "world/game_loop.h"
 #include "world/missile.h"
+#include "world/search.h"
 
 namespace {
 
@@ -101,6 +104,69 @@ TEST(GameLoopClock, ABreakResumesAtTheNextObject) {
   sim::run_ticks(1);
   EXPECT_EQ(a.service_wait, 3);
   EXPECT_EQ(b.service_wait, 3);
+}
+
+// Troops that only count a wait down are worked on in their own records: their waits go down as
+// for every troop, and the working copy ends the tick as the last troop worked on left it,
+// whether that troop waited or had work.
+TEST(GameLoopClock, WaitingTroopsCountDownAndLeaveTheWorkingCopyOfTheLast) {
+  struct Case {
+    const char* name;
+    uint8_t service[3];  // service waits of troops 0..2 (1: serviced this tick)
+    bool last_flies;     // troop 2 in the air with a move wait of 5
+  };
+  const Case cases[] = {
+      {"all wait", {5, 3, 2}, false},
+      {"one serviced between", {4, 1, 6}, false},
+      {"the last serviced", {4, 3, 1}, false},
+      {"the last in the air", {0, 1, 0}, true},
+  };
+  for (const Case& c : cases) {
+    sim::Map m = sim::world_build(7, 0);
+    troop_rec* t[3];
+    for (int i = 0; i < 3; ++i) {
+      t[i] = &sim::troop_add(i, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+      t[i]->service_wait = c.service[i];
+    }
+    if (c.last_flies) {
+      sim::troop_airborne(*t[2], 20, 20, ALT_MID, 30, 30, 0);
+      t[2]->move_wait = 5;
+    }
+    const troop_rec before = *t[2];
+    sim::run_ticks(1);
+    for (int i = 0; i < 3; ++i)
+      if (!(c.last_flies && i == 2))
+        EXPECT_EQ(t[i]->service_wait, c.service[i] > 0 ? c.service[i] - 1 : 0) << c.name << i;
+    if (c.last_flies) {
+      EXPECT_EQ(t[2]->move_wait, 4) << c.name;
+      EXPECT_EQ(t[2]->x, before.x) << c.name;
+    }
+    EXPECT_EQ(std::memcmp(&cur_troop, t[2], sizeof(troop_rec)), 0) << c.name;
+    EXPECT_EQ(cur_troop_index, -1) << c.name;
+  }
+}
+
+// The kept cover of the sides against the plain build at every build of a sortie of both sides.
+TEST(GameLoopClock, KeptCoverMatchesThePlainBuildThroughASortie) {
+  sim::Map m = sim::world_build(6, 0);
+  for (int i = 0; i < 4; ++i) {
+    troop_rec& a = sim::troop_add(i, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+    sim::bombing_order(a, m.city[2], 6, 10 * i);
+    troop_rec& b = sim::troop_add(10 + i, 2, sim::TYPE_BOMBER, 2, m.airport[2]);
+    sim::bombing_order(b, m.city[1], 6, 5 + 10 * i);
+    b.radar = static_cast<uint8_t>(4 * i);
+  }
+  search_cover_verify = true;
+  search_cover_mismatches = 0;
+  int moves = 0;
+  int8_t x0 = troop_table[0].x;
+  sim::run_ticks(6 * 120, [&] {
+    if (troop_table[0].x != x0) ++moves;
+    x0 = troop_table[0].x;
+  });
+  search_cover_verify = false;
+  EXPECT_GT(moves, 3);
+  EXPECT_EQ(search_cover_mismatches, 0);
 }
 
 TEST(GameLoopClock, CloudsDriftHourlyOnlyWithWeather) {

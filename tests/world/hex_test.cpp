@@ -209,6 +209,27 @@ TEST_F(HexRings, ACentreOffTheMapStillMarksTheHexesAroundItOnTheMap) {
   EXPECT_FALSE(vk::hex_flags[vk::map_index(63, 9)] & vk::HEX_MARK);  // no wrap to the row above
 }
 
+// The search marks OR whole rows of a disc; they must reach the very hexes the ring walk reaches,
+// for centres on and off the map on both row parities, every radius, and without the ring lists.
+TEST_F(HexRings, SearchMarkReachesTheHexesOfTheRingWalk) {
+  const int coords[] = {-18, -17, -3, -1, 0, 1, 2, 15, 31, 32, 61, 62, 63, 64, 66, 79, 80};
+  static uint8_t want[vk::MAP_CELLS];
+  for (int lists = 0; lists < 2; ++lists) {
+    if (lists == 0) vk::hr_even_list = nullptr;  // before the table is loaded: the centre only
+    if (lists == 1) SetUp();
+    for (int y : coords)
+      for (int x : coords)
+        for (int r = -1; r <= vk::HR_RADIUS_MAX + 2; ++r) {
+          std::memset(want, 0x40, sizeof(want));
+          std::memset(vk::search_map, 0x40, sizeof(vk::search_map));
+          vk::hex_ring_walk(x, y, r, [](int hx, int hy) { want[vk::map_index(hx, hy)] |= 0x05; });
+          vk::search_mark(x, y, r, 0x05);
+          ASSERT_EQ(std::memcmp(vk::search_map, want, sizeof(want)), 0)
+              << "lists " << lists << " centre " << x << "," << y << " r " << r;
+        }
+  }
+}
+
 TEST_F(HexRings, ThreatAddWrapsBytesAndRadiusZeroTouchesOnlyTheCentre) {
   uint8_t map[vk::MAP_CELLS] = {};
   vk::threat_add(10, 10, 0, map, 7);

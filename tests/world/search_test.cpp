@@ -2,6 +2,8 @@
 // troops kept under radar, bases that stay seen, and the reports the player gets.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/step.h"
 #include "world/hex.h"
 #include "world/search.h"
@@ -170,6 +172,82 @@ TEST_F(Detection, ABaseStaysSeenAndRadarAloneNeverRevealsIt) {
   vk::search_map_update(1);
   EXPECT_EQ(look(), 0);
   EXPECT_TRUE(b.seen & 0x01);
+}
+
+// The cover is kept between builds and only its changed marks are laid again; after any run of
+// moves, landings, losses, radar changes, captures, nightfall and other routines' use of the map
+// as a scratch buffer, every build must leave the map as building it from nothing does.
+TEST_F(Detection, KeptCoverEqualsABuildFromNothingAfterEveryChange) {
+  uint32_t seed = 12345;
+  auto rnd = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+  };
+  static uint8_t want[vk::MAP_CELLS];
+  auto plain = [](int side, int night) {
+    std::memcpy(want, vk::search_map, sizeof(want));
+    const uint8_t seen = vk::side_bit_seen[side], radar = vk::side_bit_radar[side];
+    for (uint8_t& c : want) c &= static_cast<uint8_t>(~(seen | radar));
+    auto spread = [night, seen, radar](int x, int y, int r) {
+      if (!vk::hex_on_map(x, y)) return;
+      vk::hex_ring_walk(x, y, night ? 0 : 1,
+                        [seen](int hx, int hy) { want[hx + 64 * hy] |= seen; });
+      if (r != 0)
+        vk::hex_ring_walk(x, y, r < 15 ? r : 15,
+                          [radar](int hx, int hy) { want[hx + 64 * hy] |= radar; });
+    };
+    for (const vk::troop_rec& t : vk::troop_table)
+      if (t.side == side && t.alt != 0 && t.planes != 0) spread(t.x, t.y, t.radar);
+    for (const vk::base_rec& b : vk::base_table)
+      if (b.side == side && b.alt != 0 && b.count != 0) spread(b.x, b.y, b.radar);
+    for (const vk::town_rec& t : vk::town_table) {
+      if (t.code == 0) break;
+      if (t.code >= vk::TOWN_CODE_OWNED && t.owner == side) spread(t.x, t.y, 0);
+    }
+  };
+  for (int i = 0; i < 40; ++i) troop(i, 1 + rnd(4), rnd(70) - 3, rnd(70) - 3, rnd(3) * rnd(20));
+  for (int i = 0; i < 10; ++i)
+    base(i, 1 + rnd(4), rnd(64), rnd(64)).radar = static_cast<uint8_t>(rnd(16));
+  for (int i = 0; i < 8; ++i)
+    vk::town_table[i] = vk::town_rec{static_cast<uint8_t>(32 + rnd(20)),
+                                     static_cast<uint8_t>(1 + rnd(4)),
+                                     static_cast<uint8_t>(rnd(64)),
+                                     static_cast<uint8_t>(rnd(64)),
+                                     {},
+                                     100,
+                                     {}};
+  const int16_t* lists = vk::hr_radius_index;
+  for (int step = 0; step < 3000; ++step) {
+    vk::troop_rec& t = vk::troop_table[rnd(40)];
+    switch (rnd(12)) {
+      case 0: t.alt = static_cast<int8_t>(t.alt ? 0 : vk::ALT_MID); break;  // lands, takes off
+      case 1: t.planes = static_cast<uint8_t>(t.planes ? 0 : 3); break;     // lost, refilled
+      case 2: t.radar = static_cast<uint8_t>(rnd(3) * rnd(20)); break;
+      case 3: t.side = static_cast<int8_t>(rnd(5)); break;
+      case 4: vk::base_table[rnd(10)].count = static_cast<uint8_t>(rnd(2) * 3); break;
+      case 5:
+        vk::town_table[rnd(8)].owner =
+            static_cast<uint8_t>(1 + rnd(4) | (rnd(4) ? 0 : vk::TOWN_OUT));
+        break;
+      case 6: vk::town_table[rnd(9)].code = static_cast<uint8_t>(rnd(3) ? 40 : 0); break;
+      case 7:
+        vk::search_map[rnd(vk::MAP_CELLS)] = static_cast<uint8_t>(rnd(256));
+        break;  // scratch use
+      case 8:
+        if (rnd(4) == 0) std::memset(vk::search_map, rnd(256), sizeof(vk::search_map));
+        break;
+      case 9: vk::hr_radius_index = rnd(8) ? lists : nullptr; break;  // before and after the load
+      default:
+        t.x = static_cast<int8_t>(t.x + rnd(3) - 1);
+        t.y = static_cast<int8_t>(t.y + rnd(3) - 1);
+        break;
+    }
+    const int side = 1 + rnd(4), night = rnd(6) == 0;
+    plain(side, night);
+    vk::search_map_build(side, night);
+    ASSERT_EQ(std::memcmp(vk::search_map, want, sizeof(want)), 0) << "step " << step;
+  }
+  vk::hr_radius_index = lists;
 }
 
 }  // namespace
