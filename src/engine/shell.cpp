@@ -6,12 +6,14 @@
 #include "engine/draw.h"
 #include "engine/engine_seam.h"
 #include "engine/input.h"
+#include "engine/sound.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
 #include "engine/video_setup.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
+#include "platform/startup_trace.h"
 
 namespace vk {
 
@@ -171,9 +173,12 @@ int idle_frame() {
 }
 
 int shell_startup() {
+  platform::startup_trace("main");
   if (!install_path_read()) return 0;
+  sound_prepare();
   dd_devices_enum();
   if (!main_window_create(1)) return 0;
+  platform::startup_trace("window");
   if (!video_init()) return 0;
   screen_images_create();
   tick_timer_id = TIMER_ID;
@@ -184,6 +189,7 @@ int shell_startup() {
   color_tables_init();
   pens_create();
   hr_dat_load();
+  platform::startup_trace("engine ready");
   return 1;
 }
 

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <glob.h>
 #include <sys/file.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,7 +17,9 @@
 #include "platform/mixer.h"
 #include "platform/paths.h"
 #include "platform/sequencer.h"
+#include "platform/sequencer_loader.h"
 #include "platform/sjis.h"
+#include "platform/startup_trace.h"
 
 namespace vk::platform {
 
@@ -36,14 +37,6 @@ std::string runtime_file(const char* suffix) {
 // start-up: the OpenGL library SDL would map there is emulated in software, larger and slower
 // than SDL's own software renderer drawing into the window's surface. The user's own
 // SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION still wins.
-// VELKORA_STARTUP_TRACE set: the time from the program's start to its first frame on stderr.
-double monotonic_ms() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-const double program_start_ms = monotonic_ms();
-
 bool render_node_present() {
   glob_t found{};
   const bool any = ::glob("/dev/dri/renderD*", 0, nullptr, &found) == 0 && found.gl_pathc > 0;
@@ -194,11 +187,11 @@ class SdlBackend : public Backend {
     SDL_RenderPresent(renderer_);
     if (!frame_shown_) {
       frame_shown_ = true;
-      if (std::getenv("VELKORA_STARTUP_TRACE")) {
+      if (startup_tracing()) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
-        std::fprintf(stderr, "first frame %.1f ms after start (renderer %s)\n",
-                     monotonic_ms() - program_start_ms, info.name ? info.name : "?");
+        std::fprintf(stderr, "first frame %.1f ms after start (renderer %s)\n", startup_ms(),
+                     info.name ? info.name : "?");
       }
     }
   }
@@ -355,15 +348,19 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_PauseAudioDevice(audio_device_, 0);
+    startup_trace("audio device");
     return true;
   }
 
-  // The synthesizer is made on the first track: loading the sound font takes a moment.
+  // The synthesizer loads its sound font on its own thread from the program's start; the
+  // first track waits for it here if it is not ready yet.
   bool music_start(std::string& why) {
     if (sequencer_) return true;
     if (music_failed_ || !audio_device_open()) return false;
-    auto seq = std::make_unique<Sequencer>(Mixer::RATE);
-    if (!seq->start(why)) {
+    startup_trace("first track");
+    std::unique_ptr<Sequencer> seq = music_loader_.take(why);
+    startup_trace("synthesizer ready");
+    if (!seq) {
       std::fprintf(stderr, "music: %s\n", why.c_str());
       music_failed_ = true;
       return false;
@@ -568,6 +565,8 @@ class SdlBackend : public Backend {
   bool closed_in_dialog_ = false;  // the window was closed while the last dialog was open
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
+  // Made with the backend, before its window, so that the sound font loads meanwhile.
+  SequencerLoader music_loader_{Mixer::RATE};
   ConfigIni config_;
   // The mixer and sequencer outlive the audio device (closed first in the destructor).
   std::vector<uint32_t> last_frame_;
