@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,6 +118,8 @@ class SdlBackend : public Backend {
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  SCREEN_W, SCREEN_H);
+    texture_keeps_frame_ = texture_keeps_frame();
+    frame_uploaded_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -176,12 +179,16 @@ class SdlBackend : public Backend {
 
   void present(const uint32_t* pixels, int pitch) override {
     if (!texture_) return;
-    // Kept so that a dialog can be drawn over the game's last frame.
-    last_frame_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
-    for (int y = 0; y < SCREEN_H; ++y)
-      std::memcpy(&last_frame_[static_cast<size_t>(y) * SCREEN_W],
-                  pixels + static_cast<size_t>(y) * pitch, SCREEN_W * 4);
+    // Kept so that a dialog can be drawn over the game's last frame, unless the texture itself
+    // keeps it (texture_keeps_frame).
+    if (!texture_keeps_frame_) {
+      last_frame_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
+      for (int y = 0; y < SCREEN_H; ++y)
+        std::memcpy(&last_frame_[static_cast<size_t>(y) * SCREEN_W],
+                    pixels + static_cast<size_t>(y) * pitch, SCREEN_W * 4);
+    }
     SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 4);
+    frame_uploaded_ = true;
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
@@ -410,8 +417,7 @@ class SdlBackend : public Backend {
   int run_dialog(DialogView& v, const TextInputDialog* input) {
     dialog_layout(v);
     std::vector<SDL_Event> kept;
-    std::vector<uint32_t> frame(last_frame_);
-    frame.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0);
+    std::vector<uint32_t> frame = shown_frame();
     std::vector<uint32_t> shown(frame.size());
     if (input) SDL_StartTextInput();
     closed_in_dialog_ = false;
@@ -502,6 +508,34 @@ class SdlBackend : public Backend {
     return result;
   }
 
+  // The software renderer's streaming texture is a surface in memory that holds the uploaded
+  // frame as it was given: a second copy of each frame would only double it. Other renderers
+  // hand out a staging buffer on lock, so there the frame is kept apart.
+  bool texture_keeps_frame() const {
+    SDL_RendererInfo info{};
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+           std::strcmp(info.name, "software") == 0;
+  }
+
+  // The game's last frame (black before the first one).
+  std::vector<uint32_t> shown_frame() {
+    std::vector<uint32_t> frame(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0);
+    if (!texture_keeps_frame_) {
+      std::copy_n(last_frame_.begin(), std::min(last_frame_.size(), frame.size()), frame.begin());
+      return frame;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (frame_uploaded_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      for (int y = 0; y < SCREEN_H; ++y)
+        std::memcpy(&frame[static_cast<size_t>(y) * SCREEN_W],
+                    static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                    SCREEN_W * 4);
+      SDL_UnlockTexture(texture_);
+    }
+    return frame;
+  }
+
   bool translate(const SDL_Event& e, Msg& out) {
     if (e.type == user_event_) {
       out = Msg{static_cast<uint32_t>(e.user.code), reinterpret_cast<intptr_t>(e.user.data1),
@@ -570,6 +604,8 @@ class SdlBackend : public Backend {
   ConfigIni config_;
   // The mixer and sequencer outlive the audio device (closed first in the destructor).
   std::vector<uint32_t> last_frame_;
+  bool texture_keeps_frame_ = false;
+  bool frame_uploaded_ = false;  // the texture holds a frame of the game
   Mixer mixer_;
   std::unique_ptr<Sequencer> sequencer_;
   SDL_AudioDeviceID audio_device_ = 0;
