@@ -159,18 +159,30 @@ bool bmp_read_file(const char* path, DecodedBitmap& out) {
   return file.ok() && bmp_decode(file.data(), file.size(), out);
 }
 
-// The pixels go from the file's bytes straight onto the new surface: no decoded copy is made.
+namespace {
+// The pixels go from the bytes straight onto the new surface: no decoded copy is made.
+Surface* surface_decoded(const uint8_t* data, size_t size, bool& readable) {
+  BmpLayout l;
+  readable = bmp_layout(data, size, l);
+  if (!readable) return nullptr;
+  Surface* s = surface_new(l.width, l.height, false);
+  if (s) decode_part(s, l, 0, 0, s->width, s->height);
+  return s;
+}
+}  // namespace
+
 Surface* bitmap_load(const char* name, int, int) {
   BitmapBytes bytes(name);
-  BmpLayout l;
-  if (!layout_named(bytes, l)) {
-    debug_trace("LoadImage failed\n");
-    return nullptr;
-  }
-  Surface* s = surface_new(l.width, l.height, false);
-  if (!s) return nullptr;
-  decode_part(s, l, 0, 0, s->width, s->height);
+  bool readable = false;
+  Surface* s = surface_decoded(bytes.data(), bytes.size(), readable);
+  if (!readable) debug_trace("LoadImage failed\n");
   return s;
+}
+
+Surface* bitmap_file_decode(const char* path) {
+  platform::FileImage file(path, BMP_FILE_MAX);
+  bool readable = false;
+  return file.ok() ? surface_decoded(file.data(), file.size(), readable) : nullptr;
 }
 
 int bitmap_copy(Surface* s, const DecodedBitmap& bmp, int x, int y) {

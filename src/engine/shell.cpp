@@ -6,6 +6,7 @@
 #include "engine/draw.h"
 #include "engine/engine_seam.h"
 #include "engine/input.h"
+#include "engine/sheet_preload.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
@@ -175,7 +176,9 @@ int idle_frame() {
 int shell_startup() {
   platform::startup_trace("main");
   if (!install_path_read()) return 0;
+  // The sounds and the sheets are made while the window opens.
   sound_prepare();
+  sheets_preload_begin();
   dd_devices_enum();
   if (!main_window_create(1)) return 0;
   platform::startup_trace("window");
@@ -231,6 +234,8 @@ int shell_shutdown() {
 int WinMain() {
   handed_to_other_instance = false;
   if (!shell_startup()) {
+    // Sheets decoded ahead for a start that did not get so far are given up.
+    sheets_preload_end();
     // A window that was opened before a later step failed still goes away cleanly.
     if (main_hwnd) {
       main_hwnd = 0;
