@@ -1,11 +1,16 @@
 #include "platform/sequencer_loader.h"
 
+#include <malloc.h>
+
 namespace vk::platform {
 
 SequencerLoader::SequencerLoader(int rate)
     : loading_(std::async(std::launch::async, [rate] {
         Started s{std::make_unique<Sequencer>(rate), {}};
         if (!s.sequencer->start(s.why)) s.sequencer.reset();
+        // Reading the sound font leaves megabytes of freed work space in this thread's heap,
+        // which would otherwise stay with the program.
+        malloc_trim(0);
         return s;
       })) {}
 
