@@ -25,6 +25,8 @@ const uint8_t* bitmap_resource(const char* name, size_t& size);
 
 // A new surface of the bitmap's size holding the bitmap (a program resource, or else a file).
 Surface* bitmap_load(const char* name, int width, int height);
+// The same for a file only, without a word when it does not load (safe on any thread).
+Surface* bitmap_file_decode(const char* path);
 // Copies the top-left part of the bitmap of the surface's own size onto the surface at (x, y).
 int bitmap_copy(Surface* s, const DecodedBitmap& bmp, int x, int y);
 // Loads a bitmap and copies it whole onto s at (x, y); 0 when it does not load.

@@ -6,12 +6,15 @@
 #include "engine/draw.h"
 #include "engine/engine_seam.h"
 #include "engine/input.h"
+#include "engine/sheet_preload.h"
+#include "engine/sound.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
 #include "engine/video_setup.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
+#include "platform/startup_trace.h"
 
 namespace vk {
 
@@ -171,9 +174,14 @@ int idle_frame() {
 }
 
 int shell_startup() {
+  platform::startup_trace("main");
   if (!install_path_read()) return 0;
+  // The sounds and the sheets are made while the window opens.
+  sound_prepare();
+  sheets_preload_begin();
   dd_devices_enum();
   if (!main_window_create(1)) return 0;
+  platform::startup_trace("window");
   if (!video_init()) return 0;
   screen_images_create();
   tick_timer_id = TIMER_ID;
@@ -184,6 +192,7 @@ int shell_startup() {
   color_tables_init();
   pens_create();
   hr_dat_load();
+  platform::startup_trace("engine ready");
   return 1;
 }
 
@@ -225,6 +234,8 @@ int shell_shutdown() {
 int WinMain() {
   handed_to_other_instance = false;
   if (!shell_startup()) {
+    // Sheets decoded ahead for a start that did not get so far are given up.
+    sheets_preload_end();
     // A window that was opened before a later step failed still goes away cleanly.
     if (main_hwnd) {
       main_hwnd = 0;

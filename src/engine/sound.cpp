@@ -106,6 +106,11 @@ int ds_enable() {
   return 1;
 }
 
+void sound_prepare() {
+  if (platform::backend().config().get_int("Gorvandel", "use_dsound", 1) != 0)
+    wave_resources_prepare();
+}
+
 int sound_init() {
   ds_enable();
   if (!direct_sound) return 1;

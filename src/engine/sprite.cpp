@@ -9,6 +9,7 @@
 #include "engine/bitmap.h"
 #include "engine/catalogue.h"
 #include "engine/draw.h"
+#include "engine/sheet_preload.h"
 #include "engine/utility.h"
 #include "engine/video.h"
 
@@ -127,7 +128,11 @@ int load_named(const char* name) {
   const char* found = data_path_make(rel);
   char path[SHEET_PATH_LEN];
   std::snprintf(path, sizeof(path), "%s", found);
-  Surface* s = path[0] ? bitmap_load(path, 0, 0) : nullptr;
+  Surface* s = nullptr;
+  if (path[0]) {
+    s = sheet_preloaded_take(path);
+    if (!s) s = bitmap_load(path, 0, 0);
+  }
   if (!s) {
     sheet_failure_report(rel, path[0] && ::access(path, R_OK) == 0);
     last_sheet = -1;
@@ -239,6 +244,7 @@ void sprites_load_all() {
     }
   }
   if (sheet_next < SHEET_COUNT) sheet_next = SHEET_COUNT;
+  sheets_preload_end();
 }
 
 int picture_load(const char* name, int x, int y, int to_work) {

@@ -5,6 +5,7 @@
 
 #include "engine/app_state.h"
 #include "platform/backend.h"
+#include "platform/file_image.h"
 
 namespace vk {
 
@@ -18,7 +19,11 @@ Surface* surface_new(int width, int height, bool sysmem) {
   Surface* s = new Surface;
   s->width = width;
   s->height = height;
-  s->pixels.assign(static_cast<size_t>(width) * height, 0);
+  const size_t count = static_cast<size_t>(width) * height;
+  // A page-sized surface is many pages of new memory: they are made resident in one go.
+  s->pixels.reserve(count);
+  platform::pages_populate(s->pixels.data(), count * sizeof(uint32_t));
+  s->pixels.assign(count, 0);
   s->sysmem = sysmem;
   return s;
 }

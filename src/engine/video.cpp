@@ -159,10 +159,13 @@ int palette_primary_set() {
   return 0;
 }
 
+// The images take their memory at the first save (a pause): most runs never pause, and three
+// page copies are a good part of the program's memory. A restore without a save finds no image
+// and leaves the restored page black, as an image of a never-saved page would.
 void screen_images_create() {
   for (ScreenImage& im : screen_images) {
     im.made = true;
-    im.pixels.assign(static_cast<size_t>(PAGE_W) * PAGE_H, 0);
+    im.pixels.clear();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/video.h"
+#include "platform/startup_trace.h"
 
 namespace vk {
 
@@ -38,10 +39,12 @@ int video_init() {
     dd_surfaces_release(0);
   }
   sound_init();
+  platform::startup_trace("sound effects");
   if (!dd_init()) return 0;
   dd_palette = palette_load("IDB_BACK_PIC");
   composite_surfaces_create();
   video_post_init();
+  platform::startup_trace("sprite sheets");
   return 1;
 }
 

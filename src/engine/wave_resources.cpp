@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <vector>
 
 #include "engine/sound.h"
@@ -292,34 +293,48 @@ struct Resource {
   std::vector<uint8_t> riff;
 };
 
+std::vector<Resource> resources_make() {
+  std::vector<Resource> t;
+  t.push_back({"IDR_TURN", riff_of(turn_chime())});
+  t.push_back({"IDR_CLICK", riff_of(click())});
+  t.push_back({"IDR_KANI", riff_of(flak())});
+  t.push_back({"IDR_GEKITUI", riff_of(shot_down())});
+  t.push_back({"IDR_PLANE2", riff_of(engine(1.6, 48, 3.0, 41))});
+  t.push_back({"IDR_PLANE1", riff_of(engine(1.6, 70, 4.5, 43))});
+  t.push_back({"IDR_PLANE1B", riff_of(engine(1.6, 92, 6.0, 47))});
+  t.push_back({"IDR_BOMB", riff_of(bomb())});
+  t.push_back({"IDR_EXP", riff_of(explosion(1.0, 1800, 53))});
+  t.push_back({"IDR_JET1", riff_of(jet(1.8, 2200, 2500, 59))});
+  t.push_back({"IDR_JET1B", riff_of(jet(1.8, 1700, 1800, 61))});
+  t.push_back({"IDR_JET2", riff_of(jet(2.2, 3000, 3500, 67))});
+  t.push_back({"IDR_EXP2", riff_of(explosion(1.6, 900, 71))});
+  // The rotary cannons: 6,000 and 4,200 rounds a minute.
+  t.push_back({"IDR_BALCAN", riff_of(rotary_cannon(0.7, 100, 4200, 73))});
+  t.push_back({"IDR_BALCAN2", riff_of(rotary_cannon(0.9, 70, 3200, 79))});
+  t.push_back({"IDR_MISSILE", riff_of(missile())});
+  t.push_back({"IDR_MGUN", riff_of(gun(0.7, 12, 2800, 220, 83))});
+  t.push_back({"IDR_MGUN2", riff_of(gun(0.8, 9, 2000, 160, 89))});
+  return t;
+}
+
+// The making begun by wave_resources_prepare, until the first look-up takes it.
+std::future<std::vector<Resource>> resources_pending;
+bool resources_made = false;
+
 std::vector<Resource>& resources() {
   static std::vector<Resource> table = [] {
-    std::vector<Resource> t;
-    t.push_back({"IDR_TURN", riff_of(turn_chime())});
-    t.push_back({"IDR_CLICK", riff_of(click())});
-    t.push_back({"IDR_KANI", riff_of(flak())});
-    t.push_back({"IDR_GEKITUI", riff_of(shot_down())});
-    t.push_back({"IDR_PLANE2", riff_of(engine(1.6, 48, 3.0, 41))});
-    t.push_back({"IDR_PLANE1", riff_of(engine(1.6, 70, 4.5, 43))});
-    t.push_back({"IDR_PLANE1B", riff_of(engine(1.6, 92, 6.0, 47))});
-    t.push_back({"IDR_BOMB", riff_of(bomb())});
-    t.push_back({"IDR_EXP", riff_of(explosion(1.0, 1800, 53))});
-    t.push_back({"IDR_JET1", riff_of(jet(1.8, 2200, 2500, 59))});
-    t.push_back({"IDR_JET1B", riff_of(jet(1.8, 1700, 1800, 61))});
-    t.push_back({"IDR_JET2", riff_of(jet(2.2, 3000, 3500, 67))});
-    t.push_back({"IDR_EXP2", riff_of(explosion(1.6, 900, 71))});
-    // The rotary cannons: 6,000 and 4,200 rounds a minute.
-    t.push_back({"IDR_BALCAN", riff_of(rotary_cannon(0.7, 100, 4200, 73))});
-    t.push_back({"IDR_BALCAN2", riff_of(rotary_cannon(0.9, 70, 3200, 79))});
-    t.push_back({"IDR_MISSILE", riff_of(missile())});
-    t.push_back({"IDR_MGUN", riff_of(gun(0.7, 12, 2800, 220, 83))});
-    t.push_back({"IDR_MGUN2", riff_of(gun(0.8, 9, 2000, 160, 89))});
-    return t;
+    resources_made = true;
+    return resources_pending.valid() ? resources_pending.get() : resources_make();
   }();
   return table;
 }
 
 }  // namespace
+
+void wave_resources_prepare() {
+  if (resources_made || resources_pending.valid()) return;
+  resources_pending = std::async(std::launch::async, resources_make);
+}
 
 bool wave_resource_find(const char* name, const uint8_t*& riff, size_t& size) {
   if (!name) return false;

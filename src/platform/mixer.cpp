@@ -10,17 +10,19 @@ namespace {
 constexpr int EFFECT_GAIN = 180;  // of 256: effects sit a little under the music's peaks
 }
 
-bool Mixer::convert(const PcmFormat& f, const uint8_t* data, uint32_t size,
-                    std::vector<int16_t>& out) {
-  if (!data || f.channels < 1 || f.channels > 8 || f.rate < 1000 || f.rate > 192000 ||
+bool Mixer::format_usable(const PcmFormat& f, uint32_t size) {
+  if (f.channels < 1 || f.channels > 8 || f.rate < 1000 || f.rate > 192000 ||
       (f.bits != 8 && f.bits != 16))
     return false;
-  size_t frame_bytes = static_cast<size_t>(f.channels) * (f.bits / 8);
-  size_t frames = size / frame_bytes;
-  if (frames == 0) return false;
+  return size / (static_cast<size_t>(f.channels) * (f.bits / 8)) > 0;
+}
+
+int16_t Mixer::sample_at(const Pcm& pcm, size_t i) {
+  const PcmFormat& f = pcm.format;
+  const size_t frame_bytes = static_cast<size_t>(f.channels) * (f.bits / 8);
   auto sample = [&](size_t frame) {
     int sum = 0;
-    const uint8_t* p = data + frame * frame_bytes;
+    const uint8_t* p = pcm.bytes.data() + frame * frame_bytes;
     for (int c = 0; c < f.channels; ++c) {
       if (f.bits == 8)
         sum += (p[c] - 128) << 8;
@@ -29,17 +31,12 @@ bool Mixer::convert(const PcmFormat& f, const uint8_t* data, uint32_t size,
     }
     return static_cast<double>(sum) / f.channels;
   };
-  size_t count = static_cast<size_t>(static_cast<double>(frames) * RATE / f.rate);
-  out.assign(std::max<size_t>(count, 1), 0);
   double step = static_cast<double>(f.rate) / RATE;
-  for (size_t i = 0; i < out.size(); ++i) {
-    double src = static_cast<double>(i) * step;
-    size_t a = std::min(static_cast<size_t>(src), frames - 1);
-    size_t b = std::min(a + 1, frames - 1);
-    double t = src - static_cast<double>(a);
-    out[i] = static_cast<int16_t>(sample(a) * (1 - t) + sample(b) * t);
-  }
-  return true;
+  double src = static_cast<double>(i) * step;
+  size_t a = std::min(static_cast<size_t>(src), pcm.frames - 1);
+  size_t b = std::min(a + 1, pcm.frames - 1);
+  double t = src - static_cast<double>(a);
+  return static_cast<int16_t>(sample(a) * (1 - t) + sample(b) * t);
 }
 
 Mixer::Voice* Mixer::find(int voice) {
@@ -60,22 +57,27 @@ uint64_t fnv64(const uint8_t* data, uint32_t size) {
 }  // namespace
 
 Mixer::Samples Mixer::samples_of(const PcmFormat& format, const uint8_t* data, uint32_t size) {
-  // The effects make several voices of each sound so that it can overlap itself: one converted
-  // copy serves them all.
+  if (!data || !format_usable(format, size)) return nullptr;
+  // The effects make several voices of each sound so that it can overlap itself: one copy
+  // serves them all.
   const uint64_t hash = fnv64(data, size);
-  for (Source& s : sources_) {
-    if (s.format.channels != format.channels || s.format.rate != format.rate ||
-        s.format.bits != format.bits || s.size != size || s.hash != hash)
-      continue;
-    if (Samples kept = s.samples.lock()) return kept;
+  for (const std::weak_ptr<const Pcm>& source : sources_) {
+    Samples s = source.lock();
+    if (s && s->format.channels == format.channels && s->format.rate == format.rate &&
+        s->format.bits == format.bits && s->bytes.size() == size && s->hash == hash)
+      return s;
   }
-  auto fresh = std::make_shared<std::vector<int16_t>>();
-  if (!convert(format, data, size, *fresh)) return nullptr;
-  Samples made = fresh;
+  auto fresh = std::make_shared<Pcm>();
+  fresh->format = format;
+  fresh->bytes.assign(data, data + size);
+  fresh->frames = size / (static_cast<size_t>(format.channels) * (format.bits / 8));
+  fresh->count = std::max<size_t>(
+      static_cast<size_t>(static_cast<double>(fresh->frames) * RATE / format.rate), 1);
+  fresh->hash = hash;
   // Sources whose voices have all gone make room for this one.
-  std::erase_if(sources_, [](const Source& s) { return s.samples.expired(); });
-  sources_.push_back(Source{format, size, hash, made});
-  return made;
+  std::erase_if(sources_, [](const std::weak_ptr<const Pcm>& s) { return s.expired(); });
+  sources_.push_back(fresh);
+  return fresh;
 }
 
 int Mixer::voice_create(const PcmFormat& format, const uint8_t* data, uint32_t size) {
@@ -145,13 +147,13 @@ void Mixer::render(int16_t* out, int frames) {
   }
   for (Voice& v : voices_) {
     if (!v.live || !v.playing) continue;
-    const std::vector<int16_t>& samples = *v.samples;
-    for (size_t i = 0; i < n && v.pos < samples.size(); ++i, ++v.pos) {
-      int32_t s = samples[v.pos] * EFFECT_GAIN / 256;
+    const Pcm& pcm = *v.samples;
+    for (size_t i = 0; i < n && v.pos < pcm.count; ++i, ++v.pos) {
+      int32_t s = sample_at(pcm, v.pos) * EFFECT_GAIN / 256;
       sum_[2 * i] += s;
       sum_[2 * i + 1] += s;
     }
-    if (v.pos >= samples.size()) v.playing = false;
+    if (v.pos >= pcm.count) v.playing = false;
   }
   for (size_t i = 0; i < n * 2; ++i)
     out[i] = static_cast<int16_t>(std::clamp<int32_t>(sum_[i], -32768, 32767));

@@ -4,9 +4,9 @@
 #include <fcntl.h>
 #include <glob.h>
 #include <sys/file.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +18,9 @@
 #include "platform/mixer.h"
 #include "platform/paths.h"
 #include "platform/sequencer.h"
+#include "platform/sequencer_loader.h"
 #include "platform/sjis.h"
+#include "platform/startup_trace.h"
 
 namespace vk::platform {
 
@@ -36,14 +38,6 @@ std::string runtime_file(const char* suffix) {
 // start-up: the OpenGL library SDL would map there is emulated in software, larger and slower
 // than SDL's own software renderer drawing into the window's surface. The user's own
 // SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION still wins.
-// VELKORA_STARTUP_TRACE set: the time from the program's start to its first frame on stderr.
-double monotonic_ms() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-const double program_start_ms = monotonic_ms();
-
 bool render_node_present() {
   glob_t found{};
   const bool any = ::glob("/dev/dri/renderD*", 0, nullptr, &found) == 0 && found.gl_pathc > 0;
@@ -124,6 +118,8 @@ class SdlBackend : public Backend {
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  SCREEN_W, SCREEN_H);
+    texture_keeps_frame_ = texture_keeps_frame();
+    frame_uploaded_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -183,22 +179,26 @@ class SdlBackend : public Backend {
 
   void present(const uint32_t* pixels, int pitch) override {
     if (!texture_) return;
-    // Kept so that a dialog can be drawn over the game's last frame.
-    last_frame_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
-    for (int y = 0; y < SCREEN_H; ++y)
-      std::memcpy(&last_frame_[static_cast<size_t>(y) * SCREEN_W],
-                  pixels + static_cast<size_t>(y) * pitch, SCREEN_W * 4);
+    // Kept so that a dialog can be drawn over the game's last frame, unless the texture itself
+    // keeps it (texture_keeps_frame).
+    if (!texture_keeps_frame_) {
+      last_frame_.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H);
+      for (int y = 0; y < SCREEN_H; ++y)
+        std::memcpy(&last_frame_[static_cast<size_t>(y) * SCREEN_W],
+                    pixels + static_cast<size_t>(y) * pitch, SCREEN_W * 4);
+    }
     SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 4);
+    frame_uploaded_ = true;
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     if (!frame_shown_) {
       frame_shown_ = true;
-      if (std::getenv("VELKORA_STARTUP_TRACE")) {
+      if (startup_tracing()) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
-        std::fprintf(stderr, "first frame %.1f ms after start (renderer %s)\n",
-                     monotonic_ms() - program_start_ms, info.name ? info.name : "?");
+        std::fprintf(stderr, "first frame %.1f ms after start (renderer %s)\n", startup_ms(),
+                     info.name ? info.name : "?");
       }
     }
   }
@@ -355,15 +355,19 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_PauseAudioDevice(audio_device_, 0);
+    startup_trace("audio device");
     return true;
   }
 
-  // The synthesizer is made on the first track: loading the sound font takes a moment.
+  // The synthesizer loads its sound font on its own thread from the program's start; the
+  // first track waits for it here if it is not ready yet.
   bool music_start(std::string& why) {
     if (sequencer_) return true;
     if (music_failed_ || !audio_device_open()) return false;
-    auto seq = std::make_unique<Sequencer>(Mixer::RATE);
-    if (!seq->start(why)) {
+    startup_trace("first track");
+    std::unique_ptr<Sequencer> seq = music_loader_.take(why);
+    startup_trace("synthesizer ready");
+    if (!seq) {
       std::fprintf(stderr, "music: %s\n", why.c_str());
       music_failed_ = true;
       return false;
@@ -413,8 +417,7 @@ class SdlBackend : public Backend {
   int run_dialog(DialogView& v, const TextInputDialog* input) {
     dialog_layout(v);
     std::vector<SDL_Event> kept;
-    std::vector<uint32_t> frame(last_frame_);
-    frame.resize(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0);
+    std::vector<uint32_t> frame = shown_frame();
     std::vector<uint32_t> shown(frame.size());
     if (input) SDL_StartTextInput();
     closed_in_dialog_ = false;
@@ -505,6 +508,34 @@ class SdlBackend : public Backend {
     return result;
   }
 
+  // The software renderer's streaming texture is a surface in memory that holds the uploaded
+  // frame as it was given: a second copy of each frame would only double it. Other renderers
+  // hand out a staging buffer on lock, so there the frame is kept apart.
+  bool texture_keeps_frame() const {
+    SDL_RendererInfo info{};
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+           std::strcmp(info.name, "software") == 0;
+  }
+
+  // The game's last frame (black before the first one).
+  std::vector<uint32_t> shown_frame() {
+    std::vector<uint32_t> frame(static_cast<size_t>(SCREEN_W) * SCREEN_H, 0);
+    if (!texture_keeps_frame_) {
+      std::copy_n(last_frame_.begin(), std::min(last_frame_.size(), frame.size()), frame.begin());
+      return frame;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (frame_uploaded_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      for (int y = 0; y < SCREEN_H; ++y)
+        std::memcpy(&frame[static_cast<size_t>(y) * SCREEN_W],
+                    static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                    SCREEN_W * 4);
+      SDL_UnlockTexture(texture_);
+    }
+    return frame;
+  }
+
   bool translate(const SDL_Event& e, Msg& out) {
     if (e.type == user_event_) {
       out = Msg{static_cast<uint32_t>(e.user.code), reinterpret_cast<intptr_t>(e.user.data1),
@@ -568,9 +599,13 @@ class SdlBackend : public Backend {
   bool closed_in_dialog_ = false;  // the window was closed while the last dialog was open
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
+  // Made with the backend, before its window, so that the sound font loads meanwhile.
+  SequencerLoader music_loader_{Mixer::RATE};
   ConfigIni config_;
   // The mixer and sequencer outlive the audio device (closed first in the destructor).
   std::vector<uint32_t> last_frame_;
+  bool texture_keeps_frame_ = false;
+  bool frame_uploaded_ = false;  // the texture holds a frame of the game
   Mixer mixer_;
   std::unique_ptr<Sequencer> sequencer_;
   SDL_AudioDeviceID audio_device_ = 0;

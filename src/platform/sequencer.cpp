@@ -72,6 +72,9 @@ bool Sequencer::start(std::string& error) {
   // out into the new beginning; a new file resets it (open).
   fluid_settings_setint(settings_, "player.reset-synth", 0);
   fluid_settings_setint(settings_, "synth.threadsafe-api", 1);
+  // Every sample of the sound font is loaded at once: loading them as the tracks select their
+  // instruments would save memory, but FluidSynth then ends some released notes at other
+  // moments, and the music must sound as it always has.
   synth_ = new_fluid_synth(settings_);
   if (!synth_) {
     error = "no synthesizer";

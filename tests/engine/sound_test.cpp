@@ -334,11 +334,61 @@ TEST(Mixer, VoicesOfOneSoundShareItsSamplesAndStayApart) {
   mixer.render(out.data(), 50);
   EXPECT_NE(out[0], alone[0]);
   mixer.voice_release(a);
-  const int c = mixer.voice_create(f, bytes.data(), n);  // the sound b still holds
+  const int c = mixer.voice_create(f, bytes.data(), n);      // the sound b still holds
   for (int k = 0; k < 8; ++k) mixer.render(out.data(), 50);  // b runs out
   mixer.voice_play(c);
   mixer.render(out.data(), 50);
   EXPECT_EQ(out, alone);
+}
+
+// A voice is brought to the mixer's rate while it is mixed: each sample is the channels'
+// average, linear between the two nearest frames of its own rate, then at the effects' level,
+// and the sound lasts as many samples as its length at the mixer's rate.
+TEST(Mixer, MixedSamplesAreTheSoundAtTheMixersRate) {
+  struct Case {
+    platform::PcmFormat f;
+    size_t frames;
+  };
+  const Case cases[] = {{{1, 22050, 16}, 301}, {{2, 22050, 16}, 200}, {{1, 11025, 8}, 150},
+                        {{2, 48000, 8}, 333},  {{1, 44100, 16}, 250}, {{3, 32000, 16}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.f.channels << " ch " << c.f.rate << " Hz " << c.f.bits);
+    const size_t width = static_cast<size_t>(c.f.channels) * (c.f.bits / 8);
+    // A stray byte past the last whole frame, where a frame is wider than one.
+    std::vector<uint8_t> bytes(c.frames * width + (width > 1 ? 1 : 0));
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 37 + i / 3);
+    auto frame = [&](size_t n) {
+      double sum = 0;
+      for (int ch = 0; ch < c.f.channels; ++ch) {
+        const uint8_t* p = bytes.data() + n * width;
+        sum += c.f.bits == 8 ? (p[ch] - 128) << 8
+                             : static_cast<int16_t>(p[2 * ch] | p[2 * ch + 1] << 8);
+      }
+      return sum / c.f.channels;
+    };
+    const double step = static_cast<double>(c.f.rate) / platform::Mixer::RATE;
+    const size_t count = std::max<size_t>(
+        static_cast<size_t>(static_cast<double>(c.frames) * platform::Mixer::RATE / c.f.rate), 1);
+    platform::Mixer mixer;
+    const int v = mixer.voice_create(c.f, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    ASSERT_GT(v, 0);
+    ASSERT_TRUE(mixer.voice_play(v));
+    std::vector<int16_t> out(2 * (count + 5));
+    mixer.render(out.data(), static_cast<int>(count + 5));
+    for (size_t i = 0; i < count + 5; ++i) {
+      int want = 0;
+      if (i < count) {
+        const double src = static_cast<double>(i) * step;
+        const size_t a = std::min(static_cast<size_t>(src), c.frames - 1);
+        const size_t b = std::min(a + 1, c.frames - 1);
+        const double t = src - static_cast<double>(a);
+        want = static_cast<int16_t>(frame(a) * (1 - t) + frame(b) * t) * 180 / 256;
+      }
+      ASSERT_EQ(out[2 * i], want) << "sample " << i;
+      ASSERT_EQ(out[2 * i + 1], want) << "sample " << i;
+    }
+    EXPECT_FALSE(mixer.voice_playing(v));
+  }
 }
 
 TEST(Mixer, ConvertsEightBitAndOtherRatesAndRefusesBadFormats) {

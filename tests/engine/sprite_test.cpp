@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/draw.h"
+#include "engine/sheet_preload.h"
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -341,6 +343,52 @@ TEST_F(SpriteTest, FailedSheetKeepsItsSlotAndLaterNumbers) {
   uint32_t before = page(10, 10);
   sprite_draw(43, 0, 0);
   EXPECT_EQ(page(10, 10), before);
+}
+
+// Sheets decoded ahead while the window opens arrive as the loader would load them itself. The
+// loader takes a preloaded sheet only from the very file it names, and a sheet the preload could
+// not read, or one of another installation, is loaded (or reported) from the files as they are.
+TEST_F(SpriteTest, PreloadedSheetsAreTheFilesTheLoaderNames) {
+  auto pattern_ok = [](int slot) {
+    int w, h;
+    sheet_extent(slot, w, h);
+    const Surface* s = lpSprite[slot];
+    return s && s->width == w && s->height == h &&
+           s->row(h - 1)[w - 1] == fakes::sheet_pixel(w - 1, h - 1, slot) &&
+           s->row(0)[1] == fakes::sheet_pixel(1, 0, slot);
+  };
+  sheets_preload_begin();
+  sprites_load_all();
+  for (int slot = 0; slot < SHEET_COUNT; ++slot) EXPECT_TRUE(pattern_ok(slot)) << slot;
+  EXPECT_TRUE(backend.boxes().empty());
+  // Nothing is left to take once the sheets are loaded.
+  EXPECT_EQ(sheet_preloaded_take(sheet_files[3]), nullptr);
+
+  // A sheet the preload cannot read is looked for again by the loader, which reports it.
+  std::filesystem::rename(dir + "vlk_bmp16/cursor.bmp", dir + "vlk_bmp16/cursor.off");
+  sheets_preload_begin();
+  sprites_load_all();
+  std::filesystem::rename(dir + "vlk_bmp16/cursor.off", dir + "vlk_bmp16/cursor.bmp");
+  EXPECT_EQ(lpSprite[5], nullptr);
+  ASSERT_EQ(backend.boxes().size(), 1u);
+  EXPECT_TRUE(pattern_ok(4) && pattern_ok(6));
+
+  // Preloaded from one installation, loaded from another: nothing of the first is taken.
+  sheets_preload_begin();
+  const std::string other = dir + "other/";
+  std::filesystem::create_directories(other + "vlk_bmp16");
+  std::filesystem::copy(dir + "vlk_bmp16", other + "vlk_bmp16");
+  fakes::bmp24_write(other + "vlk_bmp16/tag.bmp", 8, 8, std::vector<uint32_t>(64, 0x123456));
+  std::snprintf(data_dir, sizeof(data_dir), "%s", other.c_str());
+  sprites_load_all();
+  std::snprintf(data_dir, sizeof(data_dir), "%s", dir.c_str());
+  std::filesystem::remove_all(other);
+  ASSERT_NE(lpSprite[6], nullptr);
+  EXPECT_EQ(lpSprite[6]->width, 8);
+  EXPECT_EQ(lpSprite[6]->row(7)[7], 0x123456u);
+  EXPECT_STREQ(sheet_files[6], (other + "vlk_bmp16/tag.bmp").c_str());
+  sprites_load_all();
+  EXPECT_TRUE(pattern_ok(6));
 }
 
 TEST_F(SpriteTest, ClipAtEveryEdgeNeverWritesLastColumnOrRow) {

@@ -1,7 +1,9 @@
 // Surfaces, the palette, the bitmap reader, presenting, the error box and lost surfaces.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/bitmap.h"
@@ -103,6 +105,77 @@ TEST(BitmapReader, DamagedHeadersAreRefused) {
   EXPECT_TRUE(refused(f));
   f.resize(20);
   EXPECT_TRUE(refused(f));
+}
+
+// Bitmaps from files go straight onto their surfaces: what arrives is what the decoder reads
+// from the same bytes, at every depth and row order, and a picture placed partly off its
+// surface is cut to it; a damaged or missing file changes nothing.
+TEST_F(VideoSurfaceTest, FileBitmapsArriveAsTheDecoderReadsThem) {
+  const uint32_t R = rgb(255, 0, 0), G = rgb(0, 255, 0), B = rgb(0, 0, 255), K = 0;
+  // 3 x 2 pictures: rows are padded to 4 bytes.
+  std::vector<uint8_t> top_down = bmp(3, 2, 8, {K, R, G, B}, {1, 2, 3, 0, 3, 2, 1, 0}, 4);
+  const int32_t minus2 = -2;
+  std::memcpy(&top_down[22], &minus2, 4);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+  };
+  const Case cases[] = {
+      {"1 bit", bmp(3, 2, 1, {K, R}, {0xA0, 0, 0, 0, 0x60, 0, 0, 0})},
+      {"4 bit", bmp(3, 2, 4, {K, R, G, B}, {0x12, 0x30, 0, 0, 0x31, 0x20, 0, 0}, 4)},
+      {"8 bit", bmp(3, 2, 8, {K, R, G, B}, {1, 2, 3, 0, 3, 2, 1, 0}, 4)},
+      {"8 bit top-down", top_down},
+      {"24 bit", bmp(3, 2, 24, {}, {0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0,
+                                    9, 8, 7,   6, 5,   4, 3,   2, 1, 0, 0, 0})},
+      {"32 bit", bmp(3, 2, 32, {}, {1,  2,  3,  0, 4,  5,  6,  0, 7,  8,  9,  0,
+                                    10, 11, 12, 0, 13, 14, 15, 0, 16, 17, 18, 0})},
+  };
+  const std::string path = dir + "probe.bmp";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecodedBitmap want;
+    ASSERT_TRUE(bmp_decode(c.file.data(), c.file.size(), want));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(c.file.data(), 1, c.file.size(), f);
+    std::fclose(f);
+    Surface* s = bitmap_load(path.c_str(), 0, 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, 3);
+    EXPECT_EQ(s->height, 2);
+    EXPECT_EQ(s->pixels, want.pixels);
+    // Placed at each corner and past each edge of a 4 x 3 surface.
+    for (int x : {-2, 0, 2, 4})
+      for (int y : {-1, 0, 2}) {
+        SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
+        Surface* into = surface_new(4, 3, false);
+        ASSERT_EQ(bitmap_load_into(into, path.c_str(), x, y), 1);
+        for (int j = 0; j < 3; ++j)
+          for (int i = 0; i < 4; ++i) {
+            const int bx = i - x, by = j - y;
+            const bool inside = bx >= 0 && bx < 3 && by >= 0 && by < 2;
+            EXPECT_EQ(into->row(j)[i], inside ? want.pixels[static_cast<size_t>(by) * 3 + bx] : 0u);
+          }
+        surface_free(into);
+      }
+    surface_free(s);
+  }
+  // A file that stops short, and one that is not there.
+  std::vector<uint8_t> cut = cases[4].file;
+  cut.resize(cut.size() - 4);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(cut.data(), 1, cut.size(), f);
+  std::fclose(f);
+  Surface* into = surface_new(4, 3, false);
+  for (const std::string& bad : {path, dir + "none.bmp"}) {
+    EXPECT_EQ(bitmap_load(bad.c_str(), 0, 0), nullptr);
+    EXPECT_EQ(bitmap_load_into(into, bad.c_str(), 0, 0), 0);
+    EXPECT_EQ(bitmap_reload(into, bad.c_str()), 0);
+  }
+  EXPECT_EQ(into->pixels, std::vector<uint32_t>(12, 0));
+  surface_free(into);
+  std::remove(path.c_str());
 }
 
 // A rectangle moved on its own surface arrives whole, whichever way it overlaps itself.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "music_midi.h"
 #include "platform/paths.h"
 #include "platform/sequencer.h"
+#include "platform/sequencer_loader.h"
 
 namespace {
 
@@ -106,6 +108,46 @@ TEST(Music, EveryTrackRendersAudibleSound) {
   EXPECT_TRUE(seq.playing());
   EXPECT_GT(*std::max_element(buf.begin(), buf.end()), 1500);
   EXPECT_EQ(ended, 1);
+  harness::remove_tree(dir);
+}
+
+// The window's synthesizer loads on a thread of its own from the program's start. A track asked
+// for at once, before the sound font has loaded, waits for it and sounds exactly as it does
+// from a synthesizer started where it is needed; the sequencer is handed out once, and a sound
+// font that cannot load gives the reason the synthesizer gives.
+TEST(Music, ASynthesizerStillLoadingPlaysTheFirstTrackWhole) {
+  std::string dir = harness::temp_dir("music_loader");
+  datakit::Kit kit{dir, "", ""};
+  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  char path[2048];
+  ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[10], path, sizeof(path)));
+  auto first_second = [&](vk::platform::Sequencer& seq) {
+    std::string error;
+    std::vector<int16_t> buf(22050 * 2);
+    uint32_t device = seq.open(path, error);
+    EXPECT_NE(device, 0u) << error;
+    EXPECT_TRUE(seq.seek_start(device) && seq.play(device));
+    for (size_t at = 0; at < buf.size(); at += 512 * 2) seq.render(buf.data() + at, 512);
+    return buf;
+  };
+  std::string why;
+  vk::platform::SequencerLoader loader(22050);
+  std::unique_ptr<vk::platform::Sequencer> early = loader.take(why);
+  ASSERT_NE(early, nullptr) << why;
+  vk::platform::Sequencer here(22050);
+  ASSERT_TRUE(here.start(why)) << why;
+  const std::vector<int16_t> heard = first_second(*early);
+  EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 1500);
+  EXPECT_EQ(heard, first_second(here));
+  EXPECT_EQ(loader.take(why), nullptr);
+  EXPECT_EQ(why, "No sequencer is available.");
+
+  const std::string missing = dir + "none.sf2";
+  setenv("VELKORA_SOUNDFONT", missing.c_str(), 1);
+  vk::platform::SequencerLoader broken(22050);
+  EXPECT_EQ(broken.take(why), nullptr);
+  unsetenv("VELKORA_SOUNDFONT");
+  EXPECT_EQ(why, "cannot load the sound font " + missing);
   harness::remove_tree(dir);
 }
 

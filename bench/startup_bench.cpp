@@ -1,0 +1,91 @@
+// The parts of the program's start that are its own work: every sprite sheet loaded from the
+// kit's installation onto its surface, the opening's first picture decoded onto a page, and the
+// voices of the sound effects made from their resources (18 sounds and the 30 voices of the
+// overlapping groups), each reported as its share of the 40 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench_install.h"
+#include "engine/sound.h"
+#include "engine/sprite.h"
+#include "engine/video.h"
+#include "platform/mixer.h"
+
+namespace {
+
+void report(benchmark::State& state, double seconds, int64_t runs) {
+  state.counters["frames"] = seconds / runs / bench::FRAME_SECONDS;
+}
+
+void startup_sheets(benchmark::State& state) {
+  if (!bench::game_start(state)) return;
+  double seconds = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    const double t0 = bench::now_seconds();
+    vk::sprites_load_all();
+    seconds += bench::now_seconds() - t0;
+    ++runs;
+  }
+  report(state, seconds, runs);
+}
+BENCHMARK(startup_sheets)->Unit(benchmark::kMillisecond);
+
+void startup_picture(benchmark::State& state) {
+  if (!bench::game_start(state)) return;
+  double seconds = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    const double t0 = bench::now_seconds();
+    vk::picture_load("opning1", 0, 0, 0);
+    seconds += bench::now_seconds() - t0;
+    ++runs;
+  }
+  report(state, seconds, runs);
+}
+BENCHMARK(startup_picture)->Unit(benchmark::kMillisecond);
+
+void startup_effect_voices(benchmark::State& state) {
+  struct Sound {
+    vk::platform::PcmFormat format;
+    const uint8_t* data;
+    uint32_t size;
+  };
+  std::vector<Sound> sounds;
+  for (int s = 0; s < 18; ++s) {
+    const uint8_t* riff;
+    size_t size;
+    vk::wave_format f;
+    Sound one{};
+    if (!vk::wave_resource_find(vk::sound_names[s], riff, size) ||
+        !vk::wave_parse(riff, size, f, one.data, one.size)) {
+      state.SkipWithError("an effect resource does not parse");
+      return;
+    }
+    one.format = {f.channels, static_cast<int>(f.samples_per_sec), f.bits_per_sample};
+    sounds.push_back(one);
+  }
+  // The three sounds the game plays overlapping get ten voices each.
+  const int groups[3] = {8, 2, 12};
+  double seconds = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    vk::platform::Mixer mixer;
+    const double t0 = bench::now_seconds();
+    for (const Sound& s : sounds)
+      benchmark::DoNotOptimize(mixer.voice_create(s.format, s.data, s.size));
+    for (int g : groups)
+      for (int i = 0; i < 10; ++i) {
+        const Sound& s = sounds[static_cast<size_t>(g)];
+        benchmark::DoNotOptimize(mixer.voice_create(s.format, s.data, s.size));
+      }
+    seconds += bench::now_seconds() - t0;
+    ++runs;
+  }
+  report(state, seconds, runs);
+}
+BENCHMARK(startup_effect_voices)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The music synthesizer started on a thread of its own: loading the sound font takes longer
+// than the rest of the program's start, and the first frame need not wait for it. The first
+// music request takes the sequencer, waiting there if it is not ready yet.
+#pragma once
+#include <future>
+#include <memory>
+#include <string>
+
+#include "platform/sequencer.h"
+
+namespace vk::platform {
+
+class SequencerLoader {
+ public:
+  // Begins loading at once.
+  explicit SequencerLoader(int rate);
+  // Waits for a load still running, so that nothing outlives the program's audio.
+  ~SequencerLoader();
+  SequencerLoader(const SequencerLoader&) = delete;
+  SequencerLoader& operator=(const SequencerLoader&) = delete;
+
+  // The started sequencer, once; null with the reason (as Sequencer::start gives it) when it
+  // could not start, or when it was taken before.
+  std::unique_ptr<Sequencer> take(std::string& why);
+
+ private:
+  struct Started {
+    std::unique_ptr<Sequencer> sequencer;
+    std::string why;
+  };
+  std::future<Started> loading_;
+};
+
+}  // namespace vk::platform
