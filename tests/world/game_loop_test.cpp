@@ -134,9 +134,11 @@ TEST(GameLoopClock, WaitingTroopsCountDownAndLeaveTheWorkingCopyOfTheLast) {
     }
     const troop_rec before = *t[2];
     sim::run_ticks(1);
-    for (int i = 0; i < 3; ++i)
-      if (!(c.last_flies && i == 2))
+    for (int i = 0; i < 3; ++i) {
+      if (!(c.last_flies && i == 2)) {
         EXPECT_EQ(t[i]->service_wait, c.service[i] > 0 ? c.service[i] - 1 : 0) << c.name << i;
+      }
+    }
     if (c.last_flies) {
       EXPECT_EQ(t[2]->move_wait, 4) << c.name;
       EXPECT_EQ(t[2]->x, before.x) << c.name;

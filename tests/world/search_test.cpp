@@ -227,7 +227,7 @@ TEST_F(Detection, KeptCoverEqualsABuildFromNothingAfterEveryChange) {
       case 4: vk::base_table[rnd(10)].count = static_cast<uint8_t>(rnd(2) * 3); break;
       case 5:
         vk::town_table[rnd(8)].owner =
-            static_cast<uint8_t>(1 + rnd(4) | (rnd(4) ? 0 : vk::TOWN_OUT));
+            static_cast<uint8_t>((1 + rnd(4)) | (rnd(4) ? 0 : vk::TOWN_OUT));
         break;
       case 6: vk::town_table[rnd(9)].code = static_cast<uint8_t>(rnd(3) ? 40 : 0); break;
       case 7:
