@@ -79,11 +79,23 @@ bool sub_window_unmarked() {
   return !any_marked(ox + 1, oy + 2, ox + 2 + SUB_COLS, oy + 1 + SUB_ROWS);
 }
 
-// A drift step moves every hex's cloud one hex index back, the last hex's from the first: a
-// hex's cloud changed exactly where it differs from that of the hex before it.
-bool cloud_changed(int i) {
-  const int before = i == 0 ? MAP_CELLS - 1 : i - 1;
-  return ((hex_flags[i] ^ hex_flags[before]) & HEX_CLOUD) != 0;
+// The cloud bit of every hex as the last refresh of the clouds left the panes.
+uint8_t clouds_drawn[MAP_CELLS];
+bool clouds_drawn_known = false;
+
+// A drift step moves every hex's cloud one hex index back, the last hex's from the first. The
+// cells alone stand for the whole panes only when the clouds now are the ones last drawn moved
+// by that one step: not after a step the panes did not follow, nor on another map.
+bool clouds_one_step_on() {
+  if (!clouds_drawn_known) return false;
+  for (int i = 0; i < MAP_CELLS; ++i)
+    if ((hex_flags[i] & HEX_CLOUD) != clouds_drawn[i + 1 < MAP_CELLS ? i + 1 : 0]) return false;
+  return true;
+}
+
+void clouds_drawn_take() {
+  for (int i = 0; i < MAP_CELLS; ++i) clouds_drawn[i] = hex_flags[i] & HEX_CLOUD;
+  clouds_drawn_known = true;
 }
 
 }  // namespace
@@ -98,14 +110,17 @@ bool sub_window_cell_draw(int hx, int hy) {
 
 bool cloud_cells_draw() {
   const bool line = opt_block.view_flags & VIEW_LINE_MAP, detail = detail_scale();
-  if (redraw_whole_areas || !blinks_quiet(LIST_WHOLE) || !blinks_quiet(LIST_DETAIL) ||
-      any_marked(0, 0, MAP_W - 1, MAP_H - 1))
+  const bool one_step = clouds_one_step_on();
+  if (redraw_whole_areas || !one_step || !blinks_quiet(LIST_WHOLE) || !blinks_quiet(LIST_DETAIL) ||
+      any_marked(0, 0, MAP_W - 1, MAP_H - 1)) {
+    clouds_drawn_take();  // the caller draws the whole panes
     return false;
+  }
   // The whole areas leave the lists they draw empty, there being nothing marked.
   if (!line && !detail) blink_lists_clear();
   blink_detail_clear();
   for (int i = 0; i < MAP_CELLS; ++i) {
-    if (!cloud_changed(i)) continue;
+    if ((hex_flags[i] & HEX_CLOUD) == clouds_drawn[i]) continue;
     const int hx = i % MAP_W, hy = i / MAP_W;
     if (!line) {
       if (detail)
@@ -115,6 +130,7 @@ bool cloud_cells_draw() {
     }
     if (!detail) sub_cell_draw(hx, hy);
   }
+  clouds_drawn_take();
   return true;
 }
 

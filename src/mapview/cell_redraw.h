@@ -13,8 +13,9 @@ extern bool redraw_whole_areas;
 // The cell of a hex in the sub pane's detail window (whole-map scale); true when done, also when
 // the hex has no cell there.
 bool sub_window_cell_draw(int hx, int hy);
-// The cells whose cloud changed with the last drift step, on the tile map of the main pane and
-// in the sub window of whole-map scale; true when done.
+// After a drift step of the clouds: the cells whose cloud came or went since the last refresh of
+// the clouds, on the tile map of the main pane and in the sub window of whole-map scale; true when
+// done, false when the panes may show other clouds than those of one step ago.
 bool cloud_cells_draw();
 
 }  // namespace vk

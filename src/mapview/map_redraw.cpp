@@ -90,7 +90,8 @@ void sub_hex_refresh(int hx, int hy) {
   if (!sub_window_cell_draw(hx, hy)) sub_window_draw();
 }
 
-// An object moved: the whole window when either hex is near it, which one cell each stands for.
+// An object moved: either hex near the window redraws the whole window, for which the cells of
+// the two hexes stand.
 void sub_move_refresh(int old_x, int old_y, int new_x, int new_y) {
   if (!sub_window_near(old_x, old_y) && !sub_window_near(new_x, new_y)) return;
   if (sub_window_cell_draw(old_x, old_y) && sub_window_cell_draw(new_x, new_y)) return;
@@ -268,7 +269,6 @@ void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int 
   if (!detail_scale()) sub_move_refresh(old_x, old_y, new_x, new_y);
 }
 
-// Follows every drift step of the clouds.
 void map_clouds_refresh() {
   if (!screen_ready() || cloud_cells_draw()) return;
   if (!line_style()) main_map_draw();

@@ -132,10 +132,17 @@ TEST_F(CellRedraw, ADriftStepOfTheCloudsRedrawsEveryViewAsTheWholeMapsDid) {
       for (int i = 0; i < vk::MAP_CELLS; ++i)
         vk::hex_flags[i] = static_cast<uint8_t>((vk::hex_flags[i] & ~vk::HEX_CLOUD) | clouds[i]);
       page_fill(0, 0, 639, 399, SENTINEL);
+      // Three steps, then other clouds (another map) drawn whole and two steps more.
       pages[whole] = page_after(
           whole == 1, [] {},
-          [] {
+          [&] {
             for (int step = 0; step < 3; ++step) vk::cloud_drift();
+            for (int i = 0; i < vk::MAP_CELLS; ++i)
+              vk::hex_flags[i] = static_cast<uint8_t>((vk::hex_flags[i] & ~vk::HEX_CLOUD) |
+                                                      (clouds[(i * 31) % vk::MAP_CELLS]));
+            vk::map_pane_redraw();
+            vk::sub_map_draw();
+            for (int step = 0; step < 2; ++step) vk::cloud_drift();
           });
     }
     EXPECT_TRUE(pages[0] == pages[1]);
