@@ -6,6 +6,7 @@
 #include "engine/gamelib.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "mapview/cell_redraw.h"
 #include "mapview/line_map.h"
 #include "mapview/map_overlays.h"
 #include "mapview/map_view.h"
@@ -74,6 +75,27 @@ void on_page1(F draw, int col, int y, int width, int height) {
 void sub_window_draw() {
   tile_area_sub_draw(0, SUB_PANE_Y1, view_origin_x + 2, view_origin_y + 2, SUB_COLS, SUB_ROWS,
                      opt_block.map_options);
+}
+
+// The hexes whose change redraws the sub window (whole-map scale): its own and a margin.
+bool sub_window_near(int hx, int hy) {
+  return hx >= view_origin_x + 1 && hx <= view_origin_x + 10 && hy >= view_origin_y + 1 &&
+         hy <= view_origin_y + 13;
+}
+
+// A hex changed under the clock: its cell of the sub window, or the whole window where one cell
+// cannot stand for it.
+void sub_hex_refresh(int hx, int hy) {
+  if (!sub_window_near(hx, hy)) return;
+  if (!sub_window_cell_draw(hx, hy)) sub_window_draw();
+}
+
+// An object moved: either hex near the window redraws the whole window, for which the cells of
+// the two hexes stand.
+void sub_move_refresh(int old_x, int old_y, int new_x, int new_y) {
+  if (!sub_window_near(old_x, old_y) && !sub_window_near(new_x, new_y)) return;
+  if (sub_window_cell_draw(old_x, old_y) && sub_window_cell_draw(new_x, new_y)) return;
+  sub_window_draw();
 }
 
 }  // namespace
@@ -160,9 +182,7 @@ void sub_map_draw() {
 }
 
 int16_t sub_map_hex_draw(int hx, int hy) {
-  if (hx < view_origin_x + 1 || hx > view_origin_x + 10 || hy < view_origin_y + 1 ||
-      hy > view_origin_y + 13)
-    return -1;
+  if (!sub_window_near(hx, hy)) return -1;
   sub_window_draw();
   return 0;
 }
@@ -228,7 +248,7 @@ void map_hex_refresh(int hx, int hy, int kind) {
   } else {
     main_map_hex_draw(hx, hy);
   }
-  if (!detail_scale()) sub_map_hex_draw(hx, hy);
+  if (!detail_scale()) sub_hex_refresh(hx, hy);
 }
 
 void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int seen) {
@@ -246,11 +266,11 @@ void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int 
     main_map_hex_draw(old_x, old_y);
     main_map_hex_draw(new_x, new_y);
   }
-  if (!detail_scale() && sub_map_hex_draw(old_x, old_y) != 0) sub_map_hex_draw(new_x, new_y);
+  if (!detail_scale()) sub_move_refresh(old_x, old_y, new_x, new_y);
 }
 
 void map_clouds_refresh() {
-  if (!screen_ready()) return;
+  if (!screen_ready() || cloud_cells_draw()) return;
   if (!line_style()) main_map_draw();
   if (!detail_scale()) sub_map_draw();
 }

@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "map_fixture.h"
+#include "mapview/cell_redraw.h"
 #include "mapview/line_map.h"
 #include "mapview/map_view.h"
 #include "mapview/tile_map.h"
@@ -28,6 +29,13 @@ class Redraw : public MapTest {
     for (int y = 10; y < 20; ++y) terrain(30, y, 12);
     vk::line_map_render(0, 0, 0, 0, 0, 0, vk::opt_block.line_map_features, vk::LINE_PRECOMPUTE);
   }
+  void TearDown() override {
+    vk::redraw_whole_areas = false;
+    MapTest::TearDown();
+  }
+  // The areas the clock's redraws stand for; the cells drawn in their place are proven equal to
+  // them in cell_redraw_test.
+  static void whole_areas() { vk::redraw_whole_areas = true; }
 };
 
 TEST_F(Redraw, MainMapDrawPicksTheRendererByScaleAndStyle) {
@@ -154,6 +162,7 @@ TEST_F(Redraw, HexRefreshOnTheDetailLineMapCopiesTheAreaAroundTheHex) {
 }
 
 TEST_F(Redraw, HexRefreshAtWholeMapScaleAlsoRedrawsTheSubWindow) {
+  whole_areas();
   vk::view_origin_x = 20;
   vk::view_origin_y = 20;
   vk::map_hex_refresh(25, 25, 1);  // inside the sub window's reach
@@ -169,6 +178,7 @@ TEST_F(Redraw, HexRefreshAtWholeMapScaleAlsoRedrawsTheSubWindow) {
 }
 
 TEST_F(Redraw, MoveRefreshOfSeenAndUnseenFlyers) {
+  whole_areas();
   // Whole-map tile map, the old hex outside the sub window: the new one is drawn there.
   vk::view_origin_x = 20;
   vk::view_origin_y = 20;
@@ -191,6 +201,7 @@ TEST_F(Redraw, MoveRefreshOfSeenAndUnseenFlyers) {
 }
 
 TEST_F(Redraw, CloudsRefreshSkipsTheLineMapAndTheSubMapOfTheDetailView) {
+  whole_areas();
   vk::opt_block.view_flags = vk::VIEW_LINE_MAP;
   vk::map_clouds_refresh();
   EXPECT_EQ(drawn(144, 34, 631, 393), 0);

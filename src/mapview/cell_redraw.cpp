@@ -1,0 +1,137 @@
+// Single cells of the tile panes in place of the whole areas the clock's redraws ask for: a
+// moved or changed object changes the cell of its own hex only, and a drift step of the clouds
+// only the cells whose cloud came or went.
+#include "mapview/cell_redraw.h"
+
+#include "mapview/map_view.h"
+#include "mapview/tile_map.h"
+#include "world/options.h"
+#include "world/world.h"
+
+namespace vk {
+
+bool redraw_whole_areas = false;
+
+namespace {
+
+constexpr int LIST_WHOLE = 0, LIST_DETAIL = 1;
+
+using area_draw = void (*)(int col, int y, int hx, int hy, int ncols, int nrows, int flags);
+
+// A whole area clears its blink list and lists its marked hexes again, and covers every blink
+// picture shown in it; a single cell does neither. The two agree while nothing is listed.
+bool blinks_quiet(int list) {
+  for (int i = 0; i < blink_count[list]; ++i)
+    if (blink_lists[list][i].kind != BLINK_FREE) return false;
+  return true;
+}
+
+// Any hex of the columns and rows given (inclusive) carries a mark, which a whole area would list.
+bool any_marked(int hx0, int hy0, int hx1, int hy1) {
+  for (int y = hy0; y <= hy1; ++y)
+    for (int x = hx0; x <= hx1; ++x)
+      if (flags_at(x, y) & HEX_MARK) return true;
+  return false;
+}
+
+// The cell of hex (hx, hy) in a detail-scale area of ncols x nrows hexes from (hx0, hy0) whose
+// first hex is at column col0 and y0, or the half cell at a row's end; nothing when the hex has
+// no cell there. A 1 x 1 area of the area's drawing routine puts the hex together with the half
+// of its neighbour at the open end of the row, and both are the very pixels the whole area puts
+// there (a half cell is a half of the same composed cell).
+void detail_cell_draw(area_draw area, int col0, int y0, int hx0, int hy0, int ncols, int nrows,
+                      int hx, int hy) {
+  const int r = hy - hy0;
+  if (r < 0 || r >= nrows) return;
+  const bool odd = hy & 1;
+  const int first = odd ? hx0 - 1 : hx0, last = odd ? hx0 + ncols - 1 : hx0 + ncols;
+  if (hx < first || hx > last) return;
+  const int a = hx < hx0 ? hx0 : hx >= hx0 + ncols ? hx0 + ncols - 1 : hx;
+  area(col0 + 2 * (a - hx0), y0 + 12 * r, a, hy, 1, 1, opt_block.map_options);
+}
+
+void sub_cell_draw(int hx, int hy) {
+  detail_cell_draw(tile_area_sub_draw, 0, SUB_PANE_Y1, view_origin_x + 2, view_origin_y + 2,
+                   SUB_COLS, SUB_ROWS, hx, hy);
+}
+
+void main_detail_cell_draw(int hx, int hy) {
+  detail_cell_draw(tile_area_detail_draw, MAIN_PANE_COL, MAIN_PANE_Y1, view_origin_x + 2,
+                   view_origin_y + 2, DETAIL_HEXES, DETAIL_HEXES, hx, hy);
+}
+
+// The cell of a hex on the whole-map tile pane, or the half cell at a row's end. The halves
+// there leave out the troop and salvo markers, so they come from a 1 x 1 area at the row's end.
+void main_whole_cell_draw(int hx, int hy) {
+  if (hy < PLAY_MIN || hy > PLAY_MAX) return;
+  const int y = MAIN_PANE_Y1 + 6 * (hy - PLAY_MIN), flags = opt_block.map_options;
+  if (hx >= PLAY_MIN && hx <= PLAY_MAX)
+    tile_hex_whole_draw(MAIN_PANE_COL, MAIN_PANE_Y1, PLAY_MIN, PLAY_MIN, hx, hy, flags);
+  else if (hx == PLAY_MIN - 1 && (hy & 1))
+    tile_area_whole_draw(MAIN_PANE_COL, y, PLAY_MIN, hy, 1, 1, flags);
+  else if (hx == PLAY_MAX + 1 && !(hy & 1))
+    tile_area_whole_draw(MAIN_PANE_COL + PLAY_MAX - PLAY_MIN, y, PLAY_MAX, hy, 1, 1, flags);
+}
+
+// The sub window's hexes, the half cells at its rows' ends included, carry no mark.
+bool sub_window_unmarked() {
+  const int ox = view_origin_x, oy = view_origin_y;
+  return !any_marked(ox + 1, oy + 2, ox + 2 + SUB_COLS, oy + 1 + SUB_ROWS);
+}
+
+// The cloud bit of every hex as the last refresh of the clouds left the panes.
+uint8_t clouds_drawn[MAP_CELLS];
+bool clouds_drawn_known = false;
+
+// A drift step moves every hex's cloud one hex index back, the last hex's from the first. The
+// cells alone stand for the whole panes only when the clouds now are the ones last drawn moved
+// by that one step: not after a step the panes did not follow, nor on another map.
+bool clouds_one_step_on() {
+  if (!clouds_drawn_known) return false;
+  for (int i = 0; i < MAP_CELLS; ++i)
+    if ((hex_flags[i] & HEX_CLOUD) != clouds_drawn[i + 1 < MAP_CELLS ? i + 1 : 0]) return false;
+  return true;
+}
+
+void clouds_drawn_take() {
+  for (int i = 0; i < MAP_CELLS; ++i) clouds_drawn[i] = hex_flags[i] & HEX_CLOUD;
+  clouds_drawn_known = true;
+}
+
+}  // namespace
+
+bool sub_window_cell_draw(int hx, int hy) {
+  if (redraw_whole_areas || detail_scale() || !blinks_quiet(LIST_DETAIL) || !sub_window_unmarked())
+    return false;
+  blink_detail_clear();  // as the whole window leaves it: nothing to blink
+  sub_cell_draw(hx, hy);
+  return true;
+}
+
+bool cloud_cells_draw() {
+  const bool line = opt_block.view_flags & VIEW_LINE_MAP, detail = detail_scale();
+  const bool one_step = clouds_one_step_on();
+  if (redraw_whole_areas || !one_step || !blinks_quiet(LIST_WHOLE) || !blinks_quiet(LIST_DETAIL) ||
+      any_marked(0, 0, MAP_W - 1, MAP_H - 1)) {
+    clouds_drawn_take();  // the caller draws the whole panes
+    return false;
+  }
+  // The whole areas leave the lists they draw empty, there being nothing marked.
+  if (!line && !detail) blink_lists_clear();
+  blink_detail_clear();
+  for (int i = 0; i < MAP_CELLS; ++i) {
+    if ((hex_flags[i] & HEX_CLOUD) == clouds_drawn[i]) continue;
+    const int hx = i % MAP_W, hy = i / MAP_W;
+    if (!line) {
+      if (detail)
+        main_detail_cell_draw(hx, hy);
+      else
+        main_whole_cell_draw(hx, hy);
+    }
+    if (!detail) sub_cell_draw(hx, hy);
+  }
+  clouds_drawn_take();
+  return true;
+}
+
+}  // namespace vk
