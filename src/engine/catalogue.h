@@ -6,6 +6,8 @@
 namespace vk {
 
 constexpr int SHEET_COUNT = 32;
+// The longest path of a sheet file in the installation, the terminating zero included.
+constexpr int SHEET_PATH_LEN = 512;
 
 enum CatalogueOp : uint8_t {
   CAT_LOAD,        // load the named sheet and define a grid on it

@@ -6,7 +6,6 @@
 
 #include "engine/bitmap.h"
 #include "engine/catalogue.h"
-#include "engine/sprite.h"
 #include "engine/utility.h"
 
 namespace vk {

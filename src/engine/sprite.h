@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/catalogue.h"
 #include "engine/surface.h"
 
 namespace vk {
 
 constexpr int SPRITE_COUNT = 3072;
 constexpr int SPRITE_LAST = 2321;  // highest number the catalogue defines
-constexpr int SHEET_PATH_LEN = 512;
 constexpr int DISP_COUNT = 1024;
 constexpr int OVERLAY_FIRST = 100;
 
