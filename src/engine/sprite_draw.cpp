@@ -5,6 +5,7 @@
 
 #include "engine/draw.h"
 #include "engine/sprite.h"
+#include "engine/tile_memo.h"
 #include "engine/video.h"
 
 namespace vk {
@@ -23,6 +24,7 @@ constexpr int SQUARE = 153;
 // one 16 x 16 colour square, so they clear only that much: a map draws thousands of them.
 constexpr int CORNER_MAX = 48;
 void corner_clear_size(int width, int height) {
+  tile_memo_settle();
   if (composite_surface) surface_fill(composite_surface, RECT{0, 0, width, height}, key_rgb);
 }
 constexpr int TILE_LAYER_MAX = 16;
@@ -30,6 +32,7 @@ constexpr int TILE_LAYER_MAX = 16;
 // The tile cache takes only the cached entry's own rectangle from the corner, so only that much
 // needs clearing before its layers go down.
 void corner_clear_to(int width, int height) {
+  tile_memo_settle();
   if (!composite_surface) return;
   width = width > 0 && width < TILE_LAYER_MAX ? width : TILE_LAYER_MAX;
   height = height > 0 && height < TILE_LAYER_MAX ? height : TILE_LAYER_MAX;
@@ -187,50 +190,83 @@ void cache_cell(int cell, bool big, int mount) {
   }
   disp_cache(0);
 }
+
+// The layers go to the memo of composed tiles, which composes them when the tile is needed.
+void cell_add(int cell, bool big, int mount) {
+  const tile_op op = tile_op_cell(cell, big, mount);
+  if (op != TILE_OP_NONE) {
+    tile_memo_add(op);
+    return;
+  }
+  tile_memo_settle();
+  cache_cell(cell, big, mount);
+}
+void layers_add(int square, int sprite) {
+  const tile_op op = tile_op_layers(square, sprite);
+  if (op != TILE_OP_NONE) {
+    tile_memo_add(op);
+    return;
+  }
+  tile_memo_settle();
+  cache_layers(square, sprite);
+}
 }  // namespace
 
+void tile_op_compose(tile_op op) {
+  const int a = static_cast<int>(op & 0xFFF), b = static_cast<int>((op >> 12) & 0xFFF) - 1;
+  if (op & TILE_OP_LAYERS) {
+    cache_layers(b, a);
+    return;
+  }
+  // The cell as it was asked for, by day or by night.
+  const int night = night_flag;
+  night_flag = (op & TILE_OP_NIGHT) ? 1 : 0;
+  cache_cell(a, (op & TILE_OP_BIG) != 0, b);
+  night_flag = night;
+}
+
 void tile_cache_cell16(int cell) {
-  cache_cell(cell, true, -1);
+  cell_add(cell, true, -1);
 }
 void tile_cache_cell16_mount(int cell, int mount) {
-  cache_cell(cell, true, mount);
+  cell_add(cell, true, mount);
 }
 void tile_cache_cell8(int cell) {
-  cache_cell(cell, false, -1);
+  cell_add(cell, false, -1);
 }
 void tile_cache_icon8(int icon, int colour) {
-  cache_layers(colour, 521 + icon);
+  layers_add(colour, 521 + icon);
 }
 void tile_cache_icon8_xy(int, int, int icon, int colour) {
-  cache_layers(colour, 521 + icon);
+  layers_add(colour, 521 + icon);
 }
 void tile_cache_icon16(int icon, int colour) {
-  cache_layers(colour, 473 + icon);
+  layers_add(colour, 473 + icon);
 }
 void tile_cache_icon16_xy(int, int, int icon, int colour) {
-  cache_layers(colour, 473 + icon);
+  layers_add(colour, 473 + icon);
 }
 void tile_cache_hexchar(int n, int type) {
   int sprite = type == 0 ? 569 + n : type == 1 ? 576 + n : type == 2 ? 640 + n : 0;
-  cache_layers(-1, sprite);
+  layers_add(-1, sprite);
 }
 void tile_cache_road(int n, int type) {
-  cache_layers(-1, type == 4 ? 650 + n : 645 + n);
+  layers_add(-1, type == 4 ? 650 + n : 645 + n);
 }
 void tile_cache_line8(int n) {
-  cache_layers(-1, 842 + n);
+  layers_add(-1, 842 + n);
 }
 void tile_cache_line8_on(int n, int colour) {
-  cache_layers(colour, 842 + n);
+  layers_add(colour, 842 + n);
 }
 void tile_cache_mount(int n) {
-  cache_layers(-1, 794 + n);
+  layers_add(-1, 794 + n);
 }
 void tile_cache_mount_on(int n, int colour) {
-  cache_layers(colour, 794 + n);
+  layers_add(colour, 794 + n);
 }
 void tile_cache_colour(int colour) {
-  cache_layers(-1, SQUARE + (colour & 15));
+  layers_add(-1, SQUARE + (colour & 15));
 }
 
 void tile_put_cell16(int cell, int x, int y) {
