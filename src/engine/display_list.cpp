@@ -122,6 +122,12 @@ void disp_draw_on(Surface* dst, const disp_rec& d) {
   blit(dst, x, y, d.info->surface, r, !d.info->opaque);
 }
 
+void disp_draw_block(const Surface* src, RECT r, int x, int y) {
+  dc_release();
+  if (!clip(x, y, r)) return;
+  blit(draw_target, x, y, src, r, false);
+}
+
 void disp_set(int entry, int sprite, int x, int y) {
   entry_fill(entry, sprite, x, y, DISP_SPRITE);
 }
@@ -173,6 +179,18 @@ bool disp_compose_covers(int entry, int width, int height) {
   return !s.lost && !composite_surface->lost && d->x == 0 && d->y == 0 && r.left >= 0 &&
          r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= s.width &&
          r.bottom <= s.height && r.right - r.left >= width && r.bottom - r.top >= height;
+}
+
+bool disp_cell_opaque(int cell, bool big) {
+  if (cell < 0 || cell >= CELL_COUNT / 2) return false;
+  const sprite_info_rec& s = spriteInfo[big ? CELL_SPRITE16 : CELL_SPRITE8];
+  const Surface* sheet = s.surface;
+  if (!s.opaque || !sheet || sheet->lost || !composite_surface || composite_surface->lost)
+    return false;
+  const int n = cell + (night_flag ? 64 : 0);
+  const int right = big ? (n % 8) * 16 + 16 : 136 + (n % 8) * 8 + 8;
+  const int bottom = big ? (n / 8) * 12 + 12 : (n / 8) * 8 + 6;
+  return right <= sheet->width && bottom <= sheet->height;
 }
 
 bool disp_put_opaque(int entry) {

@@ -93,6 +93,71 @@ void colour_patch_draw(int x, int y, int width, int height, int colour) {
   disp_draw(0);
 }
 
+namespace {
+// The last few sprites drawn over a patch of their own size, as the two draws leave them: the
+// patch is opaque and the sprite covers it exactly, so the pair does not depend on the page.
+constexpr int PAIR_SLOTS = 4, PAIR_MAX = 16;
+struct pair_rec {
+  int sprite = -1, colour = -1;
+  uint32_t generation = 0;
+};
+pair_rec pairs[PAIR_SLOTS];
+int pair_victim = 0;
+Surface pair_sheet_make() {
+  Surface s;
+  s.width = PAIR_MAX;
+  s.height = PAIR_MAX * PAIR_SLOTS;
+  s.pixels.assign(static_cast<size_t>(s.width) * s.height, 0);
+  return s;
+}
+Surface pair_sheet = pair_sheet_make();  // made before play; one 16 x 16 block a pair
+
+bool inside_sheet(const sprite_info_rec& s) {
+  return s.surface && !s.surface->lost && s.width > 0 && s.height > 0 && s.left >= 0 &&
+         s.top >= 0 && s.right <= s.surface->width && s.bottom <= s.surface->height &&
+         s.right - s.left == s.width && s.bottom - s.top == s.height;
+}
+
+// The block of the pair, composed when it is new; -1 when the pair must be drawn as two.
+int pair_block(int sprite, int width, int height, int colour) {
+  if (sprite <= 0 || sprite >= SPRITE_COUNT) return -1;
+  const sprite_info_rec& s = spriteInfo[sprite];
+  const sprite_info_rec& q = spriteInfo[153 + (colour & 15)];
+  if (!q.opaque || !inside_sheet(s) || !inside_sheet(q) || s.width > PAIR_MAX ||
+      s.height > PAIR_MAX || std::min<int>(width, q.width) != s.width ||
+      std::min<int>(height, q.height) != s.height)
+    return -1;
+  for (int k = 0; k < PAIR_SLOTS; ++k)
+    if (pairs[k].sprite == sprite && pairs[k].colour == (colour & 15) &&
+        pairs[k].generation == tile_memo_generation)
+      return k;
+  const int k = pair_victim;
+  pair_victim = (pair_victim + 1) % PAIR_SLOTS;
+  const bool keyed = !s.opaque && s.surface->has_key;
+  for (int j = 0; j < s.height; ++j) {
+    const uint32_t* sp = s.surface->row(s.top + j) + s.left;
+    const uint32_t* qp = q.surface->row(q.top + j) + q.left;
+    uint32_t* d = pair_sheet.row(k * PAIR_MAX + j);
+    for (int i = 0; i < s.width; ++i) d[i] = keyed && sp[i] == s.surface->key ? qp[i] : sp[i];
+  }
+  pairs[k] = pair_rec{sprite, colour & 15, tile_memo_generation};
+  return k;
+}
+}  // namespace
+
+void sprite_on_patch_draw(int sprite, int x, int y, int width, int height, int colour) {
+  const int k = draw_target && !draw_target->lost ? pair_block(sprite, width, height, colour) : -1;
+  if (k < 0) {
+    colour_patch_draw(x, y, width, height, colour);
+    sprite_draw(sprite, x, y);
+    return;
+  }
+  // Entry 0 as the sprite's draw leaves it, and the pair in one blit, clipped as both would be.
+  disp_set(0, sprite, x, y);
+  const sprite_info_rec& s = spriteInfo[sprite];
+  disp_draw_block(&pair_sheet, RECT{0, k * PAIR_MAX, s.width, k * PAIR_MAX + s.height}, x, y);
+}
+
 void line8_draw(int n, int x, int y) {
   sprite_draw(842 + n, x, y);
 }
@@ -288,21 +353,18 @@ void tile_put_cell8_half(int cell, int x, int y, int left) {
   disp_draw_cached(0);
 }
 bool tile_put_cell_plain(int cell, bool big, int x, int y, int half) {
-  auto set = [big, cell](int px, int py) {
-    if (big)
-      disp_set_cell16(0, cell, px, py);
-    else
-      disp_set_cell8(0, cell, px, py);
-  };
   // The whole cell must be composable as it would be at the corner.
-  set(0, 0);
-  if (!disp_compose_covers(0, big ? 16 : 8, big ? 12 : 6)) return false;
-  if (half == 0)
-    set(x, y);
-  else if (big)
+  if (!disp_cell_opaque(cell, big)) return false;
+  if (half == 0) {
+    if (big)
+      disp_set_cell16(0, cell, x, y);
+    else
+      disp_set_cell8(0, cell, x, y);
+  } else if (big) {
     disp_set_cell16_half(0, cell, x, y, half == 1);
-  else
+  } else {
     disp_set_cell8_half(0, cell, x, y, half == 1);
+  }
   if (!disp_put_opaque(0)) return false;
   if (!big && half == 0) {
     last_cell_x = static_cast<int16_t>(x);

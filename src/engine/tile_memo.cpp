@@ -2,7 +2,6 @@
 // wrote into the cache's corner, looked up when the tile is needed instead of composed again.
 #include "engine/tile_memo.h"
 
-#include <bit>
 #include <cstring>
 
 #include "engine/sprite.h"
@@ -10,6 +9,8 @@
 
 namespace vk {
 
+int tile_memo_pending = 0;
+uint32_t tile_memo_generation = 0;
 bool tile_memo_enabled = true;
 bool tile_memo_tracking = false;
 long tile_memo_hits = 0;
@@ -27,6 +28,7 @@ constexpr int SETS = 256, WAYS = 4;
 
 struct memo_tile {
   uint8_t count;               // operations; 0 = free
+  uint8_t rows;                // rows written, from the top
   uint8_t compose_top_before;  // the corner's top-layer flag the sequence started from
   uint8_t compose_top_after;
   int8_t tile_top_after;  // the cache's top-layer flag after; -1: the sequence cached nothing
@@ -39,7 +41,6 @@ memo_tile memo[SETS][WAYS];
 uint8_t memo_victim[SETS];  // the way to replace next in each set
 
 tile_op pending[OPS_MAX];
-int pending_count = 0;
 
 // What the sequence being composed writes into the cache.
 uint16_t track_written[TILE_H];
@@ -52,19 +53,26 @@ uint32_t set_of(const tile_op* ops, int n, int top) {
   return (h * 0x9E3779B1u) >> 24;  // SETS = 256
 }
 
+bool same_ops(const tile_op* a, const tile_op* b, int n) {
+  for (int i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 bool surfaces_usable() {
   return cache_surface && composite_surface && !cache_surface->lost && !composite_surface->lost &&
          cache_surface->width >= TILE_W && cache_surface->height >= TILE_H;
 }
 
 void tile_apply(const memo_tile& t) {
-  for (int j = 0; j < TILE_H; ++j) {
+  for (int j = 0; j < t.rows; ++j) {
     const uint16_t m = t.written[j];
-    if (!m) continue;
     uint32_t* row = cache_surface->row(j);
-    if ((m & (m + 1)) == 0) {
-      // The usual row: written from its first column on.
-      std::memcpy(row, t.pixels[j], static_cast<size_t>(std::countr_one(m)) * sizeof(uint32_t));
+    if (m == 0xFF) {
+      // The usual rows: a whole-map cell's or a detail cell's width.
+      std::memcpy(row, t.pixels[j], 8 * sizeof(uint32_t));
+    } else if (m == 0xFFFF) {
+      std::memcpy(row, t.pixels[j], 16 * sizeof(uint32_t));
     } else {
       for (int i = 0; i < TILE_W; ++i)
         if (m & (1u << i)) row[i] = t.pixels[j][i];
@@ -97,6 +105,9 @@ void compose_and_keep(const tile_op* ops, int n, int top, memo_tile& t) {
   t.compose_top_after = static_cast<uint8_t>(compose_top_opaque);
   t.tile_top_after = static_cast<int8_t>(track_cached ? tile_top_opaque : -1);
   std::memcpy(t.written, track_written, sizeof(track_written));
+  t.rows = 0;
+  for (int j = 0; j < TILE_H; ++j)
+    if (track_written[j]) t.rows = static_cast<uint8_t>(j + 1);
   for (int j = 0; j < TILE_H; ++j)
     std::memcpy(t.pixels[j], cache_surface->row(j), sizeof(t.pixels[j]));
 }
@@ -127,16 +138,15 @@ void tile_memo_add(tile_op op) {
     tile_op_compose(op);
     return;
   }
-  if (pending_count == OPS_MAX) tile_memo_settle();
-  pending[pending_count++] = op;
+  if (tile_memo_pending == OPS_MAX) tile_memo_settle();
+  pending[tile_memo_pending++] = op;
 }
 
-void tile_memo_settle() {
-  if (pending_count == 0) return;
+void tile_memo_settle_pending() {
   tile_op ops[OPS_MAX];
-  const int n = pending_count;
+  const int n = tile_memo_pending;
   std::memcpy(ops, pending, static_cast<size_t>(n) * sizeof(tile_op));
-  pending_count = 0;
+  tile_memo_pending = 0;
   if (!surfaces_usable()) {
     // A surface went away meanwhile: composed the plain way, which reports it.
     ops_compose(ops, n);
@@ -145,8 +155,7 @@ void tile_memo_settle() {
   const int top = compose_top_opaque ? 1 : 0;
   const uint32_t s = set_of(ops, n, top);
   for (memo_tile& t : memo[s]) {
-    if (t.count == n && t.compose_top_before == top &&
-        std::memcmp(t.ops, ops, static_cast<size_t>(n) * sizeof(tile_op)) == 0) {
+    if (t.count == n && t.compose_top_before == top && same_ops(t.ops, ops, n)) {
       tile_apply(t);
       ++tile_memo_hits;
       return;
@@ -160,6 +169,7 @@ void tile_memo_settle() {
 
 void tile_memo_clear() {
   tile_memo_settle();
+  ++tile_memo_generation;
   for (auto& set : memo)
     for (memo_tile& t : set) t.count = 0;
 }

@@ -29,10 +29,16 @@ void tile_op_compose(tile_op op);
 void tile_memo_add(tile_op op);
 // Brings the cache up to date with what was recorded, from the memo or composed (and kept).
 // Every use of the composition's corner or of the cache calls it first.
-void tile_memo_settle();
+extern int tile_memo_pending;  // operations recorded and not yet in the cache
+void tile_memo_settle_pending();
+inline void tile_memo_settle() {
+  if (tile_memo_pending) tile_memo_settle_pending();
+}
 // Forgets every composed tile: the sprite table, a sheet's pixels or its key changed. The
 // recorded layers are composed first, with the sprites they were asked for.
 void tile_memo_clear();
+// Counts the clears: other memos of composed pictures made from the sheets compare it.
+extern uint32_t tile_memo_generation;
 // Off: every operation is composed at once, the plain way (the tests compare the two).
 extern bool tile_memo_enabled;
 // Tiles held, and how many puts found their tile in the memo (for the tests and the benches).

@@ -126,8 +126,8 @@ Cell hex_compose(int hx, int hy, bool big, int features, bool area, bool markers
 }
 
 void blank_draw(bool big, int x, int y) {
-  colour_patch_draw(x, y, big ? 16 : 8, big ? 12 : 6, 0);
-  sprite_draw(big ? LINE16_FIRST + BLANK16 : LINE8_FIRST + BLANK8, x, y);
+  sprite_on_patch_draw(big ? LINE16_FIRST + BLANK16 : LINE8_FIRST + BLANK8, x, y, big ? 16 : 8,
+                       big ? 12 : 6, 0);
 }
 
 void cell_put(const Cell& c, int x, int y) {
