@@ -122,10 +122,10 @@ void disp_draw_on(Surface* dst, const disp_rec& d) {
   blit(dst, x, y, d.info->surface, r, !d.info->opaque);
 }
 
-void disp_draw_block(const Surface* src, RECT r, int x, int y) {
+void disp_draw_block(const Surface* src, RECT r, int x, int y, bool keyed) {
   dc_release();
   if (!clip(x, y, r)) return;
-  blit(draw_target, x, y, src, r, false);
+  blit(draw_target, x, y, src, r, keyed);
 }
 
 void disp_set(int entry, int sprite, int x, int y) {

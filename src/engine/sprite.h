@@ -136,8 +136,9 @@ void disp_draw_composed(int entry);
 void disp_draw_cached(int entry);
 // An entry's picture onto any surface, clipped like disp_draw (overlays on the composition).
 void disp_draw_on(Surface* dst, const disp_rec& d);
-// A rectangle of any surface onto draw_target at (x, y) without key, clipped like disp_draw.
-void disp_draw_block(const Surface* src, RECT r, int x, int y);
+// A rectangle of any surface onto draw_target at (x, y), clipped like disp_draw, with the
+// source's key when keyed.
+void disp_draw_block(const Surface* src, RECT r, int x, int y, bool keyed);
 
 // --- drawing entry points (all through entry 0)
 void sprite_draw(int sprite, int x, int y);

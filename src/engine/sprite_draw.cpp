@@ -70,7 +70,12 @@ void on_square(int x, int y, int sprite, int colour) {
 void sprite_draw(int sprite, int x, int y) {
   if (sprite == 0) return;
   disp_set(0, sprite, x, y);
-  disp_draw(0);
+  // The entry's draw, its rectangle straight from the sprite table.
+  dc_release();
+  const disp_rec& d = disp_list[0];
+  const sprite_info_rec& s = *d.info;
+  if (!d.active || !s.surface || s.width <= 0 || s.height <= 0) return;
+  disp_draw_block(s.surface, RECT{s.left, s.top, s.right, s.bottom}, d.x, d.y, !s.opaque);
 }
 
 void sprite_draw_centred(int sprite, int x, int y) {
@@ -90,7 +95,15 @@ void cell16_draw(int cell, int x, int y) {
 
 void colour_patch_draw(int x, int y, int width, int height, int colour) {
   disp_set_patch(0, x, y, width, height, colour);
-  disp_draw(0);
+  // The patch entry's draw, with its rectangle taken straight from the square: the overview
+  // map puts thousands of these a frame.
+  dc_release();
+  const disp_rec& d = disp_list[0];
+  const sprite_info_rec& s = *d.info;
+  if (!d.active || !s.surface) return;
+  const int w = std::min<int>(d.colour, s.width), h = std::min<int>(d.patch_h, s.height);
+  if (w <= 0 || h <= 0) return;
+  disp_draw_block(s.surface, RECT{s.left, s.top, s.left + w, s.top + h}, d.x, d.y, !s.opaque);
 }
 
 namespace {
@@ -155,7 +168,8 @@ void sprite_on_patch_draw(int sprite, int x, int y, int width, int height, int c
   // Entry 0 as the sprite's draw leaves it, and the pair in one blit, clipped as both would be.
   disp_set(0, sprite, x, y);
   const sprite_info_rec& s = spriteInfo[sprite];
-  disp_draw_block(&pair_sheet, RECT{0, k * PAIR_MAX, s.width, k * PAIR_MAX + s.height}, x, y);
+  disp_draw_block(&pair_sheet, RECT{0, k * PAIR_MAX, s.width, k * PAIR_MAX + s.height}, x, y,
+                  false);
 }
 
 void line8_draw(int n, int x, int y) {

@@ -57,8 +57,9 @@ void rows_keyed(uint32_t* __restrict d, size_t d_step, const uint32_t* __restric
     }
 }
 
-// The map's cells and their halves are 4, 8 and 16 pixels wide: rows of a width known here are a
-// few wide moves and compares, without the set-up of a loop of any width.
+// The map's cells and their halves are 4, 8 and 16 pixels wide, the overview map's dots 1 and 2:
+// rows of a width known here are a few wide moves and compares, without the set-up of a loop of
+// any width.
 template <int W>
 VK_VECTOR_CLONES void rows_keyed_fixed(uint32_t* __restrict d, size_t d_step,
                                        const uint32_t* __restrict s, size_t s_step, int h,
@@ -134,6 +135,8 @@ int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, 
     }
   } else {
     switch (w) {
+      case 1: rows_copy_fixed<1>(d, d_step, s, s_step, h); break;
+      case 2: rows_copy_fixed<2>(d, d_step, s, s_step, h); break;
       case 4: rows_copy_fixed<4>(d, d_step, s, s_step, h); break;
       case 8: rows_copy_fixed<8>(d, d_step, s, s_step, h); break;
       case 16: rows_copy_fixed<16>(d, d_step, s, s_step, h); break;
