@@ -181,7 +181,7 @@ bool disp_compose_covers(int entry, int width, int height) {
          r.bottom <= s.height && r.right - r.left >= width && r.bottom - r.top >= height;
 }
 
-bool disp_cell_opaque(int cell, bool big) {
+bool disp_cell_opaque(int cell, bool big, RECT* source) {
   if (cell < 0 || cell >= CELL_COUNT / 2) return false;
   const sprite_info_rec& s = spriteInfo[big ? CELL_SPRITE16 : CELL_SPRITE8];
   const Surface* sheet = s.surface;
@@ -190,7 +190,9 @@ bool disp_cell_opaque(int cell, bool big) {
   const int n = cell + (night_flag ? 64 : 0);
   const int right = big ? (n % 8) * 16 + 16 : 136 + (n % 8) * 8 + 8;
   const int bottom = big ? (n / 8) * 12 + 12 : (n / 8) * 8 + 6;
-  return right <= sheet->width && bottom <= sheet->height;
+  if (right > sheet->width || bottom > sheet->height) return false;
+  if (source) *source = RECT{right - (big ? 16 : 8), bottom - (big ? 12 : 6), right, bottom};
+  return true;
 }
 
 bool disp_put_opaque(int entry) {

@@ -127,7 +127,7 @@ bool disp_compose_covers(int entry, int width, int height);
 // True when a terrain cell (16 x 12 when big) composes at the corner as its sheet holds it: the
 // cell sheet opaque and bound, the cell inside it, the composition there (disp_compose_covers
 // of the cell at (0, 0) in its own size, without an entry).
-bool disp_cell_opaque(int cell, bool big);
+bool disp_cell_opaque(int cell, bool big, RECT* source = nullptr);
 // Puts an opaque entry straight from its sheet, as a tile cached from that one layer would be
 // put; false (nothing drawn) when it is not opaque or cannot be drawn.
 bool disp_put_opaque(int entry);
@@ -149,6 +149,8 @@ void colour_patch_draw(int x, int y, int width, int height, int colour);
 // colour_patch_draw (x, y, width, height, colour), then sprite_draw (sprite, x, y): the line
 // map's blank cell, thousands of times a frame.
 void sprite_on_patch_draw(int sprite, int x, int y, int width, int height, int colour);
+// count of those side by side, width apart (a run of blank cells in a row).
+void sprite_on_patch_run(int sprite, int x, int y, int width, int height, int colour, int count);
 void line8_draw(int n, int x, int y);
 void line16_draw(int n, int x, int y);
 void blink_mark_draw(int n, int x, int y);
@@ -184,6 +186,9 @@ void tile_put_cell8_half(int cell, int x, int y, int left);
 // (the same pixels); false when it is not, and the caller composes it. half: 0 the whole cell,
 // 1 its left half, 2 its right half.
 bool tile_put_cell_plain(int cell, bool big, int x, int y, int half);
+// count whole cells of one terrain cell side by side from (x, y), each as tile_put_cell_plain
+// puts it; returns how many were put, from the first (the rest are for the caller to compose).
+int tile_put_cells_plain(int cell, bool big, int x, int y, int count);
 void tile_put_line8(int n, int x, int y);
 void tile_put_mount(int n, int x, int y);
 

@@ -107,23 +107,49 @@ void colour_patch_draw(int x, int y, int width, int height, int colour) {
 }
 
 namespace {
-// The last few sprites drawn over a patch of their own size, as the two draws leave them: the
-// patch is opaque and the sprite covers it exactly, so the pair does not depend on the page.
-constexpr int PAIR_SLOTS = 4, PAIR_MAX = 16;
-struct pair_rec {
-  int sprite = -1, colour = -1;
+// Strips: one picture repeated side by side, so that a run of equal cells in a row of the map
+// goes on in one blit. The pictures are pure functions of the sheets, so a strip holds as long
+// as the tile memo's clear count has not moved. 16 strips of 320 x 12, made before play.
+constexpr int STRIP_W = 320, STRIP_H = 12, STRIP_SLOTS = 16;
+enum StripKind : int { STRIP_CELL8, STRIP_CELL16, STRIP_PAIR };
+struct strip_rec {
+  int kind = -1, a = 0, b = 0;
   uint32_t generation = 0;
 };
-pair_rec pairs[PAIR_SLOTS];
-int pair_victim = 0;
-Surface pair_sheet_make() {
+strip_rec strips[STRIP_SLOTS];
+int strip_victim = 0;
+Surface strip_sheet_make() {
   Surface s;
-  s.width = PAIR_MAX;
-  s.height = PAIR_MAX * PAIR_SLOTS;
+  s.width = STRIP_W;
+  s.height = STRIP_H * STRIP_SLOTS;
   s.pixels.assign(static_cast<size_t>(s.width) * s.height, 0);
   return s;
 }
-Surface pair_sheet = pair_sheet_make();  // made before play; one 16 x 16 block a pair
+Surface strip_sheet = strip_sheet_make();
+
+int strip_find(int kind, int a, int b) {
+  for (int k = 0; k < STRIP_SLOTS; ++k)
+    if (strips[k].kind == kind && strips[k].a == a && strips[k].b == b &&
+        strips[k].generation == tile_memo_generation)
+      return k;
+  return -1;
+}
+
+// A new strip for the picture whose first copy the caller then writes at its start.
+int strip_new(int kind, int a, int b) {
+  const int k = strip_victim;
+  strip_victim = (strip_victim + 1) % STRIP_SLOTS;
+  strips[k] = strip_rec{kind, a, b, tile_memo_generation};
+  return k;
+}
+
+// The first w x h picture of strip k copied along the rest of it.
+void strip_repeat(int k, int w, int h) {
+  for (int j = 0; j < h; ++j) {
+    uint32_t* row = strip_sheet.row(k * STRIP_H + j);
+    for (int x = w; x + w <= STRIP_W; x += w) std::copy(row, row + w, row + x);
+  }
+}
 
 bool inside_sheet(const sprite_info_rec& s) {
   return s.surface && !s.surface->lost && s.width > 0 && s.height > 0 && s.left >= 0 &&
@@ -131,45 +157,60 @@ bool inside_sheet(const sprite_info_rec& s) {
          s.right - s.left == s.width && s.bottom - s.top == s.height;
 }
 
-// The block of the pair, composed when it is new; -1 when the pair must be drawn as two.
-int pair_block(int sprite, int width, int height, int colour) {
+// The strip of a sprite over a patch of its own size, as the two draws leave it: the patch is
+// opaque and the sprite covers it exactly, so the pair does not depend on the page. -1 when the
+// pair must be drawn as two.
+int pair_strip(int sprite, int width, int height, int colour) {
   if (sprite <= 0 || sprite >= SPRITE_COUNT) return -1;
   const sprite_info_rec& s = spriteInfo[sprite];
-  const sprite_info_rec& q = spriteInfo[153 + (colour & 15)];
-  if (!q.opaque || !inside_sheet(s) || !inside_sheet(q) || s.width > PAIR_MAX ||
-      s.height > PAIR_MAX || std::min<int>(width, q.width) != s.width ||
+  const sprite_info_rec& q = spriteInfo[SQUARE + (colour & 15)];
+  if (!q.opaque || !inside_sheet(s) || !inside_sheet(q) || s.width > STRIP_W / 8 ||
+      s.height > STRIP_H || std::min<int>(width, q.width) != s.width ||
       std::min<int>(height, q.height) != s.height)
     return -1;
-  for (int k = 0; k < PAIR_SLOTS; ++k)
-    if (pairs[k].sprite == sprite && pairs[k].colour == (colour & 15) &&
-        pairs[k].generation == tile_memo_generation)
-      return k;
-  const int k = pair_victim;
-  pair_victim = (pair_victim + 1) % PAIR_SLOTS;
+  int k = strip_find(STRIP_PAIR, sprite, colour & 15);
+  if (k >= 0) return k;
+  k = strip_new(STRIP_PAIR, sprite, colour & 15);
   const bool keyed = !s.opaque && s.surface->has_key;
   for (int j = 0; j < s.height; ++j) {
     const uint32_t* sp = s.surface->row(s.top + j) + s.left;
     const uint32_t* qp = q.surface->row(q.top + j) + q.left;
-    uint32_t* d = pair_sheet.row(k * PAIR_MAX + j);
+    uint32_t* d = strip_sheet.row(k * STRIP_H + j);
     for (int i = 0; i < s.width; ++i) d[i] = keyed && sp[i] == s.surface->key ? qp[i] : sp[i];
   }
-  pairs[k] = pair_rec{sprite, colour & 15, tile_memo_generation};
+  strip_repeat(k, s.width, s.height);
   return k;
+}
+
+// A run of count pictures w x h from x lies where no clip cuts any of them.
+bool run_unclipped(int x, int y, int w, int h, int count) {
+  return x >= 0 && y >= 0 && x + w * count <= 639 && y + h <= 399;
 }
 }  // namespace
 
 void sprite_on_patch_draw(int sprite, int x, int y, int width, int height, int colour) {
-  const int k = draw_target && !draw_target->lost ? pair_block(sprite, width, height, colour) : -1;
-  if (k < 0) {
-    colour_patch_draw(x, y, width, height, colour);
-    sprite_draw(sprite, x, y);
+  sprite_on_patch_run(sprite, x, y, width, height, colour, 1);
+}
+
+void sprite_on_patch_run(int sprite, int x, int y, int width, int height, int colour, int count) {
+  const int k = draw_target && !draw_target->lost ? pair_strip(sprite, width, height, colour) : -1;
+  const int w = k >= 0 ? spriteInfo[sprite].width : 0, h = k >= 0 ? spriteInfo[sprite].height : 0;
+  if (k < 0 || (count > 1 && (w != width || !run_unclipped(x, y, w, h, count)))) {
+    for (int i = 0; i < count; ++i, x += width) {
+      colour_patch_draw(x, y, width, height, colour);
+      sprite_draw(sprite, x, y);
+    }
     return;
   }
-  // Entry 0 as the sprite's draw leaves it, and the pair in one blit, clipped as both would be.
-  disp_set(0, sprite, x, y);
-  const sprite_info_rec& s = spriteInfo[sprite];
-  disp_draw_block(&pair_sheet, RECT{0, k * PAIR_MAX, s.width, k * PAIR_MAX + s.height}, x, y,
-                  false);
+  // The pairs in as few blits as the strip allows, clipped as each would be; entry 0 as the last
+  // sprite's draw leaves it.
+  for (int left = count; left > 0;) {
+    const int n = std::min(left, STRIP_W / w);
+    disp_draw_block(&strip_sheet, RECT{0, k * STRIP_H, n * w, k * STRIP_H + h}, x, y, false);
+    x += n * w;
+    left -= n;
+  }
+  disp_set(0, sprite, x - w, y);
 }
 
 void line8_draw(int n, int x, int y) {
@@ -366,6 +407,54 @@ void tile_put_cell8_half(int cell, int x, int y, int left) {
   disp_set_cell8_half(0, cell, x, y, left);
   disp_draw_cached(0);
 }
+int tile_put_cells_plain(int cell, bool big, int x, int y, int count) {
+  const int w = big ? 16 : 8, h = big ? 12 : 6;
+  RECT src;
+  const bool whole_run = count > 1 && disp_cell_opaque(cell, big, &src) && cache_surface &&
+                         !cache_surface->lost && draw_target && !draw_target->lost && x >= 0 &&
+                         y >= 0 && x + w * count <= draw_target->width &&
+                         y + h <= draw_target->height;
+  if (!whole_run) {
+    int done = 0;
+    while (done < count && tile_put_cell_plain(cell, big, x + w * done, y, 0)) ++done;
+    return done;
+  }
+  const int kind = big ? STRIP_CELL16 : STRIP_CELL8, a = cell + (night_flag ? 64 : 0);
+  int k = strip_find(kind, a, 0);
+  if (k < 0) {
+    k = strip_new(kind, a, 0);
+    for (int j = 0; j < h; ++j) {
+      const uint32_t* sp = spriteInfo[big ? 152 : 131].surface->row(src.top + j) + src.left;
+      std::copy(sp, sp + w, strip_sheet.row(k * STRIP_H + j));
+    }
+    strip_repeat(k, w, h);
+  }
+  // As the cells one by one: the memo settled, the top layers opaque, entry 0 and the last
+  // cell's position as the last put leaves them.
+  tile_memo_settle();
+  dc_release();
+  compose_top_opaque = 1;
+  tile_top_opaque = 1;
+  int px = x;
+  for (int left = count; left > 0;) {
+    const int n = std::min(left, STRIP_W / w);
+    const int err = surface_blt(draw_target, px, y, &strip_sheet,
+                                RECT{0, k * STRIP_H, n * w, k * STRIP_H + h}, 0);
+    if (err) dd_error_box(err);
+    px += n * w;
+    left -= n;
+  }
+  const int last = x + w * (count - 1);
+  if (big) {
+    disp_set_cell16(0, cell, last, y);
+  } else {
+    disp_set_cell8(0, cell, last, y);
+    last_cell_x = static_cast<int16_t>(last);
+    last_cell_y = static_cast<int16_t>(y);
+  }
+  return count;
+}
+
 bool tile_put_cell_plain(int cell, bool big, int x, int y, int half) {
   // The whole cell must be composable as it would be at the corner.
   if (!disp_cell_opaque(cell, big)) return false;

@@ -160,6 +160,30 @@ void precompute(int features) {
     }
 }
 
+// Blank cells side by side in a row wait to be drawn in one go; a composed cell draws them
+// first, so that everything goes on in the order of the hexes.
+struct BlankRun {
+  bool big;
+  int x = 0, count = 0;
+};
+
+void blank_flush(BlankRun& r, int y) {
+  if (r.count == 0) return;
+  sprite_on_patch_run(r.big ? LINE16_FIRST + BLANK16 : LINE8_FIRST + BLANK8, r.x, y, r.big ? 16 : 8,
+                      r.big ? 12 : 6, 0, r.count);
+  r.count = 0;
+}
+
+void run_cell_put(BlankRun& r, const Cell& c, int x, int y) {
+  if (c.composed) {
+    blank_flush(r, y);
+    cell_put(c, x, y);
+    return;
+  }
+  if (r.count == 0) r.x = x;
+  ++r.count;
+}
+
 void whole_area(int x0, int y, int hx, int hy, int ncols, int nrows, int features, bool markers) {
   const Cell black{false, false};
   for (int r = 0; r < nrows; ++r, y += 6) {
@@ -169,8 +193,10 @@ void whole_area(int x0, int y, int hx, int hy, int ncols, int nrows, int feature
       half_put(hex_compose(hx - 1, row, false, features, true, false), x, y, 0);
       x += 4;
     }
+    BlankRun run{false};
     for (int k = 0; k < ncols; ++k, x += 8)
-      cell_put(hex_compose(hx + k, row, false, features, true, markers), x, y);
+      run_cell_put(run, hex_compose(hx + k, row, false, features, true, markers), x, y);
+    blank_flush(run, y);
     if (!(row & 1)) {
       half_put(hex_compose(hx + ncols, row, false, features, true, false), x, y, 1);
       x += 4;
@@ -187,8 +213,10 @@ void detail_area(int x0, int y, int hx, int hy, int ncols, int nrows, int featur
       half_put(hex_compose(hx - 1, row, true, features, true, markers), x, y, 0);
       x += 8;
     }
+    BlankRun run{true};
     for (int k = 0; k < ncols; ++k, x += 16)
-      cell_put(hex_compose(hx + k, row, true, features, true, markers), x, y);
+      run_cell_put(run, hex_compose(hx + k, row, true, features, true, markers), x, y);
+    blank_flush(run, y);
     if (!(row & 1)) half_put(hex_compose(hx + ncols, row, true, features, true, markers), x, y, 1);
   }
 }

@@ -186,4 +186,51 @@ TEST_F(TileMemoTest, PatchAndSpriteInOneBlitAsInTwo) {
   }
 }
 
+// A run of equal cells, or of blank pairs, in one go gives what the cells one by one give: runs
+// longer than a strip, runs reaching past the page, by night, and the state the last put leaves.
+TEST_F(TileMemoTest, RunsOfCellsAsTheCellsOneByOne) {
+  std::mt19937 rng(8);
+  sheets_holed(rng);
+  struct Case {
+    int cell;
+    bool big;
+    int x, y, count, night;
+  };
+  const Case cases[] = {
+      {3, false, 100, 100, 2, 0}, {3, false, 0, 0, 45, 0},   {7, false, 400, 50, 40, 1},
+      {5, true, 16, 200, 25, 0},  {5, true, 8, 388, 3, 1},   {2, false, 600, 300, 6, 0},
+      {9, true, 560, 300, 6, 0},  {70, false, 10, 10, 4, 0},
+  };
+  for (const Case& c : cases) {
+    night_flag = c.night;
+    surface_fill(draw_target, RECT{0, 0, PAGE_W, PAGE_H}, rgb(1, 2, 3));
+    tile_top_opaque = 0;
+    const int put = tile_put_cells_plain(c.cell, c.big, c.x, c.y, c.count);
+    const std::vector<uint32_t> run = draw_target->pixels;
+    const int run_top = tile_top_opaque, run_x = last_cell_x, run_entry_x = disp_list[0].x;
+    surface_fill(draw_target, RECT{0, 0, PAGE_W, PAGE_H}, rgb(1, 2, 3));
+    tile_top_opaque = 0;
+    int one = 0;
+    while (one < c.count &&
+           tile_put_cell_plain(c.cell, c.big, c.x + (c.big ? 16 : 8) * one, c.y, 0))
+      ++one;
+    EXPECT_EQ(put, one) << c.cell << " x " << c.count;
+    EXPECT_TRUE(run == draw_target->pixels) << c.cell << " x " << c.count;
+    EXPECT_EQ(run_top, tile_top_opaque);
+    EXPECT_EQ(run_x, last_cell_x);
+    EXPECT_EQ(run_entry_x, disp_list[0].x);
+
+    surface_fill(draw_target, RECT{0, 0, PAGE_W, PAGE_H}, rgb(1, 2, 3));
+    const int sprite = c.big ? 1178 : 970, w = c.big ? 16 : 8, h = c.big ? 12 : 6;
+    sprite_on_patch_run(sprite, c.x, c.y, w, h, c.cell & 15, c.count);
+    const std::vector<uint32_t> pairs = draw_target->pixels;
+    surface_fill(draw_target, RECT{0, 0, PAGE_W, PAGE_H}, rgb(1, 2, 3));
+    for (int i = 0; i < c.count; ++i) {
+      colour_patch_draw(c.x + w * i, c.y, w, h, c.cell & 15);
+      sprite_draw(sprite, c.x + w * i, c.y);
+    }
+    EXPECT_TRUE(pairs == draw_target->pixels) << sprite << " x " << c.count;
+  }
+}
+
 }  // namespace
