@@ -98,6 +98,9 @@ bool program_run(int prog, int i, uint8_t t, int odd, int features, Cell* c) {
 }
 
 void markers_cache(int hx, int hy, Cell& c) {
+  // A hex without an object flag has no marker: most hexes need no look-up.
+  const uint8_t f = hex_flags[map_index(hx, hy)];
+  if (!(f & MARK_ALL_LAYERS)) return;
   if (!c.big) {
     const int m = hex_object_mark(hx, hy, MARK_ALL_LAYERS);
     if (m == -1) return;
@@ -106,6 +109,7 @@ void markers_cache(int hx, int hy, Cell& c) {
     return;
   }
   for (int layer : {HEX_BASE, HEX_TROOP, HEX_MISSILE}) {
+    if (!(f & layer)) continue;
     const int m = hex_object_mark(hx, hy, layer);
     if (m == -1) continue;
     cell_start(c);
