@@ -12,6 +12,7 @@
 #include "mapview/line_map.h"
 #include "mapview/map_view.h"
 #include "mapview/tile_map.h"
+#include "world/options.h"
 #include "world/world.h"
 
 namespace {
@@ -83,6 +84,36 @@ TEST_F(MapMemo, EveryRendererGivesThePlainPixels) {
   all_views(true);
   const std::vector<uint32_t> plain = all_views(false);
   EXPECT_TRUE(all_views(true) == plain);
+}
+
+// The line map keeps each hex's pieces: after the terrain changes under them (a town taken, a
+// road through a field) a redraw gives what a drawing from nothing gives.
+TEST_F(MapMemo, LinePiecesFollowTheTerrain) {
+  kit_map_load(3);
+  vk::line_map_render(0, 0, 0, 0, 0, 0, FEATURES, vk::LINE_PRECOMPUTE);
+  const auto draw = [] {
+    page_fill(0, 0, 639, 399, SENTINEL);
+    vk::line_map_render(18, 34, 2, 2, 60, 60, FEATURES, vk::LINE_WHOLE_AREA);
+    std::vector<uint32_t> out = snapshot(0, 0, 639, 399);
+    page_fill(0, 0, 639, 399, SENTINEL);
+    vk::line_map_render(18, 34, 10, 10, 30, 30, FEATURES, vk::LINE_DETAIL_AREA);
+    const std::vector<uint32_t> d = snapshot(0, 0, 639, 399);
+    out.insert(out.end(), d.begin(), d.end());
+    vk::line_map_render(18, 34, 20, 20, 0, 0, FEATURES, vk::LINE_DETAIL_HEX);
+    const std::vector<uint32_t> h = snapshot(0, 0, 639, 399);
+    out.insert(out.end(), h.begin(), h.end());
+    return out;
+  };
+  const std::vector<uint32_t> before = draw();
+  for (int i = 0; i < vk::MAP_CELLS; ++i)
+    if ((vk::terrain_map[i] & 0x3F) >= vk::TOWN_CODE_FIRST)
+      vk::terrain_map[i] = static_cast<uint8_t>((vk::terrain_map[i] & 0xC0) | 40);
+  for (int x = 12; x < 30; ++x) vk::terrain_map[vk::map_index(x, 20)] |= 0x40;
+  const std::vector<uint32_t> changed = draw();
+  EXPECT_FALSE(changed == before);
+  // Other features and back: everything computed again from the terrain as it is.
+  vk::line_map_render(18, 34, 2, 2, 60, 60, FEATURES & ~vk::LINE_COAST, vk::LINE_WHOLE_AREA);
+  EXPECT_TRUE(draw() == changed);
 }
 
 }  // namespace
