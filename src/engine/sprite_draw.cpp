@@ -103,7 +103,18 @@ void colour_patch_draw(int x, int y, int width, int height, int colour) {
   if (!d.active || !s.surface) return;
   const int w = std::min<int>(d.colour, s.width), h = std::min<int>(d.patch_h, s.height);
   if (w <= 0 || h <= 0) return;
-  disp_draw_block(s.surface, RECT{s.left, s.top, s.left + w, s.top + h}, d.x, d.y, !s.opaque);
+  // A patch that no clip cuts, from a sheet and onto a page that are both there, is copied here
+  // as the blit would copy it: the overview map's dots are two pixels wide.
+  Surface* dst = draw_target;
+  const Surface* src = s.surface;
+  if (s.opaque && dst && dst != src && !dst->lost && !src->lost && d.x >= 0 && d.y >= 0 &&
+      d.x + w <= 639 && d.y + h <= 399 && d.x + w <= dst->width && d.y + h <= dst->height &&
+      s.left >= 0 && s.top >= 0 && s.left + w <= src->width && s.top + h <= src->height) {
+    for (int j = 0; j < h; ++j)
+      std::copy_n(src->row(s.top + j) + s.left, w, dst->row(d.y + j) + d.x);
+    return;
+  }
+  disp_draw_block(src, RECT{s.left, s.top, s.left + w, s.top + h}, d.x, d.y, !s.opaque);
 }
 
 namespace {

@@ -26,17 +26,23 @@ constexpr int OPS_MAX = 12;
 // 1,024 tiles of about 1.1 KB each; a map needs a few hundred at each scale.
 constexpr int SETS = 256, WAYS = 4;
 
-struct memo_tile {
+// The sequences of a set lie together, apart from their pixels, so that a look-up reads a few
+// cache lines only.
+struct memo_key {
   uint8_t count;               // operations; 0 = free
-  uint8_t rows;                // rows written, from the top
   uint8_t compose_top_before;  // the corner's top-layer flag the sequence started from
-  uint8_t compose_top_after;
-  int8_t tile_top_after;  // the cache's top-layer flag after; -1: the sequence cached nothing
   tile_op ops[OPS_MAX];
+};
+
+struct memo_tile {
+  uint8_t rows;  // rows written, from the top
+  uint8_t compose_top_after;
+  int8_t tile_top_after;     // the cache's top-layer flag after; -1: the sequence cached nothing
   uint16_t written[TILE_H];  // per row, the columns the sequence wrote (bit i = column i)
   uint32_t pixels[TILE_H][TILE_W];
 };
 
+memo_key memo_keys[SETS][WAYS];
 memo_tile memo[SETS][WAYS];
 uint8_t memo_victim[SETS];  // the way to replace next in each set
 
@@ -90,7 +96,7 @@ void ops_compose(const tile_op* ops, int n) {
   disp_list[0] = caller;
 }
 
-void compose_and_keep(const tile_op* ops, int n, int top, memo_tile& t) {
+void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile& t) {
   std::memset(track_written, 0, sizeof(track_written));
   track_cached = false;
   track_spoiled = false;
@@ -99,9 +105,9 @@ void compose_and_keep(const tile_op* ops, int n, int top, memo_tile& t) {
   tile_memo_tracking = false;
   // A failed blit is reported every time it happens, so its tile is never kept.
   if (track_spoiled) return;
-  t.count = static_cast<uint8_t>(n);
-  std::memcpy(t.ops, ops, static_cast<size_t>(n) * sizeof(tile_op));
-  t.compose_top_before = static_cast<uint8_t>(top);
+  k.count = static_cast<uint8_t>(n);
+  std::memcpy(k.ops, ops, static_cast<size_t>(n) * sizeof(tile_op));
+  k.compose_top_before = static_cast<uint8_t>(top);
   t.compose_top_after = static_cast<uint8_t>(compose_top_opaque);
   t.tile_top_after = static_cast<int8_t>(track_cached ? tile_top_opaque : -1);
   std::memcpy(t.written, track_written, sizeof(track_written));
@@ -154,30 +160,31 @@ void tile_memo_settle_pending() {
   }
   const int top = compose_top_opaque ? 1 : 0;
   const uint32_t s = set_of(ops, n, top);
-  for (memo_tile& t : memo[s]) {
-    if (t.count == n && t.compose_top_before == top && same_ops(t.ops, ops, n)) {
-      tile_apply(t);
+  for (int w = 0; w < WAYS; ++w) {
+    const memo_key& k = memo_keys[s][w];
+    if (k.count == n && k.compose_top_before == top && same_ops(k.ops, ops, n)) {
+      tile_apply(memo[s][w]);
       ++tile_memo_hits;
       return;
     }
   }
-  memo_tile& t = memo[s][memo_victim[s]];
-  memo_victim[s] = static_cast<uint8_t>((memo_victim[s] + 1) % WAYS);
-  t.count = 0;
-  compose_and_keep(ops, n, top, t);
+  const int w = memo_victim[s];
+  memo_victim[s] = static_cast<uint8_t>((w + 1) % WAYS);
+  memo_keys[s][w].count = 0;
+  compose_and_keep(ops, n, top, memo_keys[s][w], memo[s][w]);
 }
 
 void tile_memo_clear() {
   tile_memo_settle();
   ++tile_memo_generation;
-  for (auto& set : memo)
-    for (memo_tile& t : set) t.count = 0;
+  for (auto& set : memo_keys)
+    for (memo_key& k : set) k.count = 0;
 }
 
 int tile_memo_entries() {
   int n = 0;
-  for (const auto& set : memo)
-    for (const memo_tile& t : set) n += t.count ? 1 : 0;
+  for (const auto& set : memo_keys)
+    for (const memo_key& k : set) n += k.count ? 1 : 0;
   return n;
 }
 
