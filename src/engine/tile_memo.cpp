@@ -154,8 +154,8 @@ void tile_memo_settle_pending() {
   std::memcpy(ops, pending, static_cast<size_t>(n) * sizeof(tile_op));
   tile_memo_pending = 0;
   if (!surfaces_usable()) {
-    // A surface went away meanwhile: composed the plain way, which reports it.
-    ops_compose(ops, n);
+    // The surfaces were lost after the layers were asked for, when composing them would still
+    // have worked: what they would have made went with the surfaces.
     return;
   }
   const int top = compose_top_opaque ? 1 : 0;
