@@ -3,6 +3,7 @@
 #include "engine/gamelib.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
+#include "engine/tile_memo.h"
 #include "engine/video.h"
 
 namespace vk {
@@ -52,6 +53,7 @@ void overlay_line(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void overlays_draw() {
+  tile_memo_settle();
   for (int i = OVERLAY_FIRST; i < DISP_COUNT; ++i) {
     disp_rec& d = disp_list[i];
     if (!d.active) continue;
@@ -68,6 +70,7 @@ void overlays_draw() {
 }
 
 void frame_compose() {
+  tile_memo_settle();
   if (!composite_surface || !show_page) return;
   if (!compose_scroll) {
     blit_or_report(composite_surface, 0, 0, show_page, RECT{0, 0, PAGE_W, PAGE_H});

@@ -4,17 +4,16 @@
 
 #include "engine/draw.h"
 #include "engine/sprite.h"
+#include "engine/tile_memo.h"
 #include "engine/video.h"
 
 namespace vk {
 
 disp_rec disp_list[DISP_COUNT];
 int tile_top_opaque = 0;
+int compose_top_opaque = 0;
 
 namespace {
-
-// 1 when the layer composed last at the composition's corner was opaque.
-int compose_top_opaque = 0;
 
 constexpr int CELL_SPRITE8 = 131;
 constexpr int CELL_SPRITE16 = 152;
@@ -106,7 +105,10 @@ bool clip(int& x, int& y, RECT& r) {
 
 void blit(Surface* dst, int x, int y, const Surface* src, const RECT& r, bool keyed) {
   int err = surface_blt(dst, x, y, src, r, keyed ? BLT_KEY : 0);
-  if (err) dd_error_box(err);
+  if (err) {
+    tile_memo_spoil();
+    dd_error_box(err);
+  }
 }
 
 }  // namespace
@@ -118,6 +120,12 @@ void disp_draw_on(Surface* dst, const disp_rec& d) {
   int x = d.x, y = d.y;
   if (!clip(x, y, r)) return;
   blit(dst, x, y, d.info->surface, r, !d.info->opaque);
+}
+
+void disp_draw_block(const Surface* src, RECT r, int x, int y, bool keyed) {
+  dc_release();
+  if (!clip(x, y, r)) return;
+  blit(draw_target, x, y, src, r, keyed);
 }
 
 void disp_set(int entry, int sprite, int x, int y) {
@@ -151,6 +159,7 @@ void disp_draw(int entry) {
 }
 
 void disp_compose(int entry) {
+  tile_memo_settle();
   dc_release();
   disp_rec* d = entry_at(entry);
   RECT r;
@@ -172,7 +181,22 @@ bool disp_compose_covers(int entry, int width, int height) {
          r.bottom <= s.height && r.right - r.left >= width && r.bottom - r.top >= height;
 }
 
+bool disp_cell_opaque(int cell, bool big, RECT* source) {
+  if (cell < 0 || cell >= CELL_COUNT / 2) return false;
+  const sprite_info_rec& s = spriteInfo[big ? CELL_SPRITE16 : CELL_SPRITE8];
+  const Surface* sheet = s.surface;
+  if (!s.opaque || !sheet || sheet->lost || !composite_surface || composite_surface->lost)
+    return false;
+  const int n = cell + (night_flag ? 64 : 0);
+  const int right = big ? (n % 8) * 16 + 16 : 136 + (n % 8) * 8 + 8;
+  const int bottom = big ? (n / 8) * 12 + 12 : (n / 8) * 8 + 6;
+  if (right > sheet->width || bottom > sheet->height) return false;
+  if (source) *source = RECT{right - (big ? 16 : 8), bottom - (big ? 12 : 6), right, bottom};
+  return true;
+}
+
 bool disp_put_opaque(int entry) {
+  tile_memo_settle();
   dc_release();
   const disp_rec* d = entry_at(entry);
   RECT r;
@@ -197,6 +221,7 @@ bool corner_rect(const disp_rec& d, RECT& r) {
 }  // namespace
 
 void disp_cache(int entry) {
+  tile_memo_settle();
   dc_release();
   disp_rec* d = entry_at(entry);
   RECT r;
@@ -205,10 +230,16 @@ void disp_cache(int entry) {
   // composition's key) letting the layers already cached show through. A tile of several
   // layers is so built by several cache calls and put once.
   tile_top_opaque = compose_top_opaque;
-  blit(cache_surface, d->x, d->y, composite_surface, r, !tile_top_opaque);
+  const bool keyed = !tile_top_opaque;
+  const int err = surface_blt(cache_surface, d->x, d->y, composite_surface, r, keyed ? BLT_KEY : 0);
+  if (tile_memo_tracking)
+    tile_memo_note_cache(d->x, d->y, r.right, r.bottom,
+                         keyed && composite_surface && composite_surface->has_key, err == DD_OK);
+  if (err) dd_error_box(err);
 }
 
 void disp_draw_composed(int entry) {
+  tile_memo_settle();
   dc_release();
   disp_rec* d = entry_at(entry);
   RECT r;
@@ -219,6 +250,7 @@ void disp_draw_composed(int entry) {
 }
 
 void disp_draw_cached(int entry) {
+  tile_memo_settle();
   dc_release();
   disp_rec* d = entry_at(entry);
   RECT r;

@@ -1,5 +1,6 @@
 #include "engine/draw.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -76,6 +77,20 @@ int surface_line(Surface* s, int x1, int y1, int x2, int y2, int colour) {
   if (!s) return DDERR_GENERIC;
   if (s->lost) return DDERR_SURFACELOST;
   uint32_t c = pen_colors[colour & 15];
+  // The outlines of boxes and frames are straight: their points are a span, the end excluded.
+  if (y1 == y2 && x1 != x2) {
+    const int lo = std::max(x2 > x1 ? x1 : x2 + 1, 0);
+    const int hi = std::min(x2 > x1 ? x2 - 1 : x1, s->width - 1);
+    if (y1 >= 0 && y1 < s->height && lo <= hi) std::fill(s->row(y1) + lo, s->row(y1) + hi + 1, c);
+    return DD_OK;
+  }
+  if (x1 == x2 && y1 != y2) {
+    const int lo = std::max(y2 > y1 ? y1 : y2 + 1, 0);
+    const int hi = std::min(y2 > y1 ? y2 - 1 : y1, s->height - 1);
+    if (x1 >= 0 && x1 < s->width)
+      for (int y = lo; y <= hi; ++y) s->row(y)[x1] = c;
+    return DD_OK;
+  }
   line_walk(x1, y1, x2, y2, [&](int x, int y, int) { plot(s, x, y, c); });
   return DD_OK;
 }

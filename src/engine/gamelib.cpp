@@ -6,6 +6,7 @@
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
+#include "engine/tile_memo.h"
 #include "engine/video.h"
 
 namespace vk {
@@ -37,6 +38,7 @@ void line_draw(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void composite_line(int x1, int y1, int x2, int y2, int colour) {
+  tile_memo_settle();
   surface_line(composite_surface, x1, y1, x2, y2, colour);
 }
 
@@ -51,6 +53,7 @@ void rect_redraw_inverse() {
 }
 
 void composite_rect(int x1, int y1, int x2, int y2, int colour) {
+  tile_memo_settle();
   outline(composite_surface, x1, y1, x2, y2, colour & 15);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
+#include "engine/tile_memo.h"
 #include "engine/video.h"
 
 namespace vk {
@@ -87,6 +88,7 @@ void work_rect_swap(int x1, int y1, int x2, int y2) {
   // Only the part on the page is exchanged.
   RECT r{x1 < 0 ? 0 : x1, y1 < 0 ? 0 : y1, x2 > PAGE_W ? PAGE_W : x2, y2 > PAGE_H ? PAGE_H : y2};
   if (r.left >= r.right || r.top >= r.bottom) return;
+  tile_memo_settle();
   dc_release();
   copy_or_report(composite_surface, draw_target, r);
   copy_or_report(draw_target, work_surface, r);

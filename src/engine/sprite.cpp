@@ -10,6 +10,7 @@
 #include "engine/catalogue.h"
 #include "engine/draw.h"
 #include "engine/sheet_preload.h"
+#include "engine/tile_memo.h"
 #include "engine/utility.h"
 #include "engine/video.h"
 
@@ -148,6 +149,7 @@ int load_named(const char* name) {
 
 int grid_load(const char* name, int first, int width, int height, int gap, int columns, int rows,
               int opaque, int x0, int y0, bool by_column) {
+  tile_memo_clear();
   int slot = load_named(name);
   if (name && *name && slot < 0) return 1;
   for (int j = 0; j < rows; ++j)
@@ -164,6 +166,7 @@ int grid_load(const char* name, int first, int width, int height, int gap, int c
 }  // namespace
 
 void sprites_clear() {
+  tile_memo_clear();
   // Sheets of an earlier load go first, so that a reload starts from empty slots.
   for (Surface*& s : lpSprite) surface_free(s);
   sheet_next = 0;
@@ -186,12 +189,14 @@ int sheet_load_by_column(const char* name, int first, int width, int height, int
 }
 
 void sheet_color_key(int slot, uint32_t colour) {
+  tile_memo_clear();
   if (slot < 0 || slot >= SHEET_SLOTS || !lpSprite[slot]) return;
   lpSprite[slot]->key = color_match(lpSprite[slot], colour);
   lpSprite[slot]->has_key = true;
 }
 
 void plane_sprites_define(int key) {
+  tile_memo_clear();
   int i = 0;
   while (i < plane_sprite_place_rows && plane_sprite_places[i].id != -1 &&
          plane_sprite_places[i].id != key)
@@ -206,6 +211,8 @@ void plane_sprites_define(int key) {
 }
 
 void sprites_rebind() {
+  // The sheets were loaded again after a loss.
+  tile_memo_clear();
   for (sprite_info_rec& s : spriteInfo) {
     if (s.lpssNo < 0 || s.lpssNo >= SHEET_SLOTS) continue;
     s.surface = lpSprite[s.lpssNo];
@@ -257,6 +264,7 @@ int picture_load(const char* name, int x, int y, int to_work) {
 }
 
 int picture_show(int x, int y, const char* path) {
+  tile_memo_settle();
   dc_release();
   if (!bitmap_load_into(composite_surface, path, x, y)) return 1;
   RECT r{x, y, x + last_bmp_w, y + last_bmp_h};

@@ -124,6 +124,10 @@ void disp_compose(int entry);
 // of width x height: an opaque picture, bound to a sheet, its source inside the sheet, at (0, 0)
 // and at least that large.
 bool disp_compose_covers(int entry, int width, int height);
+// True when a terrain cell (16 x 12 when big) composes at the corner as its sheet holds it: the
+// cell sheet opaque and bound, the cell inside it, the composition there (disp_compose_covers
+// of the cell at (0, 0) in its own size, without an entry).
+bool disp_cell_opaque(int cell, bool big, RECT* source = nullptr);
 // Puts an opaque entry straight from its sheet, as a tile cached from that one layer would be
 // put; false (nothing drawn) when it is not opaque or cannot be drawn.
 bool disp_put_opaque(int entry);
@@ -132,6 +136,9 @@ void disp_draw_composed(int entry);
 void disp_draw_cached(int entry);
 // An entry's picture onto any surface, clipped like disp_draw (overlays on the composition).
 void disp_draw_on(Surface* dst, const disp_rec& d);
+// A rectangle of any surface onto draw_target at (x, y), clipped like disp_draw, with the
+// source's key when keyed.
+void disp_draw_block(const Surface* src, RECT r, int x, int y, bool keyed);
 
 // --- drawing entry points (all through entry 0)
 void sprite_draw(int sprite, int x, int y);
@@ -139,6 +146,11 @@ void sprite_draw_centred(int sprite, int x, int y);
 void sprite_col_draw(int n, int column, int y);
 void cell16_draw(int cell, int x, int y);
 void colour_patch_draw(int x, int y, int width, int height, int colour);
+// colour_patch_draw (x, y, width, height, colour), then sprite_draw (sprite, x, y): the line
+// map's blank cell, thousands of times a frame.
+void sprite_on_patch_draw(int sprite, int x, int y, int width, int height, int colour);
+// count of those side by side, width apart (a run of blank cells in a row).
+void sprite_on_patch_run(int sprite, int x, int y, int width, int height, int colour, int count);
 void line8_draw(int n, int x, int y);
 void line16_draw(int n, int x, int y);
 void blink_mark_draw(int n, int x, int y);
@@ -174,6 +186,9 @@ void tile_put_cell8_half(int cell, int x, int y, int left);
 // (the same pixels); false when it is not, and the caller composes it. half: 0 the whole cell,
 // 1 its left half, 2 its right half.
 bool tile_put_cell_plain(int cell, bool big, int x, int y, int half);
+// count whole cells of one terrain cell side by side from (x, y), each as tile_put_cell_plain
+// puts it; returns how many were put, from the first (the rest are for the caller to compose).
+int tile_put_cells_plain(int cell, bool big, int x, int y, int count);
 void tile_put_line8(int n, int x, int y);
 void tile_put_mount(int n, int x, int y);
 

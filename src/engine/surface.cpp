@@ -62,6 +62,26 @@ void rows_keyed(uint32_t* __restrict d, size_t d_step, const uint32_t* __restric
     }
 }
 
+// The map's cells and their halves are 4, 8 and 16 pixels wide, the overview map's dots 1 and 2:
+// rows of a width known here are a few wide moves and compares, without the set-up of a loop of
+// any width.
+template <int W>
+VK_VECTOR_CLONES void rows_keyed_fixed(uint32_t* __restrict d, size_t d_step,
+                                       const uint32_t* __restrict s, size_t s_step, int h,
+                                       uint32_t key) {
+  for (int j = 0; j < h; ++j, s += s_step, d += d_step)
+    for (int i = 0; i < W; ++i) {
+      const uint32_t v = s[i];
+      d[i] = v == key ? d[i] : v;
+    }
+}
+
+template <int W>
+void rows_copy_fixed(uint32_t* __restrict d, size_t d_step, const uint32_t* __restrict s,
+                     size_t s_step, int h) {
+  for (int j = 0; j < h; ++j, s += s_step, d += d_step) std::memcpy(d, s, W * sizeof(uint32_t));
+}
+
 void row_copy(uint32_t* __restrict d, const uint32_t* __restrict s, int w) {
   // The map's cells are a few pixels wide: a plain loop beats the library call there.
   if (w <= 32) {
@@ -112,9 +132,23 @@ int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, 
   uint32_t* d = dst->row(y) + x;
   const size_t s_step = static_cast<size_t>(src->width), d_step = static_cast<size_t>(dst->width);
   if (keyed) {
-    rows_keyed(d, d_step, s, s_step, w, h, src->key);
+    switch (w) {
+      case 4: rows_keyed_fixed<4>(d, d_step, s, s_step, h, src->key); break;
+      case 8: rows_keyed_fixed<8>(d, d_step, s, s_step, h, src->key); break;
+      case 16: rows_keyed_fixed<16>(d, d_step, s, s_step, h, src->key); break;
+      default: rows_keyed(d, d_step, s, s_step, w, h, src->key); break;
+    }
   } else {
-    for (int j = 0; j < h; ++j, s += s_step, d += d_step) row_copy(d, s, w);
+    switch (w) {
+      case 1: rows_copy_fixed<1>(d, d_step, s, s_step, h); break;
+      case 2: rows_copy_fixed<2>(d, d_step, s, s_step, h); break;
+      case 4: rows_copy_fixed<4>(d, d_step, s, s_step, h); break;
+      case 8: rows_copy_fixed<8>(d, d_step, s, s_step, h); break;
+      case 16: rows_copy_fixed<16>(d, d_step, s, s_step, h); break;
+      default:
+        for (int j = 0; j < h; ++j, s += s_step, d += d_step) row_copy(d, s, w);
+        break;
+    }
   }
   return DD_OK;
 }

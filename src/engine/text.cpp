@@ -1,5 +1,7 @@
 #include "engine/text.h"
 
+#include <bit>
+
 #include "engine/draw.h"
 #include "platform/font.h"
 
@@ -16,13 +18,20 @@ namespace {
 void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
   const platform::Glyph* g = platform::font_glyph(code);
   if (!g) return;
+  // Only the glyph's own columns count, and only its set pixels are visited: most of a glyph's
+  // cell is empty.
+  const int width = g->width < 16 ? g->width : 16;
+  const unsigned columns = width <= 0 ? 0u : (0xFFFFu << (16 - width)) & 0xFFFFu;
   for (int j = 0; j < 16; ++j) {
-    int py = y + j;
-    if (py < 0 || py >= s->height) continue;
-    uint16_t bits = g->rows[j];
-    for (int i = 0; i < g->width; ++i) {
-      int px = x + i;
-      if ((bits & (0x8000u >> i)) && px >= 0 && px < s->width) s->row(py)[px] = c;
+    const int py = y + j;
+    unsigned bits = g->rows[j] & columns;
+    if (!bits || py < 0 || py >= s->height) continue;
+    uint32_t* row = s->row(py);
+    while (bits) {
+      const int i = std::countl_zero(static_cast<uint16_t>(bits));
+      bits &= ~(0x8000u >> i);
+      const int px = x + i;
+      if (px >= 0 && px < s->width) row[px] = c;
     }
   }
 }

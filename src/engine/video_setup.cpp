@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
+#include "engine/tile_memo.h"
 #include "engine/video.h"
 #include "platform/startup_trace.h"
 
@@ -49,6 +50,8 @@ int video_init() {
 }
 
 void video_release() {
+  // Layers waiting for their tile go on before the surfaces go.
+  tile_memo_clear();
   surface_free(composite_surface);
   surface_free(cache_surface);
   surface_free(work_surface);
@@ -57,6 +60,7 @@ void video_release() {
 }
 
 int dd_surfaces_release(int all) {
+  tile_memo_clear();
   dc_release();
   surface_free(composite_surface);
   surface_free(cache_surface);

@@ -41,8 +41,12 @@ extern const line_program_rec line_programs[LINE_PROGRAMS];
 extern const line_step_rec line_steps[4][LINE_STEPS];
 extern const uint8_t line_building_colours[8];  // detail scale, by owner
 
-// The number of steps a program's entry kind runs (the building step included).
-int line_program_steps(int kind);
+// The number of steps a program's entry kind runs (the building step included): kinds 0-3 run
+// four to one steps, 4-6 end with the building step, 7 runs nothing. Asked for every hex drawn.
+inline int line_program_steps(int kind) {
+  constexpr uint8_t counts[8] = {4, 3, 2, 1, 3, 2, 1, 0};
+  return kind >= 0 && kind < 8 ? counts[kind] : 0;
+}
 
 // Draws an area or one hex (mode bits 0-1), or runs the precompute pass over the whole map
 // (LINE_PRECOMPUTE; the other arguments but the features are then ignored).

@@ -1,5 +1,7 @@
 // Drawing the line map: areas row by row with the half cells at the open row ends, single
 // hexes, and the precompute pass that marks the hexes whose outlines draw nothing.
+#include <cstring>
+
 #include "engine/sprite.h"
 #include "mapview/line_map.h"
 #include "mapview/map_view.h"
@@ -45,6 +47,41 @@ int step_piece(const line_step_rec& s, int i, uint8_t t, int odd, int features, 
   }
 }
 
+// The piece each step gives each hex depends only on the terrain bytes around it and on the
+// features, so it is kept per scale, hex and step once computed. All of it is forgotten when the
+// terrain map or the features differ from what it was computed from: a map loaded, a town
+// taken, a building destroyed, the feature menu. About 115 KB, made before play.
+struct piece_memo {
+  int8_t piece;  // -1 the step's feature is off; PIECE_UNKNOWN not computed yet
+  uint8_t colour;
+};
+constexpr int8_t PIECE_UNKNOWN = -2;
+piece_memo pieces[2][MAP_CELLS][LINE_STEPS];
+uint8_t pieces_terrain[MAP_CELLS];
+int pieces_features = -1;
+
+void pieces_check(int features) {
+  if (features == pieces_features && std::memcmp(pieces_terrain, terrain_map, MAP_CELLS) == 0)
+    return;
+  std::memcpy(pieces_terrain, terrain_map, MAP_CELLS);
+  pieces_features = features;
+  for (auto& scale : pieces)
+    for (auto& hex : scale)
+      for (piece_memo& p : hex) p.piece = PIECE_UNKNOWN;
+}
+
+// step_piece of step number `step` at the scale of step set `set`, from the memo when known.
+int step_piece_kept(int set, int step, int i, uint8_t t, int odd, int features, int& colour) {
+  piece_memo& m = pieces[set >= 2 ? 1 : 0][i][step];
+  if (m.piece == PIECE_UNKNOWN) {
+    int c = 0;
+    const int piece = step_piece(line_steps[set][step], i, t, odd, features, c);
+    m = piece_memo{static_cast<int8_t>(piece), static_cast<uint8_t>(c)};
+  }
+  if (m.piece >= 0) colour = m.colour;
+  return m.piece;
+}
+
 struct Cell {
   bool big;
   bool composed;
@@ -69,9 +106,10 @@ bool program_run(int prog, int i, uint8_t t, int odd, int features, Cell* c) {
   for (int k = 0; k < n; ++k) {
     vstack_push(i);
     vstack_push(k);
-    const line_step_rec& s = line_steps[set][(p.steps[k] / 6) % LINE_STEPS];
+    const int step = (p.steps[k] / 6) % LINE_STEPS;
+    const line_step_rec& s = line_steps[set][step];
     int colour = 0;
-    const int piece = step_piece(s, i, t, odd, features, colour);
+    const int piece = step_piece_kept(set, step, i, t, odd, features, colour);
     int v = 0;
     vstack_pop(&v);
     vstack_pop(&v);
@@ -98,6 +136,9 @@ bool program_run(int prog, int i, uint8_t t, int odd, int features, Cell* c) {
 }
 
 void markers_cache(int hx, int hy, Cell& c) {
+  // A hex without an object flag has no marker: most hexes need no look-up.
+  const uint8_t f = hex_flags[map_index(hx, hy)];
+  if (!(f & MARK_ALL_LAYERS)) return;
   if (!c.big) {
     const int m = hex_object_mark(hx, hy, MARK_ALL_LAYERS);
     if (m == -1) return;
@@ -106,6 +147,7 @@ void markers_cache(int hx, int hy, Cell& c) {
     return;
   }
   for (int layer : {HEX_BASE, HEX_TROOP, HEX_MISSILE}) {
+    if (!(f & layer)) continue;
     const int m = hex_object_mark(hx, hy, layer);
     if (m == -1) continue;
     cell_start(c);
@@ -126,8 +168,8 @@ Cell hex_compose(int hx, int hy, bool big, int features, bool area, bool markers
 }
 
 void blank_draw(bool big, int x, int y) {
-  colour_patch_draw(x, y, big ? 16 : 8, big ? 12 : 6, 0);
-  sprite_draw(big ? LINE16_FIRST + BLANK16 : LINE8_FIRST + BLANK8, x, y);
+  sprite_on_patch_draw(big ? LINE16_FIRST + BLANK16 : LINE8_FIRST + BLANK8, x, y, big ? 16 : 8,
+                       big ? 12 : 6, 0);
 }
 
 void cell_put(const Cell& c, int x, int y) {
@@ -160,6 +202,30 @@ void precompute(int features) {
     }
 }
 
+// Blank cells side by side in a row wait to be drawn in one go; a composed cell draws them
+// first, so that everything goes on in the order of the hexes.
+struct BlankRun {
+  bool big;
+  int x = 0, count = 0;
+};
+
+void blank_flush(BlankRun& r, int y) {
+  if (r.count == 0) return;
+  sprite_on_patch_run(r.big ? LINE16_FIRST + BLANK16 : LINE8_FIRST + BLANK8, r.x, y, r.big ? 16 : 8,
+                      r.big ? 12 : 6, 0, r.count);
+  r.count = 0;
+}
+
+void run_cell_put(BlankRun& r, const Cell& c, int x, int y) {
+  if (c.composed) {
+    blank_flush(r, y);
+    cell_put(c, x, y);
+    return;
+  }
+  if (r.count == 0) r.x = x;
+  ++r.count;
+}
+
 void whole_area(int x0, int y, int hx, int hy, int ncols, int nrows, int features, bool markers) {
   const Cell black{false, false};
   for (int r = 0; r < nrows; ++r, y += 6) {
@@ -169,8 +235,10 @@ void whole_area(int x0, int y, int hx, int hy, int ncols, int nrows, int feature
       half_put(hex_compose(hx - 1, row, false, features, true, false), x, y, 0);
       x += 4;
     }
+    BlankRun run{false};
     for (int k = 0; k < ncols; ++k, x += 8)
-      cell_put(hex_compose(hx + k, row, false, features, true, markers), x, y);
+      run_cell_put(run, hex_compose(hx + k, row, false, features, true, markers), x, y);
+    blank_flush(run, y);
     if (!(row & 1)) {
       half_put(hex_compose(hx + ncols, row, false, features, true, false), x, y, 1);
       x += 4;
@@ -187,8 +255,10 @@ void detail_area(int x0, int y, int hx, int hy, int ncols, int nrows, int featur
       half_put(hex_compose(hx - 1, row, true, features, true, markers), x, y, 0);
       x += 8;
     }
+    BlankRun run{true};
     for (int k = 0; k < ncols; ++k, x += 16)
-      cell_put(hex_compose(hx + k, row, true, features, true, markers), x, y);
+      run_cell_put(run, hex_compose(hx + k, row, true, features, true, markers), x, y);
+    blank_flush(run, y);
     if (!(row & 1)) half_put(hex_compose(hx + ncols, row, true, features, true, markers), x, y, 1);
   }
 }
@@ -196,6 +266,7 @@ void detail_area(int x0, int y, int hx, int hy, int ncols, int nrows, int featur
 }  // namespace
 
 void line_map_render(int col, int y, int hx, int hy, int ncols, int nrows, int features, int mode) {
+  pieces_check(features);
   if (mode & LINE_PRECOMPUTE) {
     precompute(features);
     return;

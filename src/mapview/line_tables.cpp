@@ -145,10 +145,4 @@ const line_step_rec line_steps[4][LINE_STEPS] = {
 // Neutral, then sides 1-4; the rest grey.
 const uint8_t line_building_colours[8] = {8, 9, 10, 4, 6, 8, 8, 8};
 
-int line_program_steps(int kind) {
-  // Kinds 0-3 run four to one steps; 4-6 end with the building step; 7 runs nothing.
-  static const uint8_t counts[8] = {4, 3, 2, 1, 3, 2, 1, 0};
-  return kind >= 0 && kind < 8 ? counts[kind] : 0;
-}
-
 }  // namespace vk

@@ -20,6 +20,48 @@ int half_of(int kind, int left_kind, int right_kind) {
   return kind == left_kind ? 1 : kind == right_kind ? 2 : 0;
 }
 
+// Whole cells of hexes that are their terrain cell alone, side by side in a row and of one
+// cell, wait to be put in one go; any other hex puts them first, so that everything goes on in
+// the order of the hexes.
+struct Run {
+  int cell = -1, hx = 0, x = 0, count = 0;
+};
+
+void whole_put(int hx, int hy, int x, int y, int flags, int mask, int kind);
+void detail_put(int hx, int hy, int x, int y, int flags, int kind);
+
+void run_flush(Run& r, int hy, int y, int flags, bool big) {
+  if (r.count == 0) return;
+  const int w = big ? 16 : 8;
+  const int done = tile_put_cells_plain(r.cell, big, r.x, y, r.count);
+  if (big)
+    for (int i = 0; i < done; ++i) blink_remove(r.x + w * i, y, LIST_DETAIL);
+  // What could not go on in one go is put hex by hex, composed where it must be.
+  for (int i = done; i < r.count; ++i) {
+    if (big)
+      detail_put(r.hx + i, hy, r.x + w * i, y, flags, BLINK_DETAIL);
+    else
+      whole_put(r.hx + i, hy, r.x + w * i, y, flags, 0xFF, BLINK_WHOLE);
+  }
+  r.count = 0;
+}
+
+// True when the hex joined the run (its blink state set as its put would set it).
+bool run_join(Run& r, int hx, int hy, int x, int y, int flags, bool big) {
+  const bool plain =
+      big ? tile_cell_detail_plain(hx, hy, flags) : tile_cell_whole_plain(hx, hy, flags, 0xFF);
+  if (!plain) {
+    run_flush(r, hy, y, flags, big);
+    return false;
+  }
+  const int cell = cell_of(hx, hy);
+  if (r.count > 0 && (cell != r.cell || x != r.x + (big ? 16 : 8) * r.count))
+    run_flush(r, hy, y, flags, big);
+  if (r.count == 0) r = Run{cell, hx, x, 0};
+  ++r.count;
+  return true;
+}
+
 void whole_put(int hx, int hy, int x, int y, int flags, int mask, int kind) {
   // A hex of its terrain cell alone goes on without the cache when the cell allows it.
   if (tile_cell_whole_plain(hx, hy, flags, mask) &&
@@ -61,7 +103,11 @@ void detail_area(int x0, int y, int hx, int hy, int ncols, int nrows, int flags)
       detail_put(hx - 1, row, x, y, flags, BLINK_DETAIL_RIGHT);
       x += 8;
     }
-    for (int k = 0; k < ncols; ++k, x += 16) detail_put(hx + k, row, x, y, flags, BLINK_DETAIL);
+    Run run;
+    for (int k = 0; k < ncols; ++k, x += 16)
+      if (!run_join(run, hx + k, row, x, y, flags, true))
+        detail_put(hx + k, row, x, y, flags, BLINK_DETAIL);
+    run_flush(run, row, y, flags, true);
     if (!(row & 1)) detail_put(hx + ncols, row, x, y, flags, BLINK_DETAIL_LEFT);
   }
 }
@@ -77,7 +123,11 @@ void tile_area_whole_draw(int col, int y, int hx, int hy, int ncols, int nrows, 
       whole_put(hx - 1, row, x, y, flags, HALF_MASK, BLINK_WHOLE_RIGHT);
       x += 4;
     }
-    for (int k = 0; k < ncols; ++k, x += 8) whole_put(hx + k, row, x, y, flags, 0xFF, BLINK_WHOLE);
+    Run run;
+    for (int k = 0; k < ncols; ++k, x += 8)
+      if (!run_join(run, hx + k, row, x, y, flags, false))
+        whole_put(hx + k, row, x, y, flags, 0xFF, BLINK_WHOLE);
+    run_flush(run, row, y, flags, false);
     if (!(row & 1)) whole_put(hx + ncols, row, x, y, flags, HALF_MASK, BLINK_WHOLE_LEFT);
   }
 }

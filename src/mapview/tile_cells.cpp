@@ -183,10 +183,10 @@ void tile_cell_detail_compose(int hx, int hy, int flags) {
   if ((f & HEX_CLOUD) && !(flags & MAP_CLOUDS_OFF)) tile_cache_road(4, OVERLAY_TYPE);
   if (f & HEX_MARK) tile_cache_road(3, OVERLAY_TYPE);
 
-  // 5. Markers, each layer on its own: bases, troops, missile salvos.
-  marker_cache(hex_object_mark(hx, hy, HEX_BASE), true);
-  marker_cache(hex_object_mark(hx, hy, HEX_TROOP), true);
-  marker_cache(hex_object_mark(hx, hy, HEX_MISSILE), true);
+  // 5. Markers, each layer on its own: bases, troops, missile salvos. A layer whose flag the hex
+  // lacks has no marker, so most hexes need no look-up.
+  for (int layer : {HEX_BASE, HEX_TROOP, HEX_MISSILE})
+    if (f & layer) marker_cache(hex_object_mark(hx, hy, layer), true);
 }
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/dash_line.h"
 #include "engine/draw.h"
@@ -26,6 +27,24 @@ class DrawTest : public fakes::VideoTest {
     return out;
   }
 };
+
+// Straight lines are drawn as spans; a solid styled line walks every point: the two agree in
+// every direction, cut at every edge of the page.
+TEST_F(DrawTest, StraightLinesAsSpansMatchTheWalkedLine) {
+  const int cases[][4] = {{10, 10, 14, 10},    {14, 10, 10, 10}, {10, 10, 10, 20},
+                          {10, 20, 10, 10},    {-5, 3, 700, 3},  {700, 3, -5, 3},
+                          {639, -9, 639, 420}, {3, 420, 3, -9},  {0, 0, 1, 0},
+                          {20, 400, 30, 400},  {-3, 5, -3, 50},  {640, 5, 640, 50}};
+  for (const auto& c : cases) {
+    clear();
+    surface_line(draw_target, c[0], c[1], c[2], c[3], 9);
+    const std::vector<uint32_t> span = draw_target->pixels;
+    clear();
+    surface_line_styled(draw_target, c[0], c[1], c[2], c[3], 9, PS_SOLID);
+    EXPECT_TRUE(span == draw_target->pixels)
+        << c[0] << "," << c[1] << " to " << c[2] << "," << c[3];
+  }
+}
 
 TEST_F(DrawTest, LineLeavesOutItsEndPointAndMasksTheColour) {
   clear();

@@ -1,0 +1,209 @@
+// The memo of composed tiles: the layer sequences of the one-tile cache, each with the pixels it
+// wrote into the cache's corner, looked up when the tile is needed instead of composed again.
+#include "engine/tile_memo.h"
+
+#include <cstring>
+
+#include "engine/sprite.h"
+#include "engine/video.h"
+
+namespace vk {
+
+int tile_memo_pending = 0;
+uint32_t tile_memo_generation = 0;
+bool tile_memo_enabled = true;
+bool tile_memo_tracking = false;
+long tile_memo_hits = 0;
+
+namespace {
+
+constexpr int FIELD_MAX = 4095;
+
+// The corner of the cache a memo tile covers: every tile of the map renderers lies in it.
+constexpr int TILE_W = 16, TILE_H = 16;
+// A tile of more layers is settled in parts, each part laid over the last.
+constexpr int OPS_MAX = 12;
+// 1,024 tiles of about 1.1 KB each; a map needs a few hundred at each scale.
+constexpr int SETS = 256, WAYS = 4;
+
+// The sequences of a set lie together, apart from their pixels, so that a look-up reads a few
+// cache lines only.
+struct memo_key {
+  uint8_t count;               // operations; 0 = free
+  uint8_t compose_top_before;  // the corner's top-layer flag the sequence started from
+  tile_op ops[OPS_MAX];
+};
+
+struct memo_tile {
+  uint8_t rows;  // rows written, from the top
+  uint8_t compose_top_after;
+  int8_t tile_top_after;     // the cache's top-layer flag after; -1: the sequence cached nothing
+  uint16_t written[TILE_H];  // per row, the columns the sequence wrote (bit i = column i)
+  uint32_t pixels[TILE_H][TILE_W];
+};
+
+memo_key memo_keys[SETS][WAYS];
+memo_tile memo[SETS][WAYS];
+uint8_t memo_victim[SETS];  // the way to replace next in each set
+
+tile_op pending[OPS_MAX];
+
+// What the sequence being composed writes into the cache.
+uint16_t track_written[TILE_H];
+bool track_cached = false;
+bool track_spoiled = false;
+
+uint32_t set_of(const tile_op* ops, int n, int top) {
+  uint32_t h = 0x811C9DC5u ^ static_cast<uint32_t>(top);
+  for (int i = 0; i < n; ++i) h = (h ^ ops[i]) * 0x01000193u;
+  return (h * 0x9E3779B1u) >> 24;  // SETS = 256
+}
+
+bool same_ops(const tile_op* a, const tile_op* b, int n) {
+  for (int i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+bool surfaces_usable() {
+  return cache_surface && composite_surface && !cache_surface->lost && !composite_surface->lost &&
+         cache_surface->width >= TILE_W && cache_surface->height >= TILE_H;
+}
+
+void tile_apply(const memo_tile& t) {
+  for (int j = 0; j < t.rows; ++j) {
+    const uint16_t m = t.written[j];
+    uint32_t* row = cache_surface->row(j);
+    if (m == 0xFF) {
+      // The usual rows: a whole-map cell's or a detail cell's width.
+      std::memcpy(row, t.pixels[j], 8 * sizeof(uint32_t));
+    } else if (m == 0xFFFF) {
+      std::memcpy(row, t.pixels[j], 16 * sizeof(uint32_t));
+    } else {
+      for (int i = 0; i < TILE_W; ++i)
+        if (m & (1u << i)) row[i] = t.pixels[j][i];
+    }
+  }
+  compose_top_opaque = t.compose_top_after;
+  if (t.tile_top_after >= 0) tile_top_opaque = t.tile_top_after;
+}
+
+// The layers compose through display-list entry 0, which the caller settling them may just
+// have set for its own draw: it is kept.
+void ops_compose(const tile_op* ops, int n) {
+  const disp_rec caller = disp_list[0];
+  for (int i = 0; i < n; ++i) tile_op_compose(ops[i]);
+  disp_list[0] = caller;
+}
+
+void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile& t) {
+  std::memset(track_written, 0, sizeof(track_written));
+  track_cached = false;
+  track_spoiled = false;
+  tile_memo_tracking = true;
+  ops_compose(ops, n);
+  tile_memo_tracking = false;
+  // A failed blit is reported every time it happens, so its tile is never kept.
+  if (track_spoiled) return;
+  k.count = static_cast<uint8_t>(n);
+  std::memcpy(k.ops, ops, static_cast<size_t>(n) * sizeof(tile_op));
+  k.compose_top_before = static_cast<uint8_t>(top);
+  t.compose_top_after = static_cast<uint8_t>(compose_top_opaque);
+  t.tile_top_after = static_cast<int8_t>(track_cached ? tile_top_opaque : -1);
+  std::memcpy(t.written, track_written, sizeof(track_written));
+  t.rows = 0;
+  for (int j = 0; j < TILE_H; ++j)
+    if (track_written[j]) t.rows = static_cast<uint8_t>(j + 1);
+  for (int j = 0; j < TILE_H; ++j)
+    std::memcpy(t.pixels[j], cache_surface->row(j), sizeof(t.pixels[j]));
+}
+
+}  // namespace
+
+tile_op tile_op_cell(int cell, bool big, int mount) {
+  // A small cell with an overlay would cache the overlay's rectangle, over a corner only the
+  // cell's size of which was cleared: it is composed at once.
+  if (cell < 0 || cell >= 64 || mount < -1 || mount >= FIELD_MAX || (!big && mount >= 0))
+    return TILE_OP_NONE;
+  return static_cast<tile_op>(cell) | (static_cast<tile_op>(mount + 1) << 12) |
+         (big ? TILE_OP_BIG : 0) | (night_flag ? TILE_OP_NIGHT : 0);
+}
+
+tile_op tile_op_layers(int square, int sprite) {
+  // Only pictures within the cleared corner compose the same whatever the corner held.
+  if (sprite < 0 || sprite >= SPRITE_COUNT || spriteInfo[sprite].width > TILE_W ||
+      spriteInfo[sprite].height > TILE_H)
+    return TILE_OP_NONE;
+  const int sq = square < 0 ? 0 : (square & 15) + 1;
+  return static_cast<tile_op>(sprite) | (static_cast<tile_op>(sq) << 12) | TILE_OP_LAYERS;
+}
+
+void tile_memo_add(tile_op op) {
+  if (!tile_memo_enabled || !surfaces_usable()) {
+    tile_memo_settle();
+    tile_op_compose(op);
+    return;
+  }
+  if (tile_memo_pending == OPS_MAX) tile_memo_settle();
+  pending[tile_memo_pending++] = op;
+}
+
+void tile_memo_settle_pending() {
+  tile_op ops[OPS_MAX];
+  const int n = tile_memo_pending;
+  std::memcpy(ops, pending, static_cast<size_t>(n) * sizeof(tile_op));
+  tile_memo_pending = 0;
+  if (!surfaces_usable()) {
+    // The surfaces were lost after the layers were asked for, when composing them would still
+    // have worked: what they would have made went with the surfaces.
+    return;
+  }
+  const int top = compose_top_opaque ? 1 : 0;
+  const uint32_t s = set_of(ops, n, top);
+  for (int w = 0; w < WAYS; ++w) {
+    const memo_key& k = memo_keys[s][w];
+    if (k.count == n && k.compose_top_before == top && same_ops(k.ops, ops, n)) {
+      tile_apply(memo[s][w]);
+      ++tile_memo_hits;
+      return;
+    }
+  }
+  const int w = memo_victim[s];
+  memo_victim[s] = static_cast<uint8_t>((w + 1) % WAYS);
+  memo_keys[s][w].count = 0;
+  compose_and_keep(ops, n, top, memo_keys[s][w], memo[s][w]);
+}
+
+void tile_memo_clear() {
+  tile_memo_settle();
+  ++tile_memo_generation;
+  for (auto& set : memo_keys)
+    for (memo_key& k : set) k.count = 0;
+}
+
+int tile_memo_entries() {
+  int n = 0;
+  for (const auto& set : memo_keys)
+    for (const memo_key& k : set) n += k.count ? 1 : 0;
+  return n;
+}
+
+void tile_memo_note_cache(int x, int y, int width, int height, bool keyed, bool done) {
+  if (!done || x != 0 || y != 0 || width > TILE_W || height > TILE_H) {
+    track_spoiled = true;
+    return;
+  }
+  track_cached = true;
+  const uint32_t key = composite_surface->key;
+  for (int j = 0; j < height; ++j) {
+    const uint32_t* src = composite_surface->row(j);
+    for (int i = 0; i < width; ++i)
+      if (!keyed || src[i] != key) track_written[j] |= static_cast<uint16_t>(1u << i);
+  }
+}
+
+void tile_memo_spoil() {
+  if (tile_memo_tracking) track_spoiled = true;
+}
+
+}  // namespace vk

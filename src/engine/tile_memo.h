@@ -1,0 +1,58 @@
+// The memo of composed tiles. The map renderers build thousands of tiles a frame from a few
+// hundred distinct layer sequences (sea, plain ground, the same road piece), so the layers of the
+// one-tile cache are only recorded as they are asked for; when the tile is needed its sequence
+// is looked up, and a sequence composed before is laid into the cache as it came out then,
+// without composing it again. Only what the composition would have written is laid in: a
+// pixel that a keyed layer left alone keeps what the cache held, as it would have.
+#pragma once
+#include <cstdint>
+
+namespace vk {
+
+// One tile-cache operation, packed: bits 0-11 the sprite or cell, 12-23 the square or mount
+// plus 1, then the flags below.
+using tile_op = uint32_t;
+constexpr tile_op TILE_OP_NONE = 0xFFFFFFFFu;  // cannot wait: composed at once
+constexpr tile_op TILE_OP_LAYERS = 1u << 24;   // a sprite layer (else a cell)
+constexpr tile_op TILE_OP_BIG = 1u << 25;      // a 16 x 12 cell
+constexpr tile_op TILE_OP_NIGHT = 1u << 26;    // the night cells
+
+// A terrain cell (16 x 12 when big), with the mountain overlay 698 + mount over it (-1 none).
+// TILE_OP_NONE for a cell that cannot wait.
+tile_op tile_op_cell(int cell, bool big, int mount);
+// A sprite, over colour square 153 + (square AND 15) unless square is negative.
+tile_op tile_op_layers(int square, int sprite);
+// Composes one operation at the composition's corner and lays it into the cache, now.
+void tile_op_compose(tile_op op);
+
+// Records an operation for the tile being built (composed now while the memo is off).
+void tile_memo_add(tile_op op);
+// Brings the cache up to date with what was recorded, from the memo or composed (and kept).
+// Every use of the composition's corner or of the cache calls it first.
+extern int tile_memo_pending;  // operations recorded and not yet in the cache
+void tile_memo_settle_pending();
+inline void tile_memo_settle() {
+  if (tile_memo_pending) tile_memo_settle_pending();
+}
+// Forgets every composed tile: the sprite table, a sheet's pixels or its key changed. The
+// recorded layers are composed first, with the sprites they were asked for.
+void tile_memo_clear();
+// Counts the clears: other memos of composed pictures made from the sheets compare it.
+extern uint32_t tile_memo_generation;
+// Off: every operation is composed at once, the plain way (the tests compare the two).
+extern bool tile_memo_enabled;
+// Tiles held, and how many puts found their tile in the memo (for the tests and the benches).
+int tile_memo_entries();
+extern long tile_memo_hits;
+
+// While the memo composes a sequence: told of every copy from the corner into the cache, so that
+// it knows which pixels of the cache the sequence writes.
+extern bool tile_memo_tracking;
+void tile_memo_note_cache(int x, int y, int width, int height, bool keyed, bool done);
+// A blit failed while composing: the tile is not kept (its failure is reported each time).
+void tile_memo_spoil();
+// 1 when the layer composed last at the composition's corner was opaque (kept by the display
+// list; part of a tile's sequence, since a layer that composes nothing leaves it as it was).
+extern int compose_top_opaque;
+
+}  // namespace vk
