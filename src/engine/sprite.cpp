@@ -10,7 +10,6 @@
 #include "engine/catalogue.h"
 #include "engine/draw.h"
 #include "engine/sheet_preload.h"
-#include "engine/tile_memo.h"
 #include "engine/utility.h"
 #include "engine/video.h"
 

@@ -164,6 +164,17 @@ void sprite_on_colour(int sprite, int x, int y);
 void window_frame_draw(int column, int y, int width, int height, int colour);
 
 // --- the tile cache
+// The memo of composed tiles (engine/tile_memo.h) keeps pictures made from the sheets. Its
+// recorded layers are brought into the cache, from the memo or composed, before anything else
+// uses the composition's corner or the cache; every use calls tile_memo_settle first.
+extern int tile_memo_pending;  // operations recorded and not yet in the cache
+void tile_memo_settle_pending();
+inline void tile_memo_settle() {
+  if (tile_memo_pending) tile_memo_settle_pending();
+}
+// Forgets every composed tile: the sprite table, a sheet's pixels or its key changed. The
+// recorded layers are composed first, with the sprites they were asked for.
+void tile_memo_clear();
 void tile_cache_cell16(int cell);
 void tile_cache_cell16_mount(int cell, int mount);
 void tile_cache_cell8(int cell);

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/sprite.h"
+
 namespace vk {
 
 // One tile-cache operation, packed: bits 0-11 the sprite or cell, 12-23 the square or mount
@@ -27,16 +29,8 @@ void tile_op_compose(tile_op op);
 
 // Records an operation for the tile being built (composed now while the memo is off).
 void tile_memo_add(tile_op op);
-// Brings the cache up to date with what was recorded, from the memo or composed (and kept).
-// Every use of the composition's corner or of the cache calls it first.
-extern int tile_memo_pending;  // operations recorded and not yet in the cache
-void tile_memo_settle_pending();
-inline void tile_memo_settle() {
-  if (tile_memo_pending) tile_memo_settle_pending();
-}
-// Forgets every composed tile: the sprite table, a sheet's pixels or its key changed. The
-// recorded layers are composed first, with the sprites they were asked for.
-void tile_memo_clear();
+// tile_memo_settle and tile_memo_clear are declared with the sprite table (engine/sprite.h),
+// which tells the memo of its changes.
 // Counts the clears: other memos of composed pictures made from the sheets compare it.
 extern uint32_t tile_memo_generation;
 // Off: every operation is composed at once, the plain way (the tests compare the two).
