@@ -1,6 +1,5 @@
 #include "engine/gamelib.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/draw.h"
@@ -96,12 +95,22 @@ void text8_print(int x, int y, const char* text, int back) {
 }
 
 void number8_print(int x, int y, int value, int digits, int back) {
+  // As "%6d" formats it, by hand: the panels print numbers every tick.
   char buf[16];
-  int len = std::snprintf(buf, sizeof(buf), "%6d", value);
+  char* p = buf + sizeof(buf) - 1;
+  *p = 0;
+  long long v = value < 0 ? -static_cast<long long>(value) : value;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v);
+  if (value < 0) *--p = '-';
+  while (buf + sizeof(buf) - 1 - p < 6) *--p = ' ';
+  int len = static_cast<int>(buf + sizeof(buf) - 1 - p);
   // A count beyond the formatted text draws all of it, never what lies before the buffer.
   if (digits < 0) digits = 0;
   if (digits > len) digits = len;
-  text8_draw(buf + len - digits, x, y, back);
+  text8_draw(p + len - digits, x, y, back);
 }
 
 void char8_print(int x, int y, int character, int back) {

@@ -1,9 +1,9 @@
 // The drawing entry points built on display-list entry 0: sprites, cells, colour patches, icons
 // on colour squares, the 8 x 8 font and the small digits.
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/draw.h"
+#include "engine/piece_memo.h"
 #include "engine/sprite.h"
 #include "engine/tile_memo.h"
 #include "engine/video.h"
@@ -58,6 +58,7 @@ void corner_clear_for(int sprite) {
 
 // Sprite over a colour square at the corner, then copied to (x, y) in the sprite's size.
 void on_square(int x, int y, int sprite, int colour) {
+  if (piece_memo_draw(sprite, colour, x, y)) return;
   disp_set(0, SQUARE + (colour & 15), 0, 0);
   corner_clear_for(sprite);
   disp_compose(0);
@@ -259,7 +260,16 @@ void glyph8_draw(int x, int y, int code, int back) {
 
 void text8_draw(const char* text, int x, int y, int back) {
   if (!text) return;
-  if (text != last_text8) std::snprintf(last_text8, sizeof(last_text8), "%s", text);
+  // Kept for the inverse redraw, cut to the buffer as a formatted copy would be (copied by hand:
+  // the panels print text every tick).
+  if (text != last_text8) {
+    size_t n = 0;
+    while (n + 1 < sizeof(last_text8) && text[n]) {
+      last_text8[n] = text[n];
+      ++n;
+    }
+    last_text8[n] = 0;
+  }
   last_text8_x = x;
   last_text8_y = y;
   last_text8_back = back;
