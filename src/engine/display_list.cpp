@@ -88,17 +88,17 @@ bool clip(int& x, int& y, RECT& r) {
     if (x + w < 1) return false;
     r.left += -x;
     x = 0;
-  } else if (x + w > 639) {
-    if (x >= 639) return false;
-    r.right = r.left + (639 - x);
+  } else if (x + w > CLIP_RIGHT) {
+    if (x >= CLIP_RIGHT) return false;
+    r.right = r.left + (CLIP_RIGHT - x);
   }
   if (y < 0) {
     if (y + h < 1) return false;
     r.top += -y;
     y = 0;
-  } else if (y + h > 399) {
-    if (y >= 399) return false;
-    r.bottom = r.top + (399 - y);
+  } else if (y + h > CLIP_BOTTOM) {
+    if (y >= CLIP_BOTTOM) return false;
+    r.bottom = r.top + (CLIP_BOTTOM - y);
   }
   return r.left < r.right && r.top < r.bottom;
 }

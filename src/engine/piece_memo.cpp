@@ -42,13 +42,6 @@ static_assert(offsetof(piece_rec, written) == 46);
 static_assert(offsetof(piece_rec, pixels) == 56);
 piece_rec memo[SLOTS];
 
-// A sprite wholly on its own sheet, as the corner's blit would take it.
-bool on_sheet(const sprite_info_rec& s) {
-  return s.surface && !s.surface->lost && s.width > 0 && s.height > 0 && s.left >= 0 &&
-         s.top >= 0 && s.right <= s.surface->width && s.bottom <= s.surface->height &&
-         s.right - s.left == s.width && s.bottom - s.top == s.height;
-}
-
 // The picture keyed by its sheet's key over the square, then keyed by the composition's key
 // onto the page unless the picture is opaque.
 void piece_compose(piece_rec& p, int sprite, int colour, const sprite_info_rec& s,
@@ -91,11 +84,11 @@ bool piece_memo_draw(int sprite, int colour, int x, int y) {
   // The square must cover the picture at the corner (so that nothing of the corner's earlier
   // content shows), both blits onto the corner must succeed, and the copy onto the page must be
   // one no clip cuts.
-  if (!q.opaque || !on_sheet(s) || !on_sheet(q) || s.width > PIECE_MAX || s.height > PIECE_MAX ||
-      q.width < s.width || q.height < s.height || !corner || corner->lost ||
+  if (!q.opaque || !sprite_on_sheet(s) || !sprite_on_sheet(q) || s.width > PIECE_MAX ||
+      s.height > PIECE_MAX || q.width < s.width || q.height < s.height || !corner || corner->lost ||
       q.width > corner->width || q.height > corner->height || !page || page->lost ||
-      page == corner || x < 0 || y < 0 || x + s.width > 639 || y + s.height > 399 ||
-      x + s.width > page->width || y + s.height > page->height)
+      page == corner || !clip_free(x, y, s.width, s.height) || x + s.width > page->width ||
+      y + s.height > page->height)
     return false;
   tile_memo_settle();
   dc_release();

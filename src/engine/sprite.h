@@ -13,6 +13,13 @@ constexpr int SPRITE_COUNT = 3072;
 constexpr int SPRITE_LAST = 2321;  // highest number the catalogue defines
 constexpr int DISP_COUNT = 1024;
 constexpr int OVERLAY_FIRST = 100;
+// Every draw onto a page is clipped with right and bottom bounds exclusive: column 639 and row
+// 399 are never written.
+constexpr int CLIP_RIGHT = 639, CLIP_BOTTOM = 399;
+// True when a width x height picture at (x, y) lies where the clip cuts nothing.
+inline bool clip_free(int x, int y, int width, int height) {
+  return x >= 0 && y >= 0 && x + width <= CLIP_RIGHT && y + height <= CLIP_BOTTOM;
+}
 
 #pragma pack(push, 1)
 struct sprite_info_rec {
@@ -34,6 +41,13 @@ static_assert(offsetof(sprite_info_rec, bottom) == 18);
 static_assert(offsetof(sprite_info_rec, surface) == 22);
 static_assert(offsetof(sprite_info_rec, lpssNo) == 22 + sizeof(Surface*));
 static_assert(sizeof(sprite_info_rec) == 26 + sizeof(Surface*));
+// True when the sprite is bound to a sheet that is there and its whole rectangle, of its own
+// size, lies on it: a picture that can be read straight from the sheet.
+inline bool sprite_on_sheet(const sprite_info_rec& s) {
+  return s.surface && !s.surface->lost && s.width > 0 && s.height > 0 && s.left >= 0 &&
+         s.top >= 0 && s.right <= s.surface->width && s.bottom <= s.surface->height &&
+         s.right - s.left == s.width && s.bottom - s.top == s.height;
+}
 
 enum DispKind : int32_t {
   DISP_SPRITE = 0,

@@ -108,9 +108,9 @@ void colour_patch_draw(int x, int y, int width, int height, int colour) {
   // as the blit would copy it: the overview map's dots are two pixels wide.
   Surface* dst = draw_target;
   const Surface* src = s.surface;
-  if (s.opaque && dst && dst != src && !dst->lost && !src->lost && d.x >= 0 && d.y >= 0 &&
-      d.x + w <= 639 && d.y + h <= 399 && d.x + w <= dst->width && d.y + h <= dst->height &&
-      s.left >= 0 && s.top >= 0 && s.left + w <= src->width && s.top + h <= src->height) {
+  if (s.opaque && dst && dst != src && !dst->lost && !src->lost && clip_free(d.x, d.y, w, h) &&
+      d.x + w <= dst->width && d.y + h <= dst->height && s.left >= 0 && s.top >= 0 &&
+      s.left + w <= src->width && s.top + h <= src->height) {
     for (int j = 0; j < h; ++j)
       std::copy_n(src->row(s.top + j) + s.left, w, dst->row(d.y + j) + d.x);
     return;
@@ -163,12 +163,6 @@ void strip_repeat(int k, int w, int h) {
   }
 }
 
-bool inside_sheet(const sprite_info_rec& s) {
-  return s.surface && !s.surface->lost && s.width > 0 && s.height > 0 && s.left >= 0 &&
-         s.top >= 0 && s.right <= s.surface->width && s.bottom <= s.surface->height &&
-         s.right - s.left == s.width && s.bottom - s.top == s.height;
-}
-
 // The strip of a sprite over a patch of its own size, as the two draws leave it: the patch is
 // opaque and the sprite covers it exactly, so the pair does not depend on the page. -1 when the
 // pair must be drawn as two.
@@ -176,7 +170,7 @@ int pair_strip(int sprite, int width, int height, int colour) {
   if (sprite <= 0 || sprite >= SPRITE_COUNT) return -1;
   const sprite_info_rec& s = spriteInfo[sprite];
   const sprite_info_rec& q = spriteInfo[SQUARE + (colour & 15)];
-  if (!q.opaque || !inside_sheet(s) || !inside_sheet(q) || s.width > STRIP_W / 8 ||
+  if (!q.opaque || !sprite_on_sheet(s) || !sprite_on_sheet(q) || s.width > STRIP_W / 8 ||
       s.height > STRIP_H || std::min<int>(width, q.width) != s.width ||
       std::min<int>(height, q.height) != s.height)
     return -1;
@@ -196,7 +190,7 @@ int pair_strip(int sprite, int width, int height, int colour) {
 
 // A run of count pictures w x h from x lies where no clip cuts any of them.
 bool run_unclipped(int x, int y, int w, int h, int count) {
-  return x >= 0 && y >= 0 && x + w * count <= 639 && y + h <= 399;
+  return clip_free(x, y, w * count, h);
 }
 }  // namespace
 
