@@ -22,6 +22,15 @@ void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
   // cell is empty.
   const int width = g->width < 16 ? g->width : 16;
   const unsigned columns = width <= 0 ? 0u : (0xFFFFu << (16 - width)) & 0xFFFFu;
+  // Nearly every glyph lies wholly on the surface: its set pixels need no test of their own, and
+  // are taken from the lowest bit (the rightmost column) up.
+  if (x >= 0 && y >= 0 && x + width <= s->width && y + 16 <= s->height) {
+    uint32_t* row = s->row(y) + x;
+    for (int j = 0; j < 16; ++j, row += s->width)
+      for (unsigned bits = g->rows[j] & columns; bits; bits &= bits - 1)
+        row[15 - std::countr_zero(bits)] = c;
+    return;
+  }
   for (int j = 0; j < 16; ++j) {
     const int py = y + j;
     unsigned bits = g->rows[j] & columns;
