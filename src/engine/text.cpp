@@ -15,8 +15,27 @@ int sjis_lead_byte(int byte) {
 }
 
 namespace {
-void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
+
+// The font is built into the program and never changes, so the glyphs of the codes met lately
+// are kept here, which spares the search of the font's table for each character of each text.
+// Codes the font lacks are not kept.
+struct glyph_slot {
+  uint16_t code;
+  const platform::Glyph* glyph;  // null: empty
+};
+constexpr int GLYPH_SLOTS = 512;
+glyph_slot glyph_memo[GLYPH_SLOTS];
+
+const platform::Glyph* glyph_of(uint16_t code) {
+  glyph_slot& slot = glyph_memo[(code ^ (code >> 7)) % GLYPH_SLOTS];
+  if (slot.glyph && slot.code == code) return slot.glyph;
   const platform::Glyph* g = platform::font_glyph(code);
+  if (g) slot = glyph_slot{code, g};
+  return g;
+}
+
+void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
+  const platform::Glyph* g = glyph_of(code);
   if (!g) return;
   // Only the glyph's own columns count, and only its set pixels are visited: most of a glyph's
   // cell is empty.

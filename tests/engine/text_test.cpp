@@ -1,6 +1,7 @@
 // Shift-JIS text on its fixed grid, from the game's font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
@@ -137,6 +138,35 @@ TEST_F(TextTest, GlyphsOnAndAcrossEveryEdgeAsPlottedPixelByPixel) {
       text_out_on(s, k.text, x, y, 9);
       EXPECT_TRUE(s->pixels == want) << k.code << " at " << x << "," << y;
     }
+  }
+  surface_free(s);
+}
+
+// The glyphs of the codes met lately are kept: thousands of codes, many of them sharing a place,
+// drawn in one order and then the other, are each still their own glyph.
+TEST_F(TextTest, EveryGlyphDrawnAgainIsStillItsOwn) {
+  std::vector<uint16_t> codes;
+  for (int c = 0x20; c <= 0xDF; ++c) codes.push_back(static_cast<uint16_t>(c));
+  for (int lead : {0x81, 0x82, 0x83, 0x88, 0x8A, 0xE0})
+    for (int trail = 0x40; trail <= 0xFC; ++trail)
+      codes.push_back(static_cast<uint16_t>(lead << 8 | trail));
+  Surface* s = surface_new(16, 16, false);
+  auto drawn_as_font = [s](uint16_t code) {
+    const platform::Glyph* g = platform::font_glyph(code);
+    surface_fill(s, RECT{0, 0, 16, 16}, 0);
+    const char text[3] = {static_cast<char>(code > 255 ? code >> 8 : code),
+                          static_cast<char>(code > 255 ? code & 255 : 0), 0};
+    text_out_on(s, text, 0, 0, 12);
+    for (int j = 0; j < 16; ++j)
+      for (int i = 0; i < 16; ++i) {
+        const bool on = g && i < g->width && (g->rows[j] & (0x8000u >> i));
+        if (s->row(j)[i] != (on ? BASE_COLOR_VALUES[12] : 0u)) return false;
+      }
+    return true;
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (uint16_t code : codes) EXPECT_TRUE(drawn_as_font(code)) << std::hex << code;
+    std::reverse(codes.begin(), codes.end());
   }
   surface_free(s);
 }
