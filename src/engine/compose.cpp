@@ -170,9 +170,11 @@ class piece_run {
       return;
     }
     ++frame_piece_copies;
-    const size_t bytes = FRAME_PIECE * sizeof(uint32_t);
-    for (int j = 0; j < FRAME_PIECE; ++j)
-      std::memcpy(draw_target->row(y + j) + x, draw_target->row(y_ + j) + x_, bytes);
+    const size_t step = static_cast<size_t>(draw_target->width);
+    uint32_t* d = draw_target->row(y) + x;
+    const uint32_t* s = draw_target->row(y_) + x_;
+    for (int j = 0; j < FRAME_PIECE; ++j, d += step, s += step)
+      std::memcpy(d, s, FRAME_PIECE * sizeof(uint32_t));
   }
 
  private:
