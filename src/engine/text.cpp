@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <bit>
+#include <cstddef>
 
 #include "engine/draw.h"
 #include "platform/font.h"
@@ -23,6 +24,8 @@ struct glyph_slot {
   uint16_t code;
   const platform::Glyph* glyph;  // null: empty
 };
+static_assert(offsetof(glyph_slot, glyph) == sizeof(void*));
+static_assert(sizeof(glyph_slot) == 2 * sizeof(void*));
 constexpr int GLYPH_SLOTS = 512;
 glyph_slot glyph_memo[GLYPH_SLOTS];
 
