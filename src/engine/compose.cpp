@@ -1,4 +1,6 @@
 // The per-frame overlays, frame composition, the framed windows and the copies between pages.
+#include <cstring>
+
 #include "engine/draw.h"
 #include "engine/gamelib.h"
 #include "engine/sprite.h"
@@ -113,6 +115,75 @@ void page_rect_copy(int column, int y, int width, int height) {
   blit_or_report(lpBackBufferP0, r.left, r.top, lpBackBufferP1, r);
 }
 
+bool frame_runs_plain = false;
+long frame_piece_copies = 0;
+
+namespace {
+
+constexpr int FRAME_PIECE = 8;  // the frame's pieces are 8 x 8 cells
+constexpr int COLOUR_SQUARE = 153;
+
+// True when every draw of the piece over the frame's colour writes its whole cell with the same
+// pixels: the piece and its square are on their sheets, the square covers the piece, and no pixel
+// of the composition is the corner's key (which would leave the page's own pixel there).
+bool piece_fills_cell(int sprite, int colour) {
+  const sprite_info_rec& s = spriteInfo[sprite];
+  const sprite_info_rec& q = spriteInfo[COLOUR_SQUARE + (colour & 15)];
+  const Surface* corner = composite_surface;
+  if (!corner || corner->lost || !sprite_on_sheet(s) || !sprite_on_sheet(q) || !q.opaque ||
+      s.width != FRAME_PIECE || s.height != FRAME_PIECE || q.width < s.width || q.height < s.height)
+    return false;
+  if (s.opaque || !corner->has_key) return true;
+  const Surface& sheet = *s.surface;
+  for (int j = 0; j < s.height; ++j) {
+    const uint32_t* sp = sheet.row(s.top + j) + s.left;
+    const uint32_t* qp = q.surface->row(q.top + j) + q.left;
+    for (int i = 0; i < s.width; ++i) {
+      const uint32_t v = sheet.has_key && sp[i] == sheet.key ? qp[i] : sp[i];
+      if (v == corner->key) return false;
+    }
+  }
+  return true;
+}
+
+// The pieces along one side of a frame, count of them from (x, y) a cell apart (across or down).
+// The first and the last go through the piece draw; when the whole run lies where no clip cuts
+// it and each piece fills its cell, the ones between are the first one's pixels copied on, which
+// is what their own draws would write. The last draw leaves the display list and the corner as
+// the plain run does.
+class piece_run {
+ public:
+  piece_run(int sprite, int x, int y, int count, bool across)
+      : sprite_(sprite), x_(x), y_(y), count_(count), across_(across) {
+    const int w = across ? count * FRAME_PIECE : FRAME_PIECE;
+    const int h = across ? FRAME_PIECE : count * FRAME_PIECE;
+    copies_ = !frame_runs_plain && count > 2 && draw_target && !draw_target->lost &&
+              draw_target != composite_surface && clip_free(x, y, w, h) &&
+              x + w <= draw_target->width && y + h <= draw_target->height &&
+              piece_fills_cell(sprite, frame_colour);
+  }
+  // Piece k of the run.
+  void put(int k) const {
+    const int x = across_ ? x_ + FRAME_PIECE * k : x_, y = across_ ? y_ : y_ + FRAME_PIECE * k;
+    if (!copies_ || k == 0 || k == count_ - 1) {
+      sprite_on_colour(sprite_, x, y);
+      return;
+    }
+    ++frame_piece_copies;
+    const size_t step = static_cast<size_t>(draw_target->width);
+    uint32_t* d = draw_target->row(y) + x;
+    const uint32_t* s = draw_target->row(y_) + x_;
+    for (int j = 0; j < FRAME_PIECE; ++j, d += step, s += step)
+      std::memcpy(d, s, FRAME_PIECE * sizeof(uint32_t));
+  }
+
+ private:
+  int sprite_, x_, y_, count_;
+  bool across_, copies_ = false;
+};
+
+}  // namespace
+
 void window_frame_draw(int column, int y, int width, int height, int colour) {
   int X = column * 8, R = X + width * 8 + 8, B = y + height + 13;
   box_fill(column + 1, y + 8, width, height + 8, colour);
@@ -121,14 +192,22 @@ void window_frame_draw(int column, int y, int width, int height, int colour) {
   sprite_on_colour(125, R, y);
   sprite_on_colour(124, X, B);
   sprite_on_colour(126, R, B);
-  for (int j = column + 1; j <= column + width; ++j) {
-    sprite_on_colour(127, j * 8, y);
-    sprite_on_colour(130, j * 8, B);
+  // The top and the bottom side are put in turn, as are the left and the right: where the two
+  // sides of a pair meet (a frame too low or too narrow), copies would differ, so they are drawn.
+  const bool rows_apart = B - y >= FRAME_PIECE;
+  const piece_run top(127, X + 8, y, rows_apart ? width : 0, true);
+  const piece_run bottom(130, X + 8, B, rows_apart ? width : 0, true);
+  for (int j = 0; j < width; ++j) {
+    top.put(j);
+    bottom.put(j);
   }
   int q = (height + 5) / 8, r = (height + 5) % 8;
+  const bool columns_apart = R - X >= FRAME_PIECE;
+  const piece_run left(128, X, y + 8, columns_apart ? q : 0, false);
+  const piece_run right(129, R, y + 8, columns_apart ? q : 0, false);
   for (int k = 0; k < q; ++k) {
-    sprite_on_colour(128, X, y + 8 + 8 * k);
-    sprite_on_colour(129, R, y + 8 + 8 * k);
+    left.put(k);
+    right.put(k);
   }
   if (r) {
     sprite_on_colour(128, X, y + r + 8 * q);

@@ -53,6 +53,10 @@ void page_clear();
 void frame_draw(int column, int y, int width, int height, int colour);
 // The framed window with the colour as given (error and message windows).
 void frame_draw_unmasked(int column, int y, int width, int height, int colour);
+// The pieces along a frame's sides are copied from each side's first piece where that gives the
+// same pixels; frame_runs_plain draws every piece (the tests compare the two).
+extern bool frame_runs_plain;
+extern long frame_piece_copies;  // pieces copied so (for the tests)
 
 // Shift-JIS text at (column * 8, y). The game always passes mode 1, the horizontal font, which
 // is the only font there is; the mode is not looked at.

@@ -113,6 +113,52 @@ void blt_same(Surface* page, int x, int y, const RECT& sr, int w, int h, bool ke
   }
 }
 
+// Eight pixels in one store (one wide move, or two halves where the processor has no wider unit).
+typedef uint32_t pixels8 __attribute__((vector_size(32)));
+typedef uint32_t pixels4 __attribute__((vector_size(16)));
+
+// A row of one pixel value: groups of eight, and the last group laid over the end so that no
+// pixel is left to a loop of single stores (the pixels stored twice get the same value). The
+// game's fills are whole windows and outlines one row high, where the single stores of a plain
+// loop were most of the work.
+VK_VECTOR_CLONES
+void rows_fill(uint32_t* d, size_t d_step, int w, int h, uint32_t pixel) {
+  // A column (the sides of outlines and frames) is a walk down its rows.
+  if (w == 1) {
+    int j = 0;
+    for (; j + 4 <= h; j += 4, d += 4 * d_step) {
+      d[0] = pixel;
+      d[d_step] = pixel;
+      d[2 * d_step] = pixel;
+      d[3 * d_step] = pixel;
+    }
+    for (; j < h; ++j, d += d_step) *d = pixel;
+    return;
+  }
+  const pixels8 v8 = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+  const pixels4 v4 = {pixel, pixel, pixel, pixel};
+  for (int j = 0; j < h; ++j, d += d_step) {
+    if (w >= 8) {
+      int i = 0;
+      for (; i + 32 < w; i += 32) {
+        std::memcpy(d + i, &v8, sizeof v8);
+        std::memcpy(d + i + 8, &v8, sizeof v8);
+        std::memcpy(d + i + 16, &v8, sizeof v8);
+        std::memcpy(d + i + 24, &v8, sizeof v8);
+      }
+      for (; i + 8 < w; i += 8) std::memcpy(d + i, &v8, sizeof v8);
+      std::memcpy(d + w - 8, &v8, sizeof v8);
+    } else if (w >= 4) {
+      std::memcpy(d, &v4, sizeof v4);
+      std::memcpy(d + w - 4, &v4, sizeof v4);
+    } else {
+      d[0] = pixel;
+      d[1] = pixel;
+      if (w == 3) d[2] = pixel;
+    }
+  }
+}
+
 }  // namespace
 
 int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, int flags) {
@@ -160,8 +206,7 @@ int surface_fill(Surface* dst, const RECT& r, uint32_t pixel) {
   const int rr = r.right > dst->width ? dst->width : r.right;
   const int b = r.bottom > dst->height ? dst->height : r.bottom;
   if (l >= rr || t >= b) return DD_OK;
-  const int w = rr - l;
-  for (int y = t; y < b; ++y) std::fill_n(dst->row(y) + l, w, pixel);
+  rows_fill(dst->row(t) + l, static_cast<size_t>(dst->width), rr - l, b - t, pixel);
   return DD_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <bit>
+#include <cstddef>
 
 #include "engine/draw.h"
 #include "platform/font.h"
@@ -15,13 +16,43 @@ int sjis_lead_byte(int byte) {
 }
 
 namespace {
-void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
+
+// The font is built into the program and never changes, so the glyphs of the codes met lately
+// are kept here, which spares the search of the font's table for each character of each text.
+// Codes the font lacks are not kept.
+struct glyph_slot {
+  uint16_t code;
+  const platform::Glyph* glyph;  // null: empty
+};
+static_assert(offsetof(glyph_slot, glyph) == sizeof(void*));
+static_assert(sizeof(glyph_slot) == 2 * sizeof(void*));
+constexpr int GLYPH_SLOTS = 512;
+glyph_slot glyph_memo[GLYPH_SLOTS];
+
+const platform::Glyph* glyph_of(uint16_t code) {
+  glyph_slot& slot = glyph_memo[(code ^ (code >> 7)) % GLYPH_SLOTS];
+  if (slot.glyph && slot.code == code) return slot.glyph;
   const platform::Glyph* g = platform::font_glyph(code);
+  if (g) slot = glyph_slot{code, g};
+  return g;
+}
+
+void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
+  const platform::Glyph* g = glyph_of(code);
   if (!g) return;
   // Only the glyph's own columns count, and only its set pixels are visited: most of a glyph's
   // cell is empty.
   const int width = g->width < 16 ? g->width : 16;
   const unsigned columns = width <= 0 ? 0u : (0xFFFFu << (16 - width)) & 0xFFFFu;
+  // Nearly every glyph lies wholly on the surface: its set pixels need no test of their own, and
+  // are taken from the lowest bit (the rightmost column) up.
+  if (x >= 0 && y >= 0 && x + width <= s->width && y + 16 <= s->height) {
+    uint32_t* row = s->row(y) + x;
+    for (int j = 0; j < 16; ++j, row += s->width)
+      for (unsigned bits = g->rows[j] & columns; bits; bits &= bits - 1)
+        row[15 - std::countr_zero(bits)] = c;
+    return;
+  }
   for (int j = 0; j < 16; ++j) {
     const int py = y + j;
     unsigned bits = g->rows[j] & columns;

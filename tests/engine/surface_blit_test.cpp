@@ -155,4 +155,35 @@ TEST(FastFill, RandomRectanglesAreCutToTheSurface) {
   }
 }
 
+// Rows are filled in groups with the last group laid over the end: every width from a column to
+// several groups, at every start within a group, whole or cut by each edge of the surface, must
+// give the pixels of the plain loop and leave everything around them alone.
+TEST(FastFill, EveryWidthAtEveryAlignmentAndEdge) {
+  constexpr int W = 56, H = 5;
+  struct Edge {
+    const char* name;
+    int dx, dy;  // where the box starts against the surface's own corner
+  };
+  const Edge edges[] = {
+      {"inside", 0, 1},   {"cut left", -3, 1},      {"cut right", W - 5, 1},
+      {"cut top", 0, -2}, {"cut bottom", 0, H - 2}, {"cut all round", -4, -3},
+  };
+  std::mt19937 rng(40);
+  Pair s(W, H);
+  for (const Edge& e : edges)
+    for (int w = 1; w <= 40; ++w)
+      for (int align = 0; align < 8; ++align) {
+        const int x = e.dx < 0 ? e.dx - align : e.dx == W - 5 ? e.dx + align % 5 : e.dx + align;
+        const int h = e.dx == -4 ? H + 6 : 3;
+        const RECT r{x, e.dy, x + (e.dx == -4 ? W + 8 + w : w), e.dy + h};
+        scatter(s.a, rng, KEY);
+        copy_pixels(s.b, s.a);
+        const uint32_t pixel = rng() & 0xFFFFFF;
+        SCOPED_TRACE(testing::Message() << e.name << " width " << w << " at " << x);
+        ASSERT_EQ(surface_fill(s.a, r, pixel), DD_OK);
+        reference_fill(s.b, r, pixel);
+        ASSERT_EQ(s.a->pixels, s.b->pixels);
+      }
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 // Shift-JIS text on its fixed grid, from the game's font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "engine/draw.h"
 #include "engine/text.h"
 #include "engine/video.h"
@@ -99,6 +104,71 @@ TEST_F(TextTest, TextIsCutAtThePageEdges) {
   text_out("W", -4, -8, 15);
   EXPECT_GT(lit_columns(632, 639, 392), 0);
   EXPECT_GT(lit_columns(0, 3, 0), 0);
+}
+
+// Glyphs wholly on a surface and glyphs its edges cut, at every offset around each edge and on
+// noise, against the glyph's set pixels plotted one by one.
+TEST_F(TextTest, GlyphsOnAndAcrossEveryEdgeAsPlottedPixelByPixel) {
+  constexpr int W = 40, H = 36;
+  struct Code {
+    const char* text;
+    uint16_t code;
+  };
+  const Code codes[] = {{"W", 'W'}, {"\xB1", 0xB1}, {"\x88\xA4", 0x88A4}, {"\x83\x9F", 0x839F}};
+  std::vector<std::pair<int, int>> at;
+  for (int d = -17; d <= 1; ++d) {
+    at.push_back({d, 10});           // left edge
+    at.push_back({W - 16 - d, 10});  // right edge
+    at.push_back({12, d});           // top
+    at.push_back({12, H - 16 - d});  // bottom
+    at.push_back({d, H - 16 - d});   // a corner
+  }
+  Surface* s = surface_new(W, H, false);
+  std::mt19937 rng(8);
+  for (const Code& k : codes) {
+    const platform::Glyph* g = platform::font_glyph(k.code);
+    ASSERT_NE(g, nullptr);
+    for (auto [x, y] : at) {
+      for (uint32_t& p : s->pixels) p = rng() & 0xFFFFFF;
+      std::vector<uint32_t> want = s->pixels;
+      for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < g->width; ++i)
+          if ((g->rows[j] & (0x8000u >> i)) && x + i >= 0 && x + i < W && y + j >= 0 && y + j < H)
+            want[static_cast<size_t>(y + j) * W + x + i] = BASE_COLOR_VALUES[9];
+      text_out_on(s, k.text, x, y, 9);
+      EXPECT_TRUE(s->pixels == want) << k.code << " at " << x << "," << y;
+    }
+  }
+  surface_free(s);
+}
+
+// The glyphs of the codes met lately are kept: thousands of codes, many of them sharing a place,
+// drawn in one order and then the other, are each still their own glyph.
+TEST_F(TextTest, EveryGlyphDrawnAgainIsStillItsOwn) {
+  std::vector<uint16_t> codes;
+  for (int c = 0x20; c <= 0xDF; ++c) codes.push_back(static_cast<uint16_t>(c));
+  for (int lead : {0x81, 0x82, 0x83, 0x88, 0x8A, 0xE0})
+    for (int trail = 0x40; trail <= 0xFC; ++trail)
+      codes.push_back(static_cast<uint16_t>(lead << 8 | trail));
+  Surface* s = surface_new(16, 16, false);
+  auto drawn_as_font = [s](uint16_t code) {
+    const platform::Glyph* g = platform::font_glyph(code);
+    surface_fill(s, RECT{0, 0, 16, 16}, 0);
+    const char text[3] = {static_cast<char>(code > 255 ? code >> 8 : code),
+                          static_cast<char>(code > 255 ? code & 255 : 0), 0};
+    text_out_on(s, text, 0, 0, 12);
+    for (int j = 0; j < 16; ++j)
+      for (int i = 0; i < 16; ++i) {
+        const bool on = g && i < g->width && (g->rows[j] & (0x8000u >> i));
+        if (s->row(j)[i] != (on ? BASE_COLOR_VALUES[12] : 0u)) return false;
+      }
+    return true;
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (uint16_t code : codes) EXPECT_TRUE(drawn_as_font(code)) << std::hex << code;
+    std::reverse(codes.begin(), codes.end());
+  }
+  surface_free(s);
 }
 
 TEST_F(TextTest, PauseLinesReachTheWindow) {
