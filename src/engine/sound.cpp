@@ -145,6 +145,7 @@ int wave_buffer_load(const char* name) {
   const uint8_t* data;
   uint32_t size;
   if (!parse_resource(name, pcm, data, size)) return 0;
+  // The resources stay made for the whole run: the voice reads its samples from them.
   int voice = platform::backend().voice_create(pcm, data, size);
   if (!voice) ds_error_box(DSERR_BADFORMAT, "DSLoadSoundBuffer");
   return voice;

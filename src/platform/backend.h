@@ -97,9 +97,10 @@ class Backend {
   // Effect voices, mixed on the audio output. audio_open returns AUDIO_OK or the failure.
   virtual int audio_open() { return AUDIO_NO_DRIVER; }
   virtual void audio_close() {}
-  // Copies the PCM into a new voice; its id (above 0), or 0 when it cannot be made.
+  // A new voice over the PCM, which it reads where it lies: the bytes stay unchanged while the
+  // voice lives (the program's resources do). Its id (above 0), or 0 when it cannot be made.
   virtual int voice_create(const PcmFormat&, const uint8_t*, uint32_t) { return 0; }
-  // Refills a restored voice; false when the data does not fit it.
+  // Refills a restored voice, over the PCM as voice_create; false when the data does not fit it.
   virtual bool voice_fill(int, const PcmFormat&, const uint8_t*, uint32_t) { return false; }
   // Starts the voice from its beginning (a playing voice restarts): AUDIO_OK or the failure.
   virtual int voice_play(int) { return AUDIO_INVALID_CALL; }
