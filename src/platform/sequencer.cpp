@@ -89,6 +89,23 @@ bool Sequencer::start(std::string& error) {
   return true;
 }
 
+void Sequencer::adopt(Sequencer& started) {
+  if (&started == this) return;
+  std::scoped_lock g(lock_, started.lock_);
+  if (synth_ || !started.synth_) return;
+  settings_ = started.settings_;
+  synth_ = started.synth_;
+  started.settings_ = nullptr;
+  started.synth_ = nullptr;
+  if (!device_) return;
+  // What open and play would have done with the synthesizer there.
+  fluid_synth_system_reset(synth_);
+  if (!rewind_locked(true) || (playing_ && fluid_player_play(player_) != FLUID_OK)) {
+    playing_ = false;
+    if (notify_) notify_(MCI_NOTIFY_FAILURE, device_);
+  }
+}
+
 void Sequencer::silence_locked() {
   if (synth_) fluid_synth_all_sounds_off(synth_, -1);
 }
@@ -101,6 +118,7 @@ bool Sequencer::rewind_locked(bool cut) {
     player_ = nullptr;
   }
   if (cut) silence_locked();
+  if (!synth_) return true;
   player_ = new_fluid_player(synth_);
   if (!player_) return false;
   if (fluid_player_add_mem(player_, file_.data(), file_.size()) != FLUID_OK) {
@@ -122,14 +140,10 @@ uint32_t Sequencer::open(const char* path, std::string& error) {
     return 0;
   }
   std::lock_guard<std::mutex> g(lock_);
-  if (!synth_) {
-    error = "No sequencer is available.";
-    return 0;
-  }
   if (device_ && playing_ && notify_) notify_(MCI_NOTIFY_ABORTED, device_);
   playing_ = false;
   file_ = std::move(file);
-  fluid_synth_system_reset(synth_);
+  if (synth_) fluid_synth_system_reset(synth_);
   if (!rewind_locked(true)) {
     error = "The file cannot be played.";
     device_ = 0;
@@ -150,8 +164,13 @@ bool Sequencer::seek_start(uint32_t device) {
 
 bool Sequencer::play(uint32_t device) {
   std::lock_guard<std::mutex> g(lock_);
-  if (!device || device != device_ || !player_) return false;
+  if (!device || device != device_ || (synth_ && !player_)) return false;
   if (playing_ && notify_) notify_(MCI_NOTIFY_SUPERSEDED, device_);
+  if (!synth_) {
+    // It begins when the synthesizer comes (adopt).
+    playing_ = true;
+    return true;
+  }
   if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE && !rewind_locked(false)) return false;
   if (fluid_player_play(player_) != FLUID_OK) return false;
   playing_ = true;

@@ -29,6 +29,11 @@ class Sequencer {
 
   // Loads the sound font; false (with the reason) when it cannot.
   bool start(std::string& error);
+  // Takes the synthesizer of a started sequencer (loaded elsewhere, on a thread of its own),
+  // leaving that one without. Until then this one takes its tracks as they come and renders
+  // silence; the track open then, and its play, begin now, as they would have on a sequencer
+  // started before them.
+  void adopt(Sequencer& started);
   void set_notify(Notify notify) { notify_ = std::move(notify); }
 
   // The device id (above 0), or 0 with the reason in error.
@@ -43,6 +48,7 @@ class Sequencer {
   void render(int16_t* out, int frames);
 
  private:
+  // A track opened before the synthesizer came gets its player when it comes.
   bool rewind_locked(bool cut);
   void silence_locked();
 

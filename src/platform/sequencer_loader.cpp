@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <chrono>
+
 namespace vk::platform {
 
 SequencerLoader::SequencerLoader(int rate)
@@ -16,6 +18,11 @@ SequencerLoader::SequencerLoader(int rate)
 
 SequencerLoader::~SequencerLoader() {
   if (loading_.valid()) loading_.wait();
+}
+
+bool SequencerLoader::ready() const {
+  return !loading_.valid() ||
+         loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::unique_ptr<Sequencer> SequencerLoader::take(std::string& why) {

@@ -151,6 +151,82 @@ TEST(Music, ASynthesizerStillLoadingPlaysTheFirstTrackWhole) {
   harness::remove_tree(dir);
 }
 
+// The window's sequencer takes the first track before its synthesizer has loaded, and begins
+// it when the loaded one is handed over: a track asked for and played then sounds exactly as on
+// a sequencer started first; one stopped or closed before the hand-over stays silent, and a
+// track opened after it plays as usual. The sequencer that gave its synthesizer away is silent.
+TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
+  std::string dir = harness::temp_dir("music_adopt");
+  datakit::Kit kit{dir, "", ""};
+  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  char path[2048];
+  ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[10], path, sizeof(path)));
+  auto half_second = [](vk::platform::Sequencer& seq) {
+    std::vector<int16_t> buf(512 * 2 * 21);
+    for (size_t at = 0; at < buf.size(); at += 512 * 2) seq.render(buf.data() + at, 512);
+    return buf;
+  };
+  std::string why;
+  vk::platform::Sequencer reference(22050);
+  ASSERT_TRUE(reference.start(why)) << why;
+  const uint32_t ref_device = reference.open(path, why);
+  ASSERT_TRUE(reference.seek_start(ref_device) && reference.play(ref_device));
+  const std::vector<int16_t> heard = half_second(reference);
+  ASSERT_GT(*std::max_element(heard.begin(), heard.end()), 1500);
+  // Silence from the synthesizer is its dither, one step either way at most.
+  auto silent = [](const std::vector<int16_t>& buf) {
+    return std::all_of(buf.begin(), buf.end(), [](int16_t v) { return v >= -1 && v <= 1; });
+  };
+  // The track asked for half a second after the start.
+  vk::platform::Sequencer later(22050);
+  ASSERT_TRUE(later.start(why)) << why;
+  half_second(later);
+  const uint32_t later_device = later.open(path, why);
+  ASSERT_TRUE(later.seek_start(later_device) && later.play(later_device));
+  const std::vector<int16_t> heard_later = half_second(later);
+
+  enum Before { PLAYED, STOPPED, CLOSED, NOTHING };
+  const struct {
+    Before before;
+    bool sounds;
+  } cases[] = {{PLAYED, true}, {STOPPED, false}, {CLOSED, false}, {NOTHING, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    vk::platform::Sequencer early(22050), loaded(22050);
+    uint32_t device = 0;
+    if (c.before != NOTHING) {
+      device = early.open(path, why);
+      ASSERT_NE(device, 0u) << why;
+      ASSERT_TRUE(early.seek_start(device) && early.play(device));
+      EXPECT_TRUE(early.playing());
+      EXPECT_TRUE(silent(half_second(early)));  // nothing to sound with yet
+    }
+    if (c.before == STOPPED) {
+      EXPECT_TRUE(early.stop(device));
+    }
+    if (c.before == CLOSED) {
+      EXPECT_TRUE(early.close(device));
+    }
+    ASSERT_TRUE(loaded.start(why)) << why;
+    early.adopt(loaded);
+    const std::vector<int16_t> first = half_second(early);
+    if (c.sounds) {
+      EXPECT_EQ(first, heard);
+    } else {
+      EXPECT_TRUE(silent(first));
+    }
+    EXPECT_EQ(early.playing(), c.sounds);
+    EXPECT_EQ(half_second(loaded), std::vector<int16_t>(heard.size(), 0));
+    // A track opened now plays from the synthesizer it was given.
+    if (c.before == NOTHING) {
+      device = early.open(path, why);
+      ASSERT_TRUE(early.seek_start(device) && early.play(device));
+      EXPECT_EQ(half_second(early), heard_later);
+    }
+  }
+  harness::remove_tree(dir);
+}
+
 // Played one after another in the game, the tracks keep one level: the loudness of each whole
 // track (RMS through the game's own synthesizer and gain) lies within 3 dB of every other's.
 TEST(Music, TracksPlayAtOneLevel) {
