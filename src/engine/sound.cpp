@@ -109,6 +109,7 @@ int ds_enable() {
 void sound_prepare() {
   if (platform::backend().config().get_int("Gorvandel", "use_dsound", 1) != 0)
     wave_resources_prepare();
+  music_prepare();
 }
 
 int sound_init() {

@@ -107,9 +107,12 @@ class Backend {
   virtual bool voice_restore(int) { return false; }
   virtual void voice_release(int) {}
 
-  // The music sequencer: one standard MIDI file at a time. seq_open gives a device id above 0,
+  // The music sequencer: one standard MIDI file at a time. seq_prepare names, at the program's
+  // start, the files the game will play: the sequencer may begin loading and keep only what they
+  // need (a file opened later that needs more still plays). seq_open gives a device id above 0,
   // or 0 with the reason in error. seq_play posts MM_MCINOTIFY (lparam the device) when the
   // track ends, or with another code when it is stopped, closed or played again first.
+  virtual void seq_prepare(const char* const*, int) {}
   virtual uint32_t seq_open(const char*, char* error, size_t cap) {
     if (cap) error[0] = 0;
     return 0;

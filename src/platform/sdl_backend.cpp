@@ -287,6 +287,13 @@ class SdlBackend : public Backend {
   bool voice_restore(int) override { return true; }  // memory voices are never lost
   void voice_release(int voice) override { mixer_.voice_release(voice); }
 
+  void seq_prepare(const char* const* paths, int count) override {
+    if (music_loader_) return;
+    std::vector<std::string> tracks;
+    for (int i = 0; i < count; ++i)
+      if (paths[i]) tracks.emplace_back(paths[i]);
+    music_loader_ = std::make_unique<SequencerLoader>(Mixer::RATE, std::move(tracks));
+  }
   uint32_t seq_open(const char* path, char* error, size_t cap) override {
     std::string why;
     uint32_t device = 0;
@@ -370,6 +377,7 @@ class SdlBackend : public Backend {
       return false;
     }
     startup_trace("first track");
+    if (!music_loader_) music_loader_ = std::make_unique<SequencerLoader>(Mixer::RATE);
     auto seq = std::make_unique<Sequencer>(Mixer::RATE);
     seq->set_notify([this](intptr_t code, uint32_t device) {
       post_message(Msg{MM_MCINOTIFY, code, static_cast<intptr_t>(device)});
@@ -384,9 +392,9 @@ class SdlBackend : public Backend {
   // Hands the loaded synthesizer to the window's sequencer once it is ready; called whenever
   // the game looks for messages. A sound font that cannot load ends the music for the run.
   void music_adopt() {
-    if (!sequencer_ || music_adopted_ || !music_loader_.ready()) return;
+    if (!sequencer_ || music_adopted_ || !music_loader_->ready()) return;
     music_adopted_ = true;
-    std::unique_ptr<Sequencer> loaded = music_loader_.take(music_why_);
+    std::unique_ptr<Sequencer> loaded = music_loader_->take(music_why_);
     startup_trace("synthesizer ready");
     if (loaded) {
       sequencer_->adopt(*loaded);
@@ -618,7 +626,7 @@ class SdlBackend : public Backend {
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
   // Made with the backend, before its window, so that the sound font loads meanwhile.
-  SequencerLoader music_loader_{Mixer::RATE};
+  std::unique_ptr<SequencerLoader> music_loader_;  // from seq_prepare or the first track
   ConfigIni config_;
   // The mixer and sequencer outlive the audio device (closed first in the destructor).
   std::vector<uint32_t> last_frame_;

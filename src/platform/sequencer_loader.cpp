@@ -6,10 +6,10 @@
 
 namespace vk::platform {
 
-SequencerLoader::SequencerLoader(int rate)
-    : loading_(std::async(std::launch::async, [rate] {
+SequencerLoader::SequencerLoader(int rate, std::vector<std::string> tracks)
+    : loading_(std::async(std::launch::async, [rate, tracks = std::move(tracks)] {
         Started s{std::make_unique<Sequencer>(rate), {}};
-        if (!s.sequencer->start(s.why)) s.sequencer.reset();
+        if (!s.sequencer->start(s.why, tracks)) s.sequencer.reset();
         // Reading the sound font leaves megabytes of freed work space in this thread's heap,
         // which would otherwise stay with the program.
         malloc_trim(0);

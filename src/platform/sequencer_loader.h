@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sequencer.h"
 
@@ -13,8 +14,8 @@ namespace vk::platform {
 
 class SequencerLoader {
  public:
-  // Begins loading at once.
-  explicit SequencerLoader(int rate);
+  // Begins loading at once, for the tracks (all of the sound font when none are given).
+  SequencerLoader(int rate, std::vector<std::string> tracks = {});
   // Waits for a load still running, so that nothing outlives the program's audio.
   ~SequencerLoader();
   SequencerLoader(const SequencerLoader&) = delete;
