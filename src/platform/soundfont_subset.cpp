@@ -240,6 +240,9 @@ bool SoundfontSubset::make(const char* font_path, const ProgramSet& wanted, std:
   }
   const uint64_t riff_end = 8 + static_cast<uint64_t>(rd32(riff + 4));
   why = "damaged sound font";  // unless a closer reason is found
+  // Nothing is read or kept beyond what the file holds.
+  if (fseeko(f.get(), 0, SEEK_END) != 0 || static_cast<uint64_t>(ftello(f.get())) < riff_end)
+    return false;
   std::vector<uint8_t> info, pdta;
   uint64_t smpl_at = 0, smpl_bytes = 0;
   bool have_smpl = false;
@@ -334,8 +337,9 @@ bool SoundfontSubset::make(const char* font_path, const ProgramSet& wanted, std:
       return false;
     }
     const uint64_t lo = std::min(start, loop0);
-    const uint64_t hi = std::min<uint64_t>(std::max(end, loop1) + SAMPLE_PAD, points);
-    if (lo >= hi) {
+    const uint64_t last = std::max(end, loop1);
+    const uint64_t hi = std::min<uint64_t>(last + SAMPLE_PAD, points);
+    if (lo >= hi || last > points) {
       why = "a sample lies outside the sample data";
       return false;
     }

@@ -397,12 +397,17 @@ TEST(Music, ThePartOfTheSoundFontIsASmallWholeImageOrARefusal) {
   // The preset data is the font's last list; cut it short, or name a sample it lacks.
   std::vector<uint8_t> short_presets(font.begin(), font.end() - 100);
   std::vector<uint8_t> bad_sample = font;
-  const size_t igen = [&] {
-    for (size_t i = 0; i + 4 < font.size(); ++i)
-      if (std::memcmp(&font[i], "igen", 4) == 0) return i;
+  // The preset data comes after the samples: the last place a list's name is found is the list.
+  auto list_at = [&](const char* tag) {
+    for (size_t i = font.size() - 4; i > 0; --i)
+      if (std::memcmp(&font[i], tag, 4) == 0) return i;
     return size_t{0};
-  }();
+  };
+  const size_t igen = list_at("igen"), shdr = list_at("shdr");
   ASSERT_NE(igen, 0u);
+  ASSERT_NE(shdr, 0u);
+  std::vector<uint8_t> long_sample = font;
+  long_sample[shdr + 8 + 27] = 0x7F;  // the first sample's end, far beyond the sample data
   for (size_t g = igen + 8; g + 4 <= igen + 8 + 4000; g += 4)
     if ((bad_sample[g] | bad_sample[g + 1] << 8) == 53)
       bad_sample[g + 2] = bad_sample[g + 3] = 0x7F;
@@ -415,6 +420,7 @@ TEST(Music, ThePartOfTheSoundFontIsASmallWholeImageOrARefusal) {
        "not a sound font"},
       {write("short.sf2", short_presets), "damaged sound font"},
       {write("sample.sf2", bad_sample), "a zone names a record the font lacks"},
+      {write("long.sf2", long_sample), "a sample lies outside the sample data"},
   };
   vk::platform::ProgramSet every;
   every.set();
