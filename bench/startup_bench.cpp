@@ -1,10 +1,15 @@
 // The parts of the program's start that are its own work: every sprite sheet loaded from the
 // kit's installation onto its surface, the opening's first picture decoded onto a page, and the
 // voices of the sound effects made from their resources (18 sounds and the 30 voices of the
-// overlapping groups), each reported as its share of the 40 ms frame.
+// overlapping groups), each reported as its share of the 40 ms frame; and the music synthesizer
+// started with the whole sound font or with the part of it the kit's tracks use, with the heap
+// it then holds.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bench_install.h"
@@ -12,6 +17,8 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "platform/mixer.h"
+#include "platform/paths.h"
+#include "platform/sequencer.h"
 
 namespace {
 
@@ -87,5 +94,42 @@ void startup_effect_voices(benchmark::State& state) {
   report(state, seconds, runs);
 }
 BENCHMARK(startup_effect_voices)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the whole sound font; 1: the part for the kit's fourteen tracks.
+void startup_synthesizer(benchmark::State& state) {
+  const bench::Install& inst = bench::install();
+  if (!inst.ok) {
+    state.SkipWithError(inst.error.c_str());
+    return;
+  }
+  std::vector<std::string> tracks;
+  if (state.range(0) == 1)
+    for (const char* file : vk::bgm_files) {
+      char path[2048];
+      if (vk::platform::path_resolve(inst.dir.c_str(), file, path, sizeof(path)))
+        tracks.emplace_back(path);
+    }
+  auto heap = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+  };
+  double seconds = 0, bytes = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    const double before = heap(), t0 = bench::now_seconds();
+    vk::platform::Sequencer seq(vk::platform::Mixer::RATE);
+    std::string why;
+    if (!seq.start(why, tracks)) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    seconds += bench::now_seconds() - t0;
+    bytes += heap() - before;
+    ++runs;
+  }
+  report(state, seconds, runs);
+  state.counters["heap_MB"] = bytes / runs / 1e6;
+}
+BENCHMARK(startup_synthesizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

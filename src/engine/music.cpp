@@ -62,6 +62,18 @@ int midi_close() {
   return closed ? 1 : 0;
 }
 
+void music_prepare() {
+  char paths[BGM_TRACKS][DATA_DIR_LEN + BGM_FILE_LEN];
+  const char* list[BGM_TRACKS];
+  int count = 0;
+  for (int t = 0; t < BGM_TRACKS; ++t)
+    if (platform::path_resolve(data_dir, bgm_files[t], paths[count], sizeof(paths[count]))) {
+      list[count] = paths[count];
+      ++count;
+    }
+  platform::backend().seq_prepare(list, count);
+}
+
 int bgm_play(int track) {
   if (track < 0 || track >= BGM_TRACKS) return 0;
   bgm_request = track;

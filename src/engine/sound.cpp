@@ -109,6 +109,7 @@ int ds_enable() {
 void sound_prepare() {
   if (platform::backend().config().get_int("Gorvandel", "use_dsound", 1) != 0)
     wave_resources_prepare();
+  music_prepare();
 }
 
 int sound_init() {
@@ -145,6 +146,7 @@ int wave_buffer_load(const char* name) {
   const uint8_t* data;
   uint32_t size;
   if (!parse_resource(name, pcm, data, size)) return 0;
+  // The resources stay made for the whole run: the voice reads its samples from them.
   int voice = platform::backend().voice_create(pcm, data, size);
   if (!voice) ds_error_box(DSERR_BADFORMAT, "DSLoadSoundBuffer");
   return voice;

@@ -62,8 +62,10 @@ bool wave_resource_find(const char* name, const uint8_t*& riff, size_t& size);
 // Begins making the WAVE resources on a thread of their own, so that the program's start need
 // not wait for them; the first look-up waits for them if they are not ready.
 void wave_resources_prepare();
-// At the program's start: prepares the effects' resources unless "use_dsound" switches sound off.
+// At the program's start: prepares the effects' resources unless "use_dsound" switches sound off,
+// and lets the music's sequencer begin loading for the game's tracks.
 void sound_prepare();
+void music_prepare();
 
 int sound_init();  // called by video_init; always 1
 int ds_enable();   // 1 when sound is on or switched off by "use_dsound"; 0 on failure

@@ -83,9 +83,19 @@ Surface* surface_create(int width, int height, int sysmem) {
   return surface_new(width, height, sysmem || dd_sysmem);
 }
 
+namespace {
+// The primary surface is the window itself: it shows only what present hands the backend, so it
+// keeps no pixels of its own (a page of memory nobody would read).
+Surface* primary_surface_new() {
+  Surface* s = new Surface;
+  s->width = PAGE_W;
+  s->height = PAGE_H;
+  return s;
+}
+}  // namespace
+
 int dd_surfaces_create() {
-  FrontBuffer = surface_new(PAGE_W, PAGE_H, false);
-  if (!FrontBuffer) return 0;
+  FrontBuffer = primary_surface_new();
   lpBackBufferP = surface_create(PAGE_W, PAGE_H, 0);
   lpBackBufferP0 = surface_create(PAGE_W, PAGE_H, 0);
   lpBackBufferP1 = surface_create(PAGE_W, PAGE_H, 0);
@@ -115,10 +125,9 @@ int composite_surfaces_create() {
   return 1;
 }
 
-void screen_clear() {
-  if (!FrontBuffer) return;
-  surface_fill(FrontBuffer, RECT{0, 0, PAGE_W, PAGE_H}, color_match(lpBackBufferP0, rgb(0, 0, 0)));
-}
+// The window is black until the first frame is presented: the backend clears it when it makes
+// it, and the primary surface has no pixels to fill.
+void screen_clear() {}
 
 void palette_release() {
   delete dd_palette;

@@ -1,5 +1,6 @@
 // The program's 18 WAVE resources. They are synthesized once, the first time one is looked
-// up, into RIFF files in memory, and then read through wave_parse like any resource.
+// up, into RIFF files in memory, and then read through wave_parse like any resource. They stay
+// where they are until the program ends: the effect voices play straight from them.
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -97,18 +97,22 @@ class Backend {
   // Effect voices, mixed on the audio output. audio_open returns AUDIO_OK or the failure.
   virtual int audio_open() { return AUDIO_NO_DRIVER; }
   virtual void audio_close() {}
-  // Copies the PCM into a new voice; its id (above 0), or 0 when it cannot be made.
+  // A new voice over the PCM, which it reads where it lies: the bytes stay unchanged while the
+  // voice lives (the program's resources do). Its id (above 0), or 0 when it cannot be made.
   virtual int voice_create(const PcmFormat&, const uint8_t*, uint32_t) { return 0; }
-  // Refills a restored voice; false when the data does not fit it.
+  // Refills a restored voice, over the PCM as voice_create; false when the data does not fit it.
   virtual bool voice_fill(int, const PcmFormat&, const uint8_t*, uint32_t) { return false; }
   // Starts the voice from its beginning (a playing voice restarts): AUDIO_OK or the failure.
   virtual int voice_play(int) { return AUDIO_INVALID_CALL; }
   virtual bool voice_restore(int) { return false; }
   virtual void voice_release(int) {}
 
-  // The music sequencer: one standard MIDI file at a time. seq_open gives a device id above 0,
+  // The music sequencer: one standard MIDI file at a time. seq_prepare names, at the program's
+  // start, the files the game will play: the sequencer may begin loading and keep only what they
+  // need (a file opened later that needs more still plays). seq_open gives a device id above 0,
   // or 0 with the reason in error. seq_play posts MM_MCINOTIFY (lparam the device) when the
   // track ends, or with another code when it is stopped, closed or played again first.
+  virtual void seq_prepare(const char* const*, int) {}
   virtual uint32_t seq_open(const char*, char* error, size_t cap) {
     if (cap) error[0] = 0;
     return 0;

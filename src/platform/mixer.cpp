@@ -22,7 +22,7 @@ int16_t Mixer::sample_at(const Pcm& pcm, size_t i) {
   const size_t frame_bytes = static_cast<size_t>(f.channels) * (f.bits / 8);
   auto sample = [&](size_t frame) {
     int sum = 0;
-    const uint8_t* p = pcm.bytes.data() + frame * frame_bytes;
+    const uint8_t* p = pcm.bytes + frame * frame_bytes;
     for (int c = 0; c < f.channels; ++c) {
       if (f.bits == 8)
         sum += (p[c] - 128) << 8;
@@ -45,46 +45,19 @@ Mixer::Voice* Mixer::find(int voice) {
   return v.live ? &v : nullptr;
 }
 
-namespace {
-uint64_t fnv64(const uint8_t* data, uint32_t size) {
-  uint64_t h = 14695981039346656037ull;
-  for (uint32_t i = 0; i < size; ++i) {
-    h ^= data[i];
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-}  // namespace
-
-Mixer::Samples Mixer::samples_of(const PcmFormat& format, const uint8_t* data, uint32_t size) {
-  if (!data || !format_usable(format, size)) return nullptr;
-  // The effects make several voices of each sound so that it can overlap itself: one copy
-  // serves them all.
-  const uint64_t hash = fnv64(data, size);
-  for (const std::weak_ptr<const Pcm>& source : sources_) {
-    Samples s = source.lock();
-    if (s && s->format.channels == format.channels && s->format.rate == format.rate &&
-        s->format.bits == format.bits && s->bytes.size() == size && s->hash == hash)
-      return s;
-  }
-  auto fresh = std::make_shared<Pcm>();
-  fresh->format = format;
-  fresh->bytes.assign(data, data + size);
-  fresh->frames = size / (static_cast<size_t>(format.channels) * (format.bits / 8));
-  fresh->count = std::max<size_t>(
-      static_cast<size_t>(static_cast<double>(fresh->frames) * RATE / format.rate), 1);
-  fresh->hash = hash;
-  // Sources whose voices have all gone make room for this one.
-  std::erase_if(sources_, [](const std::weak_ptr<const Pcm>& s) { return s.expired(); });
-  sources_.push_back(fresh);
-  return fresh;
+bool Mixer::samples_of(const PcmFormat& format, const uint8_t* data, uint32_t size, Pcm& out) {
+  if (!data || !format_usable(format, size)) return false;
+  out.format = format;
+  out.bytes = data;
+  out.frames = size / (static_cast<size_t>(format.channels) * (format.bits / 8));
+  out.count = std::max<size_t>(
+      static_cast<size_t>(static_cast<double>(out.frames) * RATE / format.rate), 1);
+  return true;
 }
 
 int Mixer::voice_create(const PcmFormat& format, const uint8_t* data, uint32_t size) {
   Voice v;
-  if (!data && size) return 0;
-  v.samples = samples_of(format, data, size);
-  if (!v.samples) return 0;
+  if (!samples_of(format, data, size, v.samples)) return 0;
   v.live = true;
   std::lock_guard<std::mutex> g(lock_);
   for (size_t i = 0; i < voices_.size(); ++i) {
@@ -98,13 +71,12 @@ int Mixer::voice_create(const PcmFormat& format, const uint8_t* data, uint32_t s
 }
 
 bool Mixer::voice_fill(int voice, const PcmFormat& format, const uint8_t* data, uint32_t size) {
-  if (!data && size) return false;
-  Samples samples = samples_of(format, data, size);
-  if (!samples) return false;
+  Pcm samples;
+  if (!samples_of(format, data, size, samples)) return false;
   std::lock_guard<std::mutex> g(lock_);
   Voice* v = find(voice);
   if (!v) return false;
-  v->samples = std::move(samples);
+  v->samples = samples;
   v->pos = 0;
   v->playing = false;
   return true;
@@ -147,7 +119,7 @@ void Mixer::render(int16_t* out, int frames) {
   }
   for (Voice& v : voices_) {
     if (!v.live || !v.playing) continue;
-    const Pcm& pcm = *v.samples;
+    const Pcm& pcm = v.samples;
     for (size_t i = 0; i < n && v.pos < pcm.count; ++i, ++v.pos) {
       int32_t s = sample_at(pcm, v.pos) * EFFECT_GAIN / 256;
       sum_[2 * i] += s;

@@ -1,11 +1,10 @@
 // Our software mixer: the effect voices and the music synthesizer summed into 16-bit stereo at
 // 44.1 kHz. The audio device's thread calls render; the main thread adds, plays and releases
-// voices. A voice keeps its sound's own PCM and is brought to the mixer's rate while it is mixed,
-// so that making the voices at start-up costs no conversion and their memory stays that of
-// the PCM.
+// voices. A voice reads its sound's PCM where the program keeps it and brings it to the mixer's
+// rate while it is mixed, so that making the voices at start-up costs no conversion and no copy:
+// every voice of a sound reads the one set of samples.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -19,7 +18,8 @@ class Mixer {
  public:
   static constexpr int RATE = 44100;
 
-  // Keeps a copy of the PCM; the voice id (above 0), or 0 for a format it cannot take.
+  // A voice over the PCM, which must stay where it is, unchanged, while the voice lives (the
+  // program's own sounds do); the voice id (above 0), or 0 for a format it cannot take.
   int voice_create(const PcmFormat& format, const uint8_t* data, uint32_t size);
   bool voice_fill(int voice, const PcmFormat& format, const uint8_t* data, uint32_t size);
   // Starts from the beginning; a voice that is still sounding restarts.
@@ -32,18 +32,16 @@ class Mixer {
   void render(int16_t* out, int frames);
 
  private:
-  // One sound's PCM as it was given, and its length at the mixer's rate.
+  // One sound's PCM where the caller keeps it, and its length at the mixer's rate.
   struct Pcm {
-    PcmFormat format;
-    std::vector<uint8_t> bytes;
+    PcmFormat format{};
+    const uint8_t* bytes = nullptr;
     size_t frames = 0;  // in the PCM
     size_t count = 0;   // at RATE
-    uint64_t hash = 0;  // FNV-1a of the bytes
   };
-  using Samples = std::shared_ptr<const Pcm>;
   struct Voice {
-    Samples samples;  // shared by every voice made from the same PCM
-    size_t pos = 0;   // at RATE
+    Pcm samples;
+    size_t pos = 0;  // at RATE
     bool playing = false;
     bool live = false;
   };
@@ -51,13 +49,11 @@ class Mixer {
   // Sample i at RATE: the channels averaged, then linear between the two nearest frames.
   static int16_t sample_at(const Pcm& pcm, size_t i);
   Voice* find(int voice);
-  // The PCM of a live voice made from the same bytes in the same format, or a new copy; null for
-  // a format it cannot take.
-  Samples samples_of(const PcmFormat& format, const uint8_t* data, uint32_t size);
+  // The PCM as a voice reads it; false for a format it cannot take.
+  static bool samples_of(const PcmFormat& format, const uint8_t* data, uint32_t size, Pcm& out);
 
   std::mutex lock_;
   std::vector<Voice> voices_;
-  std::vector<std::weak_ptr<const Pcm>> sources_;  // what the live voices were made from
   Sequencer* music_ = nullptr;
   std::vector<int16_t> music_buf_;
   std::vector<int32_t> sum_;

@@ -152,6 +152,7 @@ class SdlBackend : public Backend {
       return true;
     }
     check_raise_request();
+    music_adopt();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (translate(e, out)) return true;
@@ -286,6 +287,13 @@ class SdlBackend : public Backend {
   bool voice_restore(int) override { return true; }  // memory voices are never lost
   void voice_release(int voice) override { mixer_.voice_release(voice); }
 
+  void seq_prepare(const char* const* paths, int count) override {
+    if (music_loader_) return;
+    std::vector<std::string> tracks;
+    for (int i = 0; i < count; ++i)
+      if (paths[i]) tracks.emplace_back(paths[i]);
+    music_loader_ = std::make_unique<SequencerLoader>(Mixer::RATE, std::move(tracks));
+  }
   uint32_t seq_open(const char* path, char* error, size_t cap) override {
     std::string why;
     uint32_t device = 0;
@@ -359,25 +367,43 @@ class SdlBackend : public Backend {
     return true;
   }
 
-  // The synthesizer loads its sound font on its own thread from the program's start; the
-  // first track waits for it here if it is not ready yet.
+  // The synthesizer loads its sound font on its own thread from the program's start. The first
+  // track does not wait for it: a sequencer without a synthesizer takes the requests, renders
+  // silence, and begins the track when the loaded synthesizer is handed over (music_adopt).
   bool music_start(std::string& why) {
     if (sequencer_) return true;
-    if (music_failed_ || !audio_device_open()) return false;
-    startup_trace("first track");
-    std::unique_ptr<Sequencer> seq = music_loader_.take(why);
-    startup_trace("synthesizer ready");
-    if (!seq) {
-      std::fprintf(stderr, "music: %s\n", why.c_str());
-      music_failed_ = true;
+    if (music_failed_ || !audio_device_open()) {
+      why = music_why_;
       return false;
     }
+    startup_trace("first track");
+    if (!music_loader_) music_loader_ = std::make_unique<SequencerLoader>(Mixer::RATE);
+    auto seq = std::make_unique<Sequencer>(Mixer::RATE);
     seq->set_notify([this](intptr_t code, uint32_t device) {
       post_message(Msg{MM_MCINOTIFY, code, static_cast<intptr_t>(device)});
     });
     sequencer_ = std::move(seq);
     mixer_.set_music(sequencer_.get());
-    return true;
+    music_adopt();
+    why = music_why_;
+    return sequencer_ != nullptr;
+  }
+
+  // Hands the loaded synthesizer to the window's sequencer once it is ready; called whenever
+  // the game looks for messages. A sound font that cannot load ends the music for the run.
+  void music_adopt() {
+    if (!sequencer_ || music_adopted_ || !music_loader_->ready()) return;
+    music_adopted_ = true;
+    std::unique_ptr<Sequencer> loaded = music_loader_->take(music_why_);
+    startup_trace("synthesizer ready");
+    if (loaded) {
+      sequencer_->adopt(*loaded);
+      return;
+    }
+    std::fprintf(stderr, "music: %s\n", music_why_.c_str());
+    music_failed_ = true;
+    mixer_.set_music(nullptr);
+    sequencer_.reset();
   }
 
   int message_box_drawn(const char* text, const char* caption, int kind) {
@@ -600,7 +626,7 @@ class SdlBackend : public Backend {
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
   // Made with the backend, before its window, so that the sound font loads meanwhile.
-  SequencerLoader music_loader_{Mixer::RATE};
+  std::unique_ptr<SequencerLoader> music_loader_;  // from seq_prepare or the first track
   ConfigIni config_;
   // The mixer and sequencer outlive the audio device (closed first in the destructor).
   std::vector<uint32_t> last_frame_;
@@ -610,6 +636,8 @@ class SdlBackend : public Backend {
   std::unique_ptr<Sequencer> sequencer_;
   SDL_AudioDeviceID audio_device_ = 0;
   bool audio_failed_ = false, music_failed_ = false, effects_open_ = false;
+  bool music_adopted_ = false;  // the loader's sequencer has been taken
+  std::string music_why_;       // why music cannot play
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/sequencer.h"
 #include "platform/sequencer_loader.h"
+#include "platform/soundfont_subset.h"
 
 namespace {
 
@@ -148,6 +150,285 @@ TEST(Music, ASynthesizerStillLoadingPlaysTheFirstTrackWhole) {
   EXPECT_EQ(broken.take(why), nullptr);
   unsetenv("VELKORA_SOUNDFONT");
   EXPECT_EQ(why, "cannot load the sound font " + missing);
+  harness::remove_tree(dir);
+}
+
+// The window's sequencer takes the first track before its synthesizer has loaded, and begins
+// it when the loaded one is handed over: a track asked for and played then sounds exactly as on
+// a sequencer started first; one stopped or closed before the hand-over stays silent, and a
+// track opened after it plays as usual. The sequencer that gave its synthesizer away is silent.
+TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
+  std::string dir = harness::temp_dir("music_adopt");
+  datakit::Kit kit{dir, "", ""};
+  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  char path[2048];
+  ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[10], path, sizeof(path)));
+  auto half_second = [](vk::platform::Sequencer& seq) {
+    std::vector<int16_t> buf(512 * 2 * 21);
+    for (size_t at = 0; at < buf.size(); at += 512 * 2) seq.render(buf.data() + at, 512);
+    return buf;
+  };
+  std::string why;
+  vk::platform::Sequencer reference(22050);
+  ASSERT_TRUE(reference.start(why)) << why;
+  const uint32_t ref_device = reference.open(path, why);
+  ASSERT_TRUE(reference.seek_start(ref_device) && reference.play(ref_device));
+  const std::vector<int16_t> heard = half_second(reference);
+  ASSERT_GT(*std::max_element(heard.begin(), heard.end()), 1500);
+  // Silence from the synthesizer is its dither, one step either way at most.
+  auto silent = [](const std::vector<int16_t>& buf) {
+    return std::all_of(buf.begin(), buf.end(), [](int16_t v) { return v >= -1 && v <= 1; });
+  };
+  // The track asked for half a second after the start.
+  vk::platform::Sequencer later(22050);
+  ASSERT_TRUE(later.start(why)) << why;
+  half_second(later);
+  const uint32_t later_device = later.open(path, why);
+  ASSERT_TRUE(later.seek_start(later_device) && later.play(later_device));
+  const std::vector<int16_t> heard_later = half_second(later);
+
+  enum Before { PLAYED, STOPPED, CLOSED, NOTHING };
+  const struct {
+    Before before;
+    bool sounds;
+  } cases[] = {{PLAYED, true}, {STOPPED, false}, {CLOSED, false}, {NOTHING, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    vk::platform::Sequencer early(22050), loaded(22050);
+    uint32_t device = 0;
+    if (c.before != NOTHING) {
+      device = early.open(path, why);
+      ASSERT_NE(device, 0u) << why;
+      ASSERT_TRUE(early.seek_start(device) && early.play(device));
+      EXPECT_TRUE(early.playing());
+      EXPECT_TRUE(silent(half_second(early)));  // nothing to sound with yet
+    }
+    if (c.before == STOPPED) {
+      EXPECT_TRUE(early.stop(device));
+    }
+    if (c.before == CLOSED) {
+      EXPECT_TRUE(early.close(device));
+    }
+    ASSERT_TRUE(loaded.start(why)) << why;
+    early.adopt(loaded);
+    const std::vector<int16_t> first = half_second(early);
+    if (c.sounds) {
+      EXPECT_EQ(first, heard);
+    } else {
+      EXPECT_TRUE(silent(first));
+    }
+    EXPECT_EQ(early.playing(), c.sounds);
+    EXPECT_EQ(half_second(loaded), std::vector<int16_t>(heard.size(), 0));
+    // A track opened now plays from the synthesizer it was given.
+    if (c.before == NOTHING) {
+      device = early.open(path, why);
+      ASSERT_TRUE(early.seek_start(device) && early.play(device));
+      EXPECT_EQ(half_second(early), heard_later);
+    }
+  }
+  harness::remove_tree(dir);
+}
+
+// The synthesizer loads only the part of the sound font that the tracks use: every track, played
+// through and on into its loop as the game plays it, gives the same samples as from the whole
+// font. A track that needs a program the part lacks brings in the whole font when it is opened,
+// and sounds as from the whole font too.
+TEST(Music, ThePartOfTheSoundFontForTheTracksSoundsAsTheWholeFont) {
+  std::string dir = harness::temp_dir("music_subset");
+  datakit::Kit kit{dir, "", ""};
+  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  std::vector<std::string> tracks;
+  for (int t = 0; t < vk::BGM_TRACKS; ++t) {
+    char path[2048];
+    ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[t], path, sizeof(path)));
+    tracks.push_back(path);
+  }
+  // One track, through to its end and four seconds on from its start again.
+  auto played = [](vk::platform::Sequencer& seq, const std::string& path) {
+    std::string error;
+    bool ended = false;
+    seq.set_notify(
+        [&](intptr_t code, uint32_t) { ended |= code == vk::platform::MCI_NOTIFY_SUCCESSFUL; });
+    std::vector<int16_t> all, buf(1024 * 2);
+    const uint32_t device = seq.open(path.c_str(), error);
+    EXPECT_NE(device, 0u) << error;
+    EXPECT_TRUE(seq.seek_start(device) && seq.play(device));
+    while (!ended && all.size() < 22050u * 2 * 200) {
+      seq.render(buf.data(), 1024);
+      all.insert(all.end(), buf.begin(), buf.end());
+    }
+    EXPECT_TRUE(seq.seek_start(device) && seq.play(device));
+    for (int k = 0; k < 22050 * 4 / 1024; ++k) {
+      seq.render(buf.data(), 1024);
+      all.insert(all.end(), buf.begin(), buf.end());
+    }
+    seq.set_notify(nullptr);
+    return all;
+  };
+  std::string why;
+  vk::platform::Sequencer whole(22050), part(22050);
+  ASSERT_TRUE(whole.start(why)) << why;
+  ASSERT_TRUE(part.start(why, tracks)) << why;
+  EXPECT_TRUE(whole.whole_font());
+  EXPECT_FALSE(part.whole_font());
+  for (size_t t = 0; t < tracks.size(); ++t) {
+    SCOPED_TRACE(vk::bgm_files[t]);
+    EXPECT_EQ(played(part, tracks[t]), played(whole, tracks[t]));
+  }
+
+  // A part for the opening's programs alone, then a track beyond them.
+  vk::platform::Sequencer narrow(22050), whole_again(22050);
+  ASSERT_TRUE(narrow.start(why, {tracks[10]})) << why;
+  ASSERT_TRUE(whole_again.start(why)) << why;
+  EXPECT_EQ(played(narrow, tracks[10]), played(whole_again, tracks[10]));
+  EXPECT_FALSE(narrow.whole_font());
+  EXPECT_EQ(played(narrow, tracks[8]), played(whole_again, tracks[8]));
+  EXPECT_TRUE(narrow.whole_font());
+  harness::remove_tree(dir);
+}
+
+// What a MIDI file asks of the sound font is the programs its program changes select, read
+// through every kind of event; a file that is not whole tells nothing.
+TEST(Music, TheProgramsOfAMidiFileAreItsProgramChanges) {
+  auto smf = [](std::vector<std::vector<uint8_t>> tracks) {
+    std::vector<uint8_t> f = {
+        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, static_cast<uint8_t>(tracks.size()), 0, 96};
+    for (const auto& t : tracks) {
+      const auto n = static_cast<uint32_t>(t.size());
+      f.insert(f.end(),
+               {'M', 'T', 'r', 'k', static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
+                static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)});
+      f.insert(f.end(), t.begin(), t.end());
+    }
+    return f;
+  };
+  const std::vector<uint8_t> end_of_track = {0, 0xFF, 0x2F, 0};
+  auto with_end = [&](std::vector<uint8_t> t) {
+    t.insert(t.end(), end_of_track.begin(), end_of_track.end());
+    return t;
+  };
+  const struct {
+    const char* what;
+    std::vector<uint8_t> file;
+    bool whole;
+    std::vector<int> programs;
+  } cases[] = {
+      {"two tracks, a tempo, a long delta",
+       smf({with_end({0, 0xFF, 0x51, 3, 7, 0xA1, 0x20, 0, 0xC0, 40}),
+            with_end({0x81, 0x80, 0, 0xC9, 0, 0, 0x90, 60, 100, 10, 60, 0, 0, 0xC3, 5})}),
+       true,
+       {0, 5, 40}},
+      {"running status over notes, controllers, pitch bends and aftertouch",
+       smf({with_end(
+           {0, 0xB0, 7, 100, 0, 91, 40, 0, 0xE0, 0, 64, 0, 0xD0, 9, 0, 0xC1, 77, 0, 0xC2, 0x8B})}),
+       true,
+       {11, 77}},
+      {"system exclusive between events",
+       smf({with_end({0, 0xF0, 5, 0x7E, 0x7F, 9, 1, 0xF7, 0, 0xC0, 19})}),
+       true,
+       {19}},
+      {"no program change", smf({end_of_track}), true, {}},
+      {"a track longer than the file",
+       [&] {
+         auto f = smf({with_end({0, 0xC0, 8})});
+         f.resize(f.size() - 2);
+         return f;
+       }(),
+       false,
+       {}},
+      {"a data byte before any status", smf({with_end({0, 60, 100})}), false, {}},
+      {"a meta event longer than its track", smf({{0, 0xFF, 0x01, 40, 'a'}}), false, {}},
+      {"a program change cut off", smf({{0, 0xC0}}), false, {}},
+      {"not a MIDI file", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0}, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vk::platform::ProgramSet found, want;
+    for (int p : c.programs) want.set(static_cast<size_t>(p));
+    EXPECT_EQ(vk::platform::midi_programs_add(c.file.data(), c.file.size(), found), c.whole);
+    if (c.whole) {
+      EXPECT_EQ(found, want);
+    }
+  }
+}
+
+// The part of the sound font is a file image of its own: far smaller than the font, whole as a
+// RIFF file, and readable at any place. Fonts it cannot cut are refused with the reason, and the
+// sequencer then loads the whole font.
+TEST(Music, ThePartOfTheSoundFontIsASmallWholeImageOrARefusal) {
+  vk::platform::ProgramSet opening;
+  opening.set(48);
+  vk::platform::SoundfontSubset part;
+  std::string why;
+  ASSERT_TRUE(part.make(vk::platform::soundfont_path(), opening, why)) << why;
+  EXPECT_TRUE(part.programs().test(0) && part.programs().test(48));
+  const auto font_size = std::filesystem::file_size(vk::platform::soundfont_path());
+  EXPECT_LT(part.size(), font_size / 4);
+  uint8_t head[12];
+  ASSERT_TRUE(part.read(0, head, 12));
+  EXPECT_EQ(std::memcmp(head, "RIFF", 4), 0);
+  EXPECT_EQ(head[4] | head[5] << 8 | head[6] << 16 | static_cast<uint64_t>(head[7]) << 24,
+            part.size() - 8);
+  EXPECT_EQ(std::memcmp(head + 8, "sfbk", 4), 0);
+  // Read in two pieces across every boundary, as in one.
+  std::vector<uint8_t> all(part.size()), pieces(part.size());
+  ASSERT_TRUE(part.read(0, all.data(), all.size()));
+  for (uint64_t cut : {uint64_t{1}, uint64_t{100}, part.size() / 2, part.size() - 300}) {
+    ASSERT_TRUE(part.read(0, pieces.data(), cut));
+    ASSERT_TRUE(part.read(cut, pieces.data() + cut, pieces.size() - cut));
+    EXPECT_EQ(pieces, all) << cut;
+  }
+  EXPECT_FALSE(part.read(part.size() - 4, head, 5));
+
+  std::string dir = harness::temp_dir("music_font");
+  auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+    std::string path = dir + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  };
+  std::vector<uint8_t> font(font_size);
+  {
+    FILE* f = std::fopen(vk::platform::soundfont_path(), "rb");
+    ASSERT_EQ(std::fread(font.data(), 1, font.size(), f), font.size());
+    std::fclose(f);
+  }
+  // The preset data is the font's last list; cut it short, or name a sample it lacks.
+  std::vector<uint8_t> short_presets(font.begin(), font.end() - 100);
+  std::vector<uint8_t> bad_sample = font;
+  // The preset data comes after the samples: the last place a list's name is found is the list.
+  auto list_at = [&](const char* tag) {
+    for (size_t i = font.size() - 4; i > 0; --i)
+      if (std::memcmp(&font[i], tag, 4) == 0) return i;
+    return size_t{0};
+  };
+  const size_t igen = list_at("igen"), shdr = list_at("shdr");
+  ASSERT_NE(igen, 0u);
+  ASSERT_NE(shdr, 0u);
+  std::vector<uint8_t> long_sample = font;
+  long_sample[shdr + 8 + 27] = 0x7F;  // the first sample's end, far beyond the sample data
+  for (size_t g = igen + 8; g + 4 <= igen + 8 + 4000; g += 4)
+    if ((bad_sample[g] | bad_sample[g + 1] << 8) == 53)
+      bad_sample[g + 2] = bad_sample[g + 3] = 0x7F;
+  const struct {
+    std::string path;
+    const char* why;
+  } refused[] = {
+      {dir + "none.sf2", "cannot open the sound font"},
+      {write("text.sf2", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}),
+       "not a sound font"},
+      {write("short.sf2", short_presets), "damaged sound font"},
+      {write("sample.sf2", bad_sample), "a zone names a record the font lacks"},
+      {write("long.sf2", long_sample), "a sample lies outside the sample data"},
+  };
+  vk::platform::ProgramSet every;
+  every.set();
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.path);
+    EXPECT_FALSE(part.make(r.path.c_str(), every, why));
+    EXPECT_EQ(why, r.why);
+  }
   harness::remove_tree(dir);
 }
 
