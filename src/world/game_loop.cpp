@@ -38,6 +38,25 @@ bool phase_over(uint8_t next) {
   return right_button_held();
 }
 
+// The first slot from i on that holds something to work on, or the table's end. Most slots of
+// every table are empty or out of play, and a tick passes over them all; these scans pass over
+// them without touching anything, as the loops below would.
+int troop_next_in_play(int i) {
+  while (i < TROOP_COUNT && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
+  return i;
+}
+int base_next_in_play(int i) {
+  while (i < BASE_COUNT &&
+         (base_table[i].side == 0 || base_table[i].count == 0 || base_table[i].x == -1))
+    ++i;
+  return i;
+}
+// Salvos of no side are neither given back nor moved.
+int salvo_next_held(int i) {
+  while (i < MISSILE_COUNT && missile_table[i].side == 0) ++i;
+  return i;
+}
+
 // Loads troop i and decides what it does this tick: the state of the child to run, or
 // LOOP_RUNNING when it has nothing to do.
 game_loop_step troop_work_choose(int i) {
@@ -197,10 +216,9 @@ void game_loop() {
     while (h.loop_index < TROOP_COUNT) {
       int i = h.loop_index;
       if (game_loop_state == LOOP_RUNNING) {
-        if (troop_table[i].side == 0 || troop_table[i].planes == 0) {
-          ++h.loop_index;
-          continue;
-        }
+        i = troop_next_in_play(i);
+        h.loop_index = static_cast<uint8_t>(i);
+        if (i >= TROOP_COUNT) break;
         if (troop_only_waits(troop_table[i])) {
           troop_wait_count(i);
           h.loop_index = static_cast<uint8_t>(i + 1);
@@ -265,9 +283,10 @@ void game_loop() {
 
   if (h.loop_phase == LOOP_BASES) {
     while (h.loop_index < BASE_COUNT) {
-      int i = h.loop_index++;
+      int i = base_next_in_play(h.loop_index);
+      h.loop_index = static_cast<uint8_t>(i < BASE_COUNT ? i + 1 : i);
+      if (i >= BASE_COUNT) break;
       base_rec& b = base_table[i];
-      if (b.side == 0 || b.count == 0 || b.x == -1) continue;
       for (uint8_t& r : b.reload)
         if (r != 0) --r;
       if (b.order_state == FIRE_AUTO || b.order_state == FIRE_ORDERED) base_order_fire(i, 1);
@@ -286,6 +305,9 @@ void game_loop() {
     while (h.loop_index < MISSILE_COUNT) {
       int i = h.loop_index;
       if (game_loop_state != LOOP_SALVO_MOVE) {
+        i = salvo_next_held(i);
+        h.loop_index = static_cast<uint8_t>(i);
+        if (i >= MISSILE_COUNT) break;
         missile_rec& m = missile_table[i];
         // A salvo shot down to its last missile gives its slot back for the next launch.
         if (m.side != 0 && m.count == 0) missile_remove(i);
