@@ -1,6 +1,7 @@
 // The timing, speed and altitude rules of a troop's flight, and the alarms a flyer raises.
 #include "world/flight.h"
 #include "world/hex.h"
+#include "world/slot_ends.h"
 #include "world/target_pos.h"
 #include "world/world.h"
 
@@ -125,7 +126,8 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
   const hostile_to_side hostile(side);
   const int16_t fx = static_cast<int16_t>(x), fy = static_cast<int16_t>(y);
   // Every test is a plain read, so the rarest come first: few troops are interceptors.
-  for (troop_rec& t : troop_table) {
+  for (int i = 0, end = troops_end(); i < end; ++i) {
+    troop_rec& t = troop_table[i];
     if (t.mission != MISSION_INTERCEPT || t.radius == 0 || t.mission_state != MSTATE_NONE) continue;
     if (t.side == 0 || t.planes == 0 || t.alt != 0 || !hostile(t.side)) continue;
     if (!order_fits_time(t.order) || t.airport < 0 || t.airport >= TOWN_COUNT) continue;
@@ -133,7 +135,8 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
     if (hex_distance(port.x, port.y, fx, fy) <= t.radius) t.mission_state = MSTATE_ALERT;
   }
   if (band < 1 || band > 4 || index < 0 || index > 254) return;
-  for (base_rec& b : base_table) {
+  for (int i = 0, end = bases_end(); i < end; ++i) {
+    base_rec& b = base_table[i];
     const base_mount_rec& m = b.mounts[1];
     if (m.range == 0 || m.ammo == 0 || b.reload[1] != 0 || b.order_state != FIRE_NONE) continue;
     if (b.side == 0 || b.count == 0 || b.x < 0 || !hostile(b.side)) continue;

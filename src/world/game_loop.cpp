@@ -8,6 +8,7 @@
 #include "world/missile.h"
 #include "world/scramble.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/target_pos.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -40,16 +41,18 @@ bool phase_over(uint8_t next) {
 
 // The first slot from i on that holds something to work on, or the table's end. Most slots of
 // every table are empty or out of play, and a tick passes over them all; these scans pass over
-// them without touching anything, as the loops below would.
+// them without touching anything, as the loops below would, and stop where the used part of the
+// table ends.
 int troop_next_in_play(int i) {
-  while (i < TROOP_COUNT && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
-  return i;
+  const int end = troops_end();
+  while (i < end && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
+  return i < end ? i : TROOP_COUNT;
 }
 int base_next_in_play(int i) {
-  while (i < BASE_COUNT &&
-         (base_table[i].side == 0 || base_table[i].count == 0 || base_table[i].x == -1))
+  const int end = bases_end();
+  while (i < end && (base_table[i].side == 0 || base_table[i].count == 0 || base_table[i].x == -1))
     ++i;
-  return i;
+  return i < end ? i : BASE_COUNT;
 }
 // Salvos of no side are neither given back nor moved.
 int salvo_next_held(int i) {
@@ -200,8 +203,14 @@ bool clock_advance() {
 }  // namespace
 
 void game_loop() {
+  const slot_ends_scope ends_hold;
   step_begin();
   if (step_enter(ID_game_loop)) game_loop_state = LOOP_START;
+  // Starting or going on with the tick, not with a waiting child: the tables may have been
+  // changed since the last call.
+  if (game_loop_state == LOOP_START || game_loop_state == LOOP_TICK_DONE ||
+      game_loop_state == LOOP_RUNNING)
+    slot_ends_measure();
   map_header& h = map_hdr;
   if (game_loop_state == LOOP_START) {
     search_map_update(0);

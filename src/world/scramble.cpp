@@ -6,6 +6,7 @@
 #include "world/hex.h"
 #include "world/mission.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/target_pos.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -68,7 +69,7 @@ void alart_serchi() {
     alert_y = port.y;
     int best = 99, found = -1, kind = KIND_TROOP;
     const seeker me(t);
-    for (int i = 0; i < TROOP_COUNT; ++i) {
+    for (int i = 0, end = troops_end(); i < end; ++i) {
       const troop_rec& e = troop_table[i];
       if (!troop_candidate(me, e)) continue;
       int d = hex_dist(port.x, port.y, e.x, e.y);
@@ -129,7 +130,7 @@ int engage_search() {
   if (!troop_hex_of(t, &ox, &oy)) return -1;
   int best = 99, found = -1, kind = KIND_TROOP;
   const seeker me(t);
-  for (int i = 0; i < TROOP_COUNT; ++i) {
+  for (int i = 0, end = troops_end(); i < end; ++i) {
     const troop_rec& e = troop_table[i];
     if (!troop_candidate(me, e) || hex_dist(cx, cy, e.x, e.y) > t.radius) continue;
     int d = hex_dist(ox, oy, e.x, e.y);

@@ -1,8 +1,10 @@
 // Cover of each side: what its troops, bases and buildings see around them.
+#include <algorithm>
 #include <cstring>
 
 #include "world/hex.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -48,6 +50,9 @@ struct side_cover {
   bool built;
   bool lists;     // whether the ring lists were there, which decides the hexes of every mark
   int towns_end;  // building slots the last build went through (up to the first empty record)
+  // One past the last troop and base holding a mark: a build goes at least that far, to take
+  // back the marks of objects that have left the used part of their table.
+  int troops_marked_end, bases_marked_end;
   alignas(8) cover_mark marks[SLOT_COUNT];
   uint16_t count[2][MAP_CELLS];  // marks covering each hex: [0] sight, [1] radar
   uint8_t bits[MAP_CELLS];       // the side's bits of search_map that the counts give
@@ -156,20 +161,29 @@ void search_map_build(int side, int night) {
     c.built = true;
     c.lists = lists;
     c.towns_end = 0;
+    c.troops_marked_end = c.bases_marked_end = 0;
   }
   cover_build b{c, night, seen_bit, radar_bit};
-  for (int i = 0; i < TROOP_COUNT; ++i) {
+  int marked_end = 0;
+  for (int i = 0, end = std::max(troops_end(), c.troops_marked_end); i < end; ++i) {
     const troop_rec& t = troop_table[i];
     const int s = SLOT_TROOPS + 2 * i;
     const bool on = t.side == side && t.alt != 0 && t.planes != 0;
-    if (on || !b.object_unmarked(s)) b.object_set(s, on, t.x, t.y, t.radar);
+    if (!on && b.object_unmarked(s)) continue;
+    b.object_set(s, on, t.x, t.y, t.radar);
+    if (!b.object_unmarked(s)) marked_end = i + 1;
   }
-  for (int i = 0; i < BASE_COUNT; ++i) {
+  c.troops_marked_end = marked_end;
+  marked_end = 0;
+  for (int i = 0, end = std::max(bases_end(), c.bases_marked_end); i < end; ++i) {
     const base_rec& r = base_table[i];
     const int s = SLOT_BASES + 2 * i;
     const bool on = r.side == side && r.alt != 0 && r.count != 0;
-    if (on || !b.object_unmarked(s)) b.object_set(s, on, r.x, r.y, r.radar);
+    if (!on && b.object_unmarked(s)) continue;
+    b.object_set(s, on, r.x, r.y, r.radar);
+    if (!b.object_unmarked(s)) marked_end = i + 1;
   }
+  c.bases_marked_end = marked_end;
   // The buildings end at the first empty record; those the last build went through beyond it
   // lose their marks.
   int towns_end = 0;

@@ -2,6 +2,7 @@
 // and the player hears of enemy troops and bases newly found or newly identified.
 #include "engine/step.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -93,14 +94,16 @@ bool base_look(int b) {
 // The first troop from i on that can be looked at, or the table's end: those off the table,
 // out of planes or on the ground are passed over as troop_look passes over them.
 int troop_next_flying(int i) {
-  while (i < TROOP_COUNT &&
+  const int end = troops_end();
+  while (i < end &&
          (troop_table[i].side == 0 || troop_table[i].alt == 0 || troop_table[i].planes == 0))
     ++i;
-  return i;
+  return i < end ? i : TROOP_COUNT;
 }
 int base_next_held(int i) {
-  while (i < BASE_COUNT && (base_table[i].side == 0 || base_table[i].count == 0)) ++i;
-  return i;
+  const int end = bases_end();
+  while (i < end && (base_table[i].side == 0 || base_table[i].count == 0)) ++i;
+  return i < end ? i : BASE_COUNT;
 }
 
 }  // namespace
