@@ -140,7 +140,9 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
     const base_mount_rec& m = b.mounts[1];
     if (m.range == 0 || m.ammo == 0 || b.reload[1] != 0 || b.order_state != FIRE_NONE) continue;
     if (b.side == 0 || b.count == 0 || b.x < 0 || !hostile(b.side)) continue;
-    if (hex_distance(b.x, b.y, fx, fy) > m.range) continue;
+    // No hex is nearer than its rows are apart, which settles most bases without the distance.
+    const int rows = b.y > fy ? b.y - fy : fy - b.y;
+    if (rows > m.range || hex_distance(b.x, b.y, fx, fy) > m.range) continue;
     if (m.hit[band - 1] == 0) continue;
     b.order_state = FIRE_AUTO;
     b.order_kind = static_cast<uint8_t>(kind);

@@ -56,8 +56,9 @@ int base_next_in_play(int i) {
 }
 // Salvos of no side are neither given back nor moved.
 int salvo_next_held(int i) {
-  while (i < MISSILE_COUNT && missile_table[i].side == 0) ++i;
-  return i;
+  const int end = missiles_end();
+  while (i < end && missile_table[i].side == 0) ++i;
+  return i < end ? i : MISSILE_COUNT;
 }
 
 // Loads troop i and decides what it does this tick: the state of the child to run, or

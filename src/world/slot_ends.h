@@ -13,6 +13,9 @@ namespace vk {
 // the deploy, the upkeep and the player's screens, which never run inside game_loop, and the
 // children waiting in game_loop are the only thing that runs between its calls).
 extern int slot_troops_end, slot_bases_end;
+// The same of the salvo table, by side or count, which a launch inside the tick does take: every
+// launch moves the end past its slot.
+extern int slot_missiles_end;
 // Whether a call of game_loop is running, which is when the ends hold; elsewhere the loops go
 // over whole tables.
 extern bool slot_ends_live;
@@ -23,8 +26,15 @@ inline int troops_end() {
 inline int bases_end() {
   return slot_ends_live ? slot_bases_end : BASE_COUNT;
 }
+inline int missiles_end() {
+  return slot_ends_live ? slot_missiles_end : MISSILE_COUNT;
+}
+// A launch has taken salvo slot `slot`.
+inline void slot_missile_taken(int slot) {
+  if (slot >= slot_missiles_end) slot_missiles_end = slot + 1;
+}
 
-// Measures both ends from the tables as they are.
+// Measures the ends from the tables as they are.
 void slot_ends_measure();
 // When set, the ends are always the tables' own ends, as without this shortcut.
 extern bool slot_ends_full;
