@@ -82,7 +82,7 @@ void alart_serchi() {
     }
     if (found < 0) {
       kind = KIND_MISSILE;
-      for (int i = 0; i < MISSILE_COUNT; ++i) {
+      for (int i = 0, end = missiles_end(); i < end; ++i) {
         const missile_rec& m = missile_table[i];
         if (!salvo_candidate(me, m)) continue;
         int d = hex_dist(port.x, port.y, m.x, m.y);
@@ -140,7 +140,7 @@ int engage_search() {
     best = d;
     found = i;
   }
-  for (int i = 0; i < MISSILE_COUNT; ++i) {
+  for (int i = 0, end = missiles_end(); i < end; ++i) {
     const missile_rec& m = missile_table[i];
     if (!salvo_candidate(me, m) || hex_dist(cx, cy, m.x, m.y) > t.radius) continue;
     int d = hex_dist(ox, oy, m.x, m.y);
