@@ -71,6 +71,14 @@ void mark_apply(side_cover& c, cover_mark m, int delta, uint8_t bit) {
   });
 }
 
+// How many aircraft or launchers an object has: none means it sees nothing.
+int aircraft(const troop_rec& t) {
+  return t.planes;
+}
+int aircraft(const base_rec& b) {
+  return b.count;
+}
+
 // One side's build: the marks of every slot as they are now against those of the last build.
 struct cover_build {
   side_cover& c;
@@ -86,13 +94,28 @@ struct cover_build {
       mark_apply(c, now, +1, mark_kind(now) == MARK_RADAR ? radar_bit : seen_bit);
     c.marks[s] = now;
   }
-  // Sight and, when it has one, radar of one object on a hex (none off the map), or nothing.
+  // The marks of the first `end` objects of a troop or base table, whose slots start at
+  // `first_slot`: one past the last object left holding a mark.
+  template <typename Rec>
+  int table_set(const Rec* table, int end, int first_slot, int side) {
+    int marked_end = 0;
+    for (int i = 0; i < end; ++i) {
+      const Rec& r = table[i];
+      const int s = first_slot + 2 * i;
+      const bool on = r.side == side && r.alt != 0 && aircraft(r) != 0;
+      if (!on && object_unmarked(s)) continue;
+      object_set(s, on, r.x, r.y, r.radar);
+      if (!object_unmarked(s)) marked_end = i + 1;
+    }
+    return marked_end;
+  }
   // Whether object slot s (even) holds no mark: its sight and radar marks read as one word.
   bool object_unmarked(int s) const {
     uint64_t pair;
     std::memcpy(&pair, &c.marks[s], sizeof(pair));
     return pair == 0;
   }
+  // Sight and, when it has one, radar of one object on a hex (none off the map), or nothing.
   // Most objects are another side's or on the ground, and were so at the last build: the caller
   // passes over those, that have no mark to take back.
   void object_set(int s, bool on, int x, int y, int radar) {
@@ -164,26 +187,10 @@ void search_map_build(int side, int night) {
     c.troops_marked_end = c.bases_marked_end = 0;
   }
   cover_build b{c, night, seen_bit, radar_bit};
-  int marked_end = 0;
-  for (int i = 0, end = std::max(troops_end(), c.troops_marked_end); i < end; ++i) {
-    const troop_rec& t = troop_table[i];
-    const int s = SLOT_TROOPS + 2 * i;
-    const bool on = t.side == side && t.alt != 0 && t.planes != 0;
-    if (!on && b.object_unmarked(s)) continue;
-    b.object_set(s, on, t.x, t.y, t.radar);
-    if (!b.object_unmarked(s)) marked_end = i + 1;
-  }
-  c.troops_marked_end = marked_end;
-  marked_end = 0;
-  for (int i = 0, end = std::max(bases_end(), c.bases_marked_end); i < end; ++i) {
-    const base_rec& r = base_table[i];
-    const int s = SLOT_BASES + 2 * i;
-    const bool on = r.side == side && r.alt != 0 && r.count != 0;
-    if (!on && b.object_unmarked(s)) continue;
-    b.object_set(s, on, r.x, r.y, r.radar);
-    if (!b.object_unmarked(s)) marked_end = i + 1;
-  }
-  c.bases_marked_end = marked_end;
+  c.troops_marked_end =
+      b.table_set(troop_table, std::max(troops_end(), c.troops_marked_end), SLOT_TROOPS, side);
+  c.bases_marked_end =
+      b.table_set(base_table, std::max(bases_end(), c.bases_marked_end), SLOT_BASES, side);
   // The buildings end at the first empty record; those the last build went through beyond it
   // lose their marks.
   int towns_end = 0;
