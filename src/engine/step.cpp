@@ -1,7 +1,9 @@
 #include "engine/step.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 
 #include "engine/app_state.h"
 
@@ -26,14 +28,38 @@ int scratch_id = -1;
 bool level_valid(int level) {
   return level >= 0 && level < STEP_LEVELS;
 }
+// The deepest level that may hold anything but a free level: every level above it is free, so
+// ending a routine frees only up to here. Raised by every write in this file that makes a level
+// busy, lowered only where everything above a level is freed.
+int busy_top = -1;
+
+void busy_mark(int level) {
+  if (level_valid(level) && level > busy_top) busy_top = level;
+}
+
 int& phase_at(int level) {
   return level_valid(level) ? step_phase[level] : scratch_phase;
 }
 char& state_at(int level) {
   return level_valid(level) ? step_state[level] : scratch_state;
 }
-int& id_at(int level) {
-  return level_valid(level) ? step_id[level] : scratch_id;
+// The overbooking check runs on every push, and between two pushes mostly only the deepest
+// level's id changed. So the ids met on the levels below each level are kept: ids_below[L] holds
+// the bits of the ids of levels 0..L-1, right for every L up to ids_checked, and levels below
+// ids_checked hold no id twice. Every write of an id goes through id_set, which takes the kept
+// sets back to below the level written.
+constexpr int WORD_BITS = 64;
+using id_set_bits = uint64_t[(ROUTINE_COUNT + WORD_BITS - 1) / WORD_BITS];
+id_set_bits ids_below[STEP_LEVELS + 1];
+int ids_checked = 0;
+
+void id_set(int level, int id) {
+  if (!level_valid(level)) {
+    scratch_id = id;
+    return;
+  }
+  step_id[level] = id;
+  if (level < ids_checked) ids_checked = level;
 }
 
 }  // namespace
@@ -62,7 +88,7 @@ int step_enter(int routine_id) {
     step_error();
     routine_id = -1;
   }
-  id_at(step_depth) = routine_id;
+  id_set(step_depth, routine_id);
   return 1;
 }
 
@@ -73,8 +99,9 @@ void step_push() {
   if (phase_at(step_depth) == STEP_FREE) {
     phase_at(step_depth) = STEP_NEW;
     state_at(step_depth) = LEVEL_PUSHED;
+    busy_mark(step_depth);
     // A level freed under an ended parent still holds its old id; the new routine has none yet.
-    id_at(step_depth) = -1;
+    id_set(step_depth, -1);
   }
   step_overbook_check();
 }
@@ -88,7 +115,7 @@ int step_pop() {
   }
   if (phase_at(step_depth) == STEP_DONE) {
     phase_at(step_depth) = STEP_FREE;
-    id_at(step_depth) = -1;
+    id_set(step_depth, -1);
     --step_depth;
     return 1;
   }
@@ -99,11 +126,12 @@ int step_pop() {
 void step_end() {
   if (phase_at(step_depth) == STEP_FREE) step_error();
   phase_at(step_depth) = STEP_DONE;
-  for (int level = step_depth + 1; level < STEP_LEVELS; ++level) {
-    if (level < 0) continue;
+  for (int level = step_depth + 1 < 0 ? 0 : step_depth + 1; level <= busy_top; ++level) {
     step_phase[level] = STEP_FREE;
     step_state[level] = LEVEL_NONE;
   }
+  if (step_depth < busy_top) busy_top = step_depth < 0 ? -1 : step_depth;
+  busy_mark(step_depth);
 }
 
 void step_reset() {
@@ -117,25 +145,31 @@ void step_reset() {
   scratch_phase = STEP_FREE;
   scratch_state = LEVEL_NONE;
   scratch_id = -1;
+  busy_top = -1;
+  ids_checked = 0;
 }
 
 void step_overbook_check() {
-  unsigned char counters[200];
-  std::memset(counters, 0, sizeof(counters));
-  int last = step_depth < STEP_LEVELS ? step_depth : STEP_LEVELS - 1;
-  for (int level = 0; level <= last; ++level) {
-    int id = step_id[level];
-    if (id < 0 || id >= ROUTINE_COUNT) continue;
-    if (counters[id]) {
-      char text[64];
-      std::snprintf(text, sizeof(text), "overbooking[%d:%s]", id, routine_names[id]);
-      if (!quit_flag) {
-        error_box(text);
-        quit_flag = 1;
+  const int last = step_depth < STEP_LEVELS ? step_depth : STEP_LEVELS - 1;
+  for (int level = ids_checked; level <= last; ++level) {
+    const id_set_bits& below = ids_below[level];
+    id_set_bits& next = ids_below[level + 1];
+    std::copy(std::begin(below), std::end(below), std::begin(next));
+    const int id = step_id[level];
+    if (id >= 0 && id < ROUTINE_COUNT) {
+      const uint64_t bit = uint64_t{1} << (id % WORD_BITS);
+      if (below[id / WORD_BITS] & bit) {
+        char text[64];
+        std::snprintf(text, sizeof(text), "overbooking[%d:%s]", id, routine_names[id]);
+        if (!quit_flag) {
+          error_box(text);
+          quit_flag = 1;
+        }
+        return;
       }
-      return;
+      next[id / WORD_BITS] |= bit;
     }
-    ++counters[id];
+    ids_checked = level + 1;
   }
 }
 

@@ -1,15 +1,11 @@
 // The timing, speed and altitude rules of a troop's flight, and the alarms a flyer raises.
 #include "world/flight.h"
 #include "world/hex.h"
+#include "world/slot_ends.h"
 #include "world/target_pos.h"
 #include "world/world.h"
 
 namespace vk {
-
-int hex_dist(int x1, int y1, int x2, int y2) {
-  return hex_distance(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                      static_cast<int16_t>(y2));
-}
 
 bool cur_troop_is_player() {
   return cur_troop.side == opt_block.player_side;
@@ -19,15 +15,16 @@ bool town_index_valid(int a) {
   return a >= 0 && a < TOWN_COUNT;
 }
 
-uint8_t band_bit(int band) {
-  return band >= 1 && band <= 4 ? static_cast<uint8_t>(1 << (band - 1)) : 0;
-}
-
 bool side_hostile(int a, int s) {
   if (a == s) return false;
   if (s >= 1 && s <= SIDE_COUNT && a == side_table[s - 1].ally) return false;
   return true;
 }
+
+// A side off the table has no ally, which no record's side can equal.
+constexpr int NO_ALLY = 1000;
+hostile_to_side::hostile_to_side(int s)
+    : side(s), ally(s >= 1 && s <= SIDE_COUNT ? side_table[s - 1].ally : NO_ALLY) {}
 
 bool order_fits_time(uint8_t order) {
   if ((order & (ORDER_DAY | ORDER_NIGHT)) == 0) return true;
@@ -126,21 +123,26 @@ int home_spare_range() {
 }
 
 void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
-  for (troop_rec& t : troop_table) {
-    if (t.side == 0 || t.planes == 0 || t.alt != 0 || !side_hostile(t.side, side)) continue;
+  const hostile_to_side hostile(side);
+  const int16_t fx = static_cast<int16_t>(x), fy = static_cast<int16_t>(y);
+  // Every test is a plain read, so the rarest come first: few troops are interceptors.
+  for (int i = 0, end = troops_end(); i < end; ++i) {
+    troop_rec& t = troop_table[i];
     if (t.mission != MISSION_INTERCEPT || t.radius == 0 || t.mission_state != MSTATE_NONE) continue;
+    if (t.side == 0 || t.planes == 0 || t.alt != 0 || !hostile(t.side)) continue;
     if (!order_fits_time(t.order) || t.airport < 0 || t.airport >= TOWN_COUNT) continue;
     const town_rec& port = town_table[t.airport];
-    if (hex_distance(port.x, port.y, static_cast<int16_t>(x), static_cast<int16_t>(y)) <= t.radius)
-      t.mission_state = MSTATE_ALERT;
+    if (hex_distance(port.x, port.y, fx, fy) <= t.radius) t.mission_state = MSTATE_ALERT;
   }
   if (band < 1 || band > 4 || index < 0 || index > 254) return;
-  for (base_rec& b : base_table) {
-    if (b.side == 0 || b.count == 0 || b.x < 0 || !side_hostile(b.side, side)) continue;
+  for (int i = 0, end = bases_end(); i < end; ++i) {
+    base_rec& b = base_table[i];
     const base_mount_rec& m = b.mounts[1];
     if (m.range == 0 || m.ammo == 0 || b.reload[1] != 0 || b.order_state != FIRE_NONE) continue;
-    if (hex_distance(b.x, b.y, static_cast<int16_t>(x), static_cast<int16_t>(y)) > m.range)
-      continue;
+    if (b.side == 0 || b.count == 0 || b.x < 0 || !hostile(b.side)) continue;
+    // No hex is nearer than its rows are apart, which settles most bases without the distance.
+    const int rows = b.y > fy ? b.y - fy : fy - b.y;
+    if (rows > m.range || hex_distance(b.x, b.y, fx, fy) > m.range) continue;
     if (m.hit[band - 1] == 0) continue;
     b.order_state = FIRE_AUTO;
     b.order_kind = static_cast<uint8_t>(kind);

@@ -8,6 +8,7 @@
 #include "world/missile.h"
 #include "world/scramble.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/target_pos.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -36,6 +37,28 @@ bool phase_over(uint8_t next) {
   map_hdr.loop_phase = next;
   map_hdr.loop_index = 0;
   return right_button_held();
+}
+
+// The first slot from i on that holds something to work on, or the table's end. Most slots of
+// every table are empty or out of play, and a tick passes over them all; these scans pass over
+// them without touching anything, as the loops below would, and stop where the used part of the
+// table ends.
+int troop_next_in_play(int i) {
+  const int end = troops_end();
+  while (i < end && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
+  return i < end ? i : TROOP_COUNT;
+}
+int base_next_in_play(int i) {
+  const int end = bases_end();
+  while (i < end && (base_table[i].side == 0 || base_table[i].count == 0 || base_table[i].x == -1))
+    ++i;
+  return i < end ? i : BASE_COUNT;
+}
+// Salvos of no side are neither given back nor moved.
+int salvo_next_held(int i) {
+  const int end = missiles_end();
+  while (i < end && missile_table[i].side == 0) ++i;
+  return i < end ? i : MISSILE_COUNT;
 }
 
 // Loads troop i and decides what it does this tick: the state of the child to run, or
@@ -181,8 +204,14 @@ bool clock_advance() {
 }  // namespace
 
 void game_loop() {
+  const slot_ends_scope ends_hold;
   step_begin();
   if (step_enter(ID_game_loop)) game_loop_state = LOOP_START;
+  // Starting or going on with the tick, not with a waiting child: the tables may have been
+  // changed since the last call.
+  if (game_loop_state == LOOP_START || game_loop_state == LOOP_TICK_DONE ||
+      game_loop_state == LOOP_RUNNING)
+    slot_ends_measure();
   map_header& h = map_hdr;
   if (game_loop_state == LOOP_START) {
     search_map_update(0);
@@ -197,10 +226,9 @@ void game_loop() {
     while (h.loop_index < TROOP_COUNT) {
       int i = h.loop_index;
       if (game_loop_state == LOOP_RUNNING) {
-        if (troop_table[i].side == 0 || troop_table[i].planes == 0) {
-          ++h.loop_index;
-          continue;
-        }
+        i = troop_next_in_play(i);
+        h.loop_index = static_cast<uint8_t>(i);
+        if (i >= TROOP_COUNT) break;
         if (troop_only_waits(troop_table[i])) {
           troop_wait_count(i);
           h.loop_index = static_cast<uint8_t>(i + 1);
@@ -265,9 +293,10 @@ void game_loop() {
 
   if (h.loop_phase == LOOP_BASES) {
     while (h.loop_index < BASE_COUNT) {
-      int i = h.loop_index++;
+      int i = base_next_in_play(h.loop_index);
+      h.loop_index = static_cast<uint8_t>(i < BASE_COUNT ? i + 1 : i);
+      if (i >= BASE_COUNT) break;
       base_rec& b = base_table[i];
-      if (b.side == 0 || b.count == 0 || b.x == -1) continue;
       for (uint8_t& r : b.reload)
         if (r != 0) --r;
       if (b.order_state == FIRE_AUTO || b.order_state == FIRE_ORDERED) base_order_fire(i, 1);
@@ -286,6 +315,9 @@ void game_loop() {
     while (h.loop_index < MISSILE_COUNT) {
       int i = h.loop_index;
       if (game_loop_state != LOOP_SALVO_MOVE) {
+        i = salvo_next_held(i);
+        h.loop_index = static_cast<uint8_t>(i);
+        if (i >= MISSILE_COUNT) break;
         missile_rec& m = missile_table[i];
         // A salvo shot down to its last missile gives its slot back for the next launch.
         if (m.side != 0 && m.count == 0) missile_remove(i);

@@ -18,7 +18,17 @@ extern const int16_t* hr_radius_index;  // 17 entries
 extern const int8_t* hr_even_list;      // (dx, dy) pairs, ring by ring
 extern const int8_t* hr_odd_list;
 
-int16_t hex_distance(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+// Hexes between two hexes. Written here, where every caller sees it, since it is asked for in
+// the inner loops of the flight and the searches.
+inline int16_t hex_distance(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (x1 == x2 && y1 == y2) return 0;
+  const int dx = x1 > x2 ? x1 - x2 : x2 - x1;
+  const int dy = y1 > y2 ? y1 - y2 : y2 - y1;
+  const bool odd = (y1 & 1) != 0;
+  const int t = ((odd && x1 < x2) || (!odd && x1 >= x2)) ? dy + 1 : dy;
+  const int d = dx + dy - t / 2;  // t is never negative
+  return static_cast<int16_t>(d > dy ? d : dy);
+}
 // Replaces (x, y) by the hex after it on the straight line (x0, y0)-(x1, y1): 0, or -1 when
 // (x, y) is not on the line before its end.
 int hex_line_next(int x0, int y0, int x1, int y1, int* x, int* y);

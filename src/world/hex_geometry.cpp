@@ -1,6 +1,4 @@
 // Neighbours, distance and the walks over the ring lists.
-#include <cstdlib>
-
 #include "world/hex.h"
 #include "world/town.h"
 
@@ -10,16 +8,6 @@ const int8_t hex_neighbour[2][6][2] = {
     {{-1, 0}, {-1, -1}, {0, -1}, {1, 0}, {0, 1}, {-1, 1}},
     {{-1, 0}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}},
 };
-
-int16_t hex_distance(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  if (x1 == x2 && y1 == y2) return 0;
-  int dx = std::abs(x1 - x2);
-  int dy = std::abs(y1 - y2);
-  bool odd = (y1 & 1) != 0;
-  int t = ((odd && x1 < x2) || (!odd && x1 >= x2)) ? dy + 1 : dy;
-  int d = dx + dy - t / 2;  // t is never negative
-  return static_cast<int16_t>(d > dy ? d : dy);
-}
 
 void hex_mark_radius(int x, int y, int r) {
   hex_ring_walk(x, y, r, [](int hx, int hy) { hex_flags[map_index(hx, hy)] |= HEX_MARK; });

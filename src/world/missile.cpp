@@ -8,6 +8,7 @@
 #include "world/flight.h"
 #include "world/hex.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/target_pos.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -85,6 +86,7 @@ int missile_launch(int kind, const launch_rec& req) {
   missile_rec& m = missile_table[slot];
   std::memset(&m, 0, sizeof(m));
   m.side = static_cast<uint8_t>(side);
+  slot_missile_taken(slot);
   // The strike's hit lists hold one entry per missile of at most 48.
   m.count = req.count > MISSILE_COUNT ? MISSILE_COUNT : req.count;
   m.hp = req.hp > MISSILE_COUNT ? MISSILE_COUNT : req.hp;

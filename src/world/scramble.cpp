@@ -6,6 +6,7 @@
 #include "world/hex.h"
 #include "world/mission.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/target_pos.h"
 #include "world/world.h"
 #include "world/world_seam.h"
@@ -28,15 +29,28 @@ bool known_to(uint8_t seen, int side) {
   return (seen & side_bit_both[side >= 1 && side <= 4 ? side : 0]) != 0;
 }
 
+// What a searching troop asks of every flyer, looked up once for the whole search.
+struct seeker {
+  hostile_to_side hostile;
+  bool all_known;  // the search rules are off: everything is known
+  uint8_t known_bits;
+  uint8_t alt_mask;
+  explicit seeker(const troop_rec& me)
+      : hostile(me.side),
+        all_known((opt_block.map_options & MAP_SEARCH_OFF) != 0),
+        known_bits(side_bit_both[me.side >= 1 && me.side <= 4 ? me.side : 0]),
+        alt_mask(me.alt_mask) {}
+  bool knows(uint8_t seen) const { return all_known || (seen & known_bits) != 0; }
+};
+
 // An enemy flyer that the troop can see and reach with its weapons' bands.
-bool troop_candidate(const troop_rec& me, const troop_rec& e) {
-  return e.side != 0 && e.planes != 0 && e.alt > 0 && e.x >= 0 && side_hostile(e.side, me.side) &&
-         known_to(e.seen, me.side) && (me.alt_mask & band_bit(e.alt));
+bool troop_candidate(const seeker& me, const troop_rec& e) {
+  return e.side != 0 && e.planes != 0 && e.alt > 0 && e.x >= 0 && me.hostile(e.side) &&
+         me.knows(e.seen) && (me.alt_mask & band_bit(e.alt));
 }
-bool salvo_candidate(const troop_rec& me, const missile_rec& m) {
-  return m.side != 0 && m.count != 0 && m.alt > 0 && side_hostile(m.side, me.side) &&
-         known_to(m.seen, me.side) && (me.alt_mask & band_bit(m.alt)) && m.ticks > 2 &&
-         m.evasion < 90;
+bool salvo_candidate(const seeker& me, const missile_rec& m) {
+  return m.side != 0 && m.count != 0 && m.alt > 0 && me.hostile(m.side) && me.knows(m.seen) &&
+         (me.alt_mask & band_bit(m.alt)) && m.ticks > 2 && m.evasion < 90;
 }
 
 }  // namespace
@@ -54,9 +68,10 @@ void alart_serchi() {
     alert_x = port.x;
     alert_y = port.y;
     int best = 99, found = -1, kind = KIND_TROOP;
-    for (int i = 0; i < TROOP_COUNT; ++i) {
+    const seeker me(t);
+    for (int i = 0, end = troops_end(); i < end; ++i) {
       const troop_rec& e = troop_table[i];
-      if (!troop_candidate(t, e)) continue;
+      if (!troop_candidate(me, e)) continue;
       int d = hex_dist(port.x, port.y, e.x, e.y);
       if (d > t.radius) continue;
       bool bomber = (e.roles & (ROLE_BOMB | ROLE_HIGH_BOMB)) != 0;
@@ -67,9 +82,9 @@ void alart_serchi() {
     }
     if (found < 0) {
       kind = KIND_MISSILE;
-      for (int i = 0; i < MISSILE_COUNT; ++i) {
+      for (int i = 0, end = missiles_end(); i < end; ++i) {
         const missile_rec& m = missile_table[i];
-        if (!salvo_candidate(t, m)) continue;
+        if (!salvo_candidate(me, m)) continue;
         int d = hex_dist(port.x, port.y, m.x, m.y);
         if (d > t.radius || d >= best) continue;
         best = d;
@@ -114,9 +129,10 @@ int engage_search() {
   int ox, oy;
   if (!troop_hex_of(t, &ox, &oy)) return -1;
   int best = 99, found = -1, kind = KIND_TROOP;
-  for (int i = 0; i < TROOP_COUNT; ++i) {
+  const seeker me(t);
+  for (int i = 0, end = troops_end(); i < end; ++i) {
     const troop_rec& e = troop_table[i];
-    if (!troop_candidate(t, e) || hex_dist(cx, cy, e.x, e.y) > t.radius) continue;
+    if (!troop_candidate(me, e) || hex_dist(cx, cy, e.x, e.y) > t.radius) continue;
     int d = hex_dist(ox, oy, e.x, e.y);
     if (d >= best) continue;
     int chance = rand_range(4);
@@ -124,9 +140,9 @@ int engage_search() {
     best = d;
     found = i;
   }
-  for (int i = 0; i < MISSILE_COUNT; ++i) {
+  for (int i = 0, end = missiles_end(); i < end; ++i) {
     const missile_rec& m = missile_table[i];
-    if (!salvo_candidate(t, m) || hex_dist(cx, cy, m.x, m.y) > t.radius) continue;
+    if (!salvo_candidate(me, m) || hex_dist(cx, cy, m.x, m.y) > t.radius) continue;
     int d = hex_dist(ox, oy, m.x, m.y);
     if (d >= best) continue;
     best = d;

@@ -1,8 +1,10 @@
 // Cover of each side: what its troops, bases and buildings see around them.
+#include <algorithm>
 #include <cstring>
 
 #include "world/hex.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -48,7 +50,10 @@ struct side_cover {
   bool built;
   bool lists;     // whether the ring lists were there, which decides the hexes of every mark
   int towns_end;  // building slots the last build went through (up to the first empty record)
-  cover_mark marks[SLOT_COUNT];
+  // One past the last troop and base holding a mark: a build goes at least that far, to take
+  // back the marks of objects that have left the used part of their table.
+  int troops_marked_end, bases_marked_end;
+  alignas(8) cover_mark marks[SLOT_COUNT];
   uint16_t count[2][MAP_CELLS];  // marks covering each hex: [0] sight, [1] radar
   uint8_t bits[MAP_CELLS];       // the side's bits of search_map that the counts give
 };
@@ -66,6 +71,14 @@ void mark_apply(side_cover& c, cover_mark m, int delta, uint8_t bit) {
   });
 }
 
+// How many aircraft or launchers an object has: none means it sees nothing.
+int aircraft(const troop_rec& t) {
+  return t.planes;
+}
+int aircraft(const base_rec& b) {
+  return b.count;
+}
+
 // One side's build: the marks of every slot as they are now against those of the last build.
 struct cover_build {
   side_cover& c;
@@ -81,10 +94,31 @@ struct cover_build {
       mark_apply(c, now, +1, mark_kind(now) == MARK_RADAR ? radar_bit : seen_bit);
     c.marks[s] = now;
   }
+  // The marks of the first `end` objects of a troop or base table, whose slots start at
+  // `first_slot`: one past the last object left holding a mark.
+  template <typename Rec>
+  int table_set(const Rec* table, int end, int first_slot, int side) {
+    int marked_end = 0;
+    for (int i = 0; i < end; ++i) {
+      const Rec& r = table[i];
+      const int s = first_slot + 2 * i;
+      const bool on = r.side == side && r.alt != 0 && aircraft(r) != 0;
+      if (!on && object_unmarked(s)) continue;
+      object_set(s, on, r.x, r.y, r.radar);
+      if (!object_unmarked(s)) marked_end = i + 1;
+    }
+    return marked_end;
+  }
+  // Whether object slot s (even) holds no mark: its sight and radar marks read as one word.
+  bool object_unmarked(int s) const {
+    uint64_t pair;
+    std::memcpy(&pair, &c.marks[s], sizeof(pair));
+    return pair == 0;
+  }
   // Sight and, when it has one, radar of one object on a hex (none off the map), or nothing.
+  // Most objects are another side's or on the ground, and were so at the last build: the caller
+  // passes over those, that have no mark to take back.
   void object_set(int s, bool on, int x, int y, int radar) {
-    // Most objects are another side's or on the ground, and were so at the last build.
-    if (!on && (c.marks[s] | c.marks[s + 1]) == MARK_NONE) return;
     cover_mark sight = MARK_NONE, far = MARK_NONE;
     if (on && hex_on_map(x, y)) {
       sight = mark_make(x, y, night ? 0 : 1, MARK_SEEN);
@@ -120,6 +154,21 @@ void cover_plain(int side, int night, uint8_t* map) {
   }
 }
 
+// Wider vector units are used for the whole map where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
+#define VK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VK_VECTOR_CLONES
+#endif
+
+// The side's bits of every hex of map replaced by bits, the other sides' kept.
+VK_VECTOR_CLONES
+void side_bits_write(uint8_t* __restrict map, const uint8_t* __restrict bits, uint8_t mask) {
+  const uint8_t keep = static_cast<uint8_t>(~mask);
+  for (int i = 0; i < MAP_CELLS; ++i) map[i] = static_cast<uint8_t>((map[i] & keep) | bits[i]);
+}
+
 }  // namespace
 
 void search_map_build(int side, int night) {
@@ -135,18 +184,13 @@ void search_map_build(int side, int night) {
     c.built = true;
     c.lists = lists;
     c.towns_end = 0;
+    c.troops_marked_end = c.bases_marked_end = 0;
   }
   cover_build b{c, night, seen_bit, radar_bit};
-  for (int i = 0; i < TROOP_COUNT; ++i) {
-    const troop_rec& t = troop_table[i];
-    b.object_set(SLOT_TROOPS + 2 * i, t.side == side && t.alt != 0 && t.planes != 0, t.x, t.y,
-                 t.radar);
-  }
-  for (int i = 0; i < BASE_COUNT; ++i) {
-    const base_rec& r = base_table[i];
-    b.object_set(SLOT_BASES + 2 * i, r.side == side && r.alt != 0 && r.count != 0, r.x, r.y,
-                 r.radar);
-  }
+  c.troops_marked_end =
+      b.table_set(troop_table, std::max(troops_end(), c.troops_marked_end), SLOT_TROOPS, side);
+  c.bases_marked_end =
+      b.table_set(base_table, std::max(bases_end(), c.bases_marked_end), SLOT_BASES, side);
   // The buildings end at the first empty record; those the last build went through beyond it
   // lose their marks.
   int towns_end = 0;
@@ -172,9 +216,7 @@ void search_map_build(int side, int night) {
         break;
       }
   }
-  const uint8_t keep = static_cast<uint8_t>(~mask);
-  for (int i = 0; i < MAP_CELLS; ++i)
-    search_map[i] = static_cast<uint8_t>((search_map[i] & keep) | c.bits[i]);
+  side_bits_write(search_map, c.bits, mask);
 }
 
 int16_t blink_on = 0;

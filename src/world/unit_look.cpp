@@ -2,6 +2,7 @@
 // and the player hears of enemy troops and bases newly found or newly identified.
 #include "engine/step.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -90,6 +91,21 @@ bool base_look(int b) {
   return true;
 }
 
+// The first troop from i on that can be looked at, or the table's end: those off the table,
+// out of planes or on the ground are passed over as troop_look passes over them.
+int troop_next_flying(int i) {
+  const int end = troops_end();
+  while (i < end &&
+         (troop_table[i].side == 0 || troop_table[i].alt == 0 || troop_table[i].planes == 0))
+    ++i;
+  return i < end ? i : TROOP_COUNT;
+}
+int base_next_held(int i) {
+  const int end = bases_end();
+  while (i < end && (base_table[i].side == 0 || base_table[i].count == 0)) ++i;
+  return i < end ? i : BASE_COUNT;
+}
+
 }  // namespace
 
 static_assert(ID_unit_look == 156);
@@ -103,7 +119,7 @@ void unit_look() {
   for (;;) {
     switch (look_state) {
       case LOOK_TROOPS:
-        while (look_index < TROOP_COUNT) {
+        while ((look_index = troop_next_flying(look_index)) < TROOP_COUNT) {
           int i = look_index++;
           if (troop_look(i)) {
             look_state = LOOK_TROOP_REPORT;
@@ -123,7 +139,7 @@ void unit_look() {
         look_state = LOOK_TROOPS;
         break;
       case LOOK_BASES:
-        while (look_index < BASE_COUNT) {
+        while ((look_index = base_next_held(look_index)) < BASE_COUNT) {
           int b = look_index++;
           if (base_look(b)) {
             look_state = LOOK_BASE_REPORT;

@@ -198,6 +198,92 @@ TEST_F(StepTest, NestingErrorsShowOneMessageAndAskToQuit) {
   }
 }
 
+// Pushes a chain of distinct routines from level 1 down to `depth`, then returns to `level`
+// without ending anything, as a parent does whose children are still running.
+void chain_to(int depth, int level) {
+  for (int d = 1; d <= depth; ++d) {
+    step_push();
+    step_begin();
+    step_enter(d);
+  }
+  while (step_depth > level) step_pop();
+}
+
+TEST_F(StepTest, EndingFreesEveryDeeperLevelWhateverRanBefore) {
+  struct Case {
+    int first_depth, second_depth, end_level;
+  };
+  const Case cases[] = {
+      {5, 0, 1},                // a parent over running children
+      {STEP_LEVELS - 1, 0, 1},  // the deepest chain there is
+      {3, 0, 3},                // the deepest routine itself
+      {8, 2, 2},                // a shallower chain after a deep one
+      {2, 9, 4},                // a deeper chain after a shallow one
+      {STEP_LEVELS - 1, STEP_LEVELS - 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.first_depth << " " << c.second_depth << " " << c.end_level);
+    fakes::engine_reset(backend, "");
+    chain_to(c.first_depth, 1);
+    step_end();
+    while (step_depth > 0) step_pop();
+    chain_to(c.second_depth, 0);
+    chain_to(c.end_level, c.end_level);
+    step_end();
+    EXPECT_EQ(step_phase[c.end_level], STEP_DONE);
+    for (int level = c.end_level + 1; level < STEP_LEVELS; ++level) {
+      EXPECT_EQ(step_phase[level], STEP_FREE) << level;
+      EXPECT_EQ(step_state[level], LEVEL_NONE) << level;
+    }
+    // A routine pushed below it now starts afresh.
+    Routine r{ID_yes_no_menu, nullptr};
+    frame(r);
+    EXPECT_EQ(r.first_frames, 1);
+    EXPECT_EQ(quit_flag, 0);
+  }
+}
+
+// Pushes a level and enters routine id on it.
+void level_enter(int id) {
+  step_push();
+  step_begin();
+  step_enter(id);
+}
+
+TEST_F(StepTest, OverbookingNamesOnlyARoutineOnTwoLevels) {
+  struct Case {
+    int upper, lower;
+  };
+  // Ids that share their place in a word of 64 differ; only equal ids overbook.
+  const Case cases[] = {{0, 64}, {63, 127}, {114, 178}, {1, 2}, {64, 64}, {178, 178}, {0, 0}};
+  constexpr int OTHER = 150, DEEPER = 151;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.upper << " " << c.lower);
+    fakes::engine_reset(backend, "");
+    backend.clear_boxes();
+    // A chain that is clean, checked on every push; then its second routine ends and the lower
+    // one takes its level, so that what was checked before no longer holds.
+    level_enter(c.upper);
+    level_enter(OTHER);
+    level_enter(DEEPER);
+    step_end();
+    ASSERT_EQ(step_pop(), 1);
+    step_end();
+    ASSERT_EQ(step_pop(), 1);
+    ASSERT_EQ(quit_flag, 0);
+    level_enter(c.lower);
+    step_push();
+    const bool same = c.upper == c.lower;
+    EXPECT_EQ(quit_flag, same ? 1 : 0);
+    ASSERT_EQ(backend.boxes().size(), same ? 1u : 0u);
+    if (same) {
+      EXPECT_EQ(backend.boxes()[0].text, std::string("overbooking[") + std::to_string(c.upper) +
+                                             ":" + routine_names[c.upper] + "]");
+    }
+  }
+}
+
 TEST_F(StepTest, ResetFreesEveryLevel) {
   Routine r{ID_menu_main, nullptr};
   step_push();

@@ -311,3 +311,86 @@ TEST_F(FlightRules, RedeploymentToAFullAirportAborts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flyer reaching a hex alarms the interceptors standing by around their airports and the
+// bases that can fire on it; every rule that keeps one quiet is tried on its own.
+TEST(FlyerAlarms, InterceptorsAndBasesOfEveryEnemyOnly) {
+  struct Case {
+    const char* name;
+    int8_t troop_side;
+    uint8_t mission, radius, state;
+    int8_t alt;
+    uint8_t order;
+    int flyer_side, ally_of_flyer, dx;  // the flyer is dx hexes east of the airport
+    uint8_t want_state;
+  };
+  constexpr uint8_t ICPT = MISSION_INTERCEPT;
+  const Case cases[] = {
+      {"enemy at the edge of the radius", 2, ICPT, 5, MSTATE_NONE, 0, 0, 1, 0, 5, MSTATE_ALERT},
+      {"enemy beyond the radius", 2, ICPT, 5, MSTATE_NONE, 0, 0, 1, 0, 6, MSTATE_NONE},
+      {"own side", 2, ICPT, 5, MSTATE_NONE, 0, 0, 2, 0, 1, MSTATE_NONE},
+      {"the flyer's ally", 2, ICPT, 5, MSTATE_NONE, 0, 0, 1, 2, 1, MSTATE_NONE},
+      {"another side's ally", 2, ICPT, 5, MSTATE_NONE, 0, 0, 1, 3, 1, MSTATE_ALERT},
+      {"a flyer of no side", 2, ICPT, 5, MSTATE_NONE, 0, 0, 0, 0, 1, MSTATE_ALERT},
+      {"a flyer of a side off the table", 2, ICPT, 5, MSTATE_NONE, 0, 0, 9, 0, 1, MSTATE_ALERT},
+      {"in the air", 2, ICPT, 5, MSTATE_NONE, 2, 0, 1, 0, 1, MSTATE_NONE},
+      {"no radius", 2, ICPT, 0, MSTATE_NONE, 0, 0, 1, 0, 0, MSTATE_NONE},
+      {"on alert already", 2, ICPT, 5, MSTATE_WAIT, 0, 0, 1, 0, 1, MSTATE_WAIT},
+      {"not an interceptor", 2, MISSION_REST, 5, MSTATE_NONE, 0, 0, 1, 0, 1, MSTATE_NONE},
+      {"a night order by day", 2, ICPT, 5, MSTATE_NONE, 0, ORDER_NIGHT, 1, 0, 1, MSTATE_NONE},
+      {"a day order by day", 2, ICPT, 5, MSTATE_NONE, 0, ORDER_DAY, 1, 0, 1, MSTATE_ALERT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const sim::Map m = sim::world_build(12, 0);
+    troop_rec& t = sim::troop_add(1, 2, sim::TYPE_FIGHTER, 3, m.airport[2]);
+    t.side = c.troop_side;
+    t.mission = c.mission;
+    t.radius = c.radius;
+    t.mission_state = c.state;
+    t.alt = c.alt;
+    t.order = c.order;
+    if (c.flyer_side >= 1 && c.flyer_side <= SIDE_COUNT)
+      side_table[c.flyer_side - 1].ally = static_cast<uint8_t>(c.ally_of_flyer);
+    const town_rec& port = town_table[m.airport[2]];
+    flyer_alarms_raise(port.x + c.dx, port.y, c.flyer_side, 0, KIND_TROOP, 0);
+    EXPECT_EQ(t.mission_state, c.want_state);
+  }
+}
+
+TEST(FlyerAlarms, BasesThatCanHitTheFlyerGetAnAutomaticOrder) {
+  struct Case {
+    const char* name;
+    int base_side, band, index;
+    uint8_t range, ammo, reload, hit, order_state;
+    int dx;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"enemy in range", 2, 2, 7, 4, 3, 0, 50, FIRE_NONE, 4, true},
+      {"out of range", 2, 2, 7, 4, 3, 0, 50, FIRE_NONE, 5, false},
+      {"own side", 1, 2, 7, 4, 3, 0, 50, FIRE_NONE, 1, false},
+      {"no band", 2, 0, 7, 4, 3, 0, 50, FIRE_NONE, 1, false},
+      {"no such flyer", 2, 2, 255, 4, 3, 0, 50, FIRE_NONE, 1, false},
+      {"no ammunition", 2, 2, 7, 4, 0, 0, 50, FIRE_NONE, 1, false},
+      {"reloading", 2, 2, 7, 4, 3, 1, 50, FIRE_NONE, 1, false},
+      {"cannot hit the band", 2, 2, 7, 4, 3, 0, 0, FIRE_NONE, 1, false},
+      {"already ordered", 2, 2, 7, 4, 3, 0, 50, FIRE_ORDERED, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::world_build(12, 0);
+    const int i = sim::base_add(c.base_side, 30, 30, 3, c.range, c.ammo, c.hit);
+    base_rec& b = base_table[i];
+    b.reload[1] = c.reload;
+    b.order_state = c.order_state;
+    flyer_alarms_raise(30 + c.dx, 30, 1, c.band, KIND_MISSILE, c.index);
+    EXPECT_EQ(b.order_state, c.fires ? FIRE_AUTO : c.order_state);
+    EXPECT_EQ(b.order_kind, c.fires ? KIND_MISSILE : KIND_NONE);
+    EXPECT_EQ(b.order_b, c.fires ? c.index : 255);
+  }
+}
+
+}  // namespace

@@ -6,11 +6,13 @@
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/step.h"
+#include "engine/utility.h"
 #include "flow/mode_loop.h"
 #include "sim_world.h"
 #include "world/game_loop.h"
 #include "world/missile.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 
 namespace {
 
@@ -169,6 +171,82 @@ TEST(GameLoopClock, KeptCoverMatchesThePlainBuildThroughASortie) {
   search_cover_verify = false;
   EXPECT_GT(moves, 3);
   EXPECT_EQ(search_cover_mismatches, 0);
+}
+
+// The tick's loops stop where the used parts of the troop and base tables end. The world comes
+// out as when they go over the whole tables, wherever the objects sit and whatever joins or
+// leaves the tables between two ticks.
+TEST(GameLoopClock, UsedTableEndsLeaveTheWorldOfTheWholeTables) {
+  struct Case {
+    const char* name;
+    int last_slot;  // slot of side 2's last bomber
+    bool joins;     // a flyer is put in behind all the others between two ticks
+    bool leaves;    // side 2's last bomber leaves its table in flight
+  };
+  const Case cases[] = {
+      {"all in the first slots", 13, false, false},
+      {"one in the last slot", TROOP_COUNT - 1, false, false},
+      {"one joins behind the others", 13, true, false},
+      {"the one in the last slot leaves", TROOP_COUNT - 1, false, true},
+  };
+  struct Outcome {
+    troop_rec troops[TROOP_COUNT];
+    base_rec bases[BASE_COUNT];
+    uint8_t cover[MAP_CELLS];
+    uint8_t flags[MAP_CELLS];
+  };
+  static Outcome outcome[2];  // [0] with the ends, [1] over whole tables
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int last_moves = 0;
+    bool joined_moved = false;
+    for (int full = 0; full < 2; ++full) {
+      slot_ends_full = full != 0;
+      sim::Map m = sim::world_build(6, 0);
+      rand_seed = 0;  // both runs draw the same numbers
+      for (int i = 0; i < 4; ++i) {
+        troop_rec& a = sim::troop_add(i, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+        sim::bombing_order(a, m.city[2], 6, 10 * i);
+        troop_rec& b =
+            sim::troop_add(i == 3 ? c.last_slot : 10 + i, 2, sim::TYPE_BOMBER, 2, m.airport[2]);
+        sim::bombing_order(b, m.city[1], 6, 5 + 10 * i);
+        b.radar = static_cast<uint8_t>(4 * i);
+      }
+      // Side 2's gun position in the last base slot.
+      base_table[BASE_COUNT - 1] = base_table[m.gun];
+      std::memset(&base_table[m.gun], 0, sizeof(base_rec));
+      search_cover_verify = true;
+      search_cover_mismatches = 0;
+      long ticks = 0;
+      int8_t x0 = troop_table[c.last_slot].x;
+      sim::run_ticks(6 * 120, [&] {
+        ++ticks;
+        if (c.joins && ticks == 200) {
+          troop_rec& j = sim::troop_add(150, 1, sim::TYPE_FIGHTER, 2, m.airport[1]);
+          sim::troop_airborne(j, 20, 20, ALT_MID, 40, 40, PHASE_MOVE);
+          j.radar = 6;
+        }
+        if (c.leaves && ticks == 300) troop_table[c.last_slot].side = 0;
+        if (full == 0 && c.joins && ticks > 200 && troop_table[150].x != 20) joined_moved = true;
+        if (full == 0 && troop_table[c.last_slot].x != x0) ++last_moves;
+        x0 = troop_table[c.last_slot].x;
+      });
+      search_cover_verify = false;
+      EXPECT_EQ(search_cover_mismatches, 0) << full;
+      Outcome& o = outcome[full];
+      std::memcpy(o.troops, troop_table, sizeof(o.troops));
+      std::memcpy(o.bases, base_table, sizeof(o.bases));
+      std::memcpy(o.cover, search_map, sizeof(o.cover));
+      std::memcpy(o.flags, hex_flags, sizeof(o.flags));
+    }
+    slot_ends_full = false;
+    EXPECT_GT(last_moves, 3);
+    EXPECT_EQ(joined_moved, c.joins);
+    EXPECT_EQ(std::memcmp(outcome[0].troops, outcome[1].troops, sizeof(outcome[0].troops)), 0);
+    EXPECT_EQ(std::memcmp(outcome[0].bases, outcome[1].bases, sizeof(outcome[0].bases)), 0);
+    EXPECT_EQ(std::memcmp(outcome[0].cover, outcome[1].cover, sizeof(outcome[0].cover)), 0);
+    EXPECT_EQ(std::memcmp(outcome[0].flags, outcome[1].flags, sizeof(outcome[0].flags)), 0);
+  }
 }
 
 TEST(GameLoopClock, CloudsDriftHourlyOnlyWithWeather) {
