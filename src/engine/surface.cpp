@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/app_state.h"
+#include "engine/vector_clones.h"
 #include "platform/backend.h"
 #include "platform/file_image.h"
 
@@ -45,13 +46,6 @@ namespace {
 // Rows of two different surfaces never overlap, so these loops may take whole groups of pixels
 // at a time. A keyed pixel writes the destination's own value back, which leaves it unchanged.
 // Wider vector units are used where the processor has them.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define VK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define VK_VECTOR_CLONES
-#endif
-
 VK_VECTOR_CLONES
 void rows_keyed(uint32_t* __restrict d, size_t d_step, const uint32_t* __restrict s, size_t s_step,
                 int w, int h, uint32_t key) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/vector_clones.h"
 #include "world/hex.h"
 #include "world/search.h"
 #include "world/slot_ends.h"
@@ -154,15 +155,8 @@ void cover_plain(int side, int night, uint8_t* map) {
   }
 }
 
-// Wider vector units are used for the whole map where the processor has them.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define VK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define VK_VECTOR_CLONES
-#endif
-
-// The side's bits of every hex of map replaced by bits, the other sides' kept.
+// The side's bits of every hex of map replaced by bits, the other sides' kept (wider vector
+// units where the processor has them).
 VK_VECTOR_CLONES
 void side_bits_write(uint8_t* __restrict map, const uint8_t* __restrict bits, uint8_t mask) {
   const uint8_t keep = static_cast<uint8_t>(~mask);
