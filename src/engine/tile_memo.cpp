@@ -23,8 +23,9 @@ constexpr int FIELD_MAX = 4095;
 constexpr int TILE_W = 16, TILE_H = 16;
 // A tile of more layers is settled in parts, each part laid over the last.
 constexpr int OPS_MAX = 12;
-// 1,024 tiles of about 1.1 KB each; a map needs a few hundred at each scale.
-constexpr int SETS = 256, WAYS = 4;
+// 2,048 tiles of about 1.1 KB each: a map needs a few hundred at each scale, but the moving
+// markers over every kind of ground and cloud make many more in the course of a day.
+constexpr int SETS = 512, WAYS = 4;
 
 // The sequences of a set lie together, apart from their pixels, so that a look-up reads a few
 // cache lines only.
@@ -56,7 +57,7 @@ bool track_spoiled = false;
 uint32_t set_of(const tile_op* ops, int n, int top) {
   uint32_t h = 0x811C9DC5u ^ static_cast<uint32_t>(top);
   for (int i = 0; i < n; ++i) h = (h ^ ops[i]) * 0x01000193u;
-  return (h * 0x9E3779B1u) >> 24;  // SETS = 256
+  return (h * 0x9E3779B1u) >> 23;  // SETS = 512
 }
 
 bool same_ops(const tile_op* a, const tile_op* b, int n) {
