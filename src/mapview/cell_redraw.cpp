@@ -86,11 +86,22 @@ bool clouds_drawn_known = false;
 // A drift step moves every hex's cloud one hex index back, the last hex's from the first. The
 // cells alone stand for the whole panes only when the clouds now are the ones last drawn moved
 // by that one step: not after a step the panes did not follow, nor on another map.
+// (The whole map is compared without stopping at the first difference, so that the compiler can
+// take many bytes a step: it is the same at every drift.)
 bool clouds_one_step_on() {
   if (!clouds_drawn_known) return false;
-  for (int i = 0; i < MAP_CELLS; ++i)
-    if ((hex_flags[i] & HEX_CLOUD) != clouds_drawn[i + 1 < MAP_CELLS ? i + 1 : 0]) return false;
-  return true;
+  uint8_t differ = 0;
+  for (int i = 0; i + 1 < MAP_CELLS; ++i)
+    differ |= static_cast<uint8_t>((hex_flags[i] & HEX_CLOUD) ^ clouds_drawn[i + 1]);
+  differ |= static_cast<uint8_t>((hex_flags[MAP_CELLS - 1] & HEX_CLOUD) ^ clouds_drawn[0]);
+  return differ == 0;
+}
+
+// Any hex of the map carries a mark: the flag bytes ORed together, many a step.
+bool map_marked() {
+  uint8_t any = 0;
+  for (int i = 0; i < MAP_CELLS; ++i) any |= hex_flags[i];
+  return any & HEX_MARK;
 }
 
 void clouds_drawn_take() {
@@ -112,7 +123,7 @@ bool cloud_cells_draw() {
   const bool line = opt_block.view_flags & VIEW_LINE_MAP, detail = detail_scale();
   const bool one_step = clouds_one_step_on();
   if (redraw_whole_areas || !one_step || !blinks_quiet(LIST_WHOLE) || !blinks_quiet(LIST_DETAIL) ||
-      any_marked(0, 0, MAP_W - 1, MAP_H - 1)) {
+      map_marked()) {
     clouds_drawn_take();  // the caller draws the whole panes
     return false;
   }
