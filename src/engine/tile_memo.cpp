@@ -195,11 +195,19 @@ void tile_memo_note_cache(int x, int y, int width, int height, bool keyed, bool 
     return;
   }
   track_cached = true;
+  if (!keyed) {
+    // Every pixel of the rectangle is written.
+    const uint16_t row = width <= 0        ? 0
+                         : width >= TILE_W ? 0xFFFF
+                                           : static_cast<uint16_t>((1u << width) - 1);
+    for (int j = 0; j < height; ++j) track_written[j] |= row;
+    return;
+  }
   const uint32_t key = composite_surface->key;
   for (int j = 0; j < height; ++j) {
     const uint32_t* src = composite_surface->row(j);
     for (int i = 0; i < width; ++i)
-      if (!keyed || src[i] != key) track_written[j] |= static_cast<uint16_t>(1u << i);
+      if (src[i] != key) track_written[j] |= static_cast<uint16_t>(1u << i);
   }
 }
 
