@@ -3,6 +3,10 @@
 // only the cells whose cloud came or went.
 #include "mapview/cell_redraw.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "mapview/map_view.h"
 #include "mapview/tile_map.h"
 #include "world/options.h"
@@ -27,11 +31,27 @@ bool blinks_quiet(int list) {
 }
 
 // Any hex of the columns and rows given (inclusive) carries a mark, which a whole area would list.
+// (Hexes off the map carry no flags, so only the part on the map is looked at.)
 bool any_marked(int hx0, int hy0, int hx1, int hy1) {
-  for (int y = hy0; y <= hy1; ++y)
+  hx0 = std::max(hx0, 0);
+  hy0 = std::max(hy0, 0);
+  hx1 = std::min(hx1, MAP_W - 1);
+  hy1 = std::min(hy1, MAP_H - 1);
+  for (int y = hy0; y <= hy1; ++y) {
+    const uint8_t* row = hex_flags + map_index(0, y);
     for (int x = hx0; x <= hx1; ++x)
-      if (flags_at(x, y) & HEX_MARK) return true;
+      if (row[x] & HEX_MARK) return true;
+  }
   return false;
+}
+
+// The whole map's byte tables are looked at eight bytes a step: every drift of the clouds
+// compares them all.
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+uint64_t bytes8(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof(w));
+  return w;
 }
 
 // The cell of hex (hx, hy) in a detail-scale area of ncols x nrows hexes from (hx0, hy0) whose
@@ -86,22 +106,32 @@ bool clouds_drawn_known = false;
 // A drift step moves every hex's cloud one hex index back, the last hex's from the first. The
 // cells alone stand for the whole panes only when the clouds now are the ones last drawn moved
 // by that one step: not after a step the panes did not follow, nor on another map.
-// (The whole map is compared without stopping at the first difference, so that the compiler can
-// take many bytes a step: it is the same at every drift.)
 bool clouds_one_step_on() {
   if (!clouds_drawn_known) return false;
-  uint8_t differ = 0;
-  for (int i = 0; i + 1 < MAP_CELLS; ++i)
-    differ |= static_cast<uint8_t>((hex_flags[i] & HEX_CLOUD) ^ clouds_drawn[i + 1]);
-  differ |= static_cast<uint8_t>((hex_flags[MAP_CELLS - 1] & HEX_CLOUD) ^ clouds_drawn[0]);
+  uint64_t differ = 0;
+  int i = 0;
+  for (; i + 8 < MAP_CELLS; i += 8)
+    differ |= (bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i + 1);
+  for (; i + 1 < MAP_CELLS; ++i) differ |= (hex_flags[i] & HEX_CLOUD) ^ clouds_drawn[i + 1];
+  differ |= (hex_flags[MAP_CELLS - 1] & HEX_CLOUD) ^ clouds_drawn[0];
   return differ == 0;
 }
 
-// Any hex of the map carries a mark: the flag bytes ORed together, many a step.
+// Any hex of the map carries a mark.
 bool map_marked() {
-  uint8_t any = 0;
-  for (int i = 0; i < MAP_CELLS; ++i) any |= hex_flags[i];
-  return any & HEX_MARK;
+  uint64_t any = 0;
+  for (int i = 0; i < MAP_CELLS; i += 8) any |= bytes8(hex_flags + i);
+  return (any & (EVERY_BYTE * HEX_MARK)) != 0;
+}
+
+// The cloud of hex i came or went since the clouds were last drawn.
+bool cloud_changed(int i) {
+  return (hex_flags[i] & HEX_CLOUD) != clouds_drawn[i];
+}
+
+// Eight hexes from i (a multiple of 8) whose clouds all stayed as they were drawn.
+bool clouds_same8(int i) {
+  return ((bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i)) == 0;
 }
 
 void clouds_drawn_take() {
@@ -131,7 +161,11 @@ bool cloud_cells_draw() {
   if (!line && !detail) blink_lists_clear();
   blink_detail_clear();
   for (int i = 0; i < MAP_CELLS; ++i) {
-    if ((hex_flags[i] & HEX_CLOUD) == clouds_drawn[i]) continue;
+    if ((i & 7) == 0 && clouds_same8(i)) {
+      i += 7;
+      continue;
+    }
+    if (!cloud_changed(i)) continue;
     const int hx = i % MAP_W, hy = i / MAP_W;
     if (!line) {
       if (detail)
