@@ -35,8 +35,12 @@ struct memo_key {
   tile_op ops[OPS_MAX];
 };
 
+// How a tile's rows were written: all of the first 8 or 16 columns of every row, or otherwise.
+enum tile_shape : uint8_t { SHAPE_MIXED, SHAPE_8, SHAPE_16 };
+
 struct memo_tile {
   uint8_t rows;  // rows written, from the top
+  tile_shape shape;
   uint8_t compose_top_after;
   int8_t tile_top_after;     // the cache's top-layer flag after; -1: the sequence cached nothing
   uint16_t written[TILE_H];  // per row, the columns the sequence wrote (bit i = column i)
@@ -72,6 +76,20 @@ bool surfaces_usable() {
 }
 
 void tile_apply(const memo_tile& t) {
+  // The usual tiles: a whole-map cell's or a detail cell's rows, each written whole.
+  if (t.shape != SHAPE_MIXED) {
+    uint32_t* row = cache_surface->row(0);
+    const size_t step = static_cast<size_t>(cache_surface->width);
+    for (int j = 0; j < t.rows; ++j, row += step) {
+      if (t.shape == SHAPE_8)
+        std::memcpy(row, t.pixels[j], 8 * sizeof(uint32_t));
+      else
+        std::memcpy(row, t.pixels[j], 16 * sizeof(uint32_t));
+    }
+    compose_top_opaque = t.compose_top_after;
+    if (t.tile_top_after >= 0) tile_top_opaque = t.tile_top_after;
+    return;
+  }
   for (int j = 0; j < t.rows; ++j) {
     const uint16_t m = t.written[j];
     uint32_t* row = cache_surface->row(j);
@@ -115,6 +133,10 @@ void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile
   t.rows = 0;
   for (int j = 0; j < TILE_H; ++j)
     if (track_written[j]) t.rows = static_cast<uint8_t>(j + 1);
+  const uint16_t first = t.rows ? track_written[0] : 0;
+  bool alike = first == 0xFF || first == 0xFFFF;
+  for (int j = 1; j < t.rows; ++j) alike = alike && track_written[j] == first;
+  t.shape = !alike ? SHAPE_MIXED : first == 0xFF ? SHAPE_8 : SHAPE_16;
   for (int j = 0; j < TILE_H; ++j)
     std::memcpy(t.pixels[j], cache_surface->row(j), sizeof(t.pixels[j]));
 }
@@ -152,7 +174,7 @@ void tile_memo_add(tile_op op) {
 void tile_memo_settle_pending() {
   tile_op ops[OPS_MAX];
   const int n = tile_memo_pending;
-  std::memcpy(ops, pending, static_cast<size_t>(n) * sizeof(tile_op));
+  std::memcpy(ops, pending, sizeof(ops));  // all of it: a copy of fixed size is quicker
   tile_memo_pending = 0;
   if (!surfaces_usable()) {
     // The surfaces were lost after the layers were asked for, when composing them would still
