@@ -36,11 +36,52 @@ struct piece_rec {
   int8_t colour, width, height, opaque;
   uint8_t written[PIECE_MAX];
   uint32_t pixels[PIECE_MAX][PIECE_MAX];
+  uint32_t mask[PIECE_MAX][PIECE_MAX];  // written as whole words: all ones where written
 };
-static_assert(sizeof(piece_rec) == 56 + 4 * PIECE_MAX * PIECE_MAX);
+static_assert(sizeof(piece_rec) == 56 + 8 * PIECE_MAX * PIECE_MAX);
 static_assert(offsetof(piece_rec, written) == 46);
 static_assert(offsetof(piece_rec, pixels) == 56);
+static_assert(offsetof(piece_rec, mask) == 56 + 4 * PIECE_MAX * PIECE_MAX);
 piece_rec memo[SLOTS];
+
+// The slot of a piece: neighbouring sprites (the glyphs of a text) in neighbouring slots, and
+// each colour's run of them far from the others.
+int slot_of(int sprite, int colour) {
+  return (sprite + colour * 37) % SLOTS;
+}
+
+// A row of a piece of the full width onto the page: the pixels it writes replace the page's,
+// the others stay (the page's own value written back). The rows lie on different surfaces.
+void row_full_put(uint32_t* __restrict d, const uint32_t* __restrict s,
+                  const uint32_t* __restrict m) {
+  for (int i = 0; i < PIECE_MAX; ++i) d[i] = (d[i] & ~m[i]) | (s[i] & m[i]);
+}
+
+// The piece's rows onto the page at (x, y). The font's and the frames' pieces are all of the
+// full width, and their rows go in steps of fixed size.
+void piece_put(const piece_rec& p, Surface& page, int x, int y) {
+  const size_t step = static_cast<size_t>(page.width);
+  uint32_t* d = page.row(y) + x;
+  if (p.width == PIECE_MAX) {
+    for (int j = 0; j < p.height; ++j, d += step) {
+      if (p.written[j] == 0xFF)
+        std::memcpy(d, p.pixels[j], sizeof(p.pixels[j]));
+      else
+        row_full_put(d, p.pixels[j], p.mask[j]);
+    }
+    return;
+  }
+  const uint8_t all = static_cast<uint8_t>((1u << p.width) - 1);
+  for (int j = 0; j < p.height; ++j, d += step) {
+    const uint8_t m = p.written[j];
+    if (m == all) {
+      std::memcpy(d, p.pixels[j], sizeof(uint32_t) * static_cast<size_t>(p.width));
+      continue;
+    }
+    for (int i = 0; i < p.width; ++i)
+      if (m & (1u << i)) d[i] = p.pixels[j][i];
+  }
+}
 
 // The picture keyed by its sheet's key over the square, then keyed by the composition's key
 // onto the page unless the picture is opaque.
@@ -70,6 +111,7 @@ void piece_compose(piece_rec& p, int sprite, int colour, const sprite_info_rec& 
       p.pixels[j][i] = v;
       if (!corner_keyed || v != corner.key) p.written[j] |= static_cast<uint8_t>(1u << i);
     }
+    for (int i = 0; i < PIECE_MAX; ++i) p.mask[j][i] = (p.written[j] >> i) & 1 ? ~0u : 0u;
   }
 }
 }  // namespace
@@ -92,7 +134,7 @@ bool piece_memo_draw(int sprite, int colour, int x, int y) {
     return false;
   tile_memo_settle();
   dc_release();
-  piece_rec& p = memo[(sprite * 16 + colour) % SLOTS];
+  piece_rec& p = memo[slot_of(sprite, colour)];
   if (p.sprite == sprite && p.colour == colour && p.generation == tile_memo_generation &&
       p.corner_key == corner->key && p.width == s.width && p.height == s.height &&
       p.opaque == (s.opaque ? 1 : 0) && p.sheet == s.surface && p.left == s.left &&
@@ -101,17 +143,7 @@ bool piece_memo_draw(int sprite, int colour, int x, int y) {
     ++piece_memo_hits;
   else
     piece_compose(p, sprite, colour, s, q, *corner);
-  const uint8_t all = static_cast<uint8_t>((1u << p.width) - 1);
-  for (int j = 0; j < p.height; ++j) {
-    uint32_t* d = page->row(y + j) + x;
-    const uint8_t m = p.written[j];
-    if (m == all) {
-      std::memcpy(d, p.pixels[j], sizeof(uint32_t) * static_cast<size_t>(p.width));
-      continue;
-    }
-    for (int i = 0; i < p.width; ++i)
-      if (m & (1u << i)) d[i] = p.pixels[j][i];
-  }
+  piece_put(p, *page, x, y);
   // As the composition leaves them: the picture was the last layer, entry 0 its draw.
   compose_top_opaque = s.opaque;
   disp_set(0, sprite, x, y);

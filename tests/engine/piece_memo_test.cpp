@@ -98,13 +98,14 @@ TEST_F(PieceMemoTest, EveryFramePieceAndGlyphAsTheCornerComposesIt) {
     int n, colour, x, y;
   };
   const Case edges[] = {
-      {GLYPH, 33, 4, -3, 50},       // cut at the left: through the corner
-      {GLYPH, 33, 4, 634, 50},      // cut at column 639
-      {GLYPH, 33, 4, 100, 393},     // cut at row 399
-      {GLYPH, 33, 4, 631, 391},     // just inside both bounds
-      {FRAME_PIECE, 0, 3, 10, 10},  // no sprite
-      {ICON, 521, 5, 300, 200},     // the icons on colour squares
-      {ICON, 473, 9, 300, 200},
+      {GLYPH, 33, 4, -3, 50},                                 // cut at the left: through the corner
+      {GLYPH, 33, 4, 634, 50},                                // cut at column 639
+      {GLYPH, 33, 4, 100, 393},                               // cut at row 399
+      {GLYPH, 33, 4, 631, 391},                               // just inside both bounds
+      {FRAME_PIECE, 0, 3, 10, 10},                            // no sprite
+      {ICON, 521, 5, 300, 200},                               // the icons on colour squares
+      {ICON, 473, 9, 300, 200},    {ICON, 394, 6, 300, 200},  // the small digits, five rows high
+      {ICON, 403, 0, 300, 200},
   };
   for (const Case& c : edges) expect_same(c.what, c.n, c.colour, c.x, c.y);
   EXPECT_TRUE(backend.boxes().empty());
