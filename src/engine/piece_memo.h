@@ -1,10 +1,9 @@
 // The memo of small pictures over opaque colour squares. The window frames and the 8 x 8 font
 // draw every piece by composing the square and the picture at the composition's corner and
 // copying that on: a quick battle window is some 160 such pieces and its icons, a panel a few
-// dozen glyphs. The
-// same picture over the same square always gives the same pixels, so each (picture, colour) is
-// composed once, from the two sheets, and later draws copy it on. The memo goes with the tile
-// memo's clears (a sheet's pixels or key, or the sprite table, changed).
+// dozen glyphs. The same picture over the same square always gives the same pixels, so each
+// (picture, colour) is composed once, from the two sheets, and later draws copy it on. The memo
+// goes with the tile memo's clears (a sheet's pixels or key, or the sprite table, changed).
 #pragma once
 
 namespace vk {
