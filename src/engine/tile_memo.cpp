@@ -70,7 +70,7 @@ bool same_ops(const tile_op* a, const tile_op* b, int n) {
   return true;
 }
 
-bool surfaces_usable() {
+inline bool surfaces_usable() {
   return cache_surface && composite_surface && !cache_surface->lost && !composite_surface->lost &&
          cache_surface->width >= TILE_W && cache_surface->height >= TILE_H;
 }
