@@ -71,8 +71,10 @@ void detail_cell_draw(area_draw area, int col0, int y0, int hx0, int hy0, int nc
 }
 
 void sub_cell_draw(int hx, int hy) {
-  detail_cell_draw(tile_area_sub_draw, 0, SUB_PANE_Y1, view_origin_x + 2, view_origin_y + 2,
-                   SUB_COLS, SUB_ROWS, hx, hy);
+  const int hx0 = view_origin_x + 2, hy0 = view_origin_y + 2;
+  // Most hexes a drift changes lie outside the small window and its half cells.
+  if (hy < hy0 || hy >= hy0 + SUB_ROWS || hx < hx0 - 1 || hx > hx0 + SUB_COLS) return;
+  detail_cell_draw(tile_area_sub_draw, 0, SUB_PANE_Y1, hx0, hy0, SUB_COLS, SUB_ROWS, hx, hy);
 }
 
 void main_detail_cell_draw(int hx, int hy) {
