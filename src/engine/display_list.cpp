@@ -213,6 +213,16 @@ bool disp_put_opaque(int entry) {
 namespace {
 // The size of an entry's picture at the corner of the composition or the cache.
 bool corner_rect(const disp_rec& d, RECT& r) {
+  // The cells' sizes are fixed: the map puts thousands of them a frame.
+  switch (d.kind) {
+    case DISP_CELL8: r = RECT{0, 0, 8, 6}; return true;
+    case DISP_CELL8_LEFT:
+    case DISP_CELL8_RIGHT: r = RECT{0, 0, 4, 6}; return true;
+    case DISP_CELL16: r = RECT{0, 0, 16, 12}; return true;
+    case DISP_CELL16_LEFT:
+    case DISP_CELL16_RIGHT: r = RECT{0, 0, 8, 12}; return true;
+    default: break;
+  }
   RECT src;
   if (!entry_source(d, src)) return false;
   r = RECT{0, 0, src.right - src.left, src.bottom - src.top};

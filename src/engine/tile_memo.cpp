@@ -23,8 +23,9 @@ constexpr int FIELD_MAX = 4095;
 constexpr int TILE_W = 16, TILE_H = 16;
 // A tile of more layers is settled in parts, each part laid over the last.
 constexpr int OPS_MAX = 12;
-// 1,024 tiles of about 1.1 KB each; a map needs a few hundred at each scale.
-constexpr int SETS = 256, WAYS = 4;
+// 2,048 tiles of about 1.1 KB each: a map needs a few hundred at each scale, but the moving
+// markers over every kind of ground and cloud make many more in the course of a day.
+constexpr int SETS = 512, WAYS = 4;
 
 // The sequences of a set lie together, apart from their pixels, so that a look-up reads a few
 // cache lines only.
@@ -34,8 +35,12 @@ struct memo_key {
   tile_op ops[OPS_MAX];
 };
 
+// How a tile's rows were written: all of the first 8 or 16 columns of every row, or otherwise.
+enum tile_shape : uint8_t { SHAPE_MIXED, SHAPE_8, SHAPE_16 };
+
 struct memo_tile {
   uint8_t rows;  // rows written, from the top
+  tile_shape shape;
   uint8_t compose_top_after;
   int8_t tile_top_after;     // the cache's top-layer flag after; -1: the sequence cached nothing
   uint16_t written[TILE_H];  // per row, the columns the sequence wrote (bit i = column i)
@@ -56,7 +61,7 @@ bool track_spoiled = false;
 uint32_t set_of(const tile_op* ops, int n, int top) {
   uint32_t h = 0x811C9DC5u ^ static_cast<uint32_t>(top);
   for (int i = 0; i < n; ++i) h = (h ^ ops[i]) * 0x01000193u;
-  return (h * 0x9E3779B1u) >> 24;  // SETS = 256
+  return (h * 0x9E3779B1u) >> 23;  // SETS = 512
 }
 
 bool same_ops(const tile_op* a, const tile_op* b, int n) {
@@ -65,12 +70,26 @@ bool same_ops(const tile_op* a, const tile_op* b, int n) {
   return true;
 }
 
-bool surfaces_usable() {
+inline bool surfaces_usable() {
   return cache_surface && composite_surface && !cache_surface->lost && !composite_surface->lost &&
          cache_surface->width >= TILE_W && cache_surface->height >= TILE_H;
 }
 
 void tile_apply(const memo_tile& t) {
+  // The usual tiles: a whole-map cell's or a detail cell's rows, each written whole.
+  if (t.shape != SHAPE_MIXED) {
+    uint32_t* row = cache_surface->row(0);
+    const size_t step = static_cast<size_t>(cache_surface->width);
+    for (int j = 0; j < t.rows; ++j, row += step) {
+      if (t.shape == SHAPE_8)
+        std::memcpy(row, t.pixels[j], 8 * sizeof(uint32_t));
+      else
+        std::memcpy(row, t.pixels[j], 16 * sizeof(uint32_t));
+    }
+    compose_top_opaque = t.compose_top_after;
+    if (t.tile_top_after >= 0) tile_top_opaque = t.tile_top_after;
+    return;
+  }
   for (int j = 0; j < t.rows; ++j) {
     const uint16_t m = t.written[j];
     uint32_t* row = cache_surface->row(j);
@@ -114,6 +133,10 @@ void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile
   t.rows = 0;
   for (int j = 0; j < TILE_H; ++j)
     if (track_written[j]) t.rows = static_cast<uint8_t>(j + 1);
+  const uint16_t first = t.rows ? track_written[0] : 0;
+  bool alike = first == 0xFF || first == 0xFFFF;
+  for (int j = 1; j < t.rows; ++j) alike = alike && track_written[j] == first;
+  t.shape = !alike ? SHAPE_MIXED : first == 0xFF ? SHAPE_8 : SHAPE_16;
   for (int j = 0; j < TILE_H; ++j)
     std::memcpy(t.pixels[j], cache_surface->row(j), sizeof(t.pixels[j]));
 }
@@ -151,7 +174,7 @@ void tile_memo_add(tile_op op) {
 void tile_memo_settle_pending() {
   tile_op ops[OPS_MAX];
   const int n = tile_memo_pending;
-  std::memcpy(ops, pending, static_cast<size_t>(n) * sizeof(tile_op));
+  std::memcpy(ops, pending, sizeof(ops));  // all of it: a copy of fixed size is quicker
   tile_memo_pending = 0;
   if (!surfaces_usable()) {
     // The surfaces were lost after the layers were asked for, when composing them would still
@@ -194,11 +217,19 @@ void tile_memo_note_cache(int x, int y, int width, int height, bool keyed, bool 
     return;
   }
   track_cached = true;
+  if (!keyed) {
+    // Every pixel of the rectangle is written.
+    const uint16_t row = width <= 0        ? 0
+                         : width >= TILE_W ? 0xFFFF
+                                           : static_cast<uint16_t>((1u << width) - 1);
+    for (int j = 0; j < height; ++j) track_written[j] |= row;
+    return;
+  }
   const uint32_t key = composite_surface->key;
   for (int j = 0; j < height; ++j) {
     const uint32_t* src = composite_surface->row(j);
     for (int i = 0; i < width; ++i)
-      if (!keyed || src[i] != key) track_written[j] |= static_cast<uint16_t>(1u << i);
+      if (src[i] != key) track_written[j] |= static_cast<uint16_t>(1u << i);
   }
 }
 

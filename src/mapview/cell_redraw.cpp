@@ -3,6 +3,10 @@
 // only the cells whose cloud came or went.
 #include "mapview/cell_redraw.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "mapview/map_view.h"
 #include "mapview/tile_map.h"
 #include "world/options.h"
@@ -27,11 +31,27 @@ bool blinks_quiet(int list) {
 }
 
 // Any hex of the columns and rows given (inclusive) carries a mark, which a whole area would list.
+// (Hexes off the map carry no flags, so only the part on the map is looked at.)
 bool any_marked(int hx0, int hy0, int hx1, int hy1) {
-  for (int y = hy0; y <= hy1; ++y)
+  hx0 = std::max(hx0, 0);
+  hy0 = std::max(hy0, 0);
+  hx1 = std::min(hx1, MAP_W - 1);
+  hy1 = std::min(hy1, MAP_H - 1);
+  for (int y = hy0; y <= hy1; ++y) {
+    const uint8_t* row = hex_flags + map_index(0, y);
     for (int x = hx0; x <= hx1; ++x)
-      if (flags_at(x, y) & HEX_MARK) return true;
+      if (row[x] & HEX_MARK) return true;
+  }
   return false;
+}
+
+// The whole map's byte tables are looked at eight bytes a step: every drift of the clouds
+// compares them all.
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+uint64_t bytes8(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof(w));
+  return w;
 }
 
 // The cell of hex (hx, hy) in a detail-scale area of ncols x nrows hexes from (hx0, hy0) whose
@@ -51,8 +71,10 @@ void detail_cell_draw(area_draw area, int col0, int y0, int hx0, int hy0, int nc
 }
 
 void sub_cell_draw(int hx, int hy) {
-  detail_cell_draw(tile_area_sub_draw, 0, SUB_PANE_Y1, view_origin_x + 2, view_origin_y + 2,
-                   SUB_COLS, SUB_ROWS, hx, hy);
+  const int hx0 = view_origin_x + 2, hy0 = view_origin_y + 2;
+  // Most hexes a drift changes lie outside the small window and its half cells.
+  if (hy < hy0 || hy >= hy0 + SUB_ROWS || hx < hx0 - 1 || hx > hx0 + SUB_COLS) return;
+  detail_cell_draw(tile_area_sub_draw, 0, SUB_PANE_Y1, hx0, hy0, SUB_COLS, SUB_ROWS, hx, hy);
 }
 
 void main_detail_cell_draw(int hx, int hy) {
@@ -88,9 +110,30 @@ bool clouds_drawn_known = false;
 // by that one step: not after a step the panes did not follow, nor on another map.
 bool clouds_one_step_on() {
   if (!clouds_drawn_known) return false;
-  for (int i = 0; i < MAP_CELLS; ++i)
-    if ((hex_flags[i] & HEX_CLOUD) != clouds_drawn[i + 1 < MAP_CELLS ? i + 1 : 0]) return false;
-  return true;
+  uint64_t differ = 0;
+  int i = 0;
+  for (; i + 8 < MAP_CELLS; i += 8)
+    differ |= (bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i + 1);
+  for (; i + 1 < MAP_CELLS; ++i) differ |= (hex_flags[i] & HEX_CLOUD) ^ clouds_drawn[i + 1];
+  differ |= (hex_flags[MAP_CELLS - 1] & HEX_CLOUD) ^ clouds_drawn[0];
+  return differ == 0;
+}
+
+// Any hex of the map carries a mark.
+bool map_marked() {
+  uint64_t any = 0;
+  for (int i = 0; i < MAP_CELLS; i += 8) any |= bytes8(hex_flags + i);
+  return (any & (EVERY_BYTE * HEX_MARK)) != 0;
+}
+
+// The cloud of hex i came or went since the clouds were last drawn.
+bool cloud_changed(int i) {
+  return (hex_flags[i] & HEX_CLOUD) != clouds_drawn[i];
+}
+
+// Eight hexes from i (a multiple of 8) whose clouds all stayed as they were drawn.
+bool clouds_same8(int i) {
+  return ((bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i)) == 0;
 }
 
 void clouds_drawn_take() {
@@ -112,7 +155,7 @@ bool cloud_cells_draw() {
   const bool line = opt_block.view_flags & VIEW_LINE_MAP, detail = detail_scale();
   const bool one_step = clouds_one_step_on();
   if (redraw_whole_areas || !one_step || !blinks_quiet(LIST_WHOLE) || !blinks_quiet(LIST_DETAIL) ||
-      any_marked(0, 0, MAP_W - 1, MAP_H - 1)) {
+      map_marked()) {
     clouds_drawn_take();  // the caller draws the whole panes
     return false;
   }
@@ -120,7 +163,11 @@ bool cloud_cells_draw() {
   if (!line && !detail) blink_lists_clear();
   blink_detail_clear();
   for (int i = 0; i < MAP_CELLS; ++i) {
-    if ((hex_flags[i] & HEX_CLOUD) == clouds_drawn[i]) continue;
+    if ((i & 7) == 0 && clouds_same8(i)) {
+      i += 7;
+      continue;
+    }
+    if (!cloud_changed(i)) continue;
     const int hx = i % MAP_W, hy = i / MAP_W;
     if (!line) {
       if (detail)

@@ -1,9 +1,39 @@
 // Which object the renderers show on a hex: troops first, then missile salvos, then bases, each
 // only when the player's side or its ally sees it (or the search option is off).
+#include <cstddef>
+#include <cstring>
+
 #include "mapview/map_view.h"
 #include "world/world.h"
 
 namespace vk {
+
+namespace {
+
+// A troop's position as its two bytes side by side.
+static_assert(offsetof(troop_rec, y) == offsetof(troop_rec, x) + 1);
+uint16_t troop_xy(int i) {
+  uint16_t p;
+  std::memcpy(&p, &troop_table[i].x, sizeof(p));
+  return p;
+}
+
+// The first troop from index i that stands at the position xy (two bytes as troop_xy reads
+// them), or TROOP_COUNT. Every marker drawn walks the whole table, so the walk looks at the
+// position alone, four troops a step.
+int troop_at_from(int i, uint16_t xy) {
+  for (; i + 4 <= TROOP_COUNT; i += 4) {
+    if (troop_xy(i) == xy) return i;
+    if (troop_xy(i + 1) == xy) return i + 1;
+    if (troop_xy(i + 2) == xy) return i + 2;
+    if (troop_xy(i + 3) == xy) return i + 3;
+  }
+  for (; i < TROOP_COUNT; ++i)
+    if (troop_xy(i) == xy) return i;
+  return TROOP_COUNT;
+}
+
+}  // namespace
 
 int16_t hex_object_mark(int hx, int hy, int layers) {
   if (!hex_on_map(hx, hy)) return -1;
@@ -13,8 +43,12 @@ int16_t hex_object_mark(int hx, int hy, int layers) {
   if (f & HEX_TROOP) {
     enum { NONE, CONTACT, TROOP } r = NONE;
     int side = 0, icon = 0;
-    for (const troop_rec& t : troop_table) {
-      if (t.side <= 0 || t.x != hx || t.y != hy) continue;
+    const int8_t at[2] = {static_cast<int8_t>(hx), static_cast<int8_t>(hy)};
+    uint16_t xy;
+    std::memcpy(&xy, at, sizeof(xy));
+    for (int i = troop_at_from(0, xy); i < TROOP_COUNT; i = troop_at_from(i + 1, xy)) {
+      const troop_rec& t = troop_table[i];
+      if (t.side <= 0) continue;
       const bool identified = all_seen || (t.seen & player_mask_seen);
       if (identified) {
         if (r != TROOP) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/town.h"
+
 namespace vk {
 
 constexpr int BLINK_LIST_SIZE = 4096;
@@ -47,8 +49,13 @@ extern const uint8_t marker_colours[8];       // by the side in a marker
 extern const int16_t neighbour_offsets[2][6];
 
 // The terrain byte and the flag byte of a hex; a hex off the grid reads as 0.
-uint8_t terrain_at(int x, int y);
-uint8_t flags_at(int x, int y);
+// Inline: the renderers read them several times for every hex they draw.
+inline uint8_t terrain_at(int x, int y) {
+  return hex_on_map(x, y) ? terrain_map[map_index(x, y)] : 0;
+}
+inline uint8_t flags_at(int x, int y) {
+  return hex_on_map(x, y) ? hex_flags[map_index(x, y)] : 0;
+}
 // Six-bit mask of the neighbours of hex index i (row parity odd) for which test(byte index)
 // holds, W as bit 5 ... SW as bit 0; indices off the 4096 cells do not count.
 template <typename F>

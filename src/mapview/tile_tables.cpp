@@ -23,12 +23,4 @@ const uint8_t marker_colours[8] = {15, 9, 10, 12, 14, 13, 15, 15};
 
 const int16_t neighbour_offsets[2][6] = {{-1, -65, -64, 1, 64, 63}, {-1, -64, -63, 1, 65, 64}};
 
-uint8_t terrain_at(int x, int y) {
-  return hex_on_map(x, y) ? terrain_map[map_index(x, y)] : 0;
-}
-
-uint8_t flags_at(int x, int y) {
-  return hex_on_map(x, y) ? hex_flags[map_index(x, y)] : 0;
-}
-
 }  // namespace vk

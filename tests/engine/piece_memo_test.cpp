@@ -1,6 +1,6 @@
 // Pieces over colour squares laid straight from the sheets against the composition at the
-// corner: every window-frame piece and glyph over every colour, keyed sheets with holes of both
-// keys, pieces the page's bounds cut, and after a sheet's pixels and key change.
+// corner: every window-frame piece, glyph and battle-window icon over every colour, keyed sheets
+// with holes of both keys, pieces the page's bounds cut, and after a sheet's pixels and key change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +86,7 @@ void every_piece_over_every_colour(int x, int y) {
   for (int colour = 0; colour < 16; ++colour) {
     for (int piece = 123; piece <= 130; ++piece) expect_same(FRAME_PIECE, piece, colour, x, y);
     for (int code = 0; code < 192; ++code) expect_same(GLYPH, code, colour, x, y);
+    for (int icon = 426; icon <= 437; ++icon) expect_same(ICON, icon, colour, x, y);
   }
   EXPECT_GT(piece_memo_hits, hits);  // the memo was used, not just passed by
 }
@@ -104,7 +105,12 @@ TEST_F(PieceMemoTest, EveryFramePieceAndGlyphAsTheCornerComposesIt) {
       {GLYPH, 33, 4, 631, 391},     // just inside both bounds
       {FRAME_PIECE, 0, 3, 10, 10},  // no sprite
       {ICON, 521, 5, 300, 200},     // the icons on colour squares
-      {ICON, 473, 9, 300, 200},
+      {ICON, 473, 9, 300, 200},     // (16 x 12)
+      {ICON, 394, 6, 300, 200},     // the small digits, five rows high
+      {ICON, 403, 0, 300, 200},     // the last of them
+      {ICON, 426, 3, 300, 200},     // the battle windows' 16 x 16 icons
+      {ICON, 466, 12, 8, 8},        // near the top left corner
+      {ICON, 426, 3, 630, 100},     // cut at column 639
   };
   for (const Case& c : edges) expect_same(c.what, c.n, c.colour, c.x, c.y);
   EXPECT_TRUE(backend.boxes().empty());

@@ -127,25 +127,34 @@ TEST_F(CellRedraw, ADriftStepOfTheCloudsRedrawsEveryViewAsTheWholeMapsDid) {
     SCOPED_TRACE(int(view));
     vk::opt_block.view_flags = view;
     vk::view_origin_x = vk::view_origin_y = view & vk::VIEW_DETAIL ? 15 : ORIGIN;
-    std::vector<uint32_t> pages[2];
-    for (int whole = 0; whole < 2; ++whole) {
-      for (int i = 0; i < vk::MAP_CELLS; ++i)
-        vk::hex_flags[i] = static_cast<uint8_t>((vk::hex_flags[i] & ~vk::HEX_CLOUD) | clouds[i]);
-      page_fill(0, 0, 639, 399, SENTINEL);
-      // Three steps, then other clouds (another map) drawn whole and two steps more.
-      pages[whole] = page_after(
-          whole == 1, [] {},
-          [&] {
-            for (int step = 0; step < 3; ++step) vk::cloud_drift();
-            for (int i = 0; i < vk::MAP_CELLS; ++i)
-              vk::hex_flags[i] = static_cast<uint8_t>((vk::hex_flags[i] & ~vk::HEX_CLOUD) |
-                                                      (clouds[(i * 31) % vk::MAP_CELLS]));
-            vk::map_pane_redraw();
-            vk::sub_map_draw();
-            for (int step = 0; step < 2; ++step) vk::cloud_drift();
-          });
+    // The other clouds: another map's (-1), or the same with the cloud of one hex changed: the
+    // first and the last of eight hexes compared at once, and the last hex shown.
+    for (int changed : {-1, vk::map_index(40, 30), vk::map_index(47, 30), vk::map_index(61, 61)}) {
+      SCOPED_TRACE(changed);
+      std::vector<uint32_t> pages[2];
+      for (int whole = 0; whole < 2; ++whole) {
+        for (int i = 0; i < vk::MAP_CELLS; ++i)
+          vk::hex_flags[i] = static_cast<uint8_t>((vk::hex_flags[i] & ~vk::HEX_CLOUD) | clouds[i]);
+        page_fill(0, 0, 639, 399, SENTINEL);
+        // Three steps, then other clouds drawn whole and two steps more.
+        pages[whole] = page_after(
+            whole == 1, [] {},
+            [&] {
+              for (int step = 0; step < 3; ++step) vk::cloud_drift();
+              if (changed < 0) {
+                for (int i = 0; i < vk::MAP_CELLS; ++i)
+                  vk::hex_flags[i] = static_cast<uint8_t>((vk::hex_flags[i] & ~vk::HEX_CLOUD) |
+                                                          (clouds[(i * 31) % vk::MAP_CELLS]));
+              } else {
+                vk::hex_flags[changed] ^= vk::HEX_CLOUD;
+              }
+              vk::map_pane_redraw();
+              vk::sub_map_draw();
+              for (int step = 0; step < 2; ++step) vk::cloud_drift();
+            });
+      }
+      EXPECT_TRUE(pages[0] == pages[1]);
     }
-    EXPECT_TRUE(pages[0] == pages[1]);
   }
 }
 

@@ -1,6 +1,8 @@
 // The marker shown on a hex: which troop, salvo or base the player sees there.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "map_fixture.h"
 #include "mapview/map_view.h"
 #include "world/world.h"
@@ -25,6 +27,34 @@ TEST_F(Marker, TroopsOfOneHexInTableOrder) {
   EXPECT_EQ(vk::hex_object_mark(10, 10, 7), 0);
   troop_at(3, 3, 4, 10, 10, 0x01);  // an identified troop after the contact takes its place
   EXPECT_EQ(vk::hex_object_mark(10, 10, 7), 3 * 256 + 4);
+}
+
+// The walk of the table looks at each troop's position first: troops anywhere in the table, on
+// neighbouring hexes (the same x or the same y), and an empty record left at the hex.
+TEST_F(Marker, EveryTroopOfTheTableIsFoundOnItsHexOnly) {
+  struct placed {
+    int index, side, x, y;
+  };
+  struct marker_case {
+    const char* name;
+    std::vector<placed> troops;
+    int16_t mark;  // of hex (10, 20)
+  };
+  const marker_case cases[] = {
+      {"the first", {{0, 2, 10, 20}}, 2 * 256 + 7},
+      {"the last", {{vk::TROOP_COUNT - 1, 3, 10, 20}}, 3 * 256 + 7},
+      {"the last but one", {{vk::TROOP_COUNT - 2, 3, 10, 20}}, 3 * 256 + 7},
+      {"across a step of the walk", {{3, 1, 10, 20}, {4, 2, 10, 20}}, 5 * 256 + 7},
+      {"the same x and the same y only", {{5, 1, 10, 21}, {6, 1, 11, 20}, {7, 1, 20, 10}}, -1},
+      {"an empty record", {{8, 0, 10, 20}}, -1},
+      {"after the empty one", {{8, 0, 10, 20}, {150, 4, 10, 20}}, 4 * 256 + 7},
+  };
+  for (const marker_case& c : cases) {
+    vk::world_tables_clear();
+    for (const placed& t : c.troops) troop_at(t.index, t.side, 7, t.x, t.y, 0x01);
+    vk::hex_flags[vk::map_index(10, 20)] |= vk::HEX_TROOP;
+    EXPECT_EQ(vk::hex_object_mark(10, 20, 7), c.mark) << c.name;
+  }
 }
 
 TEST_F(Marker, FogOfWarByThePlayerMasksAndTheSearchOption) {
