@@ -139,6 +139,10 @@ void panel_date_draw() {
 
 void panel_clock_draw() {
   sprite_col_put(1, 329, 0);
+  panel_clock_hands_draw();
+}
+
+void panel_clock_hands_draw() {
   const int minute = map_hdr.minute % 60;
   const int hour = (map_hdr.hour % 12) * 6 + minute / 10;
   line_draw(CLOCK_X, CLOCK_Y, CLOCK_X + clock_hands.minute[minute][0],

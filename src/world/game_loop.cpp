@@ -158,7 +158,10 @@ bool clock_advance() {
   map_header& h = map_hdr;
   if (++h.tick < 6) return false;
   h.tick = 0;
-  panel_clock_draw();
+  // The clock is drawn with the old time and again with the new one. The second drawing lays
+  // the whole face again before its hands, so the first needs only its hands: a face under them
+  // would leave no pixel that the second face does not write again.
+  panel_clock_hands_draw();
   bool new_hour = false;
   if (++h.minute >= 60) {
     h.minute = 0;

@@ -168,6 +168,36 @@ TEST_F(PanelDraw, AtNoonTheHandsPointUpAndTheDateReadsPm) {
   EXPECT_EQ(area(73, 386, 88, 393), am);
 }
 
+// Each minute the clock is drawn with the old time and then the new; the first drawing may leave
+// out the face, which the second lays again whole, over any page under it.
+TEST_F(PanelDraw, AMinuteStepNeedsOnlyTheOldHandsUnderTheNewClock) {
+  const int times[][4] = {
+      {12, 0, 12, 1}, {3, 29, 3, 30}, {5, 59, 6, 0}, {23, 59, 0, 0}, {9, 9, 9, 10}};
+  const auto junk = [] {
+    for (int y = 300; y < 400; ++y)
+      for (int x = 0; x < 160; ++x)
+        vk::draw_target->row(y)[x] = vk::BASE_COLOR_VALUES[(x * 7 + y * 3) % 16];
+  };
+  for (const auto& t : times) {
+    junk();
+    vk::map_hdr.hour = static_cast<uint8_t>(t[0]);
+    vk::map_hdr.minute = static_cast<uint8_t>(t[1]);
+    vk::panel_clock_draw();
+    vk::map_hdr.hour = static_cast<uint8_t>(t[2]);
+    vk::map_hdr.minute = static_cast<uint8_t>(t[3]);
+    vk::panel_clock_draw();
+    const auto whole = area(0, 300, 159, 399);
+    junk();
+    vk::map_hdr.hour = static_cast<uint8_t>(t[0]);
+    vk::map_hdr.minute = static_cast<uint8_t>(t[1]);
+    vk::panel_clock_hands_draw();
+    vk::map_hdr.hour = static_cast<uint8_t>(t[2]);
+    vk::map_hdr.minute = static_cast<uint8_t>(t[3]);
+    vk::panel_clock_draw();
+    EXPECT_EQ(area(0, 300, 159, 399), whole) << t[0] << ":" << t[1];
+  }
+}
+
 TEST_F(PanelDraw, StatusPanelDrawsWithSidesAbsentOrDefeated) {
   vk::side_table[0].nation = 1;
   vk::side_table[2].nation = 5;
