@@ -45,6 +45,10 @@ int missile_panel(int column, int top, const fight_side& rec);
 int town_panel(int column, int top, int town);
 // The icon grid of a party: its first 36 elements with their strengths, and the count of the rest.
 void icon_grid_draw(int column, int grid_top, const fight_side& rec, int rest_colour);
+// The cells that would repeat pixels drawn before in the grid are copied; icon_grid_plain draws
+// every cell (the tests compare the two).
+extern bool icon_grid_plain;
+extern long icon_grid_copies;  // blocks copied so (for the tests)
 // The count of the rest redrawn after one of them fell.
 void rest_line_redraw(int column, int grid_top, const fight_side& rec);
 // Elements of a party that its records can hold.
