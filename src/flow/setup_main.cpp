@@ -10,6 +10,7 @@
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
 #include "flow/phases.h"
+#include "mapview/cell_redraw.h"
 #include "mapview/common_menus.h"
 #include "mapview/map_view.h"
 #include "mapview/tile_map.h"
@@ -114,6 +115,9 @@ void setup_main() {
       if (on_phase_hour()) {
         if (!(opt_block.view_flags & VIEW_LINE_MAP)) main_map_draw();
         if (!(opt_block.view_flags & VIEW_DETAIL)) sub_map_draw();
+        // The morning's new clouds are on the panes now, so the first hour's drift need not
+        // draw the whole map again.
+        clouds_drawn_note();
       }
       // A phase resumed from a save has had its upkeep already.
       if (map_hdr.turn_flags & TURN_UPKEEP_DONE) {

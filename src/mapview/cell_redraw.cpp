@@ -151,6 +151,10 @@ bool sub_window_cell_draw(int hx, int hy) {
   return true;
 }
 
+void clouds_drawn_note() {
+  if (map_screen_ready()) clouds_drawn_take();
+}
+
 bool cloud_cells_draw() {
   const bool line = opt_block.view_flags & VIEW_LINE_MAP, detail = detail_scale();
   const bool one_step = clouds_one_step_on();

@@ -17,5 +17,8 @@ bool sub_window_cell_draw(int hx, int hy);
 // the clouds, on the tile map of the main pane and in the sub window of whole-map scale; true when
 // done, false when the panes may show other clouds than those of one step ago.
 bool cloud_cells_draw();
+// The panes in view were just drawn whole: they show the clouds as they are now, so the next
+// drift step can be drawn cell by cell.
+void clouds_drawn_note();
 
 }  // namespace vk

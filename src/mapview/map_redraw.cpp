@@ -20,16 +20,14 @@
 
 namespace vk {
 
+bool map_screen_ready() {
+  return draw_target && composite_surface && cache_surface;
+}
+
 namespace {
 
 constexpr int PANE_COLS = 61;  // columns 18-78 of the composed pane
 constexpr int PANE_H = MAIN_PANE_Y2 - MAIN_PANE_Y1 + 1;
-
-// The world runs without a screen too (the soak run, the simulation's tests): its redraw
-// requests then have nothing to draw on.
-bool screen_ready() {
-  return draw_target && composite_surface && cache_surface;
-}
 
 bool line_style() {
   return opt_block.view_flags & VIEW_LINE_MAP;
@@ -188,7 +186,7 @@ int16_t sub_map_hex_draw(int hx, int hy) {
 }
 
 void main_map_hex_draw(int hx, int hy) {
-  if (!screen_ready()) return;
+  if (!map_screen_ready()) return;
   const int ox = view_origin_x, oy = view_origin_y;
   if (!detail_scale()) {
     if (!hex_in_play(hx, hy)) return;
@@ -237,7 +235,7 @@ void line_map_area_draw(int hx, int hy, int w, int h) {
 }
 
 void map_hex_refresh(int hx, int hy, int kind) {
-  if (hx == -1 || hy == -1 || !screen_ready()) return;
+  if (hx == -1 || hy == -1 || !map_screen_ready()) return;
   if (detail_scale() && line_style()) {
     int w = 3, h = 2;
     const uint8_t labels = opt_block.line_map_labels;
@@ -252,7 +250,7 @@ void map_hex_refresh(int hx, int hy, int kind) {
 }
 
 void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int seen) {
-  if (!screen_ready()) return;
+  if (!map_screen_ready()) return;
   if (!seen) {
     // A flyer the player cannot see: only its old hex, where it may have been shown before.
     if (!line_style()) main_map_hex_draw(old_x, old_y);
@@ -270,7 +268,7 @@ void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int 
 }
 
 void map_clouds_refresh() {
-  if (!screen_ready() || cloud_cells_draw()) return;
+  if (!map_screen_ready() || cloud_cells_draw()) return;
   if (!line_style()) main_map_draw();
   if (!detail_scale()) sub_map_draw();
 }

@@ -59,6 +59,9 @@ int map_frame_draw(int parts, int first);
 int map_screen_rects_set(int first);
 
 // --- redraw
+// The world runs without a screen too (the soak run, the simulation's tests): its redraw
+// requests then have nothing to draw on.
+bool map_screen_ready();
 void main_map_draw();
 void tile_map_whole_draw();
 void tile_map_detail_draw();
