@@ -27,28 +27,35 @@ constexpr int OPS_MAX = 12;
 // markers over every kind of ground and cloud make many more in the course of a day.
 constexpr int SETS = 512, WAYS = 4;
 
-// The sequences of a set lie together, apart from their pixels, so that a look-up reads a few
-// cache lines only.
-struct memo_key {
-  uint8_t count;               // operations; 0 = free
-  uint8_t compose_top_before;  // the corner's top-layer flag the sequence started from
-  tile_op ops[OPS_MAX];
-};
-
 // How a tile's rows were written: all of the first 8 or 16 columns of every row, or otherwise.
 enum tile_shape : uint8_t { SHAPE_MIXED, SHAPE_8, SHAPE_16 };
 
-struct memo_tile {
-  uint8_t rows;  // rows written, from the top
+// The sequences of a set lie together, apart from their pixels, so that a look-up reads a few
+// cache lines only; what laying a usual tile in needs besides its pixels lies with its sequence.
+struct memo_key {
+  uint8_t count;               // operations; 0 = free
+  uint8_t compose_top_before;  // the corner's top-layer flag the sequence started from
+  uint8_t rows;                // rows written, from the top
   tile_shape shape;
   uint8_t compose_top_after;
-  int8_t tile_top_after;     // the cache's top-layer flag after; -1: the sequence cached nothing
-  uint16_t written[TILE_H];  // per row, the columns the sequence wrote (bit i = column i)
-  uint32_t pixels[TILE_H][TILE_W];
+  int8_t tile_top_after;  // the cache's top-layer flag after; -1: the sequence cached nothing
+  tile_op ops[OPS_MAX];
 };
+
+// A tile's pixels, row after row: 8 to a row for the tiles of 8 columns, so that laying one in
+// reads half the memory, else 16.
+struct memo_tile {
+  alignas(64) uint32_t pixels[TILE_H * TILE_W];
+};
+
+int row_step(tile_shape shape) {
+  return shape == SHAPE_8 ? 8 : TILE_W;
+}
 
 memo_key memo_keys[SETS][WAYS];
 memo_tile memo[SETS][WAYS];
+// Per row, the columns the sequence wrote (bit i = column i): read for the mixed tiles only.
+uint16_t memo_written[SETS][WAYS][TILE_H];
 uint8_t memo_victim[SETS];  // the way to replace next in each set
 
 tile_op pending[OPS_MAX];
@@ -75,36 +82,32 @@ inline bool surfaces_usable() {
          cache_surface->width >= TILE_W && cache_surface->height >= TILE_H;
 }
 
-void tile_apply(const memo_tile& t) {
+void tile_apply(const memo_key& k, const memo_tile& t, const uint16_t* written) {
+  const uint32_t* src = t.pixels;
+  uint32_t* row = cache_surface->row(0);
+  const size_t step = static_cast<size_t>(cache_surface->width);
   // The usual tiles: a whole-map cell's or a detail cell's rows, each written whole.
-  if (t.shape != SHAPE_MIXED) {
-    uint32_t* row = cache_surface->row(0);
-    const size_t step = static_cast<size_t>(cache_surface->width);
-    for (int j = 0; j < t.rows; ++j, row += step) {
-      if (t.shape == SHAPE_8)
-        std::memcpy(row, t.pixels[j], 8 * sizeof(uint32_t));
-      else
-        std::memcpy(row, t.pixels[j], 16 * sizeof(uint32_t));
-    }
-    compose_top_opaque = t.compose_top_after;
-    if (t.tile_top_after >= 0) tile_top_opaque = t.tile_top_after;
-    return;
-  }
-  for (int j = 0; j < t.rows; ++j) {
-    const uint16_t m = t.written[j];
-    uint32_t* row = cache_surface->row(j);
-    if (m == 0xFF) {
-      // The usual rows: a whole-map cell's or a detail cell's width.
-      std::memcpy(row, t.pixels[j], 8 * sizeof(uint32_t));
-    } else if (m == 0xFFFF) {
-      std::memcpy(row, t.pixels[j], 16 * sizeof(uint32_t));
-    } else {
-      for (int i = 0; i < TILE_W; ++i)
-        if (m & (1u << i)) row[i] = t.pixels[j][i];
+  if (k.shape == SHAPE_8) {
+    for (int j = 0; j < k.rows; ++j, row += step, src += 8)
+      std::memcpy(row, src, 8 * sizeof(uint32_t));
+  } else if (k.shape == SHAPE_16) {
+    for (int j = 0; j < k.rows; ++j, row += step, src += TILE_W)
+      std::memcpy(row, src, TILE_W * sizeof(uint32_t));
+  } else {
+    for (int j = 0; j < k.rows; ++j, row += step, src += TILE_W) {
+      const uint16_t m = written[j];
+      if (m == 0xFF) {
+        std::memcpy(row, src, 8 * sizeof(uint32_t));
+      } else if (m == 0xFFFF) {
+        std::memcpy(row, src, TILE_W * sizeof(uint32_t));
+      } else {
+        for (int i = 0; i < TILE_W; ++i)
+          if (m & (1u << i)) row[i] = src[i];
+      }
     }
   }
-  compose_top_opaque = t.compose_top_after;
-  if (t.tile_top_after >= 0) tile_top_opaque = t.tile_top_after;
+  compose_top_opaque = k.compose_top_after;
+  if (k.tile_top_after >= 0) tile_top_opaque = k.tile_top_after;
 }
 
 // The layers compose through display-list entry 0, which the caller settling them may just
@@ -115,7 +118,8 @@ void ops_compose(const tile_op* ops, int n) {
   disp_list[0] = caller;
 }
 
-void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile& t) {
+void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile& t,
+                      uint16_t* written) {
   std::memset(track_written, 0, sizeof(track_written));
   track_cached = false;
   track_spoiled = false;
@@ -124,21 +128,24 @@ void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile
   tile_memo_tracking = false;
   // A failed blit is reported every time it happens, so its tile is never kept.
   if (track_spoiled) return;
-  k.count = static_cast<uint8_t>(n);
   std::memcpy(k.ops, ops, static_cast<size_t>(n) * sizeof(tile_op));
   k.compose_top_before = static_cast<uint8_t>(top);
-  t.compose_top_after = static_cast<uint8_t>(compose_top_opaque);
-  t.tile_top_after = static_cast<int8_t>(track_cached ? tile_top_opaque : -1);
-  std::memcpy(t.written, track_written, sizeof(track_written));
-  t.rows = 0;
+  k.compose_top_after = static_cast<uint8_t>(compose_top_opaque);
+  k.tile_top_after = static_cast<int8_t>(track_cached ? tile_top_opaque : -1);
+  std::memcpy(written, track_written, sizeof(track_written));
+  int rows = 0;
   for (int j = 0; j < TILE_H; ++j)
-    if (track_written[j]) t.rows = static_cast<uint8_t>(j + 1);
-  const uint16_t first = t.rows ? track_written[0] : 0;
+    if (track_written[j]) rows = j + 1;
+  k.rows = static_cast<uint8_t>(rows);
+  const uint16_t first = rows ? track_written[0] : 0;
   bool alike = first == 0xFF || first == 0xFFFF;
-  for (int j = 1; j < t.rows; ++j) alike = alike && track_written[j] == first;
-  t.shape = !alike ? SHAPE_MIXED : first == 0xFF ? SHAPE_8 : SHAPE_16;
-  for (int j = 0; j < TILE_H; ++j)
-    std::memcpy(t.pixels[j], cache_surface->row(j), sizeof(t.pixels[j]));
+  for (int j = 1; j < rows; ++j) alike = alike && track_written[j] == first;
+  k.shape = !alike ? SHAPE_MIXED : first == 0xFF ? SHAPE_8 : SHAPE_16;
+  const int step = row_step(k.shape);
+  for (int j = 0; j < rows; ++j)
+    std::memcpy(t.pixels + j * step, cache_surface->row(j),
+                static_cast<size_t>(step) * sizeof(uint32_t));
+  k.count = static_cast<uint8_t>(n);  // last: the entry is whole
 }
 
 }  // namespace
@@ -186,7 +193,7 @@ void tile_memo_settle_pending() {
   for (int w = 0; w < WAYS; ++w) {
     const memo_key& k = memo_keys[s][w];
     if (k.count == n && k.compose_top_before == top && same_ops(k.ops, ops, n)) {
-      tile_apply(memo[s][w]);
+      tile_apply(k, memo[s][w], memo_written[s][w]);
       ++tile_memo_hits;
       return;
     }
@@ -194,7 +201,7 @@ void tile_memo_settle_pending() {
   const int w = memo_victim[s];
   memo_victim[s] = static_cast<uint8_t>((w + 1) % WAYS);
   memo_keys[s][w].count = 0;
-  compose_and_keep(ops, n, top, memo_keys[s][w], memo[s][w]);
+  compose_and_keep(ops, n, top, memo_keys[s][w], memo[s][w], memo_written[s][w]);
 }
 
 void tile_memo_clear() {

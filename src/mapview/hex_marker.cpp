@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "mapview/map_view.h"
+#include "world/slot_ends.h"
 #include "world/world.h"
 
 namespace vk {
@@ -18,19 +19,19 @@ uint16_t troop_xy(int i) {
   return p;
 }
 
-// The first troop from index i that stands at the position xy (two bytes as troop_xy reads
-// them), or TROOP_COUNT. Every marker drawn walks the whole table, so the walk looks at the
+// The first troop from index i before `end` that stands at the position xy (two bytes as
+// troop_xy reads them), or `end`. Every marker drawn walks the table, so the walk looks at the
 // position alone, four troops a step.
-int troop_at_from(int i, uint16_t xy) {
-  for (; i + 4 <= TROOP_COUNT; i += 4) {
+int troop_at_from(int i, int end, uint16_t xy) {
+  for (; i + 4 <= end; i += 4) {
     if (troop_xy(i) == xy) return i;
     if (troop_xy(i + 1) == xy) return i + 1;
     if (troop_xy(i + 2) == xy) return i + 2;
     if (troop_xy(i + 3) == xy) return i + 3;
   }
-  for (; i < TROOP_COUNT; ++i)
+  for (; i < end; ++i)
     if (troop_xy(i) == xy) return i;
-  return TROOP_COUNT;
+  return end;
 }
 
 }  // namespace
@@ -46,7 +47,10 @@ int16_t hex_object_mark(int hx, int hy, int layers) {
     const int8_t at[2] = {static_cast<int8_t>(hx), static_cast<int8_t>(hy)};
     uint16_t xy;
     std::memcpy(&xy, at, sizeof(xy));
-    for (int i = troop_at_from(0, xy); i < TROOP_COUNT; i = troop_at_from(i + 1, xy)) {
+    // Inside the tick the walks stop at the tables' used ends: the empty slots behind them
+    // would be passed over anyway.
+    const int end = troops_end();
+    for (int i = troop_at_from(0, end, xy); i < end; i = troop_at_from(i + 1, end, xy)) {
       const troop_rec& t = troop_table[i];
       if (t.side <= 0) continue;
       const bool identified = all_seen || (t.seen & player_mask_seen);
@@ -67,14 +71,18 @@ int16_t hex_object_mark(int hx, int hy, int layers) {
     if (r == CONTACT) return 0;
   }
   if (f & HEX_MISSILE) {
-    for (const missile_rec& m : missile_table)
+    for (int i = 0; i < missiles_end(); ++i) {
+      const missile_rec& m = missile_table[i];
       if (m.side >= 1 && m.x == hx && m.y == hy && (all_seen || (m.seen & player_mask_both)))
         return static_cast<int16_t>(m.side * 256 + m.icon);
+    }
   }
   if (f & HEX_BASE) {
-    for (const base_rec& b : base_table)
+    for (int i = 0; i < bases_end(); ++i) {
+      const base_rec& b = base_table[i];
       if (b.side > 0 && b.x == hx && b.y == hy && (all_seen || (b.seen & player_mask_seen)))
         return static_cast<int16_t>(b.side * 256 + b.icon);
+    }
   }
   return -1;
 }

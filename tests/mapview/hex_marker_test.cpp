@@ -5,6 +5,7 @@
 
 #include "map_fixture.h"
 #include "mapview/map_view.h"
+#include "world/slot_ends.h"
 #include "world/world.h"
 
 namespace {
@@ -87,6 +88,47 @@ TEST_F(Marker, SalvosNeedAnyPlayerBitBasesTheIdentifiedBit) {
   troop_at(0, 1, 3, 20, 20, 0x01);
   EXPECT_EQ(vk::hex_object_mark(20, 20, 7), 1 * 256 + 3);
   EXPECT_EQ(vk::hex_object_mark(20, 20, vk::HEX_MISSILE | vk::HEX_BASE), 2 * 256 + 41);
+}
+
+// Inside the tick the walks stop at the tables' used ends: an object in the last used slot of
+// each table, or behind others on its hex, is found as it is outside the tick.
+TEST_F(Marker, WithinTheTickTheUsedEndsFindWhatTheWholeTablesFind) {
+  struct ends_case {
+    const char* name;
+    int troop, missile, base;  // slot on hex (30, 30), -1 none
+    int layers;
+    int16_t mark;
+  };
+  const ends_case cases[] = {
+      {"troop in the last slot", vk::TROOP_COUNT - 1, -1, -1, 7, 2 * 256 + 9},
+      {"troop in a middle slot", 37, -1, -1, 7, 2 * 256 + 9},
+      {"troop in the first slot", 0, -1, -1, 7, 2 * 256 + 9},
+      {"salvo in the last slot", -1, vk::MISSILE_COUNT - 1, -1, 7, 3 * 256 + 42},
+      {"salvo in a middle slot", -1, 9, -1, 7, 3 * 256 + 42},
+      {"base in the last slot", -1, -1, vk::BASE_COUNT - 1, 7, 4 * 256 + 7},
+      {"base in a middle slot", -1, -1, 41, vk::HEX_BASE, 4 * 256 + 7},
+      {"nothing on the hex", -1, -1, -1, 7, -1},
+  };
+  for (const ends_case& c : cases) {
+    vk::world_tables_clear();
+    // Others elsewhere, so that the ends lie past the object's slot or at it.
+    troop_at(2, 1, 4, 31, 30, 0x01);
+    missile_at(1, 1, 40, 31, 30, 0x01);
+    base_at(3, 1, 6, 31, 30, 0x01);
+    if (c.troop >= 0) troop_at(c.troop, 2, 9, 30, 30, 0x01);
+    if (c.missile >= 0) missile_at(c.missile, 3, 42, 30, 30, 0x01);
+    if (c.base >= 0) base_at(c.base, 4, 7, 30, 30, 0x01);
+    vk::hex_flags[vk::map_index(30, 30)] |= vk::HEX_TROOP | vk::HEX_MISSILE | vk::HEX_BASE;
+    const int16_t whole = vk::hex_object_mark(30, 30, c.layers);
+    vk::slot_ends_measure();
+    int16_t within;
+    {
+      vk::slot_ends_scope tick;
+      within = vk::hex_object_mark(30, 30, c.layers);
+    }
+    EXPECT_EQ(whole, c.mark) << c.name;
+    EXPECT_EQ(within, c.mark) << c.name;
+  }
 }
 
 }  // namespace
