@@ -94,9 +94,8 @@ void text8_print(int x, int y, const char* text, int back) {
   text8_draw(text, x, y, back);
 }
 
-void number8_print(int x, int y, int value, int digits, int back) {
+const char* number8_text(int value, int digits, char (&buf)[16]) {
   // As "%6d" formats it, by hand: the panels print numbers every tick.
-  char buf[16];
   char* p = buf + sizeof(buf) - 1;
   *p = 0;
   long long v = value < 0 ? -static_cast<long long>(value) : value;
@@ -110,7 +109,12 @@ void number8_print(int x, int y, int value, int digits, int back) {
   // A count beyond the formatted text draws all of it, never what lies before the buffer.
   if (digits < 0) digits = 0;
   if (digits > len) digits = len;
-  text8_draw(p + len - digits, x, y, back);
+  return p + len - digits;
+}
+
+void number8_print(int x, int y, int value, int digits, int back) {
+  char buf[16];
+  text8_draw(number8_text(value, digits, buf), x, y, back);
 }
 
 void char8_print(int x, int y, int character, int back) {

@@ -16,6 +16,7 @@ namespace vk {
 
 bool piece_memo_enabled = true;
 long piece_memo_hits = 0;
+long piece_memo_draws = 0;
 
 namespace {
 constexpr int SQUARE = 153;
@@ -171,6 +172,7 @@ bool piece_memo_draw(int sprite, int colour, int x, int y) {
   // As the composition leaves them: the picture was the last layer, entry 0 its draw.
   compose_top_opaque = s.opaque;
   disp_set(0, sprite, x, y);
+  ++piece_memo_draws;
   return true;
 }
 

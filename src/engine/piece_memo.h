@@ -18,5 +18,8 @@ bool piece_memo_draw(int sprite, int colour, int x, int y);
 extern bool piece_memo_enabled;
 // Draws that found their piece in the memo (for the tests).
 extern long piece_memo_hits;
+// Pieces drawn from the memo, found or composed into it: a caller that keeps what a run of
+// pieces put on the page knows by it that none went through the corner.
+extern long piece_memo_draws;
 
 }  // namespace vk
