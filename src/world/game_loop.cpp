@@ -118,6 +118,29 @@ void troop_wait_count(int i) {
   idle_copy_due = i;
 }
 
+}  // namespace
+
+bool troops_idle_run_off = false;
+
+namespace {
+
+// The troops from i on that are out of play or only wait, their waits counted down, up to the
+// first that has work: its index, or TROOP_COUNT past the last. Only for a tick with no break
+// asked for: counting waits changes neither the break, the clock, the ends nor which troops are
+// in play, so a troop at a time (with the loop index written and the break looked at after
+// each) would come to the same troop with the same tables, and this loop keeps its index in a
+// register instead of in the map header.
+int troops_idle_run(int i) {
+  const int end = troops_end();
+  for (;; ++i) {
+    while (i < end && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
+    if (i >= end) return TROOP_COUNT;
+    const troop_rec& t = troop_table[i];
+    if (!troop_only_waits(t)) return i;
+    troop_wait_count(i);
+  }
+}
+
 void idle_copy_make() {
   if (idle_copy_due < 0) return;
   const troop_rec& t = troop_table[idle_copy_due];
@@ -229,6 +252,11 @@ void game_loop() {
     while (h.loop_index < TROOP_COUNT) {
       int i = h.loop_index;
       if (game_loop_state == LOOP_RUNNING) {
+        if (!(ui_flags & UI_BREAK) && !troops_idle_run_off) {
+          i = troops_idle_run(i);
+          h.loop_index = static_cast<uint8_t>(i);
+          if (i >= TROOP_COUNT) break;
+        }
         i = troop_next_in_play(i);
         h.loop_index = static_cast<uint8_t>(i);
         if (i >= TROOP_COUNT) break;
