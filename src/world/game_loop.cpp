@@ -120,7 +120,7 @@ void troop_wait_count(int i) {
 
 }  // namespace
 
-bool troops_idle_run_off = false;
+bool idle_runs_off = false;
 
 namespace {
 
@@ -138,6 +138,23 @@ int troops_idle_run(int i) {
     const troop_rec& t = troop_table[i];
     if (!troop_only_waits(t)) return i;
     troop_wait_count(i);
+  }
+}
+
+// The same of the bases: those from i on that are out of play or only count their reloads down,
+// up to the first with an order to fire (its reloads not yet counted): its index, or BASE_COUNT
+// past the last. Counting reloads asks for no break, and firing is left to the loop.
+int bases_reload_run(int i) {
+  const int end = bases_end();
+  for (;; ++i) {
+    while (i < end &&
+           (base_table[i].side == 0 || base_table[i].count == 0 || base_table[i].x == -1))
+      ++i;
+    if (i >= end) return BASE_COUNT;
+    base_rec& b = base_table[i];
+    if (b.order_state == FIRE_AUTO || b.order_state == FIRE_ORDERED) return i;
+    for (uint8_t& r : b.reload)
+      if (r != 0) --r;
   }
 }
 
@@ -252,7 +269,7 @@ void game_loop() {
     while (h.loop_index < TROOP_COUNT) {
       int i = h.loop_index;
       if (game_loop_state == LOOP_RUNNING) {
-        if (!(ui_flags & UI_BREAK) && !troops_idle_run_off) {
+        if (!(ui_flags & UI_BREAK) && !idle_runs_off) {
           i = troops_idle_run(i);
           h.loop_index = static_cast<uint8_t>(i);
           if (i >= TROOP_COUNT) break;
@@ -324,6 +341,10 @@ void game_loop() {
 
   if (h.loop_phase == LOOP_BASES) {
     while (h.loop_index < BASE_COUNT) {
+      if (!(ui_flags & UI_BREAK) && !idle_runs_off) {
+        h.loop_index = static_cast<uint8_t>(bases_reload_run(h.loop_index));
+        if (h.loop_index >= BASE_COUNT) break;
+      }
       int i = base_next_in_play(h.loop_index);
       h.loop_index = static_cast<uint8_t>(i < BASE_COUNT ? i + 1 : i);
       if (i >= BASE_COUNT) break;

@@ -336,10 +336,10 @@ TEST(GameLoopClock, RightButtonStopsAtEveryPhaseBoundaryAndResumesWithTheNext) {
 
 }  // namespace
 
-// Troops that only count a wait down are taken as a run; the world after the ticks must be the
-// one that taking them a troop at a time makes, with holes in the table, troops out of aircraft,
-// departures, interceptors called up and breaks asked for between the runs.
-TEST(GameLoopTroops, IdleRunsMatchOneTroopAtATime) {
+// Troops that only count a wait down and bases that only reload are taken as runs; the world after
+// the ticks must be the one that taking them a troop at a time makes, with holes in the table,
+// troops out of aircraft, departures, interceptors called up and breaks asked for between the runs.
+TEST(GameLoopTroops, IdleRunsMatchOneObjectAtATime) {
   struct Case {
     const char* name;
     int break_every;  // ticks between breaks asked for; 0 none
@@ -352,6 +352,7 @@ TEST(GameLoopTroops, IdleRunsMatchOneTroopAtATime) {
   };
   struct Outcome {
     troop_rec troops[TROOP_COUNT];
+    base_rec bases[BASE_COUNT];
     uint8_t cover[MAP_CELLS];
     uint8_t flags[MAP_CELLS];
     uint32_t seed;
@@ -361,7 +362,7 @@ TEST(GameLoopTroops, IdleRunsMatchOneTroopAtATime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int off = 0; off < 2; ++off) {
-      troops_idle_run_off = off != 0;
+      idle_runs_off = off != 0;
       sim::Map m = sim::world_build(6, 0);
       rand_seed = 0;
       for (int i = 0; i < 4; ++i) {
@@ -384,6 +385,12 @@ TEST(GameLoopTroops, IdleRunsMatchOneTroopAtATime) {
         s.radius = 12;
         s.mission_state = MSTATE_ALERT;
       }
+      // The gun reloads while the bombers come; the missile site, moved to a later slot, too.
+      base_table[m.gun].reload[0] = 30;
+      base_table[m.gun].reload[1] = 3;
+      base_table[BASE_COUNT - 1] = base_table[m.missile];
+      std::memset(&base_table[m.missile], 0, sizeof(base_rec));
+      base_table[BASE_COUNT - 1].reload[1] = 200;
       long ticks = 0;
       sim::run_ticks(6 * 90, [&] {
         ++ticks;
@@ -391,15 +398,17 @@ TEST(GameLoopTroops, IdleRunsMatchOneTroopAtATime) {
       });
       Outcome& o = outcome[off];
       std::memcpy(o.troops, troop_table, sizeof(o.troops));
+      std::memcpy(o.bases, base_table, sizeof(o.bases));
       std::memcpy(o.cover, search_map, sizeof(o.cover));
       std::memcpy(o.flags, hex_flags, sizeof(o.flags));
       o.seed = rand_seed;
       o.ticks = ticks;
     }
-    troops_idle_run_off = false;
+    idle_runs_off = false;
     EXPECT_EQ(outcome[0].ticks, outcome[1].ticks);
     EXPECT_EQ(outcome[0].seed, outcome[1].seed);
     EXPECT_EQ(std::memcmp(outcome[0].troops, outcome[1].troops, sizeof(outcome[0].troops)), 0);
+    EXPECT_EQ(std::memcmp(outcome[0].bases, outcome[1].bases, sizeof(outcome[0].bases)), 0);
     EXPECT_EQ(std::memcmp(outcome[0].cover, outcome[1].cover, sizeof(outcome[0].cover)), 0);
     EXPECT_EQ(std::memcmp(outcome[0].flags, outcome[1].flags, sizeof(outcome[0].flags)), 0);
   }
