@@ -25,7 +25,7 @@ template <typename Rec>
 int used_end(const Rec* table, int count) {
   int n = count;
   while (n >= 4 &&
-         !(used(table[n - 1]) | used(table[n - 2]) | used(table[n - 3]) | used(table[n - 4])))
+         !(used(table[n - 1]) || used(table[n - 2]) || used(table[n - 3]) || used(table[n - 4])))
     n -= 4;
   while (n > 0 && !used(table[n - 1])) --n;
   return n;
