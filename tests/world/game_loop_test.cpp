@@ -413,3 +413,31 @@ TEST(GameLoopTroops, IdleRunsMatchOneObjectAtATime) {
     EXPECT_EQ(std::memcmp(outcome[0].flags, outcome[1].flags, sizeof(outcome[0].flags)), 0);
   }
 }
+
+// The ends measured over tables holding one used record at various slots, the first and last of
+// a table and those either side of the groups the empty tail is passed over in; and over empty
+// tables. A salvo is used while it has a side or missiles.
+TEST(GameLoopTroops, SlotEndsFollowTheLastUsedRecord) {
+  const int slots[] = {-1, 0, 3, 4, 7, 8, 9, 47, 91, 92, 95, 96, 99, 151, 152, 159};
+  for (int slot : slots) {
+    SCOPED_TRACE(slot);
+    std::memset(troop_table, 0, sizeof(troop_table));
+    std::memset(base_table, 0, sizeof(base_table));
+    std::memset(missile_table, 0, sizeof(missile_table));
+    if (slot >= 0) {
+      troop_table[slot].side = 2;
+      if (slot < BASE_COUNT) base_table[slot].side = 1;
+      if (slot < MISSILE_COUNT) missile_table[slot].count = 3;  // missiles, no side
+    }
+    // Fields other than the side (or a salvo's count) do not make a record used.
+    troop_table[TROOP_COUNT - 1].planes = 5;
+    base_table[BASE_COUNT - 1].count = 5;
+    slot_ends_measure();
+    EXPECT_EQ(slot_troops_end, slot + 1);
+    EXPECT_EQ(slot_bases_end, slot < BASE_COUNT ? slot + 1 : 0);
+    EXPECT_EQ(slot_missiles_end, slot < MISSILE_COUNT ? slot + 1 : 0);
+    EXPECT_TRUE(slot_ends_hold());
+  }
+  std::memset(troop_table, 0, sizeof(troop_table));
+  std::memset(base_table, 0, sizeof(base_table));
+}
