@@ -108,13 +108,17 @@ bool troop_only_waits(const troop_rec& t) {
   return !(t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT);
 }
 
-void troop_wait_count(int i) {
-  troop_rec& t = troop_table[i];
+// The one wait of troop t that counts down this tick.
+inline void wait_count_down(troop_rec& t) {
   if (t.alt != 0) {
     if (t.move_wait != 0) --t.move_wait;
   } else if (t.service_wait != 0) {
     --t.service_wait;
   }
+}
+
+void troop_wait_count(int i) {
+  wait_count_down(troop_table[i]);
   idle_copy_due = i;
 }
 
@@ -132,13 +136,20 @@ namespace {
 // register instead of in the map header.
 int troops_idle_run(int i) {
   const int end = troops_end();
+  int last_idle = -1;  // nothing reads the copy that is due before the run is over
   for (;; ++i) {
     while (i < end && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
-    if (i >= end) return TROOP_COUNT;
-    const troop_rec& t = troop_table[i];
-    if (!troop_only_waits(t)) return i;
-    troop_wait_count(i);
+    if (i >= end) {
+      i = TROOP_COUNT;
+      break;
+    }
+    troop_rec& t = troop_table[i];
+    if (!troop_only_waits(t)) break;
+    wait_count_down(t);
+    last_idle = i;
   }
+  if (last_idle >= 0) idle_copy_due = last_idle;
+  return i;
 }
 
 // The same of the bases: those from i on that are out of play or only count their reloads down,
