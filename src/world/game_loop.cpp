@@ -108,14 +108,65 @@ bool troop_only_waits(const troop_rec& t) {
   return !(t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT);
 }
 
-void troop_wait_count(int i) {
-  troop_rec& t = troop_table[i];
+// The one wait of troop t that counts down this tick.
+inline void wait_count_down(troop_rec& t) {
   if (t.alt != 0) {
     if (t.move_wait != 0) --t.move_wait;
   } else if (t.service_wait != 0) {
     --t.service_wait;
   }
+}
+
+void troop_wait_count(int i) {
+  wait_count_down(troop_table[i]);
   idle_copy_due = i;
+}
+
+}  // namespace
+
+bool idle_runs_off = false;
+
+namespace {
+
+// The troops from i on that are out of play or only wait, their waits counted down, up to the
+// first that has work: its index, or TROOP_COUNT past the last. Only for a tick with no break
+// asked for: counting waits changes neither the break, the clock, the ends nor which troops are
+// in play, so a troop at a time (with the loop index written and the break looked at after
+// each) would come to the same troop with the same tables, and this loop keeps its index in a
+// register instead of in the map header.
+int troops_idle_run(int i) {
+  const int end = troops_end();
+  int last_idle = -1;  // nothing reads the copy that is due before the run is over
+  for (;; ++i) {
+    while (i < end && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
+    if (i >= end) {
+      i = TROOP_COUNT;
+      break;
+    }
+    troop_rec& t = troop_table[i];
+    if (!troop_only_waits(t)) break;
+    wait_count_down(t);
+    last_idle = i;
+  }
+  if (last_idle >= 0) idle_copy_due = last_idle;
+  return i;
+}
+
+// The same of the bases: those from i on that are out of play or only count their reloads down,
+// up to the first with an order to fire (its reloads not yet counted): its index, or BASE_COUNT
+// past the last. Counting reloads asks for no break, and firing is left to the loop.
+int bases_reload_run(int i) {
+  const int end = bases_end();
+  for (;; ++i) {
+    while (i < end &&
+           (base_table[i].side == 0 || base_table[i].count == 0 || base_table[i].x == -1))
+      ++i;
+    if (i >= end) return BASE_COUNT;
+    base_rec& b = base_table[i];
+    if (b.order_state == FIRE_AUTO || b.order_state == FIRE_ORDERED) return i;
+    for (uint8_t& r : b.reload)
+      if (r != 0) --r;
+  }
 }
 
 void idle_copy_make() {
@@ -229,6 +280,11 @@ void game_loop() {
     while (h.loop_index < TROOP_COUNT) {
       int i = h.loop_index;
       if (game_loop_state == LOOP_RUNNING) {
+        if (!(ui_flags & UI_BREAK) && !idle_runs_off) {
+          i = troops_idle_run(i);
+          h.loop_index = static_cast<uint8_t>(i);
+          if (i >= TROOP_COUNT) break;
+        }
         i = troop_next_in_play(i);
         h.loop_index = static_cast<uint8_t>(i);
         if (i >= TROOP_COUNT) break;
@@ -296,6 +352,10 @@ void game_loop() {
 
   if (h.loop_phase == LOOP_BASES) {
     while (h.loop_index < BASE_COUNT) {
+      if (!(ui_flags & UI_BREAK) && !idle_runs_off) {
+        h.loop_index = static_cast<uint8_t>(bases_reload_run(h.loop_index));
+        if (h.loop_index >= BASE_COUNT) break;
+      }
       int i = base_next_in_play(h.loop_index);
       h.loop_index = static_cast<uint8_t>(i < BASE_COUNT ? i + 1 : i);
       if (i >= BASE_COUNT) break;

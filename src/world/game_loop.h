@@ -36,6 +36,9 @@ enum game_loop_step : int16_t {
 };
 static_assert(sizeof(game_loop_step) == 2);
 extern game_loop_step game_loop_state;
+// When set, the troops that only wait and the bases that only reload are taken one at a time, as
+// without the shortcut that counts a run of them in one go.
+extern bool idle_runs_off;
 // Side whose detection cover must be rebuilt after the current troop's work; 0 none.
 extern uint8_t moved_side;
 

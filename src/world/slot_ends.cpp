@@ -8,26 +8,29 @@ bool slot_ends_full = false;
 
 namespace {
 
-// A record is used while it has a side; a salvo also while it has missiles.
-bool used(const troop_rec& r) {
-  return r.side != 0;
+// A record is used while it has a side; a salvo also while it has missiles. The fields are
+// given as a number, nonzero when used, so that the scan below can join many records' with a
+// plain or and one test.
+int used_bits(const troop_rec& r) {
+  return r.side;
 }
-bool used(const base_rec& r) {
-  return r.side != 0;
+int used_bits(const base_rec& r) {
+  return r.side;
 }
-bool used(const missile_rec& r) {
-  return (r.side | r.count) != 0;
+int used_bits(const missile_rec& r) {
+  return r.side | r.count;
 }
 
 // One past the last used record of table[0..count). The empty tail is long, so it is passed
-// over four records at a time.
+// over eight records at a time.
 template <typename Rec>
 int used_end(const Rec* table, int count) {
   int n = count;
-  while (n >= 4 &&
-         !(used(table[n - 1]) || used(table[n - 2]) || used(table[n - 3]) || used(table[n - 4])))
-    n -= 4;
-  while (n > 0 && !used(table[n - 1])) --n;
+  while (n >= 8 && (used_bits(table[n - 1]) | used_bits(table[n - 2]) | used_bits(table[n - 3]) |
+                    used_bits(table[n - 4]) | used_bits(table[n - 5]) | used_bits(table[n - 6]) |
+                    used_bits(table[n - 7]) | used_bits(table[n - 8])) == 0)
+    n -= 8;
+  while (n > 0 && used_bits(table[n - 1]) == 0) --n;
   return n;
 }
 

@@ -335,3 +335,109 @@ TEST(GameLoopClock, RightButtonStopsAtEveryPhaseBoundaryAndResumesWithTheNext) {
 }
 
 }  // namespace
+
+// Troops that only count a wait down and bases that only reload are taken as runs; the world after
+// the ticks must be the one that taking them a troop at a time makes, with holes in the table,
+// troops out of aircraft, departures, interceptors called up and breaks asked for between the runs.
+TEST(GameLoopTroops, IdleRunsMatchOneObjectAtATime) {
+  struct Case {
+    const char* name;
+    int break_every;  // ticks between breaks asked for; 0 none
+    bool alert;       // side 2's interceptor is called up
+  };
+  const Case cases[] = {
+      {"no breaks", 0, false},
+      {"an interceptor called up", 0, true},
+      {"a break every 7 ticks", 7, true},
+  };
+  struct Outcome {
+    troop_rec troops[TROOP_COUNT];
+    base_rec bases[BASE_COUNT];
+    uint8_t cover[MAP_CELLS];
+    uint8_t flags[MAP_CELLS];
+    uint32_t seed;
+    long ticks;
+  };
+  static Outcome outcome[2];  // [0] with the runs, [1] a troop at a time
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int off = 0; off < 2; ++off) {
+      idle_runs_off = off != 0;
+      sim::Map m = sim::world_build(6, 0);
+      rand_seed = 0;
+      for (int i = 0; i < 4; ++i) {
+        // Every other slot stays empty; the bombers leave at staggered minutes.
+        troop_rec& a = sim::troop_add(2 * i, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
+        sim::bombing_order(a, m.city[2], 6, 10 * i);
+        troop_rec& b = sim::troop_add(20 + 3 * i, 2, sim::TYPE_BOMBER, 2, m.airport[2]);
+        sim::bombing_order(b, m.city[1], 6, 5 + 10 * i);
+      }
+      troop_rec& f = sim::troop_add(40, 1, sim::TYPE_FIGHTER, 2, m.airport[1]);
+      sim::troop_airborne(f, 20, 20, ALT_MID, 40, 40, PHASE_MOVE);
+      f.move_wait = 5;  // waits several ticks between its steps
+      troop_rec& none = sim::troop_add(41, 1, sim::TYPE_FIGHTER, 2, m.airport[1]);
+      none.planes = 0;  // out of aircraft: passed over
+      troop_rec& g = sim::troop_add(42, 2, sim::TYPE_FIGHTER, 2, m.airport[2]);
+      g.service_wait = 9;  // counts its service down on the ground
+      if (c.alert) {
+        troop_rec& s = sim::troop_add(43, 2, sim::TYPE_FIGHTER, 2, m.airport[2]);
+        s.mission = MISSION_INTERCEPT;
+        s.radius = 12;
+        s.mission_state = MSTATE_ALERT;
+      }
+      // The gun reloads while the bombers come; the missile site, moved to a later slot, too.
+      base_table[m.gun].reload[0] = 30;
+      base_table[m.gun].reload[1] = 3;
+      base_table[BASE_COUNT - 1] = base_table[m.missile];
+      std::memset(&base_table[m.missile], 0, sizeof(base_rec));
+      base_table[BASE_COUNT - 1].reload[1] = 200;
+      long ticks = 0;
+      sim::run_ticks(6 * 90, [&] {
+        ++ticks;
+        if (c.break_every != 0 && ticks % c.break_every == 0) ui_flags |= UI_BREAK;
+      });
+      Outcome& o = outcome[off];
+      std::memcpy(o.troops, troop_table, sizeof(o.troops));
+      std::memcpy(o.bases, base_table, sizeof(o.bases));
+      std::memcpy(o.cover, search_map, sizeof(o.cover));
+      std::memcpy(o.flags, hex_flags, sizeof(o.flags));
+      o.seed = rand_seed;
+      o.ticks = ticks;
+    }
+    idle_runs_off = false;
+    EXPECT_EQ(outcome[0].ticks, outcome[1].ticks);
+    EXPECT_EQ(outcome[0].seed, outcome[1].seed);
+    EXPECT_EQ(std::memcmp(outcome[0].troops, outcome[1].troops, sizeof(outcome[0].troops)), 0);
+    EXPECT_EQ(std::memcmp(outcome[0].bases, outcome[1].bases, sizeof(outcome[0].bases)), 0);
+    EXPECT_EQ(std::memcmp(outcome[0].cover, outcome[1].cover, sizeof(outcome[0].cover)), 0);
+    EXPECT_EQ(std::memcmp(outcome[0].flags, outcome[1].flags, sizeof(outcome[0].flags)), 0);
+  }
+}
+
+// The ends measured over tables holding one used record at various slots, the first and last of
+// a table and those either side of the groups the empty tail is passed over in; and over empty
+// tables. A salvo is used while it has a side or missiles.
+TEST(GameLoopTroops, SlotEndsFollowTheLastUsedRecord) {
+  const int slots[] = {-1, 0, 3, 4, 7, 8, 9, 47, 91, 92, 95, 96, 99, 151, 152, 159};
+  for (int slot : slots) {
+    SCOPED_TRACE(slot);
+    std::memset(troop_table, 0, sizeof(troop_table));
+    std::memset(base_table, 0, sizeof(base_table));
+    std::memset(missile_table, 0, sizeof(missile_table));
+    if (slot >= 0) {
+      troop_table[slot].side = 2;
+      if (slot < BASE_COUNT) base_table[slot].side = 1;
+      if (slot < MISSILE_COUNT) missile_table[slot].count = 3;  // missiles, no side
+    }
+    // Fields other than the side (or a salvo's count) do not make a record used.
+    troop_table[TROOP_COUNT - 1].planes = 5;
+    base_table[BASE_COUNT - 1].count = 5;
+    slot_ends_measure();
+    EXPECT_EQ(slot_troops_end, slot + 1);
+    EXPECT_EQ(slot_bases_end, slot < BASE_COUNT ? slot + 1 : 0);
+    EXPECT_EQ(slot_missiles_end, slot < MISSILE_COUNT ? slot + 1 : 0);
+    EXPECT_TRUE(slot_ends_hold());
+  }
+  std::memset(troop_table, 0, sizeof(troop_table));
+  std::memset(base_table, 0, sizeof(base_table));
+}
