@@ -26,31 +26,28 @@ void report(benchmark::State& state, double seconds, int64_t runs) {
   state.counters["frames"] = seconds / runs / bench::FRAME_SECONDS;
 }
 
-void startup_sheets(benchmark::State& state) {
+// Each iteration times one call of work on the installation of a started game.
+template <typename Work>
+void timed_on_game(benchmark::State& state, Work work) {
   if (!bench::game_start(state)) return;
   double seconds = 0;
   int64_t runs = 0;
   for (auto _ : state) {
     const double t0 = bench::now_seconds();
-    vk::sprites_load_all();
+    work();
     seconds += bench::now_seconds() - t0;
     ++runs;
   }
   report(state, seconds, runs);
 }
+
+void startup_sheets(benchmark::State& state) {
+  timed_on_game(state, [] { vk::sprites_load_all(); });
+}
 BENCHMARK(startup_sheets)->Unit(benchmark::kMillisecond);
 
 void startup_picture(benchmark::State& state) {
-  if (!bench::game_start(state)) return;
-  double seconds = 0;
-  int64_t runs = 0;
-  for (auto _ : state) {
-    const double t0 = bench::now_seconds();
-    vk::picture_load("opning1", 0, 0, 0);
-    seconds += bench::now_seconds() - t0;
-    ++runs;
-  }
-  report(state, seconds, runs);
+  timed_on_game(state, [] { vk::picture_load("opning1", 0, 0, 0); });
 }
 BENCHMARK(startup_picture)->Unit(benchmark::kMillisecond);
 

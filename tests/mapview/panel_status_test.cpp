@@ -178,24 +178,20 @@ TEST_F(PanelDraw, AMinuteStepNeedsOnlyTheOldHandsUnderTheNewClock) {
       for (int x = 0; x < 160; ++x)
         vk::draw_target->row(y)[x] = vk::BASE_COLOR_VALUES[(x * 7 + y * 3) % 16];
   };
-  for (const auto& t : times) {
+  // The panel after the old time's drawing (first) and the new time's whole clock.
+  const auto step = [&junk](const int* t, void (*first)()) {
     junk();
     vk::map_hdr.hour = static_cast<uint8_t>(t[0]);
     vk::map_hdr.minute = static_cast<uint8_t>(t[1]);
-    vk::panel_clock_draw();
+    first();
     vk::map_hdr.hour = static_cast<uint8_t>(t[2]);
     vk::map_hdr.minute = static_cast<uint8_t>(t[3]);
     vk::panel_clock_draw();
-    const auto whole = area(0, 300, 159, 399);
-    junk();
-    vk::map_hdr.hour = static_cast<uint8_t>(t[0]);
-    vk::map_hdr.minute = static_cast<uint8_t>(t[1]);
-    vk::panel_clock_hands_draw();
-    vk::map_hdr.hour = static_cast<uint8_t>(t[2]);
-    vk::map_hdr.minute = static_cast<uint8_t>(t[3]);
-    vk::panel_clock_draw();
-    EXPECT_EQ(area(0, 300, 159, 399), whole) << t[0] << ":" << t[1];
-  }
+    return area(0, 300, 159, 399);
+  };
+  for (const auto& t : times)
+    EXPECT_EQ(step(t, vk::panel_clock_hands_draw), step(t, vk::panel_clock_draw))
+        << t[0] << ":" << t[1];
 }
 
 TEST_F(PanelDraw, StatusPanelDrawsWithSidesAbsentOrDefeated) {
