@@ -62,6 +62,11 @@ void id_set(int level, int id) {
   if (level < ids_checked) ids_checked = level;
 }
 
+// The deepest level the overbooking check looks at.
+int overbook_last() {
+  return step_depth < STEP_LEVELS ? step_depth : STEP_LEVELS - 1;
+}
+
 }  // namespace
 
 void step_error() {
@@ -70,14 +75,14 @@ void step_error() {
   error_box("sub error");
 }
 
-int step_begin() {
+int step_begin_full() {
   if (!step_pending) step_error();
   step_pending = 0;
   if (state_at(step_depth) == LEVEL_PUSHED) state_at(step_depth) = LEVEL_ENTERED;
   return 0;
 }
 
-int step_enter(int routine_id) {
+int step_enter_full(int routine_id) {
   if (state_at(step_depth) != LEVEL_ENTERED || phase_at(step_depth) == STEP_FREE) {
     step_error();
     return 0;
@@ -103,10 +108,12 @@ void step_push() {
     // A level freed under an ended parent still holds its old id; the new routine has none yet.
     id_set(step_depth, -1);
   }
-  step_overbook_check();
+  // Between two pushes mostly nothing below the new level changed: the kept sets already
+  // cover every level, and the check has nothing to walk.
+  if (ids_checked <= overbook_last()) step_overbook_check();
 }
 
-int step_pop() {
+int step_pop_full() {
   if (step_pending) step_error();
   if (step_depth <= 0) {
     step_error();
@@ -150,7 +157,7 @@ void step_reset() {
 }
 
 void step_overbook_check() {
-  const int last = step_depth < STEP_LEVELS ? step_depth : STEP_LEVELS - 1;
+  const int last = overbook_last();
   for (int level = ids_checked; level <= last; ++level) {
     const id_set_bits& below = ids_below[level];
     id_set_bits& next = ids_below[level + 1];

@@ -27,14 +27,40 @@ extern int step_id[STEP_LEVELS];
 extern int step_pending;
 extern const char routine_names[ROUTINE_COUNT][ROUTINE_NAME_LEN];
 
+// The protocol's calls run several times on every game step, and almost always take their
+// plain path: a level within the stack, a routine going on with its work, a child that has not
+// ended. That path is written here to be inlined into the routines; everything else (a new
+// routine, a freed level, every error) goes through the full calls below, which do as the plain
+// path does where it applies.
+int step_begin_full();
+int step_enter_full(int routine_id);
+int step_pop_full();
+
 // First statement of every routine: a push must be pending.
-int step_begin();
+inline int step_begin() {
+  if (step_pending == 0 || step_depth < 0 || step_depth >= STEP_LEVELS) return step_begin_full();
+  step_pending = 0;
+  if (step_state[step_depth] == LEVEL_PUSHED) step_state[step_depth] = LEVEL_ENTERED;
+  return 0;
+}
 // Second statement: 1 on the routine's first frame (the id is recorded), 0 afterwards.
-int step_enter(int routine_id);
+inline int step_enter(int routine_id) {
+  if (step_depth >= 0 && step_depth < STEP_LEVELS && step_state[step_depth] == LEVEL_ENTERED &&
+      step_phase[step_depth] != STEP_FREE && step_phase[step_depth] != STEP_NEW)
+    return 0;
+  return step_enter_full(routine_id);
+}
 // A parent's call right before it calls its child.
 void step_push();
 // A parent's call right after its child returns: 1 when the child has ended itself.
-int step_pop();
+inline int step_pop() {
+  if (step_pending == 0 && step_depth > 0 && step_depth < STEP_LEVELS &&
+      step_phase[step_depth] != STEP_DONE) {
+    --step_depth;
+    return 0;
+  }
+  return step_pop_full();
+}
 // A routine ends itself; deeper levels are freed.
 void step_end();
 // Empties the stack: every routine starts afresh on the next step.
