@@ -1,8 +1,11 @@
 #include "world/game_loop.h"
 
+#include <cstring>
+
 #include "engine/hooks.h"
 #include "engine/input.h"
 #include "engine/step.h"
+#include "engine/vector_clones.h"
 #include "world/casualties.h"
 #include "world/flight.h"
 #include "world/missile.h"
@@ -479,13 +482,26 @@ void grounded_repair() {
   }
 }
 
+namespace {
+
+// Each flag takes the cloud bit of from, its other bits kept. The two never overlap, so the
+// loop runs over whole vector units.
+VK_VECTOR_CLONES
+void cloud_bits_take(uint8_t* __restrict flags, const uint8_t* __restrict from) {
+  for (int i = 0; i < MAP_CELLS; ++i)
+    flags[i] = static_cast<uint8_t>((flags[i] & ~HEX_CLOUD) | (from[i] & HEX_CLOUD));
+}
+
+}  // namespace
+
 void cloud_drift() {
   if (map_hdr.weather == 0) return;
-  uint8_t first = hex_flags[0] & HEX_CLOUD;
-  for (int i = 0; i + 1 < MAP_CELLS; ++i)
-    hex_flags[i] =
-        static_cast<uint8_t>((hex_flags[i] & ~HEX_CLOUD) | (hex_flags[i + 1] & HEX_CLOUD));
-  hex_flags[MAP_CELLS - 1] = static_cast<uint8_t>((hex_flags[MAP_CELLS - 1] & ~HEX_CLOUD) | first);
+  // Every hex takes the cloud of the next one, the last that of the first: the flags as they
+  // were before the drift, one hex on.
+  static uint8_t next[MAP_CELLS];
+  std::memcpy(next, hex_flags + 1, MAP_CELLS - 1);
+  next[MAP_CELLS - 1] = hex_flags[0];
+  cloud_bits_take(hex_flags, next);
   if (!(opt_block.map_options & MAP_CLOUDS_OFF)) map_clouds_refresh();
 }
 

@@ -270,6 +270,44 @@ TEST(GameLoopClock, CloudsDriftHourlyOnlyWithWeather) {
   }
 }
 
+// The drift over whole vector units against the rule hex by hex: every hex takes the cloud of
+// the next, the last that of the first, every other bit stays.
+TEST(GameLoopClock, CloudDriftEqualsTheHexByHexRule) {
+  struct Case {
+    const char* name;
+    uint8_t (*flag)(int i, uint32_t r);
+  };
+  const Case cases[] = {
+      {"random", [](int, uint32_t r) { return static_cast<uint8_t>(r >> 24); }},
+      {"all cloud", [](int, uint32_t r) { return static_cast<uint8_t>((r >> 24) | HEX_CLOUD); }},
+      {"alternating", [](int i, uint32_t) { return static_cast<uint8_t>(i & 1 ? HEX_CLOUD : 0); }},
+      {"first and last only",
+       [](int i, uint32_t) {
+         return static_cast<uint8_t>(i == 0 || i == MAP_CELLS - 1 ? HEX_CLOUD | HEX_MARK
+                                                                  : 0xff & ~HEX_CLOUD);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::world_build(8, 0);
+    map_hdr.weather = 1;
+    opt_block.map_options |= MAP_CLOUDS_OFF;
+    uint32_t r = 99;
+    for (int i = 0; i < MAP_CELLS; ++i) {
+      r = r * 1103515245u + 12345u;
+      hex_flags[i] = c.flag(i, r);
+    }
+    for (int step = 0; step < 3; ++step) {
+      uint8_t want[MAP_CELLS];
+      for (int i = 0; i < MAP_CELLS; ++i)
+        want[i] = static_cast<uint8_t>((hex_flags[i] & ~HEX_CLOUD) |
+                                       (hex_flags[(i + 1) % MAP_CELLS] & HEX_CLOUD));
+      cloud_drift();
+      ASSERT_EQ(std::memcmp(hex_flags, want, sizeof(want)), 0) << "step " << step;
+    }
+  }
+}
+
 TEST(GameLoopClock, GroundedRepairOnOddHoursOnly) {
   sim::Map m = sim::world_build(8, 59);
   troop_rec& t = sim::troop_add(0, 1, sim::TYPE_BOMBER, 3, m.airport[1]);
