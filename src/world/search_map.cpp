@@ -72,6 +72,60 @@ void mark_apply(side_cover& c, cover_mark m, int delta, uint8_t bit) {
   });
 }
 
+// One run of a row of hexes, from..to (none when from > to).
+struct hex_run {
+  int from, to;
+};
+
+// Adds delta to the counts of the hexes of run r of row hy outside run cut, keeping their bits.
+void run_outside_apply(side_cover& c, uint16_t* count, int hy, hex_run r, hex_run cut, int delta,
+                       uint8_t bit) {
+  const auto apply = [&](int from, int to) {
+    for (int i = map_index(from, hy), end = map_index(to, hy); i <= end; ++i) {
+      if (delta > 0 ? count[i]++ == 0 : --count[i] == 0) c.bits[i] ^= bit;
+    }
+  };
+  if (r.from > r.to) return;
+  if (cut.from > cut.to) {
+    apply(r.from, r.to);
+    return;
+  }
+  apply(r.from, std::min(r.to, cut.from - 1));
+  apply(std::max(r.from, cut.to + 1), r.to);
+}
+
+// A mark of one kind and radius moved from was to now (mostly a hex). Taking it back and laying
+// it down again changes only the counts of the hexes it leaves and of those it reaches, and the
+// counts decide the bits; so only those are walked, row by row.
+void mark_move(side_cover& c, cover_mark was, cover_mark now, uint8_t bit) {
+  uint16_t* count = c.count[mark_kind(was) == MARK_RADAR];
+  // The rows either disc may reach, every run empty until the walks fill them.
+  const int r = static_cast<int8_t>((was >> 16) & 0xff);
+  const int y0 = static_cast<int8_t>((was >> 8) & 0xff),
+            y1 = static_cast<int8_t>((now >> 8) & 0xff);
+  const int top = std::max(0, std::min(y0, y1) - r),
+            bottom = std::min(MAP_H - 1, std::max(y0, y1) + r);
+  hex_run old_runs[MAP_H], new_runs[MAP_H];
+  for (int hy = top; hy <= bottom; ++hy) old_runs[hy] = new_runs[hy] = {1, 0};
+  const auto runs_of = [&](cover_mark m, hex_run* runs) {
+    const int x = static_cast<int8_t>(m & 0xff), y = static_cast<int8_t>((m >> 8) & 0xff);
+    hex_disc_rows(x, y, r, [&](int hy, int from, int to) { runs[hy] = {from, to}; });
+  };
+  runs_of(was, old_runs);
+  runs_of(now, new_runs);
+  for (int hy = top; hy <= bottom; ++hy) {
+    run_outside_apply(c, count, hy, old_runs[hy], new_runs[hy], -1, bit);
+    run_outside_apply(c, count, hy, new_runs[hy], old_runs[hy], +1, bit);
+  }
+}
+
+// Whether now is mark was somewhere else, the same kind and radius, and wide enough that
+// walking what changed is shorter than walking both discs (a sight of a hex or two is not).
+bool mark_moved(cover_mark was, cover_mark now) {
+  return was != MARK_NONE && now != MARK_NONE && (was >> 16) == (now >> 16) &&
+         ((was >> 16) & 0xff) >= 2;
+}
+
 // How many aircraft or launchers an object has: none means it sees nothing.
 int aircraft(const troop_rec& t) {
   return t.planes;
@@ -89,6 +143,11 @@ struct cover_build {
   void slot_set(int s, cover_mark now) {
     const cover_mark was = c.marks[s];
     if (was == now) return;
+    if (mark_moved(was, now)) {
+      mark_move(c, was, now, mark_kind(was) == MARK_RADAR ? radar_bit : seen_bit);
+      c.marks[s] = now;
+      return;
+    }
     if (was != MARK_NONE)
       mark_apply(c, was, -1, mark_kind(was) == MARK_RADAR ? radar_bit : seen_bit);
     if (now != MARK_NONE)

@@ -177,6 +177,39 @@ TEST_F(Detection, ABaseStaysSeenAndRadarAloneNeverRevealsIt) {
 // The cover is kept between builds and only its changed marks are laid again; after any run of
 // moves, landings, losses, radar changes, captures, nightfall and other routines' use of the map
 // as a scratch buffer, every build must leave the map as building it from nothing does.
+// A wide mark that moves has only the hexes it leaves and reaches walked; the cover must be the
+// one a build from nothing makes after every move: along and over the map's edges, across rows
+// of either parity, off the map and back, jumps of several hexes, and with a second mark of the
+// same side overlapping the first.
+TEST_F(Detection, AMovedWideMarkLeavesTheCoverABuildFromNothingMakes) {
+  struct Case {
+    const char* name;
+    int radar, x, y, dx, dy, night;
+  };
+  const Case cases[] = {
+      {"east along a row", 15, 5, 30, 1, 0, 0},    {"down across parities", 15, 30, 2, 0, 1, 0},
+      {"over the west edge", 15, 3, 20, -1, 1, 0}, {"off the south edge", 6, 40, 60, 1, 1, 0},
+      {"jumps of three hexes", 15, 1, 1, 3, 3, 0}, {"a small radar", 2, 62, 40, -1, -1, 0},
+      {"at night", 9, 20, 20, 1, -1, 1},
+  };
+  vk::search_cover_verify = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vk::world_tables_clear();
+    vk::search_cover_mismatches = 0;
+    troop(0, 2, 30, 30, 12);  // stays, overlapping many hexes of the one that moves
+    vk::troop_rec& t = troop(1, 2, c.x, c.y, c.radar);
+    vk::search_map_build(2, c.night);
+    for (int step = 0; step < 24; ++step) {
+      t.x = static_cast<int8_t>(t.x + c.dx);
+      t.y = static_cast<int8_t>(t.y + c.dy);
+      vk::search_map_build(2, c.night);
+      ASSERT_EQ(vk::search_cover_mismatches, 0) << "step " << step;
+    }
+  }
+  vk::search_cover_verify = false;
+}
+
 TEST_F(Detection, KeptCoverEqualsABuildFromNothingAfterEveryChange) {
   uint32_t seed = 12345;
   auto rnd = [&seed](int n) {
