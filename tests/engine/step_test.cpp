@@ -1,6 +1,7 @@
 // The step protocol: first entry, ending, freeing of abandoned children and the nesting errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -294,6 +295,84 @@ TEST_F(StepTest, ResetFreesEveryLevel) {
     EXPECT_EQ(step_phase[level], STEP_FREE);
     EXPECT_EQ(step_id[level], -1);
   }
+}
+
+// The inlined plain paths of step_begin, step_enter and step_pop against the full calls, from
+// the same stack: the same answer, the same levels, the same error boxes, whichever path the
+// state takes (plain, a new routine, an ended child, every error).
+TEST_F(StepTest, InlinedCallsDoAsTheFullCalls) {
+  struct Case {
+    const char* name;
+    int depth, pending, phase;
+    char state;
+  };
+  const Case cases[] = {
+      {"running, pushed", 2, 1, STEP_RUN, LEVEL_PUSHED},
+      {"running, entered", 2, 0, STEP_RUN, LEVEL_ENTERED},
+      {"new routine", 2, 1, STEP_NEW, LEVEL_PUSHED},
+      {"new, entered", 2, 0, STEP_NEW, LEVEL_ENTERED},
+      {"ended child", 2, 0, STEP_DONE, LEVEL_ENTERED},
+      {"free level", 2, 0, STEP_FREE, LEVEL_NONE},
+      {"no push pending", 3, 0, STEP_RUN, LEVEL_ENTERED},
+      {"pop still pending", 3, 1, STEP_RUN, LEVEL_ENTERED},
+      {"at the bottom", 0, 0, STEP_RUN, LEVEL_ENTERED},
+      {"below the stack", -1, 1, STEP_RUN, LEVEL_PUSHED},
+      {"past the last level", STEP_LEVELS, 1, STEP_RUN, LEVEL_PUSHED},
+      {"deepest level", STEP_LEVELS - 1, 0, STEP_RUN, LEVEL_ENTERED},
+  };
+  struct After {
+    int result, depth, pending, quit, boxes;
+    int phase[STEP_LEVELS];
+    char state[STEP_LEVELS];
+  };
+  const auto run = [&](const Case& c, int (*call)()) {
+    fakes::engine_reset(backend, "");
+    step_reset();
+    for (int level = 0; level < STEP_LEVELS; ++level) {
+      step_phase[level] = STEP_RUN;
+      step_state[level] = LEVEL_ENTERED;
+    }
+    if (c.depth >= 0 && c.depth < STEP_LEVELS) {
+      step_phase[c.depth] = c.phase;
+      step_state[c.depth] = c.state;
+    }
+    step_depth = c.depth;
+    step_pending = c.pending;
+    After a{};
+    const size_t boxes_before = backend.boxes().size();
+    a.result = call();
+    a.depth = step_depth;
+    a.pending = step_pending;
+    a.quit = quit_flag;
+    a.boxes = static_cast<int>(backend.boxes().size() - boxes_before);
+    std::copy(std::begin(step_phase), std::end(step_phase), a.phase);
+    std::copy(std::begin(step_state), std::end(step_state), a.state);
+    return a;
+  };
+  struct Call {
+    const char* name;
+    int (*inlined)();
+    int (*full)();
+  };
+  const Call calls[] = {
+      {"begin", [] { return step_begin(); }, [] { return step_begin_full(); }},
+      {"enter", [] { return step_enter(ID_menu_main); },
+       [] { return step_enter_full(ID_menu_main); }},
+      {"pop", [] { return step_pop(); }, [] { return step_pop_full(); }},
+  };
+  for (const Call& call : calls)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(call.name) + ": " + c.name);
+      const After want = run(c, call.full), got = run(c, call.inlined);
+      EXPECT_EQ(got.result, want.result);
+      EXPECT_EQ(got.depth, want.depth);
+      EXPECT_EQ(got.pending, want.pending);
+      EXPECT_EQ(got.quit, want.quit);
+      EXPECT_EQ(got.boxes, want.boxes);
+      EXPECT_TRUE(std::equal(std::begin(got.phase), std::end(got.phase), want.phase));
+      EXPECT_TRUE(std::equal(std::begin(got.state), std::end(got.state), want.state));
+    }
+  step_reset();
 }
 
 TEST(RoutineNames, TableMatchesIds) {
