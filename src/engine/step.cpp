@@ -16,6 +16,7 @@ int step_id[STEP_LEVELS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 
                             -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                             -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int step_pending = 0;
+int step_ids_checked = 0;
 
 namespace {
 
@@ -45,13 +46,12 @@ char& state_at(int level) {
 }
 // The overbooking check runs on every push, and between two pushes mostly only the deepest
 // level's id changed. So the ids met on the levels below each level are kept: ids_below[L] holds
-// the bits of the ids of levels 0..L-1, right for every L up to ids_checked, and levels below
-// ids_checked hold no id twice. Every write of an id goes through id_set, which takes the kept
+// the bits of the ids of levels 0..L-1, right for every L up to step_ids_checked, and levels below
+// step_ids_checked hold no id twice. Every write of an id goes through id_set, which takes the kept
 // sets back to below the level written.
 constexpr int WORD_BITS = 64;
 using id_set_bits = uint64_t[(ROUTINE_COUNT + WORD_BITS - 1) / WORD_BITS];
 id_set_bits ids_below[STEP_LEVELS + 1];
-int ids_checked = 0;
 
 void id_set(int level, int id) {
   if (!level_valid(level)) {
@@ -59,7 +59,7 @@ void id_set(int level, int id) {
     return;
   }
   step_id[level] = id;
-  if (level < ids_checked) ids_checked = level;
+  if (level < step_ids_checked) step_ids_checked = level;
 }
 
 // The deepest level the overbooking check looks at.
@@ -97,7 +97,7 @@ int step_enter_full(int routine_id) {
   return 1;
 }
 
-void step_push() {
+void step_push_full() {
   step_pending = 1;
   ++step_depth;
   if (!level_valid(step_depth)) step_error();
@@ -110,7 +110,7 @@ void step_push() {
   }
   // Between two pushes mostly nothing below the new level changed: the kept sets already
   // cover every level, and the check has nothing to walk.
-  if (ids_checked <= overbook_last()) step_overbook_check();
+  if (step_ids_checked <= overbook_last()) step_overbook_check();
 }
 
 int step_pop_full() {
@@ -153,12 +153,12 @@ void step_reset() {
   scratch_state = LEVEL_NONE;
   scratch_id = -1;
   busy_top = -1;
-  ids_checked = 0;
+  step_ids_checked = 0;
 }
 
 void step_overbook_check() {
   const int last = overbook_last();
-  for (int level = ids_checked; level <= last; ++level) {
+  for (int level = step_ids_checked; level <= last; ++level) {
     const id_set_bits& below = ids_below[level];
     id_set_bits& next = ids_below[level + 1];
     std::copy(std::begin(below), std::end(below), std::begin(next));
@@ -176,7 +176,7 @@ void step_overbook_check() {
       }
       next[id / WORD_BITS] |= bit;
     }
-    ids_checked = level + 1;
+    step_ids_checked = level + 1;
   }
 }
 

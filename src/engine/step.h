@@ -35,6 +35,10 @@ extern const char routine_names[ROUTINE_COUNT][ROUTINE_NAME_LEN];
 int step_begin_full();
 int step_enter_full(int routine_id);
 int step_pop_full();
+void step_push_full();
+// How many levels from the bottom the overbooking check has been through since their ids last
+// changed; only step.cpp writes it.
+extern int step_ids_checked;
 
 // First statement of every routine: a push must be pending.
 inline int step_begin() {
@@ -50,8 +54,18 @@ inline int step_enter(int routine_id) {
     return 0;
   return step_enter_full(routine_id);
 }
-// A parent's call right before it calls its child.
-void step_push();
+// A parent's call right before it calls its child. Its plain path: the child's level is
+// already busy (the child goes on with its work) and the overbooking check has been through it.
+inline void step_push() {
+  const int child = step_depth + 1;
+  if (child >= 0 && child < STEP_LEVELS && step_phase[child] != STEP_FREE &&
+      step_ids_checked > child) {
+    step_pending = 1;
+    step_depth = child;
+    return;
+  }
+  step_push_full();
+}
 // A parent's call right after its child returns: 1 when the child has ended itself.
 inline int step_pop() {
   if (step_pending == 0 && step_depth > 0 && step_depth < STEP_LEVELS &&

@@ -297,14 +297,17 @@ TEST_F(StepTest, ResetFreesEveryLevel) {
   }
 }
 
-// The inlined plain paths of step_begin, step_enter and step_pop against the full calls, from
-// the same stack: the same answer, the same levels, the same error boxes, whichever path the
-// state takes (plain, a new routine, an ended child, every error).
+// The inlined plain paths of step_begin, step_enter, step_push and step_pop against the full
+// calls, from the same stack: the same answer, the same levels, the same error boxes, whichever
+// path the state takes (plain, a new routine, an ended child, an unchecked level, every error).
+// Every case is run through every call.
 TEST_F(StepTest, InlinedCallsDoAsTheFullCalls) {
   struct Case {
     const char* name;
     int depth, pending, phase;
     char state;
+    int next_phase = STEP_RUN;  // of the level above, where a push goes
+    bool checked = true;        // the overbooking check has been through every level
   };
   const Case cases[] = {
       {"running, pushed", 2, 1, STEP_RUN, LEVEL_PUSHED},
@@ -319,10 +322,13 @@ TEST_F(StepTest, InlinedCallsDoAsTheFullCalls) {
       {"below the stack", -1, 1, STEP_RUN, LEVEL_PUSHED},
       {"past the last level", STEP_LEVELS, 1, STEP_RUN, LEVEL_PUSHED},
       {"deepest level", STEP_LEVELS - 1, 0, STEP_RUN, LEVEL_ENTERED},
+      {"child not yet checked", 2, 0, STEP_RUN, LEVEL_ENTERED, STEP_RUN, false},
+      {"child's level free", 2, 0, STEP_RUN, LEVEL_ENTERED, STEP_FREE},
+      {"child's level ended", 2, 0, STEP_RUN, LEVEL_ENTERED, STEP_DONE},
   };
   struct After {
-    int result, depth, pending, quit, boxes;
-    int phase[STEP_LEVELS];
+    int result, depth, pending, quit, boxes, checked;
+    int phase[STEP_LEVELS], id[STEP_LEVELS];
     char state[STEP_LEVELS];
   };
   const auto run = [&](const Case& c, int (*call)()) {
@@ -332,6 +338,11 @@ TEST_F(StepTest, InlinedCallsDoAsTheFullCalls) {
       step_phase[level] = STEP_RUN;
       step_state[level] = LEVEL_ENTERED;
     }
+    if (c.checked) {
+      step_depth = STEP_LEVELS - 1;
+      step_overbook_check();
+    }
+    if (c.depth + 1 >= 0 && c.depth + 1 < STEP_LEVELS) step_phase[c.depth + 1] = c.next_phase;
     if (c.depth >= 0 && c.depth < STEP_LEVELS) {
       step_phase[c.depth] = c.phase;
       step_state[c.depth] = c.state;
@@ -345,6 +356,8 @@ TEST_F(StepTest, InlinedCallsDoAsTheFullCalls) {
     a.pending = step_pending;
     a.quit = quit_flag;
     a.boxes = static_cast<int>(backend.boxes().size() - boxes_before);
+    a.checked = step_ids_checked;
+    std::copy(std::begin(step_id), std::end(step_id), a.id);
     std::copy(std::begin(step_phase), std::end(step_phase), a.phase);
     std::copy(std::begin(step_state), std::end(step_state), a.state);
     return a;
@@ -358,6 +371,15 @@ TEST_F(StepTest, InlinedCallsDoAsTheFullCalls) {
       {"begin", [] { return step_begin(); }, [] { return step_begin_full(); }},
       {"enter", [] { return step_enter(ID_menu_main); },
        [] { return step_enter_full(ID_menu_main); }},
+      {"push",
+       [] {
+         step_push();
+         return 0;
+       },
+       [] {
+         step_push_full();
+         return 0;
+       }},
       {"pop", [] { return step_pop(); }, [] { return step_pop_full(); }},
   };
   for (const Call& call : calls)
@@ -369,6 +391,8 @@ TEST_F(StepTest, InlinedCallsDoAsTheFullCalls) {
       EXPECT_EQ(got.pending, want.pending);
       EXPECT_EQ(got.quit, want.quit);
       EXPECT_EQ(got.boxes, want.boxes);
+      EXPECT_EQ(got.checked, want.checked);
+      EXPECT_TRUE(std::equal(std::begin(got.id), std::end(got.id), want.id));
       EXPECT_TRUE(std::equal(std::begin(got.phase), std::end(got.phase), want.phase));
       EXPECT_TRUE(std::equal(std::begin(got.state), std::end(got.state), want.state));
     }
