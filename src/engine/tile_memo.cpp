@@ -118,16 +118,18 @@ void tile_apply(int s, int w) {
   const uint32_t* src = tile_pixels(s, w);
   uint32_t* row = cache_surface->row(0);
   const size_t step = static_cast<size_t>(cache_surface->width);
+  // Read once: for all the compiler knows, the cache's pixels could be the key's bytes.
+  const int rows = k.rows;
   // The usual tiles: a whole-map cell's or a detail cell's rows, each written whole.
   if (k.shape == SHAPE_8) {
-    for (int j = 0; j < k.rows; ++j, row += step, src += 8)
+    for (int j = 0; j < rows; ++j, row += step, src += 8)
       std::memcpy(row, src, 8 * sizeof(uint32_t));
   } else if (k.shape == SHAPE_16) {
-    for (int j = 0; j < k.rows; ++j, row += step, src += TILE_W)
+    for (int j = 0; j < rows; ++j, row += step, src += TILE_W)
       std::memcpy(row, src, TILE_W * sizeof(uint32_t));
   } else {
     const uint16_t* written = memo_written[s][w];
-    for (int j = 0; j < k.rows; ++j, row += step, src += TILE_W) {
+    for (int j = 0; j < rows; ++j, row += step, src += TILE_W) {
       const uint16_t m = written[j];
       if (m == 0xFF) {
         std::memcpy(row, src, 8 * sizeof(uint32_t));
@@ -151,7 +153,9 @@ void ops_compose(const tile_op* ops, int n) {
   disp_list[0] = caller;
 }
 
-void compose_and_keep(const tile_op* ops, int n, int top, uint32_t tag, int s, int w) {
+// Out of line: the look-up that finds its tile, most of them, keeps to a few registers.
+__attribute__((noinline)) void compose_and_keep(const tile_op* ops, int n, int top, uint32_t tag,
+                                                int s, int w) {
   memo_key& k = memo_slots[s][w].key;
   std::memset(track_written, 0, sizeof(track_written));
   track_cached = false;
