@@ -73,7 +73,10 @@ memo_slot memo_slots[SETS][WAYS];
 memo_tile memo[SETS][WAYS];
 // Per row, the columns the sequence wrote (bit i = column i): read for the mixed tiles only.
 uint16_t memo_written[SETS][WAYS][TILE_H];
-uint8_t memo_victim[SETS];  // the way to replace next in each set
+// The replacement of each set goes round its ways, passing over (and clearing the mark of) the
+// ways found since it last passed, so that the tiles in use stay and the ones not asked for go.
+uint8_t memo_victim[SETS];  // the way to look at next
+uint8_t memo_found[SETS];   // bit w: way w was found since the replacement last passed it
 
 tile_op pending[OPS_MAX];
 
@@ -233,11 +236,16 @@ void tile_memo_settle_pending() {
     const memo_key& k = memo_slots[s][w].key;
     if (k.count == n && k.compose_top_before == top && same_ops(k.ops, pending, n)) {
       tile_apply(s, w);
+      memo_found[s] = static_cast<uint8_t>(memo_found[s] | (1u << w));
       ++tile_memo_hits;
       return;
     }
   }
-  const int w = memo_victim[s];
+  int w = memo_victim[s];
+  while (memo_found[s] & (1u << w)) {
+    memo_found[s] = static_cast<uint8_t>(memo_found[s] & ~(1u << w));
+    w = (w + 1) % WAYS;
+  }
   memo_victim[s] = static_cast<uint8_t>((w + 1) % WAYS);
   memo_tags[s][w] = 0;
   memo_slots[s][w].key.count = 0;

@@ -146,6 +146,39 @@ TEST_F(TileMemoTest, TilesReplacingOthersOfAnotherShape) {
   }
 }
 
+// One tile put between every two new ones: how often the memo found it, and the page.
+long one_among_many(bool memo, std::vector<uint32_t>& page) {
+  tile_memo_enabled = memo;
+  tile_memo_clear();
+  surface_fill(draw_target, RECT{0, 0, PAGE_W, PAGE_H}, rgb(1, 2, 3));
+  long found = 0;
+  for (int k = 0; k < 6000; ++k) {
+    const long hits = tile_memo_hits;
+    tile_cache_cell8(1);
+    tile_cache_hexchar(4, 2);
+    tile_put_cell8(1, 8 * (k % 70), 6 * (k / 70 % 60));
+    found += tile_memo_hits - hits;
+    // A sequence not asked for before: cell, piece and piece.
+    tile_cache_cell8(k % 48);
+    tile_cache_hexchar(k / 48 % 7, k / 336 % 3);
+    tile_cache_hexchar(k / 1008 % 7, 2);
+    tile_put_cell8(k % 48, 8 * (k % 70) + 4, 6 * (k / 70 % 60) + 3);
+  }
+  page = draw_target->pixels;
+  return found;
+}
+
+// A tile asked for between every two new ones stays in the memo however many come and go
+// through its set; the page is what the plain compositions give.
+TEST_F(TileMemoTest, ATileInUseOutlastsTheOnesPassingThrough) {
+  std::mt19937 rng(14);
+  sheets_holed(rng);
+  std::vector<uint32_t> plain, memo;
+  one_among_many(false, plain);
+  EXPECT_EQ(one_among_many(true, memo), 6000 - 1);  // composed the first time only
+  EXPECT_TRUE(plain == memo);
+}
+
 TEST_F(TileMemoTest, ChangedSheetsAreComposedAgain) {
   const std::vector<Step> steps = script(7, 2000);
   run(steps, true, 1);
