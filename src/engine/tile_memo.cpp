@@ -2,6 +2,7 @@
 // wrote into the cache's corner, looked up when the tile is needed instead of composed again.
 #include "engine/tile_memo.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "engine/sprite.h"
@@ -23,15 +24,13 @@ constexpr int FIELD_MAX = 4095;
 constexpr int TILE_W = 16, TILE_H = 16;
 // A tile of more layers is settled in parts, each part laid over the last.
 constexpr int OPS_MAX = 12;
-// 2,048 tiles of about 1.1 KB each: a map needs a few hundred at each scale, but the moving
-// markers over every kind of ground and cloud make many more in the course of a day.
+// 2,048 tiles: a map needs a few hundred at each scale, but the moving markers over every kind
+// of ground and cloud make many more in the course of a day.
 constexpr int SETS = 512, WAYS = 4;
 
 // How a tile's rows were written: all of the first 8 or 16 columns of every row, or otherwise.
 enum tile_shape : uint8_t { SHAPE_MIXED, SHAPE_8, SHAPE_16 };
 
-// The sequences of a set lie together, apart from their pixels, so that a look-up reads a few
-// cache lines only; what laying a usual tile in needs besides its pixels lies with its sequence.
 struct memo_key {
   uint8_t count;               // operations; 0 = free
   uint8_t compose_top_before;  // the corner's top-layer flag the sequence started from
@@ -42,21 +41,42 @@ struct memo_key {
   tile_op ops[OPS_MAX];
 };
 
-// A tile's pixels, row after row: 8 to a row for the tiles of 8 columns, so that laying one in
-// reads half the memory, else 16.
+// The whole-map cells, 8 x 6, are most of the tiles put under the clock: their pixels lie with
+// their sequence in one block of four cache lines, the blocks side by side, so that a look-up
+// and a lay-in read four lines of a dense array. Any other tile keeps its pixels apart.
+constexpr int SLOT_ROWS = 6;
+struct alignas(64) memo_slot {
+  uint32_t pixels[SLOT_ROWS * 8];
+  memo_key key;
+};
+static_assert(sizeof(memo_slot) == 256);
+static_assert(offsetof(memo_slot, key) == 192);
+
+// The pixels of the other tiles, row after row: 8 to a row for the tiles of 8 columns, else 16.
 struct memo_tile {
   alignas(64) uint32_t pixels[TILE_H * TILE_W];
 };
+static_assert(sizeof(memo_tile) == 1024);
 
 int row_step(tile_shape shape) {
   return shape == SHAPE_8 ? 8 : TILE_W;
 }
 
-memo_key memo_keys[SETS][WAYS];
+bool in_slot(const memo_key& k) {
+  return k.shape == SHAPE_8 && k.rows <= SLOT_ROWS;
+}
+
+// Per set, a tag of each way's sequence (0: free), so that the look-up reads one line of a
+// small array before it reads a sequence whole. Set with the sequence, cleared with it.
+uint32_t memo_tags[SETS][WAYS];
+memo_slot memo_slots[SETS][WAYS];
 memo_tile memo[SETS][WAYS];
 // Per row, the columns the sequence wrote (bit i = column i): read for the mixed tiles only.
 uint16_t memo_written[SETS][WAYS][TILE_H];
-uint8_t memo_victim[SETS];  // the way to replace next in each set
+// The replacement of each set goes round its ways, passing over (and clearing the mark of) the
+// ways found since it last passed, so that the tiles in use stay and the ones not asked for go.
+uint8_t memo_victim[SETS];  // the way to look at next
+uint8_t memo_found[SETS];   // bit w: way w was found since the replacement last passed it
 
 tile_op pending[OPS_MAX];
 
@@ -65,10 +85,19 @@ uint16_t track_written[TILE_H];
 bool track_cached = false;
 bool track_spoiled = false;
 
-uint32_t set_of(const tile_op* ops, int n, int top) {
+// The hash of a sequence: its low bits pick the set, all of it is the tag (never 0).
+uint32_t sequence_hash(const tile_op* ops, int n, int top) {
   uint32_t h = 0x811C9DC5u ^ static_cast<uint32_t>(top);
   for (int i = 0; i < n; ++i) h = (h ^ ops[i]) * 0x01000193u;
-  return (h * 0x9E3779B1u) >> 23;  // SETS = 512
+  return h;
+}
+
+uint32_t set_of(uint32_t hash) {
+  return (hash * 0x9E3779B1u) >> 23;  // SETS = 512
+}
+
+uint32_t tag_of(uint32_t hash) {
+  return hash ? hash : 1;
 }
 
 bool same_ops(const tile_op* a, const tile_op* b, int n) {
@@ -82,19 +111,28 @@ inline bool surfaces_usable() {
          cache_surface->width >= TILE_W && cache_surface->height >= TILE_H;
 }
 
-void tile_apply(const memo_key& k, const memo_tile& t, const uint16_t* written) {
-  const uint32_t* src = t.pixels;
+// The pixels of the tile in way w of set s, where its shape put them.
+const uint32_t* tile_pixels(int s, int w) {
+  return in_slot(memo_slots[s][w].key) ? memo_slots[s][w].pixels : memo[s][w].pixels;
+}
+
+void tile_apply(int s, int w) {
+  const memo_key& k = memo_slots[s][w].key;
+  const uint32_t* src = tile_pixels(s, w);
   uint32_t* row = cache_surface->row(0);
   const size_t step = static_cast<size_t>(cache_surface->width);
+  // Read once: for all the compiler knows, the cache's pixels could be the key's bytes.
+  const int rows = k.rows;
   // The usual tiles: a whole-map cell's or a detail cell's rows, each written whole.
   if (k.shape == SHAPE_8) {
-    for (int j = 0; j < k.rows; ++j, row += step, src += 8)
+    for (int j = 0; j < rows; ++j, row += step, src += 8)
       std::memcpy(row, src, 8 * sizeof(uint32_t));
   } else if (k.shape == SHAPE_16) {
-    for (int j = 0; j < k.rows; ++j, row += step, src += TILE_W)
+    for (int j = 0; j < rows; ++j, row += step, src += TILE_W)
       std::memcpy(row, src, TILE_W * sizeof(uint32_t));
   } else {
-    for (int j = 0; j < k.rows; ++j, row += step, src += TILE_W) {
+    const uint16_t* written = memo_written[s][w];
+    for (int j = 0; j < rows; ++j, row += step, src += TILE_W) {
       const uint16_t m = written[j];
       if (m == 0xFF) {
         std::memcpy(row, src, 8 * sizeof(uint32_t));
@@ -118,8 +156,10 @@ void ops_compose(const tile_op* ops, int n) {
   disp_list[0] = caller;
 }
 
-void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile& t,
-                      uint16_t* written) {
+// Out of line: the look-up that finds its tile, most of them, keeps to a few registers.
+__attribute__((noinline)) void compose_and_keep(const tile_op* ops, int n, int top, uint32_t tag,
+                                                int s, int w) {
+  memo_key& k = memo_slots[s][w].key;
   std::memset(track_written, 0, sizeof(track_written));
   track_cached = false;
   track_spoiled = false;
@@ -132,7 +172,7 @@ void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile
   k.compose_top_before = static_cast<uint8_t>(top);
   k.compose_top_after = static_cast<uint8_t>(compose_top_opaque);
   k.tile_top_after = static_cast<int8_t>(track_cached ? tile_top_opaque : -1);
-  std::memcpy(written, track_written, sizeof(track_written));
+  std::memcpy(memo_written[s][w], track_written, sizeof(track_written));
   int rows = 0;
   for (int j = 0; j < TILE_H; ++j)
     if (track_written[j]) rows = j + 1;
@@ -142,10 +182,12 @@ void compose_and_keep(const tile_op* ops, int n, int top, memo_key& k, memo_tile
   for (int j = 1; j < rows; ++j) alike = alike && track_written[j] == first;
   k.shape = !alike ? SHAPE_MIXED : first == 0xFF ? SHAPE_8 : SHAPE_16;
   const int step = row_step(k.shape);
+  uint32_t* pixels = in_slot(k) ? memo_slots[s][w].pixels : memo[s][w].pixels;
   for (int j = 0; j < rows; ++j)
-    std::memcpy(t.pixels + j * step, cache_surface->row(j),
+    std::memcpy(pixels + j * step, cache_surface->row(j),
                 static_cast<size_t>(step) * sizeof(uint32_t));
   k.count = static_cast<uint8_t>(n);  // last: the entry is whole
+  memo_tags[s][w] = tag;
 }
 
 }  // namespace
@@ -179,9 +221,7 @@ void tile_memo_add(tile_op op) {
 }
 
 void tile_memo_settle_pending() {
-  tile_op ops[OPS_MAX];
   const int n = tile_memo_pending;
-  std::memcpy(ops, pending, sizeof(ops));  // all of it: a copy of fixed size is quicker
   tile_memo_pending = 0;
   if (!surfaces_usable()) {
     // The surfaces were lost after the layers were asked for, when composing them would still
@@ -189,32 +229,42 @@ void tile_memo_settle_pending() {
     return;
   }
   const int top = compose_top_opaque ? 1 : 0;
-  const uint32_t s = set_of(ops, n, top);
+  const uint32_t h = sequence_hash(pending, n, top), tag = tag_of(h);
+  const int s = static_cast<int>(set_of(h));
   for (int w = 0; w < WAYS; ++w) {
-    const memo_key& k = memo_keys[s][w];
-    if (k.count == n && k.compose_top_before == top && same_ops(k.ops, ops, n)) {
-      tile_apply(k, memo[s][w], memo_written[s][w]);
+    if (memo_tags[s][w] != tag) continue;
+    const memo_key& k = memo_slots[s][w].key;
+    if (k.count == n && k.compose_top_before == top && same_ops(k.ops, pending, n)) {
+      tile_apply(s, w);
+      memo_found[s] = static_cast<uint8_t>(memo_found[s] | (1u << w));
       ++tile_memo_hits;
       return;
     }
   }
-  const int w = memo_victim[s];
+  int w = memo_victim[s];
+  while (memo_found[s] & (1u << w)) {
+    memo_found[s] = static_cast<uint8_t>(memo_found[s] & ~(1u << w));
+    w = (w + 1) % WAYS;
+  }
   memo_victim[s] = static_cast<uint8_t>((w + 1) % WAYS);
-  memo_keys[s][w].count = 0;
-  compose_and_keep(ops, n, top, memo_keys[s][w], memo[s][w], memo_written[s][w]);
+  memo_tags[s][w] = 0;
+  memo_slots[s][w].key.count = 0;
+  // Straight from the list: composing a layer records none.
+  compose_and_keep(pending, n, top, tag, s, w);
 }
 
 void tile_memo_clear() {
   tile_memo_settle();
   ++tile_memo_generation;
-  for (auto& set : memo_keys)
-    for (memo_key& k : set) k.count = 0;
+  std::memset(memo_tags, 0, sizeof(memo_tags));
+  for (auto& set : memo_slots)
+    for (memo_slot& m : set) m.key.count = 0;
 }
 
 int tile_memo_entries() {
   int n = 0;
-  for (const auto& set : memo_keys)
-    for (const memo_key& k : set) n += k.count ? 1 : 0;
+  for (const auto& set : memo_slots)
+    for (const memo_slot& m : set) n += m.key.count ? 1 : 0;
   return n;
 }
 

@@ -48,13 +48,13 @@ struct Step {
   int what, a, b, x, y;
 };
 
-std::vector<Step> script(unsigned seed, int n) {
+// By default few distinct values, so that sequences repeat and are found in the memo.
+std::vector<Step> script(unsigned seed, int n, int values_a = 6, int values_b = 5) {
   std::mt19937 rng(seed);
   std::vector<Step> s;
   for (int i = 0; i < n; ++i) {
-    // Few distinct values, so that sequences repeat and are found in the memo.
     const int what = static_cast<int>(rng() % 22);
-    const int a = static_cast<int>(rng() % 6), b = static_cast<int>(rng() % 5);
+    const int a = static_cast<int>(rng() % values_a), b = static_cast<int>(rng() % values_b);
     s.push_back(Step{what, a, b, static_cast<int>(rng() % 600), static_cast<int>(rng() % 380)});
   }
   return s;
@@ -77,7 +77,9 @@ void play(const std::vector<Step>& steps) {
       case 11: tile_cache_mount(s.a); break;
       case 12: tile_cache_mount_on(s.a + 384, s.b); break;
       case 13: tile_cache_colour(s.b); break;
-      case 14: tile_cache_line8(2500 - 842 + s.a); break;  // an unbound sprite: nothing composed
+      case 14:
+        tile_cache_line8(2500 - 842 + s.a % 8);
+        break;  // an unbound sprite: nothing composed
       case 15: tile_put_cell8(s.a, s.x, s.y); break;
       case 16: tile_put_cell8_half(s.a, s.x, s.y, s.b % 2); break;
       case 17: tile_put_cell16(s.a, s.x, s.y); break;
@@ -121,6 +123,60 @@ TEST_F(TileMemoTest, RandomScriptsGiveThePlainCompositionsPixels) {
     EXPECT_EQ(plain.tile_top, memo.tile_top) << seed;
   }
   EXPECT_TRUE(backend.boxes().empty());
+}
+
+// Far more distinct tiles than the memo holds: its places are taken over again and again, by
+// tiles of 8 and of 16 columns, of whole rows and of holes, each in the place its shape uses.
+TEST_F(TileMemoTest, TilesReplacingOthersOfAnotherShape) {
+  std::mt19937 rng(12);
+  sheets_holed(rng);
+  struct Case {
+    unsigned seed;
+    int values_a, values_b;
+  };
+  const Case cases[] = {{21, 40, 16}, {22, 12, 16}, {23, 48, 3}};
+  for (const Case& c : cases) {
+    const std::vector<Step> steps = script(c.seed, 20000, c.values_a, c.values_b);
+    const Result plain = run(steps, false, 2);
+    const Result memo = run(steps, true, 2);
+    EXPECT_GT(tile_memo_entries(), 1500) << c.seed;  // filled, so places were taken over
+    EXPECT_TRUE(plain.page == memo.page) << c.seed;
+    EXPECT_EQ(plain.cache, memo.cache) << c.seed;
+    EXPECT_EQ(plain.tile_top, memo.tile_top) << c.seed;
+  }
+}
+
+// One tile put between every two new ones: how often the memo found it, and the page.
+long one_among_many(bool memo, std::vector<uint32_t>& page) {
+  tile_memo_enabled = memo;
+  tile_memo_clear();
+  surface_fill(draw_target, RECT{0, 0, PAGE_W, PAGE_H}, rgb(1, 2, 3));
+  long found = 0;
+  for (int k = 0; k < 6000; ++k) {
+    const long hits = tile_memo_hits;
+    tile_cache_cell8(1);
+    tile_cache_hexchar(4, 2);
+    tile_put_cell8(1, 8 * (k % 70), 6 * (k / 70 % 60));
+    found += tile_memo_hits - hits;
+    // A sequence not asked for before: cell, piece and piece.
+    tile_cache_cell8(k % 48);
+    tile_cache_hexchar(k / 48 % 7, k / 336 % 3);
+    tile_cache_hexchar(k / 1008 % 7, 2);
+    tile_put_cell8(k % 48, 8 * (k % 70) + 4, 6 * (k / 70 % 60) + 3);
+  }
+  page = draw_target->pixels;
+  return found;
+}
+
+// A tile asked for between every two new ones stays in the memo however many come and go
+// through its set; the page is what the plain compositions give.
+TEST_F(TileMemoTest, ATileInUseOutlastsTheOnesPassingThrough) {
+  std::mt19937 rng(14);
+  sheets_holed(rng);
+  std::vector<uint32_t> plain, memo;
+  one_among_many(false, plain);
+  EXPECT_EQ(one_among_many(true, memo), 6000 - 1);  // composed the first time only
+  EXPECT_TRUE(plain == memo);
 }
 
 TEST_F(TileMemoTest, ChangedSheetsAreComposedAgain) {
