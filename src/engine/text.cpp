@@ -86,13 +86,14 @@ void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
   // cell is empty.
   const int width = g->width < 16 ? g->width : 16;
   const unsigned columns = width <= 0 ? 0u : (0xFFFFu << (16 - width)) & 0xFFFFu;
-  // Nearly every glyph lies wholly on the surface: its set pixels need no test of their own, and
-  // are taken from the lowest bit (the rightmost column) up.
+  // Nearly every glyph's whole cell lies on the surface: its rows go eight pixels at a time.
   const int span = width <= 8 ? 8 : 16;
   if (!text_glyphs_plain && x >= 0 && y >= 0 && x + span <= s->width && y + 16 <= s->height) {
     glyph_rows_put(s->row(y) + x, static_cast<size_t>(s->width), g->rows, columns, span, c);
     return;
   }
+  // A glyph wholly on the surface: its set pixels need no test of their own, and are taken from
+  // the lowest bit (the rightmost column) up.
   if (x >= 0 && y >= 0 && x + width <= s->width && y + 16 <= s->height) {
     uint32_t* row = s->row(y) + x;
     for (int j = 0; j < 16; ++j, row += s->width)
