@@ -45,6 +45,45 @@ void zoom_outline(int x1, int y1, int x2, int y2, int colour) {
   surface_box_fill(draw_target, a, d, c + 1, d + 1, pen);  // bottom, a to c
 }
 
+// One zoom step: the black outline just inside the white one. Both lie on the same rows and
+// the same cache lines, so where they are apart (no pixel of one on the other) and wholly on
+// the page they are put in one walk down the rows, each side's pixels stored directly; the
+// pixels and last_rect are those of the two outlines drawn in turn, black first.
+void zoom_step_outlines(int left, int up, int right, int bottom) {
+  Surface* page = draw_target;
+  const bool apart = right - left > 2 && bottom - up > 2;
+  if (zoom_outline_plain || !apart || !page || page->lost || left < 0 || up < 0 ||
+      right >= page->width || bottom >= page->height) {
+    zoom_outline(left + 1, up + 1, right - 1, bottom - 1, 0);
+    zoom_outline(left, up, right, bottom, 15);
+    return;
+  }
+  last_rect = last_rect_rec{static_cast<int16_t>(left), static_cast<int16_t>(up),
+                            static_cast<int16_t>(right), static_cast<int16_t>(bottom), 15};
+  const uint32_t white = pen_colors[15], black = pen_colors[0];
+  // The rows across go through the page's fill (wide stores); the sides are single pixels.
+  auto across = [&](int y, int x1, int x2, uint32_t pixel) {
+    surface_fill(page, RECT{x1, y, x2 + 1, y + 1}, pixel);
+  };
+  across(up, left, right, white);  // the white top, and its right side's first pixel
+  for (int y : {up + 1, bottom - 1}) {
+    uint32_t* d = page->row(y);
+    d[left] = white;
+    d[right] = white;
+    across(y, left + 1, right - 1, black);  // the black top and bottom
+  }
+  const size_t step = static_cast<size_t>(page->width);
+  const int r = right - left;
+  uint32_t* d = page->row(up + 2) + left;
+  for (int y = up + 2; y < bottom - 1; ++y, d += step) {
+    d[0] = white;
+    d[1] = black;
+    d[r - 1] = black;
+    d[r] = white;
+  }
+  across(bottom, left, right, white);  // the white bottom closes both corners
+}
+
 quick_place fight_place{20, 50}, bomb_place{25, 50}, attack_place{20, 50}, town_fire_place{25, 50},
     base_fire_place{20, 50}, miss_fire_place{20, 50};
 uint8_t hit_flash_skip = 0;
@@ -104,8 +143,7 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
     const int up = open_sy - (open_sy - open_top) * k / 20;
     const int right = open_sx + (8 * (open_col + width) + 16 - open_sx) * k / 20;
     const int bottom = open_sy + (open_top + 16 + height - open_sy) * k / 20;
-    zoom_outline(left + 1, up + 1, right - 1, bottom - 1, 0);
-    zoom_outline(left, up, right, bottom, 15);
+    zoom_step_outlines(left, up, right, bottom);
     wait_delay(5);
     return;
   }

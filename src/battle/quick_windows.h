@@ -26,6 +26,9 @@ extern uint8_t hit_flash_skip;
 // zoom_outline_plain to have rect_draw itself draw it.
 void zoom_outline(int x1, int y1, int x2, int y2, int colour);
 extern bool zoom_outline_plain;
+// One step of the zoom: the black outline just inside the white one from (left, up) to
+// (right, bottom), with the pixels and last_rect of the two zoom_outline calls, black first.
+void zoom_step_outlines(int left, int up, int right, int bottom);
 
 // Step routines: open the window beside the hex (the final column and top come back through
 // the first two arguments), and wait, then restore the map.

@@ -91,6 +91,16 @@ int surface_line(Surface* s, int x1, int y1, int x2, int y2, int colour) {
       for (int y = lo; y <= hi; ++y) s->row(y)[x1] = c;
     return DD_OK;
   }
+  // The walk stays within the box of its two ends: with both on the surface (the clock's hands,
+  // the panels' slants) no point needs a test of its own.
+  const auto on = [s](int x, int y) { return x >= 0 && y >= 0 && x < s->width && y < s->height; };
+  if (on(x1, y1) && on(x2, y2)) {
+    uint32_t* const pixels = s->pixels.data();
+    const size_t step = static_cast<size_t>(s->width);
+    line_walk(x1, y1, x2, y2,
+              [&](int x, int y, int) { pixels[static_cast<size_t>(y) * step + x] = c; });
+    return DD_OK;
+  }
   line_walk(x1, y1, x2, y2, [&](int x, int y, int) { plot(s, x, y, c); });
   return DD_OK;
 }

@@ -2,13 +2,16 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/draw.h"
+#include "engine/vector_clones.h"
 #include "platform/font.h"
 
 namespace vk {
 
 int font_height = 15;
+bool text_glyphs_plain = false;
 
 int sjis_lead_byte(int byte) {
   byte &= 255;
@@ -37,6 +40,45 @@ const platform::Glyph* glyph_of(uint16_t code) {
   return g;
 }
 
+// Eight pixels of a row, and for each of them the shift that takes its bit of a glyph row's
+// mask (bit 15 the leftmost pixel) to the top, in the left and in the right half of the cell.
+typedef uint32_t pixels8 __attribute__((vector_size(32)));
+typedef int32_t signs8 __attribute__((vector_size(32)));
+constexpr pixels8 LEFT_HALF = {16, 17, 18, 19, 20, 21, 22, 23};
+constexpr pixels8 RIGHT_HALF = {24, 25, 26, 27, 28, 29, 30, 31};
+
+// The set pixels of one half row put in one go: the eight pixels are read, the set ones take
+// the colour and the rest are written back as they were.
+inline void half_put(uint32_t* p, unsigned bits, const pixels8& half, const pixels8& colour) {
+  pixels8 old;
+  std::memcpy(&old, p, sizeof old);
+  const pixels8 row = {bits, bits, bits, bits, bits, bits, bits, bits};
+  const signs8 on = reinterpret_cast<signs8>(row << half);
+  const pixels8 now = on < 0 ? colour : old;
+  std::memcpy(p, &now, sizeof now);
+}
+
+// A glyph's rows whose cell (span 8 or 16 pixels, 16 rows) lies wholly on the surface.
+VK_VECTOR_CLONES
+void glyph_rows_put(uint32_t* row, size_t step, const uint16_t* rows, unsigned columns, int span,
+                    uint32_t c) {
+  const pixels8 colour = {c, c, c, c, c, c, c, c};
+  if (span == 8) {
+#pragma GCC unroll 16
+    for (int j = 0; j < 16; ++j) {
+      const unsigned bits = rows[j] & columns;
+      if (bits) half_put(row + j * step, bits, LEFT_HALF, colour);
+    }
+    return;
+  }
+#pragma GCC unroll 16
+  for (int j = 0; j < 16; ++j) {
+    const unsigned bits = rows[j] & columns;
+    if (bits & 0xFF00u) half_put(row + j * step, bits, LEFT_HALF, colour);
+    if (bits & 0xFFu) half_put(row + j * step + 8, bits, RIGHT_HALF, colour);
+  }
+}
+
 void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
   const platform::Glyph* g = glyph_of(code);
   if (!g) return;
@@ -44,8 +86,14 @@ void glyph_put(Surface* s, uint16_t code, int x, int y, uint32_t c) {
   // cell is empty.
   const int width = g->width < 16 ? g->width : 16;
   const unsigned columns = width <= 0 ? 0u : (0xFFFFu << (16 - width)) & 0xFFFFu;
-  // Nearly every glyph lies wholly on the surface: its set pixels need no test of their own, and
-  // are taken from the lowest bit (the rightmost column) up.
+  // Nearly every glyph's whole cell lies on the surface: its rows go eight pixels at a time.
+  const int span = width <= 8 ? 8 : 16;
+  if (!text_glyphs_plain && x >= 0 && y >= 0 && x + span <= s->width && y + 16 <= s->height) {
+    glyph_rows_put(s->row(y) + x, static_cast<size_t>(s->width), g->rows, columns, span, c);
+    return;
+  }
+  // A glyph wholly on the surface: its set pixels need no test of their own, and are taken from
+  // the lowest bit (the rightmost column) up.
   if (x >= 0 && y >= 0 && x + width <= s->width && y + 16 <= s->height) {
     uint32_t* row = s->row(y) + x;
     for (int j = 0; j < 16; ++j, row += s->width)

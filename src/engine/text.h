@@ -7,6 +7,8 @@
 namespace vk {
 
 extern int font_height;  // the height the text font is made at
+// Off: each set pixel of a glyph is put on its own (the tests compare the two ways).
+extern bool text_glyphs_plain;
 
 int sjis_lead_byte(int byte);  // 1 for the first byte of a two-byte character
 // Draws text on draw_target at (x, y) in colour index colour (masked to 0-15); transparent

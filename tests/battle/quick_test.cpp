@@ -139,6 +139,36 @@ TEST_F(Quick, ZoomOutlinesAreTheOutlinesOfRectDraw) {
   }
 }
 
+// A zoom step put in one walk gives the page and last_rect of its two outlines drawn by rect_draw
+// in turn: wide and tall, the smallest steps whose outlines stay apart and the ones where they
+// meet, on the page's edges and across them, and over a page that is not blank.
+TEST_F(Quick, ZoomStepsAreTheirTwoOutlinesInTurn) {
+  const int W = draw_target->width - 1, H = draw_target->height - 1;
+  const int steps[][4] = {
+      {100, 50, 420, 386},  {200, 100, 203, 103}, {200, 100, 202, 140}, {200, 100, 260, 102},
+      {200, 100, 201, 101}, {200, 100, 200, 100}, {0, 0, W, H},         {0, 0, W + 1, H},
+      {-1, 5, 40, 30},      {30, -1, 60, 70},     {600, 400, W, H + 1}, {300, 200, 250, 150},
+  };
+  std::vector<uint32_t> start(draw_target->pixels.size());
+  for (size_t i = 0; i < start.size(); ++i) start[i] = pen_colors[(i * 7 + i / 640) % 16];
+  for (const auto& s : steps) {
+    std::vector<uint32_t> pages[2];
+    last_rect_rec rects[2]{};
+    for (int fast = 0; fast < 2; ++fast) {
+      draw_target->pixels = start;
+      last_rect = last_rect_rec{};
+      zoom_outline_plain = fast == 0;
+      zoom_step_outlines(s[0], s[1], s[2], s[3]);
+      zoom_outline_plain = false;
+      pages[fast] = draw_target->pixels;
+      rects[fast] = last_rect;
+    }
+    EXPECT_TRUE(pages[0] == pages[1]) << s[0] << "," << s[1] << " " << s[2] << "," << s[3];
+    EXPECT_EQ(std::memcmp(&rects[0], &rects[1], sizeof(last_rect_rec)), 0) << s[0] << "," << s[1];
+    EXPECT_FALSE(pages[1] == start);
+  }
+}
+
 // A whole window drawn both ways leaves the same page after every frame of it.
 TEST_F(Quick, WindowsDrawTheSamePagesFrameByFrameWithTheZoomAsBoxes) {
   fight_side a = party(KIND_TROOP, 0, 1, {30, 30, 30});

@@ -46,6 +46,28 @@ TEST_F(DrawTest, StraightLinesAsSpansMatchTheWalkedLine) {
   }
 }
 
+// Slanted lines with both ends on the page skip the test of each point; they leave what the
+// walk testing every point leaves, over a page that is not blank: shallow and steep, in every
+// direction, from corner to corner, along the edges, and with an end one pixel off the page.
+TEST_F(DrawTest, SlantedLinesOnThePageMatchTheWalkTestingEveryPoint) {
+  const int cases[][4] = {{10, 10, 60, 30}, {60, 30, 10, 10}, {10, 30, 60, 10},  {60, 10, 10, 30},
+                          {20, 5, 30, 90},  {30, 90, 20, 5},  {0, 0, 639, 399},  {639, 399, 0, 0},
+                          {639, 0, 0, 399}, {0, 399, 639, 0}, {0, 0, 1, 399},    {638, 0, 639, 399},
+                          {-1, 10, 40, 60}, {40, 60, 640, 1}, {100, -1, 90, 50}, {5, 5, 6, 6}};
+  std::vector<uint32_t> start(draw_target->pixels.size());
+  for (size_t i = 0; i < start.size(); ++i) start[i] = BASE_COLOR_VALUES[(i * 5 + i / 640) % 16];
+  for (const auto& c : cases) {
+    draw_target->pixels = start;
+    surface_line(draw_target, c[0], c[1], c[2], c[3], 12);
+    const std::vector<uint32_t> line = draw_target->pixels;
+    draw_target->pixels = start;
+    surface_line_styled(draw_target, c[0], c[1], c[2], c[3], 12, PS_SOLID);
+    EXPECT_TRUE(line == draw_target->pixels)
+        << c[0] << "," << c[1] << " to " << c[2] << "," << c[3];
+    EXPECT_FALSE(line == start);
+  }
+}
+
 TEST_F(DrawTest, LineLeavesOutItsEndPointAndMasksTheColour) {
   clear();
   surface_line(draw_target, 10, 10, 14, 10, 17);  // colour 17 is colour 1

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,40 @@ TEST_F(TextTest, EveryGlyphDrawnAgainIsStillItsOwn) {
     for (uint16_t code : codes) EXPECT_TRUE(drawn_as_font(code)) << std::hex << code;
     std::reverse(codes.begin(), codes.end());
   }
+  surface_free(s);
+}
+
+// A glyph's half rows put eight pixels at a time leave what its pixels put one by one leave:
+// every code of the font, over noise, in each colour, wholly inside, flush with the right and
+// the bottom edge, and one pixel across them.
+TEST_F(TextTest, GlyphsPutByHalfRowsAreThePlainGlyphs) {
+  constexpr int W = 48, H = 40;
+  std::vector<std::string> texts;
+  for (int c = 0x21; c <= 0xDF; ++c) texts.push_back(std::string(1, static_cast<char>(c)));
+  for (int lead : {0x81, 0x82, 0x83, 0x84, 0x88, 0x8A, 0x93, 0x9F, 0xE0, 0xEA})
+    for (int trail = 0x40; trail <= 0xFC; ++trail)
+      texts.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+  const int at[][2] = {{3, 5}, {W - 16, 2}, {W - 8, H - 16}, {W - 15, 1}, {W - 7, H - 15}};
+  Surface* s = surface_new(W, H, false);
+  std::mt19937 rng(11);
+  int compared = 0;
+  for (size_t t = 0; t < texts.size(); ++t) {
+    const auto [x, y] = at[t % 5];
+    std::vector<uint32_t> noise(s->pixels.size());
+    for (uint32_t& p : noise) p = rng() & 0xFFFFFF;
+    std::vector<uint32_t> pages[2];
+    for (int plain = 0; plain < 2; ++plain) {
+      s->pixels = noise;
+      text_glyphs_plain = plain == 1;
+      text_out_on(s, texts[t].c_str(), x, y, static_cast<int>(t % 16));
+      text_glyphs_plain = false;
+      pages[plain] = s->pixels;
+    }
+    compared += pages[0] != noise;
+    EXPECT_TRUE(pages[0] == pages[1]) << std::hex << int(static_cast<unsigned char>(texts[t][0]))
+                                      << " at " << std::dec << x << "," << y;
+  }
+  EXPECT_GT(compared, 1000);  // the font has these glyphs: the pages were drawn on
   surface_free(s);
 }
 
