@@ -232,7 +232,9 @@ class SdlBackend : public Backend {
     // Without the game's window the box gets a window of its own in this process: the host's
     // box runs in a process of its own, which outlives a program that is killed meanwhile.
     if (window_create(caption && *caption ? caption : "Velkora")) {
+      box_window_own_ = true;
       int r = message_box_drawn(text, caption, kind);
+      box_window_own_ = false;
       window_destroy();
       return r;
     }
@@ -481,6 +483,11 @@ class SdlBackend : public Backend {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
               result = fallback;
               closed_in_dialog_ = true;
+            } else if (!box_window_own_ && window_state_event(e.window.event)) {
+              // The game still learns that its window gained or lost the focus meanwhile: a
+              // box at start-up, before the window had the focus, would otherwise leave the
+              // game thinking itself inactive, deaf to the mouse for the rest of the run.
+              kept.push_back(e);
             }
             break;
           case SDL_MOUSEBUTTONDOWN:
@@ -532,6 +539,12 @@ class SdlBackend : public Backend {
     SDL_RenderPresent(renderer_);
     for (SDL_Event& e : kept) SDL_PushEvent(&e);
     return result;
+  }
+
+  // The changes of the window's state that the game follows (its activation and icon state).
+  static bool window_state_event(uint8_t event) {
+    return event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_FOCUS_LOST ||
+           event == SDL_WINDOWEVENT_MINIMIZED || event == SDL_WINDOWEVENT_RESTORED;
   }
 
   // The software renderer's streaming texture is a surface in memory that holds the uploaded
@@ -623,6 +636,7 @@ class SdlBackend : public Backend {
   bool frame_shown_ = false;
   Uint32 user_event_ = 0;
   bool closed_in_dialog_ = false;  // the window was closed while the last dialog was open
+  bool box_window_own_ = false;    // the box runs in a window of its own, not the game's
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
   // Made with the backend, before its window, so that the sound font loads meanwhile.
