@@ -180,7 +180,7 @@ namespace {
 // nothing outside the box, so the number over the same box colour is always the same block: a
 // block that the pieces put, all from the piece memo (the corner untouched), is kept and copied
 // on while the pieces' sprites, sheets and the memo's clears stay as they were.
-constexpr int FONT8_SPACE = 201, WHITE_SQUARE = 153 + 15;
+constexpr int WHITE_SQUARE = SPRITE_SQUARE + 15;
 constexpr int FLASH_W = 24, FLASH_H = 8, FLASH_DIGITS = 3, FLASH_SLOTS = 64;
 struct flash_number_rec {
   const Surface* page;
@@ -192,9 +192,8 @@ struct flash_number_rec {
   int8_t used;
   uint32_t block[FLASH_H][FLASH_W];
 };
-static_assert(sizeof(sprite_info_rec) == 34);
 static_assert(offsetof(flash_number_rec, glyphs) == 56);
-static_assert(offsetof(flash_number_rec, used) == 56 + 4 * 34);
+static_assert(offsetof(flash_number_rec, used) == 56 + 4 * sizeof(sprite_info_rec));
 static_assert(offsetof(flash_number_rec, block) == 196);
 static_assert(sizeof(flash_number_rec) == 196 + 4 * FLASH_W * FLASH_H + 4);
 flash_number_rec flash_numbers[FLASH_SLOTS];
@@ -210,7 +209,7 @@ bool flash_copyable(int x, int y) {
 }
 
 int flash_glyph(char c) {
-  return FONT8_SPACE + (static_cast<unsigned char>(c) - 32);
+  return SPRITE_FONT8 + (static_cast<unsigned char>(c) - 32);
 }
 
 // The record's pieces are the ones the text would be drawn with now.

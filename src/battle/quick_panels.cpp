@@ -33,7 +33,6 @@ void slot_line(int column, int y, const fight_slot& s) {
 }
 
 // The 8 x 8 font's sprites start with the space, as text8_draw puts them.
-constexpr int FONT8_SPACE = 201;
 constexpr int NUMBER_BACK = 15;
 constexpr int ICON_CELL = 18;               // an icon in its frame, from a pixel above and left
 constexpr int NUMBER_W = 24, NUMBER_H = 8;  // a strength: three characters of the 8 x 8 font
@@ -69,7 +68,7 @@ bool block_holds(const number_block& b, int x, int y) {
 // pixels gives the same block.
 bool number_stays_in_block() {
   for (int c = ' '; c <= '9'; ++c) {
-    const sprite_info_rec& s = spriteInfo[FONT8_SPACE + (c - ' ')];
+    const sprite_info_rec& s = spriteInfo[SPRITE_FONT8 + (c - ' ')];
     if (!sprite_on_sheet(s) || s.width > 8 || s.height > 8) return false;
   }
   return true;

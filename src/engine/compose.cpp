@@ -121,14 +121,13 @@ long frame_piece_copies = 0;
 namespace {
 
 constexpr int FRAME_PIECE = 8;  // the frame's pieces are 8 x 8 cells
-constexpr int COLOUR_SQUARE = 153;
 
 // True when every draw of the piece over the frame's colour writes its whole cell with the same
 // pixels: the piece and its square are on their sheets, the square covers the piece, and no pixel
 // of the composition is the corner's key (which would leave the page's own pixel there).
 bool piece_fills_cell(int sprite, int colour) {
   const sprite_info_rec& s = spriteInfo[sprite];
-  const sprite_info_rec& q = spriteInfo[COLOUR_SQUARE + (colour & 15)];
+  const sprite_info_rec& q = spriteInfo[SPRITE_SQUARE + (colour & 15)];
   const Surface* corner = composite_surface;
   if (!corner || corner->lost || !sprite_on_sheet(s) || !sprite_on_sheet(q) || !q.opaque ||
       s.width != FRAME_PIECE || s.height != FRAME_PIECE || q.width < s.width || q.height < s.height)

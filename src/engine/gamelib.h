@@ -63,9 +63,9 @@ extern long frame_piece_copies;  // pieces copied so (for the tests)
 void text_out_col(int column, int y, int colour, const char* text, int mode);
 // The 8 x 8 font: a text, a number and one character on squares of the back colour.
 void text8_print(int x, int y, const char* text, int back);
-// The value right-aligned in six characters ("%6d"), of which the last `digits` are drawn.
 // The last `digits` characters of value as "%6d" formats it, in buf.
 const char* number8_text(int value, int digits, char (&buf)[16]);
+// The value right-aligned in six characters ("%6d"), of which the last `digits` are drawn.
 void number8_print(int x, int y, int value, int digits, int back);
 void char8_print(int x, int y, int character, int back);
 

@@ -19,7 +19,6 @@ long piece_memo_hits = 0;
 long piece_memo_draws = 0;
 
 namespace {
-constexpr int SQUARE = 153;
 constexpr int PIECE_SMALL = 8;   // the font's and the frames' cells
 constexpr int PIECE_LARGE = 16;  // the icons of the battle windows' panels, as large as a square
 constexpr int SLOTS_SMALL = 256, SLOTS_LARGE = 32;
@@ -151,7 +150,7 @@ bool piece_memo_draw(int sprite, int colour, int x, int y) {
   if (!piece_memo_enabled || sprite <= 0 || sprite >= SPRITE_COUNT) return false;
   colour &= 15;
   const sprite_info_rec& s = spriteInfo[sprite];
-  const sprite_info_rec& q = spriteInfo[SQUARE + colour];
+  const sprite_info_rec& q = spriteInfo[SPRITE_SQUARE + colour];
   const Surface* corner = composite_surface;
   Surface* page = draw_target;
   // The square must cover the picture at the corner (so that nothing of the corner's earlier

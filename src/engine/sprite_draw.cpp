@@ -17,7 +17,6 @@ namespace {
 // Layers go over the colour squares' opaque twins (153-168, the same rectangles as the keyed
 // squares 169-184): the white square is all key on its sheet and would otherwise leave only
 // holes, so that nothing white could be drawn through the composition.
-constexpr int SQUARE = 153;
 
 // Layers are built at the composition's corner; it starts as holes so that nothing of an
 // earlier picture shows through a layer's transparent pixels. The map's tile layers are at most
@@ -59,7 +58,7 @@ void corner_clear_for(int sprite) {
 // Sprite over a colour square at the corner, then copied to (x, y) in the sprite's size.
 void on_square(int x, int y, int sprite, int colour) {
   if (piece_memo_draw(sprite, colour, x, y)) return;
-  disp_set(0, SQUARE + (colour & 15), 0, 0);
+  disp_set(0, SPRITE_SQUARE + (colour & 15), 0, 0);
   corner_clear_for(sprite);
   disp_compose(0);
   compose(sprite);
@@ -169,7 +168,7 @@ void strip_repeat(int k, int w, int h) {
 int pair_strip(int sprite, int width, int height, int colour) {
   if (sprite <= 0 || sprite >= SPRITE_COUNT) return -1;
   const sprite_info_rec& s = spriteInfo[sprite];
-  const sprite_info_rec& q = spriteInfo[SQUARE + (colour & 15)];
+  const sprite_info_rec& q = spriteInfo[SPRITE_SQUARE + (colour & 15)];
   if (!q.opaque || !sprite_on_sheet(s) || !sprite_on_sheet(q) || s.width > STRIP_W / 8 ||
       s.height > STRIP_H || std::min<int>(width, q.width) != s.width ||
       std::min<int>(height, q.height) != s.height)
@@ -240,7 +239,7 @@ void icon_on_block_draw(int x, int y, int sprite, int colour) {
   corner_clear_size(CORNER_MAX, CORNER_MAX);
   const int at[4][2] = {{0, 0}, {16, 0}, {0, 16}, {16, 16}};
   for (const auto& p : at) {
-    disp_set(0, SQUARE + (colour & 15), p[0], p[1]);
+    disp_set(0, SPRITE_SQUARE + (colour & 15), p[0], p[1]);
     disp_compose(0);
   }
   compose(sprite);
@@ -249,7 +248,7 @@ void icon_on_block_draw(int x, int y, int sprite, int colour) {
 }
 
 void glyph8_draw(int x, int y, int code, int back) {
-  on_square(x, y, 201 + (code & 255), back);
+  on_square(x, y, SPRITE_FONT8 + (code & 255), back);
 }
 
 void text8_draw(const char* text, int x, int y, int back) {
@@ -300,7 +299,7 @@ void cache_layers(int square, int sprite) {
   const int h = known ? spriteInfo[sprite].height : TILE_LAYER_MAX;
   if (square >= 0) {
     // An opaque square under the picture leaves nothing of a clear to be seen.
-    disp_set(0, SQUARE + (square & 15), 0, 0);
+    disp_set(0, SPRITE_SQUARE + (square & 15), 0, 0);
     if (!disp_compose_covers(0, TILE_LAYER_MAX, TILE_LAYER_MAX)) corner_clear_to(w, h);
     disp_compose(0);
   } else {
@@ -401,7 +400,7 @@ void tile_cache_mount_on(int n, int colour) {
   layers_add(colour, 794 + n);
 }
 void tile_cache_colour(int colour) {
-  layers_add(-1, SQUARE + (colour & 15));
+  layers_add(-1, SPRITE_SQUARE + (colour & 15));
 }
 
 void tile_put_cell16(int cell, int x, int y) {

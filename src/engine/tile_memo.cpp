@@ -93,7 +93,8 @@ uint32_t sequence_hash(const tile_op* ops, int n, int top) {
 }
 
 uint32_t set_of(uint32_t hash) {
-  return (hash * 0x9E3779B1u) >> 23;  // SETS = 512
+  static_assert(SETS == 1 << (32 - 23), "the shift keeps the bits of a set");
+  return (hash * 0x9E3779B1u) >> 23;
 }
 
 uint32_t tag_of(uint32_t hash) {

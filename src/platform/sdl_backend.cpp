@@ -639,8 +639,9 @@ class SdlBackend : public Backend {
   bool box_window_own_ = false;    // the box runs in a window of its own, not the game's
   int lock_fd_ = -1;
   uint64_t next_raise_check_ = 0;
-  // Made with the backend, before its window, so that the sound font loads meanwhile.
-  std::unique_ptr<SequencerLoader> music_loader_;  // from seq_prepare or the first track
+  // Made when the game names its tracks (seq_prepare) or opens the first one, so that the sound
+  // font loads while the game goes on.
+  std::unique_ptr<SequencerLoader> music_loader_;
   ConfigIni config_;
   // The mixer and sequencer outlive the audio device (closed first in the destructor).
   std::vector<uint32_t> last_frame_;

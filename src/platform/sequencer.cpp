@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,8 +34,12 @@ bool read_whole(const char* path, std::vector<uint8_t>& out) {
 }
 
 // FluidSynth reads the sound font through these: a file name made with SUBSET_NAME names a part
-// of it in memory (SoundfontSubset), any other name a file.
+// of it in memory (SoundfontSubset), any other name a file. The synthesizer library keeps the
+// samples of the fonts it loaded by name for the whole process, and the image of every load may
+// lie at the same address: a count of the loads after the address keeps each name its own.
 constexpr const char* SUBSET_NAME = "velkora-subset:%p";
+constexpr const char* SUBSET_NAME_MADE = "velkora-subset:%p#%lu";
+std::atomic<unsigned long> subset_loads{0};
 struct FontFile {
   const SoundfontSubset* image;  // or null for a file
   FILE* file;
@@ -107,7 +112,8 @@ bool Sequencer::font_load_locked(const ProgramSet* programs, std::string& error)
   std::string why;
   if (programs && image.make(path, *programs, why)) {
     char name[64];
-    std::snprintf(name, sizeof(name), SUBSET_NAME, static_cast<const void*>(&image));
+    std::snprintf(name, sizeof(name), SUBSET_NAME_MADE, static_cast<const void*>(&image),
+                  ++subset_loads);
     // The sample data is read while the font loads; the image is not needed after it.
     const int id = fluid_synth_sfload(synth_, name, 1);
     if (id != FLUID_FAILED) {
@@ -197,7 +203,8 @@ bool Sequencer::start(std::string& error, const std::vector<std::string>& tracks
 void Sequencer::adopt(Sequencer& started) {
   if (&started == this) return;
   std::scoped_lock g(lock_, started.lock_);
-  if (synth_ || !started.synth_) return;
+  // A sequencer with a track open keeps its synthesizer: its player plays through it.
+  if (synth_ || !started.synth_ || started.player_) return;
   settings_ = started.settings_;
   synth_ = started.synth_;
   font_id_ = started.font_id_;

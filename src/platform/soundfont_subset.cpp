@@ -73,8 +73,8 @@ bool midi_track_programs(const uint8_t* p, const uint8_t* end, ProgramSet& progr
   return true;
 }
 
-// The records of the font's preset data, as the font has them (each list with its terminal
-// record), and the records of each kind that the subset keeps.
+// The records of one list of the font's preset data, as the font has them (with the list's
+// terminal record).
 struct Records {
   const uint8_t* data = nullptr;
   size_t size = 0;  // bytes of one record
@@ -97,7 +97,7 @@ constexpr uint32_t SAMPLE_PAIRED = 0x0E;
 
 // One level of the font: headers (presets or instruments) with their zones, each zone with its
 // generators and modulators. The kept headers are copied with their zones, and the one
-// generator that names the next level is renumbered through next_index.
+// generator that names the next level is renumbered through the next level's new numbers.
 struct Level {
   const Records* hdr;
   const Records* bag;
@@ -140,7 +140,7 @@ void append(std::vector<uint8_t>& out, const uint8_t* p, size_t n) {
   out.insert(out.end(), p, p + n);
 }
 
-// The kept headers with their zones, generators and modulators, renumbered; next_index gives
+// The kept headers with their zones, generators and modulators, renumbered; next gives
 // the new number of each kept record of the next level.
 // out: the four lists of the level in the font's order (headers, zones, modulators, generators).
 void level_write(const Level& l, const std::vector<bool>& keep, const std::vector<uint32_t>& next,

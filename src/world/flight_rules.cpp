@@ -15,16 +15,14 @@ bool town_index_valid(int a) {
   return a >= 0 && a < TOWN_COUNT;
 }
 
-bool side_hostile(int a, int s) {
-  if (a == s) return false;
-  if (s >= 1 && s <= SIDE_COUNT && a == side_table[s - 1].ally) return false;
-  return true;
-}
-
 // A side off the table has no ally, which no record's side can equal.
 constexpr int NO_ALLY = 1000;
 hostile_to_side::hostile_to_side(int s)
     : side(s), ally(s >= 1 && s <= SIDE_COUNT ? side_table[s - 1].ally : NO_ALLY) {}
+
+bool side_hostile(int a, int s) {
+  return hostile_to_side(s)(a);
+}
 
 bool order_fits_time(uint8_t order) {
   if ((order & (ORDER_DAY | ORDER_NIGHT)) == 0) return true;

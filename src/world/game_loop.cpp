@@ -22,6 +22,7 @@ uint16_t ui_flags = 0;
 int16_t quiet_step = 0;
 game_loop_step game_loop_state = LOOP_START;
 uint8_t moved_side = 0;
+bool idle_runs_off = false;
 
 namespace {
 
@@ -124,12 +125,6 @@ void troop_wait_count(int i) {
   wait_count_down(troop_table[i]);
   idle_copy_due = i;
 }
-
-}  // namespace
-
-bool idle_runs_off = false;
-
-namespace {
 
 // The troops from i on that are out of play or only wait, their waits counted down, up to the
 // first that has work: its index, or TROOP_COUNT past the last. Only for a tick with no break

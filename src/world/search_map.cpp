@@ -60,16 +60,20 @@ struct side_cover {
 };
 side_cover covers[SIDE_COUNT];
 
-// Lays down (+1) or takes back (-1) one mark, keeping the bits of the hexes whose count leaves
-// or reaches 0.
+// Adds delta (+1 or -1) to the counts of hexes from..to of row hy, keeping the bits of the
+// hexes whose count leaves or reaches 0.
+void row_apply(side_cover& c, uint16_t* count, int hy, int from, int to, int delta, uint8_t bit) {
+  for (int i = map_index(from, hy), end = map_index(to, hy); i <= end; ++i) {
+    if (delta > 0 ? count[i]++ == 0 : --count[i] == 0) c.bits[i] ^= bit;
+  }
+}
+
+// Lays down (+1) or takes back (-1) one mark.
 void mark_apply(side_cover& c, cover_mark m, int delta, uint8_t bit) {
   uint16_t* count = c.count[mark_kind(m) == MARK_RADAR];
   const int x = static_cast<int8_t>(m & 0xff), y = static_cast<int8_t>((m >> 8) & 0xff);
-  hex_disc_rows(x, y, static_cast<int8_t>((m >> 16) & 0xff), [&](int hy, int from, int to) {
-    for (int i = map_index(from, hy), end = map_index(to, hy); i <= end; ++i) {
-      if (delta > 0 ? count[i]++ == 0 : --count[i] == 0) c.bits[i] ^= bit;
-    }
-  });
+  hex_disc_rows(x, y, static_cast<int8_t>((m >> 16) & 0xff),
+                [&](int hy, int from, int to) { row_apply(c, count, hy, from, to, delta, bit); });
 }
 
 // One run of a row of hexes, from..to (none when from > to).
@@ -80,11 +84,7 @@ struct hex_run {
 // Adds delta to the counts of the hexes of run r of row hy outside run cut, keeping their bits.
 void run_outside_apply(side_cover& c, uint16_t* count, int hy, hex_run r, hex_run cut, int delta,
                        uint8_t bit) {
-  const auto apply = [&](int from, int to) {
-    for (int i = map_index(from, hy), end = map_index(to, hy); i <= end; ++i) {
-      if (delta > 0 ? count[i]++ == 0 : --count[i] == 0) c.bits[i] ^= bit;
-    }
-  };
+  const auto apply = [&](int from, int to) { row_apply(c, count, hy, from, to, delta, bit); };
   if (r.from > r.to) return;
   if (cut.from > cut.to) {
     apply(r.from, r.to);

@@ -174,9 +174,6 @@ TEST_F(Detection, ABaseStaysSeenAndRadarAloneNeverRevealsIt) {
   EXPECT_TRUE(b.seen & 0x01);
 }
 
-// The cover is kept between builds and only its changed marks are laid again; after any run of
-// moves, landings, losses, radar changes, captures, nightfall and other routines' use of the map
-// as a scratch buffer, every build must leave the map as building it from nothing does.
 // A wide mark that moves has only the hexes it leaves and reaches walked; the cover must be the
 // one a build from nothing makes after every move: along and over the map's edges, across rows
 // of either parity, off the map and back, jumps of several hexes, and with a second mark of the
@@ -210,6 +207,9 @@ TEST_F(Detection, AMovedWideMarkLeavesTheCoverABuildFromNothingMakes) {
   vk::search_cover_verify = false;
 }
 
+// The cover is kept between builds and only its changed marks are laid again; after any run of
+// moves, landings, losses, radar changes, captures, nightfall and other routines' use of the map
+// as a scratch buffer, every build must leave the map as building it from nothing does.
 TEST_F(Detection, KeptCoverEqualsABuildFromNothingAfterEveryChange) {
   uint32_t seed = 12345;
   auto rnd = [&seed](int n) {
