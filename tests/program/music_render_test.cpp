@@ -22,6 +22,30 @@
 
 namespace {
 
+// A data kit in a fresh temporary folder, removed with it even when an assertion ends the test
+// early.
+class KitFolder {
+ public:
+  explicit KitFolder(const char* tag) : dir(harness::temp_dir(tag)), kit{dir, "", ""} {}
+  ~KitFolder() { harness::remove_tree(dir); }
+  KitFolder(const KitFolder&) = delete;
+  KitFolder& operator=(const KitFolder&) = delete;
+
+  // The kit's folders and its music tracks; false with kit.error set.
+  bool write_music() { return datakit::write_tree(kit) && datakit::write_music(kit); }
+  // The path of track t in the folder; false when it cannot be found.
+  bool track(int t, std::string& path) const {
+    char resolved[2048];
+    if (!vk::platform::path_resolve(dir.c_str(), vk::bgm_files[t], resolved, sizeof(resolved)))
+      return false;
+    path = resolved;
+    return true;
+  }
+
+  const std::string dir;
+  datakit::Kit kit;
+};
+
 // The map tracks play for minutes on end in a planning phase: they are long enough to bear it.
 TEST(Music, TracksAreDistinctPiecesOfThirtySecondsToThreeMinutes) {
   const auto& pieces = datakit::music_pieces();
@@ -56,9 +80,8 @@ TEST(Music, NotationErrorsAreReported) {
 }
 
 TEST(Music, EveryTrackRendersAudibleSound) {
-  std::string dir = harness::temp_dir("music");
-  datakit::Kit kit{dir, "", ""};
-  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  KitFolder music("music");
+  ASSERT_TRUE(music.write_music()) << music.kit.error;
   vk::platform::Sequencer seq(22050);
   std::string error;
   ASSERT_TRUE(seq.start(error)) << error;
@@ -68,9 +91,9 @@ TEST(Music, EveryTrackRendersAudibleSound) {
   std::vector<int16_t> buf(22050 * 2 * 2);  // two seconds of stereo
   for (int t = 0; t < vk::BGM_TRACKS; ++t) {
     SCOPED_TRACE(vk::bgm_files[t]);
-    char path[2048];
-    ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[t], path, sizeof(path)));
-    uint32_t device = seq.open(path, error);
+    std::string path;
+    ASSERT_TRUE(music.track(t, path));
+    uint32_t device = seq.open(path.c_str(), error);
     ASSERT_NE(device, 0u) << error;
     ASSERT_TRUE(seq.seek_start(device));
     ASSERT_TRUE(seq.play(device));
@@ -91,9 +114,9 @@ TEST(Music, EveryTrackRendersAudibleSound) {
   EXPECT_EQ(ended, 0);
 
   // A track plays to its end and says so once, at the length of the piece.
-  char path[2048];
-  ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[5], path, sizeof(path)));
-  uint32_t device = seq.open(path, error);
+  std::string path;
+  ASSERT_TRUE(music.track(5, path));
+  uint32_t device = seq.open(path.c_str(), error);
   ASSERT_TRUE(seq.play(device));
   int frames = 0;
   while (!ended && frames < 22050 * 60) {
@@ -110,7 +133,6 @@ TEST(Music, EveryTrackRendersAudibleSound) {
   EXPECT_TRUE(seq.playing());
   EXPECT_GT(*std::max_element(buf.begin(), buf.end()), 1500);
   EXPECT_EQ(ended, 1);
-  harness::remove_tree(dir);
 }
 
 // The window's synthesizer loads on a thread of its own from the program's start. A track asked
@@ -118,15 +140,14 @@ TEST(Music, EveryTrackRendersAudibleSound) {
 // from a synthesizer started where it is needed; the sequencer is handed out once, and a sound
 // font that cannot load gives the reason the synthesizer gives.
 TEST(Music, ASynthesizerStillLoadingPlaysTheFirstTrackWhole) {
-  std::string dir = harness::temp_dir("music_loader");
-  datakit::Kit kit{dir, "", ""};
-  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
-  char path[2048];
-  ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[10], path, sizeof(path)));
+  KitFolder music("music_loader");
+  ASSERT_TRUE(music.write_music()) << music.kit.error;
+  std::string path;
+  ASSERT_TRUE(music.track(10, path));
   auto first_second = [&](vk::platform::Sequencer& seq) {
     std::string error;
     std::vector<int16_t> buf(22050 * 2);
-    uint32_t device = seq.open(path, error);
+    uint32_t device = seq.open(path.c_str(), error);
     EXPECT_NE(device, 0u) << error;
     EXPECT_TRUE(seq.seek_start(device) && seq.play(device));
     for (size_t at = 0; at < buf.size(); at += 512 * 2) seq.render(buf.data() + at, 512);
@@ -144,13 +165,12 @@ TEST(Music, ASynthesizerStillLoadingPlaysTheFirstTrackWhole) {
   EXPECT_EQ(loader.take(why), nullptr);
   EXPECT_EQ(why, "No sequencer is available.");
 
-  const std::string missing = dir + "none.sf2";
+  const std::string missing = music.dir + "none.sf2";
   setenv("VELKORA_SOUNDFONT", missing.c_str(), 1);
   vk::platform::SequencerLoader broken(22050);
   EXPECT_EQ(broken.take(why), nullptr);
   unsetenv("VELKORA_SOUNDFONT");
   EXPECT_EQ(why, "cannot load the sound font " + missing);
-  harness::remove_tree(dir);
 }
 
 // The window's sequencer takes the first track before its synthesizer has loaded, and begins
@@ -158,11 +178,10 @@ TEST(Music, ASynthesizerStillLoadingPlaysTheFirstTrackWhole) {
 // a sequencer started first; one stopped or closed before the hand-over stays silent, and a
 // track opened after it plays as usual. The sequencer that gave its synthesizer away is silent.
 TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
-  std::string dir = harness::temp_dir("music_adopt");
-  datakit::Kit kit{dir, "", ""};
-  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
-  char path[2048];
-  ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[10], path, sizeof(path)));
+  KitFolder music("music_adopt");
+  ASSERT_TRUE(music.write_music()) << music.kit.error;
+  std::string path;
+  ASSERT_TRUE(music.track(10, path));
   auto half_second = [](vk::platform::Sequencer& seq) {
     std::vector<int16_t> buf(512 * 2 * 21);
     for (size_t at = 0; at < buf.size(); at += 512 * 2) seq.render(buf.data() + at, 512);
@@ -171,7 +190,7 @@ TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
   std::string why;
   vk::platform::Sequencer reference(22050);
   ASSERT_TRUE(reference.start(why)) << why;
-  const uint32_t ref_device = reference.open(path, why);
+  const uint32_t ref_device = reference.open(path.c_str(), why);
   ASSERT_TRUE(reference.seek_start(ref_device) && reference.play(ref_device));
   const std::vector<int16_t> heard = half_second(reference);
   ASSERT_GT(*std::max_element(heard.begin(), heard.end()), 1500);
@@ -183,7 +202,7 @@ TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
   vk::platform::Sequencer later(22050);
   ASSERT_TRUE(later.start(why)) << why;
   half_second(later);
-  const uint32_t later_device = later.open(path, why);
+  const uint32_t later_device = later.open(path.c_str(), why);
   ASSERT_TRUE(later.seek_start(later_device) && later.play(later_device));
   const std::vector<int16_t> heard_later = half_second(later);
 
@@ -197,7 +216,7 @@ TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
     vk::platform::Sequencer early(22050), loaded(22050);
     uint32_t device = 0;
     if (c.before != NOTHING) {
-      device = early.open(path, why);
+      device = early.open(path.c_str(), why);
       ASSERT_NE(device, 0u) << why;
       ASSERT_TRUE(early.seek_start(device) && early.play(device));
       EXPECT_TRUE(early.playing());
@@ -221,12 +240,11 @@ TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
     EXPECT_EQ(half_second(loaded), std::vector<int16_t>(heard.size(), 0));
     // A track opened now plays from the synthesizer it was given.
     if (c.before == NOTHING) {
-      device = early.open(path, why);
+      device = early.open(path.c_str(), why);
       ASSERT_TRUE(early.seek_start(device) && early.play(device));
       EXPECT_EQ(half_second(early), heard_later);
     }
   }
-  harness::remove_tree(dir);
 }
 
 // The synthesizer loads only the part of the sound font that the tracks use: every track, played
@@ -234,13 +252,12 @@ TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
 // font. A track that needs a program the part lacks brings in the whole font when it is opened,
 // and sounds as from the whole font too.
 TEST(Music, ThePartOfTheSoundFontForTheTracksSoundsAsTheWholeFont) {
-  std::string dir = harness::temp_dir("music_subset");
-  datakit::Kit kit{dir, "", ""};
-  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  KitFolder music("music_subset");
+  ASSERT_TRUE(music.write_music()) << music.kit.error;
   std::vector<std::string> tracks;
   for (int t = 0; t < vk::BGM_TRACKS; ++t) {
-    char path[2048];
-    ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[t], path, sizeof(path)));
+    std::string path;
+    ASSERT_TRUE(music.track(t, path));
     tracks.push_back(path);
   }
   // One track, through to its end and four seconds on from its start again.
@@ -284,7 +301,6 @@ TEST(Music, ThePartOfTheSoundFontForTheTracksSoundsAsTheWholeFont) {
   EXPECT_FALSE(narrow.whole_font());
   EXPECT_EQ(played(narrow, tracks[8]), played(whole_again, tracks[8]));
   EXPECT_TRUE(narrow.whole_font());
-  harness::remove_tree(dir);
 }
 
 // What a MIDI file asks of the sound font is the programs its program changes select, read
@@ -380,17 +396,11 @@ TEST(Music, ThePartOfTheSoundFontIsASmallWholeImageOrARefusal) {
   }
   EXPECT_FALSE(part.read(part.size() - 4, head, 5));
 
-  std::string dir = harness::temp_dir("music_font");
-  auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
-    std::string path = dir + name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    return path;
-  };
+  KitFolder folder("music_font");
   std::vector<uint8_t> font(font_size);
   {
     FILE* f = std::fopen(vk::platform::soundfont_path(), "rb");
+    ASSERT_NE(f, nullptr);
     ASSERT_EQ(std::fread(font.data(), 1, font.size(), f), font.size());
     std::fclose(f);
   }
@@ -411,33 +421,39 @@ TEST(Music, ThePartOfTheSoundFontIsASmallWholeImageOrARefusal) {
   for (size_t g = igen + 8; g + 4 <= igen + 8 + 4000; g += 4)
     if ((bad_sample[g] | bad_sample[g + 1] << 8) == 53)
       bad_sample[g + 2] = bad_sample[g + 3] = 0x7F;
+  const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'};
   const struct {
-    std::string path;
+    const char* name;
+    const std::vector<uint8_t>* bytes;  // none: the file is not there
     const char* why;
   } refused[] = {
-      {dir + "none.sf2", "cannot open the sound font"},
-      {write("text.sf2", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}),
-       "not a sound font"},
-      {write("short.sf2", short_presets), "damaged sound font"},
-      {write("sample.sf2", bad_sample), "a zone names a record the font lacks"},
-      {write("long.sf2", long_sample), "a sample lies outside the sample data"},
+      {"none.sf2", nullptr, "cannot open the sound font"},
+      {"text.sf2", &text, "not a sound font"},
+      {"short.sf2", &short_presets, "damaged sound font"},
+      {"sample.sf2", &bad_sample, "a zone names a record the font lacks"},
+      {"long.sf2", &long_sample, "a sample lies outside the sample data"},
   };
+  for (const auto& r : refused) {
+    if (r.bytes) {
+      ASSERT_TRUE(datakit::write_file(folder.kit, r.name, r.bytes->data(), r.bytes->size()))
+          << folder.kit.error;
+    }
+  }
   vk::platform::ProgramSet every;
   every.set();
   for (const auto& r : refused) {
-    SCOPED_TRACE(r.path);
-    EXPECT_FALSE(part.make(r.path.c_str(), every, why));
+    const std::string path = folder.dir + r.name;
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(part.make(path.c_str(), every, why));
     EXPECT_EQ(why, r.why);
   }
-  harness::remove_tree(dir);
 }
 
 // Played one after another in the game, the tracks keep one level: the loudness of each whole
 // track (RMS through the game's own synthesizer and gain) lies within 3 dB of every other's.
 TEST(Music, TracksPlayAtOneLevel) {
-  std::string dir = harness::temp_dir("music_level");
-  datakit::Kit kit{dir, "", ""};
-  ASSERT_TRUE(datakit::write_tree(kit) && datakit::write_music(kit)) << kit.error;
+  KitFolder music("music_level");
+  ASSERT_TRUE(music.write_music()) << music.kit.error;
   vk::platform::Sequencer seq(22050);
   std::string error;
   ASSERT_TRUE(seq.start(error)) << error;
@@ -448,9 +464,9 @@ TEST(Music, TracksPlayAtOneLevel) {
   double low = 1e9, high = -1e9;
   std::string levels;
   for (int t = 0; t < vk::BGM_TRACKS; ++t) {
-    char path[2048];
-    ASSERT_TRUE(vk::platform::path_resolve(dir.c_str(), vk::bgm_files[t], path, sizeof(path)));
-    uint32_t device = seq.open(path, error);
+    std::string path;
+    ASSERT_TRUE(music.track(t, path));
+    uint32_t device = seq.open(path.c_str(), error);
     ASSERT_NE(device, 0u) << error;
     ASSERT_TRUE(seq.seek_start(device));
     ASSERT_TRUE(seq.play(device));
@@ -476,7 +492,6 @@ TEST(Music, TracksPlayAtOneLevel) {
     levels += line;
   }
   EXPECT_LE(high - low, 3.0) << levels;
-  harness::remove_tree(dir);
 }
 
 }  // namespace

@@ -18,6 +18,34 @@ namespace {
 
 using namespace vk;
 
+// The world's tables at the end of a run, to hold two runs side by side.
+struct Outcome {
+  troop_rec troops[TROOP_COUNT];
+  base_rec bases[BASE_COUNT];
+  uint8_t cover[MAP_CELLS];
+  uint8_t flags[MAP_CELLS];
+  uint32_t seed;
+  long ticks;
+};
+
+// Takes the world's tables, the random seed and the run's ticks into o.
+void capture(Outcome& o, long ticks) {
+  std::memcpy(o.troops, troop_table, sizeof(o.troops));
+  std::memcpy(o.bases, base_table, sizeof(o.bases));
+  std::memcpy(o.cover, search_map, sizeof(o.cover));
+  std::memcpy(o.flags, hex_flags, sizeof(o.flags));
+  o.seed = rand_seed;
+  o.ticks = ticks;
+}
+
+// The tables of the two runs are the same, byte for byte.
+void expect_same_tables(const Outcome& a, const Outcome& b) {
+  EXPECT_EQ(std::memcmp(a.troops, b.troops, sizeof(a.troops)), 0);
+  EXPECT_EQ(std::memcmp(a.bases, b.bases, sizeof(a.bases)), 0);
+  EXPECT_EQ(std::memcmp(a.cover, b.cover, sizeof(a.cover)), 0);
+  EXPECT_EQ(std::memcmp(a.flags, b.flags, sizeof(a.flags)), 0);
+}
+
 TEST(GameLoopClock, HalfDayUnderEachStopMode) {
   struct Case {
     uint8_t stop_mode;
@@ -189,12 +217,6 @@ TEST(GameLoopClock, UsedTableEndsLeaveTheWorldOfTheWholeTables) {
       {"one joins behind the others", 13, true, false},
       {"the one in the last slot leaves", TROOP_COUNT - 1, false, true},
   };
-  struct Outcome {
-    troop_rec troops[TROOP_COUNT];
-    base_rec bases[BASE_COUNT];
-    uint8_t cover[MAP_CELLS];
-    uint8_t flags[MAP_CELLS];
-  };
   static Outcome outcome[2];  // [0] with the ends, [1] over whole tables
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,19 +255,12 @@ TEST(GameLoopClock, UsedTableEndsLeaveTheWorldOfTheWholeTables) {
       });
       search_cover_verify = false;
       EXPECT_EQ(search_cover_mismatches, 0) << full;
-      Outcome& o = outcome[full];
-      std::memcpy(o.troops, troop_table, sizeof(o.troops));
-      std::memcpy(o.bases, base_table, sizeof(o.bases));
-      std::memcpy(o.cover, search_map, sizeof(o.cover));
-      std::memcpy(o.flags, hex_flags, sizeof(o.flags));
+      capture(outcome[full], ticks);
     }
     slot_ends_full = false;
     EXPECT_GT(last_moves, 3);
     EXPECT_EQ(joined_moved, c.joins);
-    EXPECT_EQ(std::memcmp(outcome[0].troops, outcome[1].troops, sizeof(outcome[0].troops)), 0);
-    EXPECT_EQ(std::memcmp(outcome[0].bases, outcome[1].bases, sizeof(outcome[0].bases)), 0);
-    EXPECT_EQ(std::memcmp(outcome[0].cover, outcome[1].cover, sizeof(outcome[0].cover)), 0);
-    EXPECT_EQ(std::memcmp(outcome[0].flags, outcome[1].flags, sizeof(outcome[0].flags)), 0);
+    expect_same_tables(outcome[0], outcome[1]);
   }
 }
 
@@ -388,14 +403,6 @@ TEST(GameLoopTroops, IdleRunsMatchOneObjectAtATime) {
       {"an interceptor called up", 0, true},
       {"a break every 7 ticks", 7, true},
   };
-  struct Outcome {
-    troop_rec troops[TROOP_COUNT];
-    base_rec bases[BASE_COUNT];
-    uint8_t cover[MAP_CELLS];
-    uint8_t flags[MAP_CELLS];
-    uint32_t seed;
-    long ticks;
-  };
   static Outcome outcome[2];  // [0] with the runs, [1] a troop at a time
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -434,21 +441,12 @@ TEST(GameLoopTroops, IdleRunsMatchOneObjectAtATime) {
         ++ticks;
         if (c.break_every != 0 && ticks % c.break_every == 0) ui_flags |= UI_BREAK;
       });
-      Outcome& o = outcome[off];
-      std::memcpy(o.troops, troop_table, sizeof(o.troops));
-      std::memcpy(o.bases, base_table, sizeof(o.bases));
-      std::memcpy(o.cover, search_map, sizeof(o.cover));
-      std::memcpy(o.flags, hex_flags, sizeof(o.flags));
-      o.seed = rand_seed;
-      o.ticks = ticks;
+      capture(outcome[off], ticks);
     }
     idle_runs_off = false;
     EXPECT_EQ(outcome[0].ticks, outcome[1].ticks);
     EXPECT_EQ(outcome[0].seed, outcome[1].seed);
-    EXPECT_EQ(std::memcmp(outcome[0].troops, outcome[1].troops, sizeof(outcome[0].troops)), 0);
-    EXPECT_EQ(std::memcmp(outcome[0].bases, outcome[1].bases, sizeof(outcome[0].bases)), 0);
-    EXPECT_EQ(std::memcmp(outcome[0].cover, outcome[1].cover, sizeof(outcome[0].cover)), 0);
-    EXPECT_EQ(std::memcmp(outcome[0].flags, outcome[1].flags, sizeof(outcome[0].flags)), 0);
+    expect_same_tables(outcome[0], outcome[1]);
   }
 }
 
