@@ -1,6 +1,8 @@
 // Cover of each side: what its troops, bases and buildings see around them.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/vector_clones.h"
 #include "world/hex.h"
@@ -61,6 +63,11 @@ struct side_cover {
   // clears this; so a later build in the same call by the same night finds their marks laid.
   unsigned towns_call;
   bool towns_night;
+  // The bytes each troop's marks were last made from, by the night of inputs_night: its first
+  // eight but the icon and the seen mask (side, aircraft, band, hex, radar). A troop whose bytes
+  // are as they were keeps its marks, unmade. 0: none, as no troop with marks has side 0.
+  uint64_t troop_inputs[TROOP_COUNT];
+  bool inputs_night;
   // One past the last troop and base holding a mark: a build goes at least that far, to take
   // back the marks of objects that have left the used part of their table.
   int troops_marked_end, bases_marked_end;
@@ -141,6 +148,14 @@ bool mark_moved(cover_mark was, cover_mark now) {
          ((was >> 16) & 0xff) >= 2;
 }
 
+// The bytes of troop t that its marks are made from.
+uint64_t troop_inputs_of(const troop_rec& t) {
+  static_assert(offsetof(troop_rec, icon) == 2 && offsetof(troop_rec, seen) == 7);
+  uint64_t word;
+  std::memcpy(&word, &t, sizeof(word));
+  return word & ~(0xffull << 16 | 0xffull << 56);
+}
+
 // How many aircraft or launchers an object has: none means it sees nothing.
 int aircraft(const troop_rec& t) {
   return t.planes;
@@ -179,7 +194,15 @@ struct cover_build {
       const int s = first_slot + 2 * i;
       const bool on = r.side == side && r.alt != 0 && aircraft(r) != 0;
       if (!on && object_unmarked(s)) continue;
-      object_set(s, on, r.x, r.y, r.radar);
+      if constexpr (std::is_same_v<Rec, troop_rec>) {
+        const uint64_t in = troop_inputs_of(r);
+        if (!on || c.troop_inputs[i] != in) {
+          object_set(s, on, r.x, r.y, r.radar);
+          c.troop_inputs[i] = on ? in : 0;
+        }
+      } else {
+        object_set(s, on, r.x, r.y, r.radar);
+      }
       if (!object_unmarked(s)) marked_end = i + 1;
     }
     return marked_end;
@@ -275,6 +298,12 @@ void search_map_build(int side, int night) {
     c.towns_end = 0;
     c.troops_marked_end = c.bases_marked_end = 0;
     c.map_call = c.towns_call = 0;
+    std::memset(c.troop_inputs, 0, sizeof(c.troop_inputs));
+  }
+  // Marks made by another night are not this night's.
+  if (c.inputs_night != (night != 0)) {
+    std::memset(c.troop_inputs, 0, sizeof(c.troop_inputs));
+    c.inputs_night = night != 0;
   }
   // The number of this call of game_loop, or 0 outside one: no build outside matches another.
   const unsigned call = slot_ends_live && !search_cover_full ? loop_calls : 0;
