@@ -3,6 +3,7 @@
 #include "world/casualties.h"
 #include "world/combat.h"
 #include "world/hex.h"
+#include "world/search.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -15,6 +16,7 @@ void town_destroy(int town) {
   t.strength = 0;
   t.code = static_cast<uint8_t>((t.code & 7) + TOWN_CODE_FIRST);
   t.owner = static_cast<uint8_t>(t.owner | TOWN_OUT);
+  search_towns_changed();
   if (hex_on_map(t.x, t.y)) {
     uint8_t& cell = terrain_map[map_index(t.x, t.y)];
     cell = static_cast<uint8_t>((cell & 0xc0) | (t.code & 0x3f));

@@ -4,6 +4,7 @@
 
 #include "engine/step.h"
 #include "world/end_check.h"
+#include "world/search.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -37,6 +38,7 @@ void side_remove(int s) {
       cell = static_cast<uint8_t>((cell & 0xc0) | (TOWN_CODE_FIRST + town_kind(b.code)));
     }
   }
+  search_towns_changed();
   for (troop_rec& t : troop_table) {
     if (t.side != s) continue;
     if (hex_on_map(t.x, t.y)) {

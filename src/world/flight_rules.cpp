@@ -136,11 +136,13 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
   for (int i = 0, end = bases_end(); i < end; ++i) {
     base_rec& b = base_table[i];
     const base_mount_rec& m = b.mounts[1];
-    if (m.range == 0 || m.ammo == 0 || b.reload[1] != 0 || b.order_state != FIRE_NONE) continue;
-    if (b.side == 0 || b.count == 0 || b.x < 0 || !hostile(b.side)) continue;
-    // No hex is nearer than its rows are apart, which settles most bases without the distance.
+    // Most bases stand ready and far away: no hex is nearer than its rows are apart, which
+    // settles them first, the distance last.
     const int rows = b.y > fy ? b.y - fy : fy - b.y;
-    if (rows > m.range || hex_distance(b.x, b.y, fx, fy) > m.range) continue;
+    if (rows > m.range || m.range == 0) continue;
+    if (m.ammo == 0 || b.reload[1] != 0 || b.order_state != FIRE_NONE) continue;
+    if (b.side == 0 || b.count == 0 || b.x < 0 || !hostile(b.side)) continue;
+    if (hex_distance(b.x, b.y, fx, fy) > m.range) continue;
     if (m.hit[band - 1] == 0) continue;
     b.order_state = FIRE_AUTO;
     b.order_kind = static_cast<uint8_t>(kind);

@@ -21,6 +21,12 @@ void search_map_build(int side, int night);
 // When set, every build also makes the cover the plain way and counts the builds that differ.
 extern bool search_cover_verify;
 extern int search_cover_mismatches;
+// When set, every build writes the side's bits whole and goes through every building, as
+// without the shortcuts of several builds within one call of game_loop.
+extern bool search_cover_full;
+// A building's code, owner or place has changed: the next build of every side goes through
+// the buildings again.
+void search_towns_changed();
 // Rebuilds the cover of one side, or of all four for side 0, by the current night_flag.
 void search_map_update(int side);
 // The detection pass after a troop moved (step routine): masks refreshed, finds reported.

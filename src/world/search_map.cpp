@@ -1,6 +1,8 @@
 // Cover of each side: what its troops, bases and buildings see around them.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/vector_clones.h"
 #include "world/hex.h"
@@ -51,6 +53,21 @@ struct side_cover {
   bool built;
   bool lists;     // whether the ring lists were there, which decides the hexes of every mark
   int towns_end;  // building slots the last build went through (up to the first empty record)
+  // The call of game_loop whose build last wrote these bits into search_map whole or flip by
+  // flip (0: a build outside game_loop). Nothing but the builds writes search_map while
+  // game_loop runs, so a later build in the same call finds the side's bits there still and
+  // flips only those that change; any other call, or a build outside one, writes them whole.
+  unsigned map_call;
+  // The call whose build last went through the buildings, and by which night (their sight's
+  // radius). Within one call only town_destroy changes a building's code or owner, and it
+  // clears this; so a later build in the same call by the same night finds their marks laid.
+  unsigned towns_call;
+  bool towns_night;
+  // The bytes each troop's marks were last made from, by the night of inputs_night: its first
+  // eight but the icon and the seen mask (side, aircraft, band, hex, radar). A troop whose bytes
+  // are as they were keeps its marks, unmade. 0: none, as no troop with marks has side 0.
+  uint64_t troop_inputs[TROOP_COUNT];
+  bool inputs_night;
   // One past the last troop and base holding a mark: a build goes at least that far, to take
   // back the marks of objects that have left the used part of their table.
   int troops_marked_end, bases_marked_end;
@@ -61,10 +78,15 @@ struct side_cover {
 side_cover covers[SIDE_COUNT];
 
 // Adds delta (+1 or -1) to the counts of hexes from..to of row hy, keeping the bits of the
-// hexes whose count leaves or reaches 0.
+// hexes whose count leaves or reaches 0, in search_map too. The flip there is all a build needs
+// when search_map holds the side's bits already; otherwise the build writes them whole after,
+// which makes the flip there of no account.
 void row_apply(side_cover& c, uint16_t* count, int hy, int from, int to, int delta, uint8_t bit) {
   for (int i = map_index(from, hy), end = map_index(to, hy); i <= end; ++i) {
-    if (delta > 0 ? count[i]++ == 0 : --count[i] == 0) c.bits[i] ^= bit;
+    if (delta > 0 ? count[i]++ == 0 : --count[i] == 0) {
+      c.bits[i] ^= bit;
+      search_map[i] ^= bit;
+    }
   }
 }
 
@@ -126,6 +148,14 @@ bool mark_moved(cover_mark was, cover_mark now) {
          ((was >> 16) & 0xff) >= 2;
 }
 
+// The bytes of troop t that its marks are made from.
+uint64_t troop_inputs_of(const troop_rec& t) {
+  static_assert(offsetof(troop_rec, icon) == 2 && offsetof(troop_rec, seen) == 7);
+  uint64_t word;
+  std::memcpy(&word, &t, sizeof(word));
+  return word & ~(0xffull << 16 | 0xffull << 56);
+}
+
 // How many aircraft or launchers an object has: none means it sees nothing.
 int aircraft(const troop_rec& t) {
   return t.planes;
@@ -164,7 +194,15 @@ struct cover_build {
       const int s = first_slot + 2 * i;
       const bool on = r.side == side && r.alt != 0 && aircraft(r) != 0;
       if (!on && object_unmarked(s)) continue;
-      object_set(s, on, r.x, r.y, r.radar);
+      if constexpr (std::is_same_v<Rec, troop_rec>) {
+        const uint64_t in = troop_inputs_of(r);
+        if (!on || c.troop_inputs[i] != in) {
+          object_set(s, on, r.x, r.y, r.radar);
+          c.troop_inputs[i] = on ? in : 0;
+        }
+      } else {
+        object_set(s, on, r.x, r.y, r.radar);
+      }
       if (!object_unmarked(s)) marked_end = i + 1;
     }
     return marked_end;
@@ -222,7 +260,28 @@ void side_bits_write(uint8_t* __restrict map, const uint8_t* __restrict bits, ui
   for (int i = 0; i < MAP_CELLS; ++i) map[i] = static_cast<uint8_t>((map[i] & keep) | bits[i]);
 }
 
+// The marks of the buildings. They end at the first empty record; those the last build went
+// through beyond it lose their marks.
+void towns_set(cover_build& b, int side) {
+  side_cover& c = b.c;
+  int towns_end = 0;
+  for (; towns_end < TOWN_COUNT; ++towns_end) {
+    const town_rec& t = town_table[towns_end];
+    if (t.code == 0) break;
+    // A building of an eliminated side carries TOWN_OUT and so never equals the side.
+    const bool on = t.code >= TOWN_CODE_OWNED && t.owner == side;
+    if (!on && c.marks[SLOT_TOWNS + towns_end] == MARK_NONE) continue;
+    b.slot_set(SLOT_TOWNS + towns_end, on && hex_on_map(t.x, t.y)
+                                           ? mark_make(t.x, t.y, b.night ? 0 : 1, MARK_SEEN)
+                                           : MARK_NONE);
+  }
+  for (int i = towns_end; i < c.towns_end; ++i) b.slot_set(SLOT_TOWNS + i, MARK_NONE);
+  c.towns_end = towns_end;
+}
+
 }  // namespace
+
+bool search_cover_full = false;
 
 void search_map_build(int side, int night) {
   if (side < 1 || side > SIDE_COUNT) return;
@@ -238,38 +297,40 @@ void search_map_build(int side, int night) {
     c.lists = lists;
     c.towns_end = 0;
     c.troops_marked_end = c.bases_marked_end = 0;
+    c.map_call = c.towns_call = 0;
+    std::memset(c.troop_inputs, 0, sizeof(c.troop_inputs));
   }
+  // Marks made by another night are not this night's.
+  if (c.inputs_night != (night != 0)) {
+    std::memset(c.troop_inputs, 0, sizeof(c.troop_inputs));
+    c.inputs_night = night != 0;
+  }
+  // The number of this call of game_loop, or 0 outside one: no build outside matches another.
+  const unsigned call = slot_ends_live && !search_cover_full ? loop_calls : 0;
   cover_build b{c, night, seen_bit, radar_bit};
   c.troops_marked_end =
       b.table_set(troop_table, std::max(troops_end(), c.troops_marked_end), SLOT_TROOPS, side);
   c.bases_marked_end =
       b.table_set(base_table, std::max(bases_end(), c.bases_marked_end), SLOT_BASES, side);
-  // The buildings end at the first empty record; those the last build went through beyond it
-  // lose their marks.
-  int towns_end = 0;
-  for (; towns_end < TOWN_COUNT; ++towns_end) {
-    const town_rec& t = town_table[towns_end];
-    if (t.code == 0) break;
-    // A building of an eliminated side carries TOWN_OUT and so never equals the side.
-    const bool on = t.code >= TOWN_CODE_OWNED && t.owner == side;
-    if (!on && c.marks[SLOT_TOWNS + towns_end] == MARK_NONE) continue;
-    b.slot_set(SLOT_TOWNS + towns_end, on && hex_on_map(t.x, t.y)
-                                           ? mark_make(t.x, t.y, night ? 0 : 1, MARK_SEEN)
-                                           : MARK_NONE);
-  }
-  for (int i = towns_end; i < c.towns_end; ++i) b.slot_set(SLOT_TOWNS + i, MARK_NONE);
-  c.towns_end = towns_end;
+  if (call == 0 || c.towns_call != call || c.towns_night != (night != 0)) towns_set(b, side);
+  c.towns_call = call;
+  c.towns_night = night != 0;
+  if (call == 0 || c.map_call != call) side_bits_write(search_map, c.bits, mask);
+  c.map_call = call;
   if (search_cover_verify) {
     static uint8_t plain[MAP_CELLS];
     std::memcpy(plain, search_map, sizeof(plain));
     cover_plain(side, night, plain);
     for (int i = 0; i < MAP_CELLS; ++i)
-      if ((plain[i] & mask) != c.bits[i]) {
+      if ((plain[i] & mask) != c.bits[i] || (search_map[i] & mask) != c.bits[i]) {
         ++search_cover_mismatches;
         break;
       }
   }
-  side_bits_write(search_map, c.bits, mask);
+}
+
+void search_towns_changed() {
+  for (side_cover& c : covers) c.towns_call = 0;
 }
 
 int16_t blink_on = 0;

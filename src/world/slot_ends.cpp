@@ -5,6 +5,7 @@ namespace vk {
 int slot_troops_end = TROOP_COUNT, slot_bases_end = BASE_COUNT, slot_missiles_end = MISSILE_COUNT;
 bool slot_ends_live = false;
 bool slot_ends_full = false;
+unsigned loop_calls = 0;
 
 namespace {
 

@@ -41,9 +41,16 @@ extern bool slot_ends_full;
 // True when every slot from the ends on is empty, as the ends promise.
 bool slot_ends_hold();
 
+// How many calls of game_loop have begun: what is known for the length of one call only is
+// stamped with it (never 0 inside a call).
+extern unsigned loop_calls;
+
 // game_loop holds one of these while it runs.
 struct slot_ends_scope {
-  slot_ends_scope() { slot_ends_live = true; }
+  slot_ends_scope() {
+    slot_ends_live = true;
+    if (++loop_calls == 0) loop_calls = 1;
+  }
   ~slot_ends_scope() { slot_ends_live = false; }
   slot_ends_scope(const slot_ends_scope&) = delete;
   slot_ends_scope& operator=(const slot_ends_scope&) = delete;

@@ -172,8 +172,11 @@ extern const char* const nation_names[NATION_COUNT + 1];  // 0 = side not in pla
 inline int map_index(int x, int y) {
   return y * MAP_W + x;
 }
+// Both sides are a power of two and equal: a hex is on the map when neither coordinate has a bit
+// above them, a negative one having all of those (one test instead of four).
+static_assert(MAP_W == MAP_H && (MAP_W & (MAP_W - 1)) == 0);
 inline bool hex_on_map(int x, int y) {
-  return x >= 0 && x < MAP_W && y >= 0 && y < MAP_H;
+  return ((x | y) & ~(MAP_W - 1)) == 0;
 }
 inline bool hex_in_play(int x, int y) {
   return x >= PLAY_MIN && x <= PLAY_MAX && y >= PLAY_MIN && y <= PLAY_MAX;

@@ -42,10 +42,10 @@ bool search_off() {
   return (opt_block.map_options & MAP_SEARCH_OFF) != 0;
 }
 
-// Refreshes troop i; true when a report is to be shown for it.
+// Refreshes troop i, one that troop_next_flying gave; true when a report is to be shown for it.
 bool troop_look(int i) {
   troop_rec& t = troop_table[i];
-  if (t.side == 0 || t.alt == 0 || t.planes == 0 || !hex_on_map(t.x, t.y)) return false;
+  if (!hex_on_map(t.x, t.y)) return false;
   const uint8_t c = search_map[map_index(t.x, t.y)];
   const uint8_t old = t.seen;
   const uint8_t old_p = old & player_mask_both, new_p = c & player_mask_both;

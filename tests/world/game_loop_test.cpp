@@ -5,6 +5,7 @@
 
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/utility.h"
 #include "flow/mode_loop.h"
@@ -178,16 +179,22 @@ TEST(GameLoopClock, WaitingTroopsCountDownAndLeaveTheWorkingCopyOfTheLast) {
   }
 }
 
-// The kept cover of the sides against the plain build at every build of a sortie of both sides.
-TEST(GameLoopClock, KeptCoverMatchesThePlainBuildThroughASortie) {
-  sim::Map m = sim::world_build(6, 0);
+// Four bombers of each side ordered against the other's city, side 2's with radars of 0 to 12
+// hexes, and side 1's too when side_1_radars is set.
+void sortie_of_both_sides(const sim::Map& m, bool side_1_radars) {
   for (int i = 0; i < 4; ++i) {
     troop_rec& a = sim::troop_add(i, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
     sim::bombing_order(a, m.city[2], 6, 10 * i);
+    if (side_1_radars) a.radar = static_cast<uint8_t>(3 * i);
     troop_rec& b = sim::troop_add(10 + i, 2, sim::TYPE_BOMBER, 2, m.airport[2]);
     sim::bombing_order(b, m.city[1], 6, 5 + 10 * i);
     b.radar = static_cast<uint8_t>(4 * i);
   }
+}
+
+// The kept cover of the sides against the plain build at every build of a sortie of both sides.
+TEST(GameLoopClock, KeptCoverMatchesThePlainBuildThroughASortie) {
+  sortie_of_both_sides(sim::world_build(6, 0), false);
   search_cover_verify = true;
   search_cover_mismatches = 0;
   int moves = 0;
@@ -260,6 +267,51 @@ TEST(GameLoopClock, UsedTableEndsLeaveTheWorldOfTheWholeTables) {
     slot_ends_full = false;
     EXPECT_GT(last_moves, 3);
     EXPECT_EQ(joined_moved, c.joins);
+    expect_same_tables(outcome[0], outcome[1]);
+  }
+}
+
+// Later builds of a side within one call of game_loop flip only the bits of search_map that
+// change and leave the buildings' marks as they were: the world comes out as when every build
+// writes the bits whole and goes through every building, with search_map equal to the plain
+// build at every build. Side 1's bombers bring side 2's city down on the way, which changes a
+// building within a call.
+TEST(GameLoopClock, BuildsWithinOneCallLeaveTheCoverOfWholeBuilds) {
+  struct Case {
+    const char* name;
+    bool night_between;  // night falls between two ticks
+    bool map_borrowed;   // search_map is used as a scratch grid between two ticks
+  };
+  const Case cases[] = {
+      {"a sortie", false, false},
+      {"night falls between ticks", true, false},
+      {"the map borrowed between ticks", false, true},
+  };
+  static Outcome outcome[2];  // [0] with the shortcuts, [1] whole builds
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool fell = false;
+    for (int full = 0; full < 2; ++full) {
+      search_cover_full = full != 0;
+      const sim::Map m = sim::world_build(6, 0);
+      rand_seed = 0;
+      sortie_of_both_sides(m, true);
+      search_cover_verify = true;
+      search_cover_mismatches = 0;
+      long ticks = 0;
+      sim::run_ticks(6 * 120, [&] {
+        ++ticks;
+        if (c.night_between && ticks == 150) night_flag = 1;
+        if (c.map_borrowed && ticks % 97 == 0) std::memset(search_map, 0x5a, sizeof(search_map));
+      });
+      search_cover_verify = false;
+      night_flag = 0;
+      EXPECT_EQ(search_cover_mismatches, 0) << full;
+      if (full == 0) fell = (town_table[m.city[2]].owner & TOWN_OUT) != 0;
+      capture(outcome[full], ticks);
+    }
+    search_cover_full = false;
+    EXPECT_TRUE(fell);
     expect_same_tables(outcome[0], outcome[1]);
   }
 }

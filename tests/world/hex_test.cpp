@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <queue>
 #include <utility>
@@ -151,6 +152,16 @@ TEST(Hex, NeighboursComeInTheirOrderForBothRowParities) {
     EXPECT_EQ(vk::hex_neighbour[1][k][0], odd[k][0]) << k;
     EXPECT_EQ(vk::hex_neighbour[1][k][1], odd[k][1]) << k;
   }
+}
+
+// A hex is on the map when both coordinates lie in 0..63: every pair of coordinates around the
+// edges, and the far values a signed byte or an int can hold.
+TEST(Hex, OnTheMapExactlyWithinBothEdges) {
+  const int values[] = {INT32_MIN, -129, -128, -65, -64, -63, -2,  -1,  0,       1,        31,
+                        62,        63,   64,   65,  127, 128, 255, 256, 1 << 20, INT32_MAX};
+  for (int x : values)
+    for (int y : values)
+      EXPECT_EQ(vk::hex_on_map(x, y), x >= 0 && x < 64 && y >= 0 && y < 64) << x << "," << y;
 }
 
 class HexRings : public ::testing::Test {

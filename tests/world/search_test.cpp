@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "engine/step.h"
 #include "world/hex.h"
 #include "world/search.h"
+#include "world/slot_ends.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -209,13 +211,11 @@ TEST_F(Detection, AMovedWideMarkLeavesTheCoverABuildFromNothingMakes) {
 
 // The cover is kept between builds and only its changed marks are laid again; after any run of
 // moves, landings, losses, radar changes, captures, nightfall and other routines' use of the map
-// as a scratch buffer, every build must leave the map as building it from nothing does.
+// as a scratch buffer, every build must leave the map as building it from nothing does. Builds
+// within one call of game_loop also flip only the changed bits of the map and leave the
+// buildings' marks unless one changed: inside a call the map is no scratch buffer, the ring
+// lists stay loaded and a building changes only as town_destroy changes it, saying so.
 TEST_F(Detection, KeptCoverEqualsABuildFromNothingAfterEveryChange) {
-  uint32_t seed = 12345;
-  auto rnd = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
-  };
   static uint8_t want[vk::MAP_CELLS];
   auto plain = [](int side, int night) {
     std::memcpy(want, vk::search_map, sizeof(want));
@@ -238,49 +238,69 @@ TEST_F(Detection, KeptCoverEqualsABuildFromNothingAfterEveryChange) {
       if (t.code >= vk::TOWN_CODE_OWNED && t.owner == side) spread(t.x, t.y, 0);
     }
   };
-  for (int i = 0; i < 40; ++i) troop(i, 1 + rnd(4), rnd(70) - 3, rnd(70) - 3, rnd(3) * rnd(20));
-  for (int i = 0; i < 10; ++i)
-    base(i, 1 + rnd(4), rnd(64), rnd(64)).radar = static_cast<uint8_t>(rnd(16));
-  for (int i = 0; i < 8; ++i)
-    vk::town_table[i] = vk::town_rec{static_cast<uint8_t>(32 + rnd(20)),
-                                     static_cast<uint8_t>(1 + rnd(4)),
-                                     static_cast<uint8_t>(rnd(64)),
-                                     static_cast<uint8_t>(rnd(64)),
-                                     {},
-                                     100,
-                                     {}};
   const int16_t* lists = vk::hr_radius_index;
-  for (int step = 0; step < 3000; ++step) {
-    vk::troop_rec& t = vk::troop_table[rnd(40)];
-    switch (rnd(12)) {
-      case 0: t.alt = static_cast<int8_t>(t.alt ? 0 : vk::ALT_MID); break;  // lands, takes off
-      case 1: t.planes = static_cast<uint8_t>(t.planes ? 0 : 3); break;     // lost, refilled
-      case 2: t.radar = static_cast<uint8_t>(rnd(3) * rnd(20)); break;
-      case 3: t.side = static_cast<int8_t>(rnd(5)); break;
-      case 4: vk::base_table[rnd(10)].count = static_cast<uint8_t>(rnd(2) * 3); break;
-      case 5:
-        vk::town_table[rnd(8)].owner =
-            static_cast<uint8_t>((1 + rnd(4)) | (rnd(4) ? 0 : vk::TOWN_OUT));
-        break;
-      case 6: vk::town_table[rnd(9)].code = static_cast<uint8_t>(rnd(3) ? 40 : 0); break;
-      case 7:
-        vk::search_map[rnd(vk::MAP_CELLS)] = static_cast<uint8_t>(rnd(256));
-        break;  // scratch use
-      case 8:
-        if (rnd(4) == 0) std::memset(vk::search_map, rnd(256), sizeof(vk::search_map));
-        break;
-      case 9: vk::hr_radius_index = rnd(8) ? lists : nullptr; break;  // before and after the load
-      default:
-        t.x = static_cast<int8_t>(t.x + rnd(3) - 1);
-        t.y = static_cast<int8_t>(t.y + rnd(3) - 1);
-        break;
+  for (bool in_calls : {false, true}) {
+    SCOPED_TRACE(in_calls ? "builds within calls of game_loop" : "builds outside game_loop");
+    vk::world_tables_clear();
+    uint32_t seed = 12345;
+    auto rnd = [&seed](int n) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+    };
+    for (int i = 0; i < 40; ++i) troop(i, 1 + rnd(4), rnd(70) - 3, rnd(70) - 3, rnd(3) * rnd(20));
+    for (int i = 0; i < 10; ++i)
+      base(i, 1 + rnd(4), rnd(64), rnd(64)).radar = static_cast<uint8_t>(rnd(16));
+    for (int i = 0; i < 8; ++i)
+      vk::town_table[i] = vk::town_rec{static_cast<uint8_t>(32 + rnd(20)),
+                                       static_cast<uint8_t>(1 + rnd(4)),
+                                       static_cast<uint8_t>(rnd(64)),
+                                       static_cast<uint8_t>(rnd(64)),
+                                       {},
+                                       100,
+                                       {}};
+    std::optional<vk::slot_ends_scope> call;  // a call of game_loop, some builds long
+    for (int step = 0; step < 3000; ++step) {
+      if (in_calls && !call && rnd(3) != 0) call.emplace();
+      vk::troop_rec& t = vk::troop_table[rnd(40)];
+      const int change = rnd(12);
+      // What happens only outside a call ends the one running.
+      if (change >= 7 && change <= 9) call.reset();
+      switch (change) {
+        case 0: t.alt = static_cast<int8_t>(t.alt ? 0 : vk::ALT_MID); break;  // lands, takes off
+        case 1: t.planes = static_cast<uint8_t>(t.planes ? 0 : 3); break;     // lost, refilled
+        case 2: t.radar = static_cast<uint8_t>(rnd(3) * rnd(20)); break;
+        case 3: t.side = static_cast<int8_t>(rnd(5)); break;
+        case 4: vk::base_table[rnd(10)].count = static_cast<uint8_t>(rnd(2) * 3); break;
+        case 5:
+          vk::town_table[rnd(8)].owner =
+              static_cast<uint8_t>((1 + rnd(4)) | (rnd(4) ? 0 : vk::TOWN_OUT));
+          vk::search_towns_changed();
+          break;
+        case 6:
+          vk::town_table[rnd(9)].code = static_cast<uint8_t>(rnd(3) ? 40 : 0);
+          vk::search_towns_changed();
+          break;
+        case 7:
+          vk::search_map[rnd(vk::MAP_CELLS)] = static_cast<uint8_t>(rnd(256));
+          break;  // scratch use
+        case 8:
+          if (rnd(4) == 0) std::memset(vk::search_map, rnd(256), sizeof(vk::search_map));
+          break;
+        case 9: vk::hr_radius_index = rnd(8) ? lists : nullptr; break;  // before and after the load
+        default:
+          t.x = static_cast<int8_t>(t.x + rnd(3) - 1);
+          t.y = static_cast<int8_t>(t.y + rnd(3) - 1);
+          break;
+      }
+      if (call) vk::slot_ends_measure();
+      const int side = 1 + rnd(4), night = rnd(6) == 0;
+      plain(side, night);
+      vk::search_map_build(side, night);
+      ASSERT_EQ(std::memcmp(vk::search_map, want, sizeof(want)), 0) << "step " << step;
+      if (in_calls && rnd(4) == 0) call.reset();
     }
-    const int side = 1 + rnd(4), night = rnd(6) == 0;
-    plain(side, night);
-    vk::search_map_build(side, night);
-    ASSERT_EQ(std::memcmp(vk::search_map, want, sizeof(want)), 0) << "step " << step;
+    vk::hr_radius_index = lists;
   }
-  vk::hr_radius_index = lists;
 }
 
 }  // namespace
