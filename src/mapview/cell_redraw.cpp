@@ -30,6 +30,15 @@ bool blinks_quiet(int list) {
   return true;
 }
 
+// The whole map's byte tables are looked at eight bytes a step: every drift of the clouds
+// compares them all, and every cell of the sub window looks at the window's rows.
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+uint64_t bytes8(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof(w));
+  return w;
+}
+
 // Any hex of the columns and rows given (inclusive) carries a mark, which a whole area would list.
 // (Hexes off the map carry no flags, so only the part on the map is looked at.)
 bool any_marked(int hx0, int hy0, int hx1, int hy1) {
@@ -39,19 +48,13 @@ bool any_marked(int hx0, int hy0, int hx1, int hy1) {
   hy1 = std::min(hy1, MAP_H - 1);
   for (int y = hy0; y <= hy1; ++y) {
     const uint8_t* row = hex_flags + map_index(0, y);
-    for (int x = hx0; x <= hx1; ++x)
+    int x = hx0;
+    for (; x + 8 <= hx1 + 1; x += 8)
+      if (bytes8(row + x) & (EVERY_BYTE * HEX_MARK)) return true;
+    for (; x <= hx1; ++x)
       if (row[x] & HEX_MARK) return true;
   }
   return false;
-}
-
-// The whole map's byte tables are looked at eight bytes a step: every drift of the clouds
-// compares them all.
-constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
-uint64_t bytes8(const uint8_t* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof(w));
-  return w;
 }
 
 // The cell of hex (hx, hy) in a detail-scale area of ncols x nrows hexes from (hx0, hy0) whose
@@ -143,11 +146,27 @@ void clouds_drawn_take() {
 
 }  // namespace
 
+namespace {
+// One cell can stand for the whole sub window.
+bool sub_cells_stand() {
+  return !redraw_whole_areas && !detail_scale() && blinks_quiet(LIST_DETAIL) &&
+         sub_window_unmarked();
+}
+}  // namespace
+
 bool sub_window_cell_draw(int hx, int hy) {
-  if (redraw_whole_areas || detail_scale() || !blinks_quiet(LIST_DETAIL) || !sub_window_unmarked())
-    return false;
+  if (!sub_cells_stand()) return false;
   blink_detail_clear();  // as the whole window leaves it: nothing to blink
   sub_cell_draw(hx, hy);
+  return true;
+}
+
+bool sub_window_move_draw(int old_x, int old_y, int new_x, int new_y) {
+  if (!sub_cells_stand()) return false;
+  blink_detail_clear();
+  sub_cell_draw(old_x, old_y);
+  // Drawing marks nothing and lists nothing to blink: the second cell may stand as the first.
+  sub_cell_draw(new_x, new_y);
   return true;
 }
 
