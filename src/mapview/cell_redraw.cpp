@@ -4,6 +4,7 @@
 #include "mapview/cell_redraw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -129,14 +130,21 @@ bool map_marked() {
   return (any & (EVERY_BYTE * HEX_MARK)) != 0;
 }
 
-// The cloud of hex i came or went since the clouds were last drawn.
-bool cloud_changed(int i) {
-  return (hex_flags[i] & HEX_CLOUD) != clouds_drawn[i];
+// Of the eight hexes from i (a multiple of 8), the clouds that came or went since the clouds
+// were last drawn: the cloud bit set in the byte of each such hex, nothing else.
+uint64_t clouds_changed8(int i) {
+  return (bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i);
 }
 
-// Eight hexes from i (a multiple of 8) whose clouds all stayed as they were drawn.
-bool clouds_same8(int i) {
-  return ((bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i)) == 0;
+// The cells of a hex whose cloud came or went, in every pane of tiles in view.
+void cloud_cell_draw(int hx, int hy, bool line, bool detail) {
+  if (!line) {
+    if (detail)
+      main_detail_cell_draw(hx, hy);
+    else
+      main_whole_cell_draw(hx, hy);
+  }
+  if (!detail) sub_cell_draw(hx, hy);
 }
 
 void clouds_drawn_take() {
@@ -185,20 +193,14 @@ bool cloud_cells_draw() {
   // The whole areas leave the lists they draw empty, there being nothing marked.
   if (!line && !detail) blink_lists_clear();
   blink_detail_clear();
-  for (int i = 0; i < MAP_CELLS; ++i) {
-    if ((i & 7) == 0 && clouds_same8(i)) {
-      i += 7;
-      continue;
+  static_assert(MAP_CELLS % 8 == 0);
+  for (int i0 = 0; i0 < MAP_CELLS; i0 += 8) {
+    // Drawing changes no hex's flags: the eight hexes' changes are taken at once, and the hexes
+    // among them whose cloud changed are visited in their order.
+    for (uint64_t changed = clouds_changed8(i0); changed; changed &= changed - 1) {
+      const int i = i0 + std::countr_zero(changed) / 8;
+      cloud_cell_draw(i % MAP_W, i / MAP_W, line, detail);
     }
-    if (!cloud_changed(i)) continue;
-    const int hx = i % MAP_W, hy = i / MAP_W;
-    if (!line) {
-      if (detail)
-        main_detail_cell_draw(hx, hy);
-      else
-        main_whole_cell_draw(hx, hy);
-    }
-    if (!detail) sub_cell_draw(hx, hy);
   }
   clouds_drawn_take();
   return true;
