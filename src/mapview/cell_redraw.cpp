@@ -4,6 +4,7 @@
 #include "mapview/cell_redraw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -30,6 +31,15 @@ bool blinks_quiet(int list) {
   return true;
 }
 
+// The whole map's byte tables are looked at eight bytes a step: every drift of the clouds
+// compares them all, and every cell of the sub window looks at the window's rows.
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+uint64_t bytes8(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof(w));
+  return w;
+}
+
 // Any hex of the columns and rows given (inclusive) carries a mark, which a whole area would list.
 // (Hexes off the map carry no flags, so only the part on the map is looked at.)
 bool any_marked(int hx0, int hy0, int hx1, int hy1) {
@@ -39,19 +49,13 @@ bool any_marked(int hx0, int hy0, int hx1, int hy1) {
   hy1 = std::min(hy1, MAP_H - 1);
   for (int y = hy0; y <= hy1; ++y) {
     const uint8_t* row = hex_flags + map_index(0, y);
-    for (int x = hx0; x <= hx1; ++x)
+    int x = hx0;
+    for (; x + 8 <= hx1 + 1; x += 8)
+      if (bytes8(row + x) & (EVERY_BYTE * HEX_MARK)) return true;
+    for (; x <= hx1; ++x)
       if (row[x] & HEX_MARK) return true;
   }
   return false;
-}
-
-// The whole map's byte tables are looked at eight bytes a step: every drift of the clouds
-// compares them all.
-constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
-uint64_t bytes8(const uint8_t* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof(w));
-  return w;
 }
 
 // The cell of hex (hx, hy) in a detail-scale area of ncols x nrows hexes from (hx0, hy0) whose
@@ -126,14 +130,21 @@ bool map_marked() {
   return (any & (EVERY_BYTE * HEX_MARK)) != 0;
 }
 
-// The cloud of hex i came or went since the clouds were last drawn.
-bool cloud_changed(int i) {
-  return (hex_flags[i] & HEX_CLOUD) != clouds_drawn[i];
+// Of the eight hexes from i (a multiple of 8), the clouds that came or went since the clouds
+// were last drawn: the cloud bit set in the byte of each such hex, nothing else.
+uint64_t clouds_changed8(int i) {
+  return (bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i);
 }
 
-// Eight hexes from i (a multiple of 8) whose clouds all stayed as they were drawn.
-bool clouds_same8(int i) {
-  return ((bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i)) == 0;
+// The cells of a hex whose cloud came or went, in every pane of tiles in view.
+void cloud_cell_draw(int hx, int hy, bool line, bool detail) {
+  if (!line) {
+    if (detail)
+      main_detail_cell_draw(hx, hy);
+    else
+      main_whole_cell_draw(hx, hy);
+  }
+  if (!detail) sub_cell_draw(hx, hy);
 }
 
 void clouds_drawn_take() {
@@ -143,11 +154,27 @@ void clouds_drawn_take() {
 
 }  // namespace
 
+namespace {
+// One cell can stand for the whole sub window.
+bool sub_cells_stand() {
+  return !redraw_whole_areas && !detail_scale() && blinks_quiet(LIST_DETAIL) &&
+         sub_window_unmarked();
+}
+}  // namespace
+
 bool sub_window_cell_draw(int hx, int hy) {
-  if (redraw_whole_areas || detail_scale() || !blinks_quiet(LIST_DETAIL) || !sub_window_unmarked())
-    return false;
+  if (!sub_cells_stand()) return false;
   blink_detail_clear();  // as the whole window leaves it: nothing to blink
   sub_cell_draw(hx, hy);
+  return true;
+}
+
+bool sub_window_move_draw(int old_x, int old_y, int new_x, int new_y) {
+  if (!sub_cells_stand()) return false;
+  blink_detail_clear();
+  sub_cell_draw(old_x, old_y);
+  // Drawing marks nothing and lists nothing to blink: the second cell may stand as the first.
+  sub_cell_draw(new_x, new_y);
   return true;
 }
 
@@ -166,20 +193,14 @@ bool cloud_cells_draw() {
   // The whole areas leave the lists they draw empty, there being nothing marked.
   if (!line && !detail) blink_lists_clear();
   blink_detail_clear();
-  for (int i = 0; i < MAP_CELLS; ++i) {
-    if ((i & 7) == 0 && clouds_same8(i)) {
-      i += 7;
-      continue;
+  static_assert(MAP_CELLS % 8 == 0);
+  for (int i0 = 0; i0 < MAP_CELLS; i0 += 8) {
+    // Drawing changes no hex's flags: the eight hexes' changes are taken at once, and the hexes
+    // among them whose cloud changed are visited in their order.
+    for (uint64_t changed = clouds_changed8(i0); changed; changed &= changed - 1) {
+      const int i = i0 + std::countr_zero(changed) / 8;
+      cloud_cell_draw(i % MAP_W, i / MAP_W, line, detail);
     }
-    if (!cloud_changed(i)) continue;
-    const int hx = i % MAP_W, hy = i / MAP_W;
-    if (!line) {
-      if (detail)
-        main_detail_cell_draw(hx, hy);
-      else
-        main_whole_cell_draw(hx, hy);
-    }
-    if (!detail) sub_cell_draw(hx, hy);
   }
   clouds_drawn_take();
   return true;

@@ -13,6 +13,9 @@ extern bool redraw_whole_areas;
 // The cell of a hex in the sub pane's detail window (whole-map scale); true when done, also when
 // the hex has no cell there.
 bool sub_window_cell_draw(int hx, int hy);
+// The cells of an object's old and new hexes in the sub window, as the two calls of
+// sub_window_cell_draw would draw them; false, with nothing drawn, when they cannot stand for it.
+bool sub_window_move_draw(int old_x, int old_y, int new_x, int new_y);
 // After a drift step of the clouds: the cells whose cloud came or went since the last refresh of
 // the clouds, on the tile map of the main pane and in the sub window of whole-map scale; true when
 // done, false when the panes may show other clouds than those of one step ago.

@@ -92,7 +92,7 @@ void sub_hex_refresh(int hx, int hy) {
 // the two hexes stand.
 void sub_move_refresh(int old_x, int old_y, int new_x, int new_y) {
   if (!sub_window_near(old_x, old_y) && !sub_window_near(new_x, new_y)) return;
-  if (sub_window_cell_draw(old_x, old_y) && sub_window_cell_draw(new_x, new_y)) return;
+  if (sub_window_move_draw(old_x, old_y, new_x, new_y)) return;
   sub_window_draw();
 }
 

@@ -113,6 +113,37 @@ TEST_F(CellRedraw, OnlyTheFlyersCellIsDrawnUnlessAHexOfTheWindowIsMarked) {
   EXPECT_EQ(vk::blink_lists[1][0].hex, vk::map_index(27, 29));
 }
 
+// The hexes of the window and its half cells are looked at for marks, a row's columns eight at
+// a time: a mark in any of them, at either end of a row or in the first and last rows, brings
+// the whole window back for a changed flyer and for a moved one; a mark beside them does not.
+TEST_F(CellRedraw, AMarkAnywhereInTheWindowsHexesBringsTheWholeWindowBack) {
+  struct Case {
+    int x, y;
+    bool whole;
+  } cases[] = {
+      {21, 22, true},  {28, 22, true},  {29, 22, true},  {25, 31, true},  {29, 31, true},
+      {20, 25, false}, {30, 25, false}, {25, 21, false}, {25, 32, false},
+  };
+  const int cells = 16 * 12 + 8 * 12, whole = 10 * 12 * (7 * 16 + 8);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mark at " << c.x << "," << c.y);
+    std::memset(vk::hex_flags, 0, sizeof vk::hex_flags);
+    vk::hex_flags[vk::map_index(c.x, c.y)] |= vk::HEX_MARK;
+    troop_at(0, 1, 5, 24, 26, 0x01);
+    vk::sub_map_draw();
+    page_fill(0, 0, 639, 399, SENTINEL);
+    vk::map_hex_refresh(24, 26, 1);
+    EXPECT_EQ(drawn(4, 22, 123, 141), c.whole ? whole : cells);
+    // Moved to the next hex of the row: its cell and the first one's, or the whole window.
+    vk::hex_flags[vk::map_index(24, 26)] &= ~vk::HEX_TROOP;
+    troop_at(0, 1, 5, 25, 26, 0x01);
+    vk::sub_map_draw();
+    page_fill(0, 0, 639, 399, SENTINEL);
+    vk::map_move_refresh(24, 26, 25, 26, 1, 1);
+    EXPECT_EQ(drawn(4, 22, 123, 141), c.whole ? whole : 16 * 12 * 2 + 8 * 12) << "moved";
+  }
+}
+
 TEST_F(CellRedraw, ADriftStepOfTheCloudsRedrawsEveryViewAsTheWholeMapsDid) {
   vk::map_hdr.weather = 1;
   // Cloud banks of every width, reaching the grid's edges and the halves at the rows' ends.
