@@ -269,27 +269,53 @@ void flash_number_keep(flash_number_rec& r, int x, int y, int value, uint32_t un
   r.used = 1;
 }
 
-// The number on its fresh box, as number8_print puts it over the white square.
-void flash_number_put(int x, int y, int value) {
-  if (!flash_copyable(x, y)) {
-    number8_print(x, y, value, FLASH_DIGITS, 15);
-    return;
-  }
+// The number over a block of one colour, as number8_print puts it over the white square: the
+// block kept from an earlier number of the same value over the same colour, or the number drawn
+// and its block kept. True when the kept block was copied on.
+bool number_on_plain(int x, int y, int value) {
   char buf[16];
   const char* text = number8_text(value, FLASH_DIGITS, buf);
   const uint32_t under = draw_target->row(y)[x];
   flash_number_rec& r = flash_slot(value, under);
   if (flash_found(r, value, under, text)) {
     flash_number_copy(r, x, y, text);
-    ++hit_flash_copies;
-    return;
+    return true;
   }
   const long drawn = piece_memo_draws;
   number8_print(x, y, value, FLASH_DIGITS, 15);
   if (piece_memo_draws - drawn == FLASH_DIGITS) flash_number_keep(r, x, y, value, under, text);
+  return false;
+}
+
+// Every pixel of the number's block is the colour of its first.
+bool block_of_one_colour(int x, int y) {
+  const uint32_t under = draw_target->row(y)[x];
+  uint32_t differs = 0;  // gathered without a branch a pixel, so that whole rows go at once
+  for (int j = 0; j < FLASH_H; ++j) {
+    const uint32_t* p = draw_target->row(y + j) + x;
+    for (int i = 0; i < FLASH_W; ++i) differs |= p[i] ^ under;
+  }
+  return differs == 0;
+}
+
+// The number on its fresh box.
+void flash_number_put(int x, int y, int value) {
+  if (!flash_copyable(x, y)) {
+    number8_print(x, y, value, FLASH_DIGITS, 15);
+    return;
+  }
+  if (number_on_plain(x, y, value)) ++hit_flash_copies;
 }
 
 }  // namespace
+
+bool kept_number_put(int x, int y, int value) {
+  if (!flash_copyable(x, y) || !block_of_one_colour(x, y)) {
+    number8_print(x, y, value, FLASH_DIGITS, 15);
+    return false;
+  }
+  return number_on_plain(x, y, value);
+}
 
 bool hit_flash_plain = false;
 long hit_flash_copies = 0;
