@@ -307,6 +307,27 @@ void flash_number_put(int x, int y, int value) {
   if (number_on_plain(x, y, value)) ++hit_flash_copies;
 }
 
+// The box of the hit's colour and its number, where a kept block of the number over that colour
+// will be copied on: the block covers all of the box but its last column and row, so only those
+// are filled. The pixels, last_box and the number's leftovers are those of box_fill_xy and
+// flash_number_put; false (nothing drawn) where no such block is kept.
+bool flash_box_kept(int x, int y, int value, int colour) {
+  if (!flash_copyable(x, y)) return false;
+  char buf[16];
+  const char* text = number8_text(value, FLASH_DIGITS, buf);
+  const uint32_t under = pen_colors[colour & 15];
+  const flash_number_rec& r = flash_slot(value, under);
+  if (!flash_found(r, value, under, text)) return false;
+  last_box = last_rect_rec{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                           static_cast<int16_t>(x + FLASH_W + 1),
+                           static_cast<int16_t>(y + FLASH_H + 1), static_cast<int16_t>(colour)};
+  surface_box_fill(draw_target, x + FLASH_W, y, x + FLASH_W + 1, y + FLASH_H + 1, colour & 15);
+  surface_box_fill(draw_target, x, y + FLASH_H, x + FLASH_W, y + FLASH_H + 1, colour & 15);
+  flash_number_copy(r, x, y, text);
+  ++hit_flash_copies;
+  return true;
+}
+
 }  // namespace
 
 bool kept_number_put(int x, int y, int value) {
@@ -321,10 +342,11 @@ bool hit_flash_plain = false;
 long hit_flash_copies = 0;
 
 void hit_flash(int column, int y, int value, int colour) {
-  box_fill_xy(8 * column, y, 8 * column + 24, y + 8, colour);
+  const bool kept = flash_box_kept(8 * column, y, value, colour);
+  if (!kept) box_fill_xy(8 * column, y, 8 * column + 24, y + 8, colour);
   beep(2);
   hit_sound_play();
-  flash_number_put(8 * column, y, value);
+  if (!kept) flash_number_put(8 * column, y, value);
   if (!hit_flash_skip) {
     beep(2);
     wait_delay(50);
