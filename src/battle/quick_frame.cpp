@@ -14,6 +14,7 @@
 #include "engine/step.h"
 #include "engine/surface.h"
 #include "engine/tile_memo.h"
+#include "engine/vector_clones.h"
 #include "engine/video.h"
 #include "flow/phases.h"
 #include "mapview/map_nav.h"
@@ -288,6 +289,7 @@ bool number_on_plain(int x, int y, int value) {
 }
 
 // Every pixel of the number's block is the colour of its first.
+VK_VECTOR_CLONES
 bool block_of_one_colour(int x, int y) {
   const uint32_t under = draw_target->row(y)[x];
   uint32_t differs = 0;  // gathered without a branch a pixel, so that whole rows go at once
