@@ -14,6 +14,7 @@
 #include "engine/step.h"
 #include "engine/surface.h"
 #include "engine/tile_memo.h"
+#include "engine/vector_clones.h"
 #include "engine/video.h"
 #include "flow/phases.h"
 #include "mapview/map_nav.h"
@@ -269,36 +270,85 @@ void flash_number_keep(flash_number_rec& r, int x, int y, int value, uint32_t un
   r.used = 1;
 }
 
-// The number on its fresh box, as number8_print puts it over the white square.
-void flash_number_put(int x, int y, int value) {
-  if (!flash_copyable(x, y)) {
-    number8_print(x, y, value, FLASH_DIGITS, 15);
-    return;
-  }
+// The number over a block of one colour, as number8_print puts it over the white square: the
+// block kept from an earlier number of the same value over the same colour, or the number drawn
+// and its block kept. True when the kept block was copied on.
+bool number_on_plain(int x, int y, int value) {
   char buf[16];
   const char* text = number8_text(value, FLASH_DIGITS, buf);
   const uint32_t under = draw_target->row(y)[x];
   flash_number_rec& r = flash_slot(value, under);
   if (flash_found(r, value, under, text)) {
     flash_number_copy(r, x, y, text);
-    ++hit_flash_copies;
-    return;
+    return true;
   }
   const long drawn = piece_memo_draws;
   number8_print(x, y, value, FLASH_DIGITS, 15);
   if (piece_memo_draws - drawn == FLASH_DIGITS) flash_number_keep(r, x, y, value, under, text);
+  return false;
+}
+
+// Every pixel of the number's block is the colour of its first.
+VK_VECTOR_CLONES
+bool block_of_one_colour(int x, int y) {
+  const uint32_t under = draw_target->row(y)[x];
+  uint32_t differs = 0;  // gathered without a branch a pixel, so that whole rows go at once
+  for (int j = 0; j < FLASH_H; ++j) {
+    const uint32_t* p = draw_target->row(y + j) + x;
+    for (int i = 0; i < FLASH_W; ++i) differs |= p[i] ^ under;
+  }
+  return differs == 0;
+}
+
+// The number on its fresh box.
+void flash_number_put(int x, int y, int value) {
+  if (!flash_copyable(x, y)) {
+    number8_print(x, y, value, FLASH_DIGITS, 15);
+    return;
+  }
+  if (number_on_plain(x, y, value)) ++hit_flash_copies;
+}
+
+// The box of the hit's colour and its number, where a kept block of the number over that colour
+// will be copied on: the block covers all of the box but its last column and row, so only those
+// are filled. The pixels, last_box and the number's leftovers are those of box_fill_xy and
+// flash_number_put; false (nothing drawn) where no such block is kept.
+bool flash_box_kept(int x, int y, int value, int colour) {
+  if (!flash_copyable(x, y)) return false;
+  char buf[16];
+  const char* text = number8_text(value, FLASH_DIGITS, buf);
+  const uint32_t under = pen_colors[colour & 15];
+  const flash_number_rec& r = flash_slot(value, under);
+  if (!flash_found(r, value, under, text)) return false;
+  last_box = last_rect_rec{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                           static_cast<int16_t>(x + FLASH_W + 1),
+                           static_cast<int16_t>(y + FLASH_H + 1), static_cast<int16_t>(colour)};
+  surface_box_fill(draw_target, x + FLASH_W, y, x + FLASH_W + 1, y + FLASH_H + 1, colour & 15);
+  surface_box_fill(draw_target, x, y + FLASH_H, x + FLASH_W, y + FLASH_H + 1, colour & 15);
+  flash_number_copy(r, x, y, text);
+  ++hit_flash_copies;
+  return true;
 }
 
 }  // namespace
+
+bool kept_number_put(int x, int y, int value) {
+  if (!flash_copyable(x, y) || !block_of_one_colour(x, y)) {
+    number8_print(x, y, value, FLASH_DIGITS, 15);
+    return false;
+  }
+  return number_on_plain(x, y, value);
+}
 
 bool hit_flash_plain = false;
 long hit_flash_copies = 0;
 
 void hit_flash(int column, int y, int value, int colour) {
-  box_fill_xy(8 * column, y, 8 * column + 24, y + 8, colour);
+  const bool kept = flash_box_kept(8 * column, y, value, colour);
+  if (!kept) box_fill_xy(8 * column, y, 8 * column + 24, y + 8, colour);
   beep(2);
   hit_sound_play();
-  flash_number_put(8 * column, y, value);
+  if (!kept) flash_number_put(8 * column, y, value);
   if (!hit_flash_skip) {
     beep(2);
     wait_delay(50);

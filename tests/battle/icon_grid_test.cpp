@@ -47,7 +47,7 @@ struct Case {
   int hp_kind;  // 0 all alike, 1 all different, 2 a few values, 3 zeros and the largest
 };
 
-enum Under { PLAIN, NOISE, SPECK };
+enum Under { PLAIN, NOISE, SPECK, OTHER_PLAIN };
 
 fight_side grid_party(const Case& c) {
   fight_side f;
@@ -66,7 +66,8 @@ fight_side grid_party(const Case& c) {
 Drawn grid(bool plain, const Case& c, Under under) {
   icon_grid_plain = plain;
   std::mt19937 rng(static_cast<unsigned>(c.column * 31 + c.grid_top));
-  for (uint32_t& p : draw_target->pixels) p = under == NOISE ? rng() & 0xFFFFFF : pen_colors[1];
+  for (uint32_t& p : draw_target->pixels)
+    p = under == NOISE ? rng() & 0xFFFFFF : pen_colors[under == OTHER_PLAIN ? 4 : 1];
   // A speck under the number of the eighth cell, where it shows through the number's clear part.
   const int speck_x = 8 * (c.column + 3 * (7 % 6)) + 23, speck_y = c.grid_top + 29 + 19 + 7;
   if (under == SPECK && speck_x >= 0 && speck_x < 640 && speck_y >= 0 && speck_y < 400)
@@ -118,12 +119,28 @@ const Case cases[] = {
 
 TEST_F(IconGrid, CopiedCellsAreWhatTheirOwnDrawsWouldPut) {
   const long copies = icon_grid_copies;
-  for (Under under : {PLAIN, NOISE, SPECK}) {
+  // The strengths' blocks kept over one colour must not come back over another.
+  for (Under under : {PLAIN, NOISE, SPECK, OTHER_PLAIN, PLAIN}) {
     for (const Case& c : cases) expect_same(c, under);
     for (int side = 0; side < 8; ++side)
       expect_same({"each side's colour", 20, 160, 12, 2, side, 2}, under);
   }
   EXPECT_GT(icon_grid_copies, copies);  // the copies were made, not just passed by
+}
+
+// A grid of strengths all different has no number of its own to copy: drawn again, its numbers
+// are the blocks its first drawing kept, and the page is what the cell-by-cell grid puts.
+TEST_F(IconGrid, AGridDrawnAgainCopiesTheNumbersItKept) {
+  const Case mixed{"different strengths", 20, 160, 36, 2, 1, 1};
+  tile_memo_clear();  // no block kept by an earlier test is valid now
+  long copies[2];
+  for (long& n : copies) {
+    const long before = icon_grid_copies;
+    const Drawn copied = grid(false, mixed, PLAIN);
+    n = icon_grid_copies - before;
+    EXPECT_TRUE(grid(true, mixed, PLAIN).page == copied.page);
+  }
+  EXPECT_GT(copies[1], copies[0]);
 }
 
 // A pixel of the composition's key shows the page through: the icon's box, or the page under a
