@@ -5,7 +5,6 @@
 #include "engine/draw.h"
 #include "engine/sprite.h"
 #include "engine/tile_memo.h"
-#include "engine/vector_clones.h"
 #include "engine/video.h"
 
 namespace vk {
@@ -260,55 +259,6 @@ void disp_draw_composed(int entry) {
   blit(draw_target, x, y, composite_surface, r, !d->info->opaque);
 }
 
-namespace {
-// The cells' copy out of the cache's corner: a few rows of PW pixels, keyed or not, between two
-// surfaces, as surface_blt copies them.
-template <int PW, bool KEYED>
-VK_VECTOR_CLONES void corner_rows(uint32_t* __restrict d, size_t d_step,
-                                  const uint32_t* __restrict s, size_t s_step, int h,
-                                  uint32_t key) {
-  for (int j = 0; j < h; ++j, s += s_step, d += d_step) {
-    if (KEYED) {
-      for (int i = 0; i < PW; ++i) {
-        const uint32_t v = s[i];
-        d[i] = v == key ? d[i] : v;
-      }
-    } else {
-      std::memcpy(d, s, PW * sizeof(uint32_t));
-    }
-  }
-}
-
-using corner_rows_fn = void (*)(uint32_t*, size_t, const uint32_t*, size_t, int, uint32_t);
-
-template <int PW>
-corner_rows_fn corner_rows_keyed(bool keyed) {
-  return keyed ? corner_rows<PW, true> : corner_rows<PW, false>;
-}
-
-// The map puts a cell or a half cell out of the cache hundreds of times a tick. The copy of one
-// that surface_blt would make without fault is made here, without its set-up for rectangles of
-// any size; false for any other, which goes through surface_blt (and its error reports).
-bool corner_put(Surface* dst, int x, int y, const Surface* src, const RECT& r, bool keyed) {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  if (!dst || !src || dst == src || dst->lost || src->lost || r.left < 0 || r.top < 0 || h <= 0 ||
-      r.right > src->width || r.bottom > src->height || x < 0 || y < 0 || x + w > dst->width ||
-      y + h > dst->height ||
-      dst->pixels.size() < static_cast<size_t>(dst->width) * static_cast<size_t>(dst->height) ||
-      src->pixels.size() < static_cast<size_t>(src->width) * static_cast<size_t>(src->height))
-    return false;
-  keyed = keyed && src->has_key;
-  corner_rows_fn rows = w == 4    ? corner_rows_keyed<4>(keyed)
-                        : w == 8  ? corner_rows_keyed<8>(keyed)
-                        : w == 16 ? corner_rows_keyed<16>(keyed)
-                                  : nullptr;
-  if (!rows) return false;
-  rows(dst->row(y) + x, static_cast<size_t>(dst->width), src->row(r.top) + r.left,
-       static_cast<size_t>(src->width), h, src->key);
-  return true;
-}
-}  // namespace
-
 void disp_draw_cached(int entry) {
   tile_memo_settle();
   dc_release();
@@ -321,9 +271,7 @@ void disp_draw_cached(int entry) {
     r.right *= 2;
   }
   // The cached tile is put with the key unless its top layer was opaque.
-  const bool keyed = !(d->info->opaque && tile_top_opaque);
-  if (!corner_put(draw_target, d->x, d->y, cache_surface, r, keyed))
-    blit(draw_target, d->x, d->y, cache_surface, r, keyed);
+  blit(draw_target, d->x, d->y, cache_surface, r, !(d->info->opaque && tile_top_opaque));
 }
 
 }  // namespace vk

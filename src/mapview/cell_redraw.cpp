@@ -152,14 +152,12 @@ void clouds_drawn_take() {
   clouds_drawn_known = true;
 }
 
-}  // namespace
-
-namespace {
 // One cell can stand for the whole sub window.
 bool sub_cells_stand() {
   return !redraw_whole_areas && !detail_scale() && blinks_quiet(LIST_DETAIL) &&
          sub_window_unmarked();
 }
+
 }  // namespace
 
 bool sub_window_cell_draw(int hx, int hy) {

@@ -58,16 +58,16 @@ struct side_cover {
   // game_loop runs, so a later build in the same call finds the side's bits there still and
   // flips only those that change; any other call, or a build outside one, writes them whole.
   unsigned map_call;
-  // The call whose build last went through the buildings, and by which night (their sight's
-  // radius). Within one call only town_destroy changes a building's code or owner, and it
-  // clears this; so a later build in the same call by the same night finds their marks laid.
+  // The call whose build last went through the buildings. Within one call only town_destroy
+  // changes a building's code or owner, and it clears this, as does a change of the night (their
+  // sight's radius); so a later build in the same call finds their marks laid.
   unsigned towns_call;
-  bool towns_night;
-  // The bytes each troop's marks were last made from, by the night of inputs_night: its first
-  // eight but the icon and the seen mask (side, aircraft, band, hex, radar). A troop whose bytes
-  // are as they were keeps its marks, unmade. 0: none, as no troop with marks has side 0.
+  // The bytes each troop's marks were last made from: its first eight but the icon and the seen
+  // mask (side, aircraft, band, hex, radar). A troop whose bytes are as they were keeps its
+  // marks, unmade. 0: none, as no troop with marks has side 0.
   uint64_t troop_inputs[TROOP_COUNT];
-  bool inputs_night;
+  // The night the kept marks above were made by.
+  bool marks_night;
   // One past the last troop and base holding a mark: a build goes at least that far, to take
   // back the marks of objects that have left the used part of their table.
   int troops_marked_end, bases_marked_end;
@@ -301,9 +301,10 @@ void search_map_build(int side, int night) {
     std::memset(c.troop_inputs, 0, sizeof(c.troop_inputs));
   }
   // Marks made by another night are not this night's.
-  if (c.inputs_night != (night != 0)) {
+  if (c.marks_night != (night != 0)) {
     std::memset(c.troop_inputs, 0, sizeof(c.troop_inputs));
-    c.inputs_night = night != 0;
+    c.towns_call = 0;
+    c.marks_night = night != 0;
   }
   // The number of this call of game_loop, or 0 outside one: no build outside matches another.
   const unsigned call = slot_ends_live && !search_cover_full ? loop_calls : 0;
@@ -312,9 +313,8 @@ void search_map_build(int side, int night) {
       b.table_set(troop_table, std::max(troops_end(), c.troops_marked_end), SLOT_TROOPS, side);
   c.bases_marked_end =
       b.table_set(base_table, std::max(bases_end(), c.bases_marked_end), SLOT_BASES, side);
-  if (call == 0 || c.towns_call != call || c.towns_night != (night != 0)) towns_set(b, side);
+  if (call == 0 || c.towns_call != call) towns_set(b, side);
   c.towns_call = call;
-  c.towns_night = night != 0;
   if (call == 0 || c.map_call != call) side_bits_write(search_map, c.bits, mask);
   c.map_call = call;
   if (search_cover_verify) {
