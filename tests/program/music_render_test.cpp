@@ -150,7 +150,9 @@ TEST(Music, ASynthesizerStillLoadingPlaysTheFirstTrackWhole) {
     uint32_t device = seq.open(path.c_str(), error);
     EXPECT_NE(device, 0u) << error;
     EXPECT_TRUE(seq.seek_start(device) && seq.play(device));
-    for (size_t at = 0; at < buf.size(); at += 512 * 2) seq.render(buf.data() + at, 512);
+    // A second is not a whole number of 512-frame blocks: the last block is what is left.
+    for (size_t at = 0; at < buf.size(); at += 512 * 2)
+      seq.render(buf.data() + at, static_cast<int>(std::min<size_t>(512, (buf.size() - at) / 2)));
     return buf;
   };
   std::string why;
