@@ -48,28 +48,39 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
   const bool redraws = state.range(0) != 0;
   vk::Surface* const cache = vk::cache_surface;
   long ticks = 0;
-  double busy = 0;  // seconds spent in the timed ticks
+  // Seconds spent in the timed ticks. A tick takes little more than a microsecond and a read of
+  // the clock a few per cent of that, so the clock is read where a run of ticks begins and ends
+  // (a half day, or a page hash taken between two ticks), not around every tick.
+  double busy = 0;
+  double run_start = bench::now_seconds();
+  auto run_end = [&] {
+    if (run_start >= 0) busy += bench::now_seconds() - run_start;
+    run_start = -1;
+  };
   uint64_t hash = 1469598103934665603ull;
   for (auto _ : state) {
     if (!redraws) vk::cache_surface = nullptr;
-    double t0 = bench::now_seconds();
     bool more = autoplay::tick();
-    busy += bench::now_seconds() - t0;
     vk::cache_surface = cache;
     if (dump_dir) {
+      run_end();
       state.PauseTiming();
       hash = page_hash(hash);
       state.ResumeTiming();
+      run_start = bench::now_seconds();
     }
     if (!more) {
       // The half day is over: the same half day again, untimed.
+      run_end();
       state.PauseTiming();
       if (!bench::game_start(state)) break;
       state.ResumeTiming();
+      run_start = bench::now_seconds();
       continue;
     }
     ++ticks;
   }
+  run_end();
   if (dump_dir) page_dump(redraws, hash);
   state.SetItemsProcessed(ticks);
   state.counters["map"] = in.map;
