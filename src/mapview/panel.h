@@ -65,6 +65,8 @@ struct clock_hand_tables {
   int8_t hour[72][2];
 };
 extern const clock_hand_tables clock_hands;
+// The clock's hands alone, without the face under them.
+void panel_clock_hands_draw();
 
 // A calendar date: the year in full (1900 + the map's year byte), month 1-12, day.
 struct date_rec {

@@ -21,6 +21,8 @@ constexpr int TITLE_ONE_LINE = 14;  // bytes that fit the panel's width on one l
 constexpr int TITLE_CUT = 16;
 constexpr int CLOCK_X = 38;
 constexpr int CLOCK_Y = 363;
+// The face: sprite 1, put at column 1 of row 329.
+constexpr int FACE_COL = 1, FACE_Y = 329, FACE_N = 0, FACE_SPRITE = FACE_N + 1;
 
 constexpr clock_hand_tables hands_make() {
   constexpr int8_t minute_first[15][2] = {{0, -22},  {2, -22},  {4, -22},  {7, -21},  {9, -21},
@@ -68,6 +70,39 @@ int char_len(const char* s) {
 }  // namespace
 
 constexpr clock_hand_tables clock_hands = hands_make();
+
+namespace {
+
+// How far a hand reaches from the centre, across or down.
+constexpr int hands_reach() {
+  int reach = 0;
+  for (const auto& h : clock_hands.minute)
+    for (int v : h) reach = v > reach ? v : -v > reach ? -v : reach;
+  for (const auto& h : clock_hands.hour)
+    for (int v : h) reach = v > reach ? v : -v > reach ? -v : reach;
+  return reach;
+}
+constexpr int HANDS_REACH = hands_reach();
+static_assert(HANDS_REACH == 22);
+
+bool has_pixels(const Surface* s) {
+  return s && !s->lost &&
+         s->pixels.size() >= static_cast<size_t>(s->width) * static_cast<size_t>(s->height);
+}
+
+// True when the face that panel_clock_draw lays writes every pixel a hand can reach: an opaque
+// picture wholly on a sheet of its own, put unclipped around the hands on a page that is there.
+bool face_covers_hands() {
+  const sprite_info_rec& s = spriteInfo[FACE_SPRITE];
+  const Surface* page = draw_target;
+  const int x = 8 * FACE_COL, y = FACE_Y;
+  return s.opaque && sprite_on_sheet(s) && has_pixels(s.surface) && has_pixels(page) &&
+         page != s.surface && clip_free(x, y, s.width, s.height) && x + s.width <= page->width &&
+         y + s.height <= page->height && x <= CLOCK_X - HANDS_REACH && y <= CLOCK_Y - HANDS_REACH &&
+         x + s.width > CLOCK_X + HANDS_REACH && y + s.height > CLOCK_Y + HANDS_REACH;
+}
+
+}  // namespace
 
 int panel_title_split(const char* title, char* line1, char* line2) {
   char t[TITLE_LINE_MAX + 1];
@@ -138,8 +173,12 @@ void panel_date_draw() {
 }
 
 void panel_clock_draw() {
-  sprite_col_put(1, 329, 0);
+  sprite_col_put(FACE_COL, FACE_Y, FACE_N);
   panel_clock_hands_draw();
+}
+
+void panel_clock_old_hands_draw() {
+  if (!face_covers_hands()) panel_clock_hands_draw();
 }
 
 void panel_clock_hands_draw() {

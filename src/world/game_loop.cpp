@@ -208,9 +208,10 @@ bool clock_advance() {
   if (++h.tick < 6) return false;
   h.tick = 0;
   // The clock is drawn with the old time and again with the new one. The second drawing lays
-  // the whole face again before its hands, so the first needs only its hands: a face under them
-  // would leave no pixel that the second face does not write again.
-  panel_clock_hands_draw();
+  // the whole face again before its hands, so the first needs only its hands (a face under them
+  // would leave no pixel that the second face does not write again), and not even those where
+  // that face is opaque all around them.
+  panel_clock_old_hands_draw();
   bool new_hour = false;
   if (++h.minute >= 60) {
     h.minute = 0;

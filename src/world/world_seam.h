@@ -50,10 +50,11 @@ void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int 
 // Redraw after the clouds moved: the main map unless it is the line map, the sub map unless the
 // main map is the detail view.
 void map_clouds_refresh();
-// The status panel's date and clock; the clock's hands alone, without the face under them.
+// The status panel's date and clock. Before the clock moves on a minute, the old time's hands,
+// where the face that the new time's clock lays whole would not cover them.
 void panel_date_draw();
 void panel_clock_draw();
-void panel_clock_hands_draw();
+void panel_clock_old_hands_draw();
 // The view origin kept in the option block across phases.
 void view_origin_save();
 // Message windows of the toolkit (step routines, run as children): one red-framed line waiting

@@ -17,7 +17,7 @@ void map_move_refresh(int, int, int, int, int, int) {}
 void map_clouds_refresh() {}
 void panel_date_draw() {}
 void panel_clock_draw() {}
-void panel_clock_hands_draw() {}
+void panel_clock_old_hands_draw() {}
 void view_origin_save() {}
 
 }  // namespace vk

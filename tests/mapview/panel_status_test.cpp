@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/draw.h"
+#include "engine/sprite.h"
 #include "engine/video.h"
 #include "mapview/panel.h"
 #include "nav_fixture.h"
@@ -192,6 +194,46 @@ TEST_F(PanelDraw, AMinuteStepNeedsOnlyTheOldHandsUnderTheNewClock) {
   for (const auto& t : times)
     EXPECT_EQ(step(t, vk::panel_clock_hands_draw), step(t, vk::panel_clock_draw))
         << t[0] << ":" << t[1];
+
+  // Nor even the hands, where the face is opaque all around them; a face with holes, or one
+  // that does not reach round them, still needs them.
+  vk::sprite_info_rec& face = vk::spriteInfo[1];
+  ASSERT_TRUE(face.opaque && face.surface) << "the kit's face is an opaque picture";
+  const vk::sprite_info_rec kit = face;
+  vk::Surface* sheet = face.surface;
+  const vk::Surface sheet_kept = *sheet;
+  // The dark of the dial under the hands, as the key of its sheet, makes holes where they go.
+  const uint32_t dial = sheet->row(face.top + 363 - 329 + 8)[face.left + 38 - 8 + 3];
+  const auto keyed = [&] {
+    face.opaque = 0;
+    sheet->key = dial;
+    sheet->has_key = true;
+  };
+  const auto narrow = [&] { face.width = 40, face.right = face.left + 40; };
+  const auto lost = [&] { sheet->lost = true; };
+  const auto on_page = [&] { face.surface = vk::draw_target; };
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    bool shows_old_hands;  // some time's old hands stay in sight
+  } faces[] = {
+      {"the kit's", [] {}, false}, {"keyed", keyed, true},          {"narrow", narrow, true},
+      {"lost", lost, true},        {"on the page", on_page, false},
+  };
+  for (const auto& f : faces) {
+    f.make();
+    bool shown = false;
+    for (const auto& t : times) {
+      const auto whole = step(t, vk::panel_clock_draw);
+      EXPECT_EQ(step(t, vk::panel_clock_old_hands_draw), whole) << f.name << " " << t[0];
+      shown = shown || step(t, [] {}) != whole;
+    }
+    if (f.shows_old_hands) {
+      EXPECT_TRUE(shown) << f.name << ": no old hands in sight";
+    }
+    face = kit;
+    *sheet = sheet_kept;
+  }
 }
 
 TEST_F(PanelDraw, StatusPanelDrawsWithSidesAbsentOrDefeated) {
