@@ -40,11 +40,6 @@ bool rect_inside(const RECT& r, int w, int h) {
          r.bottom <= h;
 }
 
-// A surface that keeps no pixels of its own (the primary surface is the window itself) has
-// nothing a blit or a fill could read or write.
-bool holds_pixels(const Surface& s) {
-  return s.pixels.size() >= static_cast<size_t>(s.width) * static_cast<size_t>(s.height);
-}
 }  // namespace
 
 namespace {
@@ -161,8 +156,13 @@ void rows_fill(uint32_t* d, size_t d_step, int w, int h, uint32_t pixel) {
 
 }  // namespace
 
+bool surface_holds_pixels(const Surface& s) {
+  return s.pixels.size() >= static_cast<size_t>(s.width) * static_cast<size_t>(s.height);
+}
+
 int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, int flags) {
-  if (!dst || !src || !holds_pixels(*dst) || !holds_pixels(*src)) return DDERR_INVALIDOBJECT;
+  if (!dst || !src || !surface_holds_pixels(*dst) || !surface_holds_pixels(*src))
+    return DDERR_INVALIDOBJECT;
   if (dst->lost || src->lost) return DDERR_SURFACELOST;
   if (!rect_inside(sr, src->width, src->height)) return DDERR_INVALIDRECT;
   const int w = sr.right - sr.left;
@@ -200,7 +200,7 @@ int surface_blt(Surface* dst, int x, int y, const Surface* src, const RECT& sr, 
 }
 
 int surface_fill(Surface* dst, const RECT& r, uint32_t pixel) {
-  if (!dst || !holds_pixels(*dst)) return DDERR_INVALIDOBJECT;
+  if (!dst || !surface_holds_pixels(*dst)) return DDERR_INVALIDOBJECT;
   if (dst->lost) return DDERR_SURFACELOST;
   const int l = r.left < 0 ? 0 : r.left, t = r.top < 0 ? 0 : r.top;
   const int rr = r.right > dst->width ? dst->width : r.right;

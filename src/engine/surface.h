@@ -53,6 +53,9 @@ constexpr int SURFACE_MAX_DIM = 4096;
 // Blit flags.
 constexpr int BLT_KEY = 1;  // skip source pixels equal to the source surface's key
 
+// False for a surface that keeps no pixels of its own (the primary surface is the window
+// itself): there is nothing a blit or a fill could read or write, and both refuse it.
+bool surface_holds_pixels(const Surface& s);
 // A new surface cleared to black; null when the size is out of range. sysmem is only recorded.
 Surface* surface_new(int width, int height, bool sysmem);
 void surface_free(Surface*& s);

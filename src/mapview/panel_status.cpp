@@ -1,9 +1,11 @@
 // The status panel of the main screen: date, clock, map title, weather and one score line per
 // side; and the date arithmetic of the lists and graphs.
+#include <algorithm>
 #include <cstring>
 
 #include "engine/gamelib.h"
 #include "engine/sprite.h"
+#include "engine/surface.h"
 #include "engine/text.h"
 #include "mapview/panel.h"
 #include "toolkit/emblem.h"
@@ -76,18 +78,18 @@ namespace {
 // How far a hand reaches from the centre, across or down.
 constexpr int hands_reach() {
   int reach = 0;
-  for (const auto& h : clock_hands.minute)
-    for (int v : h) reach = v > reach ? v : -v > reach ? -v : reach;
-  for (const auto& h : clock_hands.hour)
-    for (int v : h) reach = v > reach ? v : -v > reach ? -v : reach;
+  auto take = [&reach](const int8_t(&hand)[2]) {
+    for (int v : hand) reach = std::max(reach, v < 0 ? -v : v);
+  };
+  for (const auto& h : clock_hands.minute) take(h);
+  for (const auto& h : clock_hands.hour) take(h);
   return reach;
 }
 constexpr int HANDS_REACH = hands_reach();
 static_assert(HANDS_REACH == 22);
 
 bool has_pixels(const Surface* s) {
-  return s && !s->lost &&
-         s->pixels.size() >= static_cast<size_t>(s->width) * static_cast<size_t>(s->height);
+  return s && !s->lost && surface_holds_pixels(*s);
 }
 
 // True when the face that panel_clock_draw lays writes every pixel a hand can reach: an opaque
