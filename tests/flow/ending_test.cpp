@@ -333,6 +333,39 @@ TEST_F(EndingTest, NoPlayerSideCanStillBeLeft) {
   EXPECT_EQ(vk::next_mode, vk::MODE_MENU);
 }
 
+// Each nation's results show pictures of its own: the victory photo of the first page, and the
+// background of the other pages with the marking beside the tabs, differ from every other
+// nation's.
+TEST_F(EndingTest, EveryNationShowsPicturesOfItsOwn) {
+  auto area = [&](int left, int top, int w, int h) {
+    vk::compose_and_present();
+    const std::vector<uint32_t>& f = game().backend().last_frame();
+    std::vector<uint32_t> out;
+    for (int y = top; y < top + h; ++y)
+      out.insert(out.end(), f.begin() + y * 640 + left, f.begin() + y * 640 + left + w);
+    return out;
+  };
+  std::vector<std::vector<uint32_t>> photos, marks;
+  for (int n = 1; n <= vk::NATION_COUNT; ++n) {
+    SCOPED_TRACE(n);
+    if (n > 1) flowtest::kit_map_load();
+    vk::side_table[0].nation = static_cast<uint8_t>(n);
+    vk::side_table[1].defeated = 3;
+    ASSERT_TRUE(enter(1));
+    ASSERT_EQ(vk::ending_outcome, vk::END_WON);
+    photos.push_back(area(88, 112, 256, 272));
+    ASSERT_FALSE(tab(vk::TAB_GRAPH, "nation_graph"));
+    marks.push_back(area(584, 4, 52, 40));
+    ASSERT_FALSE(tab(vk::TAB_END, "nation_end"));
+    ASSERT_TRUE(click(64 * 8 + 40, 48 + 29));
+  }
+  for (size_t a = 0; a < photos.size(); ++a)
+    for (size_t b = a + 1; b < photos.size(); ++b) {
+      EXPECT_NE(photos[a], photos[b]) << "nations " << a + 1 << " and " << b + 1;
+      EXPECT_NE(marks[a], marks[b]) << "nations " << a + 1 << " and " << b + 1;
+    }
+}
+
 // A palette file shorter than its 21 banks is refused.
 TEST_F(EndingTest, ShortPaletteFileIsRefused) {
   flowtest::file_write(path("DATA1/ENDINGP.VKD"), std::vector<uint8_t>(1000, 1));
