@@ -99,6 +99,26 @@ class TitleTest : public flowtest::WorldTest {
   // side choice.
   static void kit_map_load() { flowtest::kit_map_load(); }
 
+  // The file number of the list's first row ("GAMEnn" or "CAMPnn"), -1 when none is shown.
+  static int first_shown() {
+    for (const logged_text& t : logged())
+      if (t.col == 19 && t.y == 36 &&
+          (t.text.rfind("GAME", 0) == 0 || t.text.rfind("CAMP", 0) == 0))
+        return std::atoi(t.text.c_str() + 4);
+    return -1;
+  }
+
+  // The army of a campaign save in its full form: side 1 of campaign 1's first map.
+  static vk::camp_roster sample_roster() {
+    vk::camp_roster roster{};
+    std::strcpy(roster.title, "Test campaign");  // a file whose first byte is 0 is not listed
+    roster.side = 1;
+    roster.camp = 1;
+    roster.map_no = 1;
+    roster.nation = 4;
+    return roster;
+  }
+
   // Saved games 1..n of a sound world.
   void saves_write(int n) {
     for (int i = 1; i <= n; ++i) {
@@ -313,11 +333,6 @@ TEST_F(TitleTest, SaveListScrollsByPages) {
     int16_t result = 99;
     Driver list{[&] { result = vk::map_load(0, c.files, vk::LIST_GAMES); }};
     list.frame();
-    auto first_shown = [] {
-      for (const logged_text& t : logged())
-        if (t.col == 19 && t.y == 36 && t.colour == 15) return std::atoi(t.text.c_str() + 4);
-      return -1;
-    };
     EXPECT_EQ(first_shown(), 1);
     list.click(135, 378);
     EXPECT_EQ(first_shown(), c.first_after_down + 1);
@@ -365,12 +380,7 @@ TEST_F(TitleTest, EmptyRowAndRefusedSave) {
 // the next map; the full one loads its world; the army check of a save comes back to the list.
 TEST_F(TitleTest, CampaignSavesAndTheArmyCheck) {
   flowtest::sample_world_make();
-  vk::camp_roster roster{};
-  std::strcpy(roster.title, "Test campaign");  // a file whose first byte is 0 is not listed
-  roster.side = 1;
-  roster.camp = 1;
-  roster.map_no = 1;
-  roster.nation = 4;
+  vk::camp_roster roster = sample_roster();
   ASSERT_EQ(vk::camp_save_write(0, 1, roster), 0);
   roster.side = 0;
   roster.nation = 0;  // a record without a nation: the next map cannot start from it
@@ -414,6 +424,28 @@ TEST_F(TitleTest, CampaignSavesAndTheArmyCheck) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(vk::opt_block.player_side, 1);
   EXPECT_EQ(vk::troop_table[0].side, 1);
+}
+
+// The army check of a file on a later page: the list comes back at its start.
+TEST_F(TitleTest, ArmyCheckReopensTheListAtItsStart) {
+  flowtest::sample_world_make();
+  const vk::camp_roster roster = sample_roster();
+  for (int n = 1; n <= 7; ++n) ASSERT_EQ(vk::camp_save_write(0, n, roster), 0);
+  vk::world_tables_clear();
+  ASSERT_EQ(vk::file_numbers_find(vk::FILE_CAMP), 7);
+  int16_t result = 99;
+  Driver check{[&] { result = vk::map_load(0, 7, vk::LIST_UNITS); }};
+  check.frame();
+  check.click(135, 378);
+  ASSERT_EQ(first_shown(), 4);
+  check.click(300, 34 + 40);
+  ASSERT_TRUE(running(vk::ID_camp_unit_check));
+  check.click(300, 200, 2);
+  check.click(300, 200, 2);
+  ASSERT_FALSE(running(vk::ID_camp_unit_check));
+  EXPECT_EQ(first_shown(), 1);
+  EXPECT_TRUE(check.click(300, 200, 2));
+  EXPECT_EQ(result, -1);
 }
 
 // Without CAMP09.VKT no scenario can be offered.
