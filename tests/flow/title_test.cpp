@@ -5,12 +5,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/draw.h"
 #include "engine/shell.h"
 #include "engine/step.h"
+#include "engine/surface.h"
 #include "flow/base_data.h"
 #include "flow/camp_progress.h"
 #include "flow/game_files.h"
@@ -527,6 +530,65 @@ class TitleRunTest : public flowtest::FlowTest {
     game().backend().set_keys(false, false);
     ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
   }
+  // NEXT, past the notes on the way, and 次へ; true when the screen `screen` follows.
+  bool next(int screen) {
+    click(150, 8);
+    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    click(230, 37);
+    return wait_for([screen] { return running(screen); });
+  }
+  // On the purchase screen: the first type's quantity pop-up, 30 aircraft, OK; AUTO gives every
+  // factory a type; NEXT, and two troops of the type on the organisation screen.
+  void buy_and_organise() {
+    click(440, 65);
+    for (int i = 0; i < 30; ++i) click(322, 99);
+    click(293, 99);
+    click(230, 8);
+    ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
+    for (int r = 0; r < 2; ++r) {
+      click(400, 65 + 21 * r);
+      click(300, 117);
+    }
+  }
+  // CAMP, 最初から, the first kit campaign and its briefing; then the set-up screens as a player
+  // clicks them: the purchase and two troops; AUTO stationing and AUTO positions, and the last
+  // NEXT. `purchase` runs when the purchase screen is up.
+  void campaign_set_up(const std::function<void()>& purchase = [] {}) {
+    to_title();
+    int x = 0, y = 0;
+    vk::window_rect_pos_get(11, &x, &y);  // CAMP, after MAP on the title bar
+    click(x + 12, 8);
+    ASSERT_TRUE(running(vk::ID_campmap_menu));
+    shot("camp_menu");
+    click(200, 36);
+    ASSERT_TRUE(wait_for([] { return running(vk::ID_camp_menu); }));
+    game().run_frames(3);
+    shot("camp_chooser");
+    click(120, 66);
+    ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
+    game().run_frames(3);
+    shot("camp_briefing");
+    click(300, 200);
+    ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
+    game().run_frames(3);
+    purchase();
+    ASSERT_NO_FATAL_FAILURE(buy_and_organise());
+    ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+    click(230, 8);
+    ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+    click(230, 8);
+    click(150, 8);
+    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    click(230, 37);
+  }
+  // The side panel's rows end well above the foot of the panel, which stays grey; the planning
+  // panel has its clock there.
+  static bool side_panel_shown() {
+    int grey = 0;
+    for (int y = 380; y < 400; ++y)
+      for (int x = 0; x <= 126; ++x) grey += vk::draw_target->row(y)[x] == vk::BASE_COLOR_VALUES[8];
+    return grey == 127 * 20;
+  }
 };
 
 TEST_F(TitleRunTest, TitleToPlanningPhase) {
@@ -576,23 +638,7 @@ TEST_F(TitleRunTest, NewGameSetUpToPlanningPhase) {
   ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
   game().run_frames(3);
   shot("purchase");
-  // The first type's quantity pop-up: 30 aircraft, OK; AUTO gives every factory a type.
-  click(440, 65);
-  for (int i = 0; i < 30; ++i) click(322, 99);
-  click(293, 99);
-  click(230, 8);
-  // NEXT, past the note on the materials left, and on to the next screen.
-  auto next = [this](int screen) {
-    click(150, 8);
-    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
-    click(230, 37);
-    return wait_for([screen] { return running(screen); });
-  };
-  ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
-  for (int r = 0; r < 2; ++r) {
-    click(400, 65 + 21 * r);
-    click(300, 117);
-  }
+  ASSERT_NO_FATAL_FAILURE(buy_and_organise());
   shot("organisation");
   ASSERT_TRUE(next(vk::ID_unit_sel_menu)) << "no deployment screen";
   click(230, 8);  // AUTO stations the two troops
@@ -624,48 +670,17 @@ TEST_F(TitleRunTest, NewGameSetUpToPlanningPhase) {
 }
 
 // A campaign from the CAMP button: 最初から, the first kit campaign, the briefing; the set-up
-// screens follow and the START bar waits. The developer's win ends the map: the results offer
-// 次へ, and the title menu starts the campaign's next map.
+// screens follow and the START bar waits, beside the side's panel. The developer's win ends the
+// map: the results offer 次へ, and the title menu starts the campaign's next map.
 TEST_F(TitleRunTest, CampaignFromTheCampButton) {
-  to_title();
-  int x = 0, y = 0;
-  vk::window_rect_pos_get(11, &x, &y);  // CAMP, after MAP on the title bar
-  click(x + 12, 8);
-  ASSERT_TRUE(running(vk::ID_campmap_menu));
-  shot("camp_menu");
-  click(200, 36);
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_camp_menu); }));
+  // Rings kept from an earlier game are switched off for the set-up of the campaign.
+  vk::opt_block.view_flags |= vk::VIEW_RADAR_RINGS | vk::VIEW_SIGHT_RINGS;
+  ASSERT_NO_FATAL_FAILURE(campaign_set_up([] {
+    EXPECT_EQ(vk::opt_block.view_flags & (vk::VIEW_RADAR_RINGS | vk::VIEW_SIGHT_RINGS), 0);
+  }));
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
   game().run_frames(3);
-  shot("camp_chooser");
-  click(120, 66);
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
-  game().run_frames(3);
-  shot("camp_briefing");
-  click(300, 200);
-  // The set-up screens as a player clicks them: 30 of the first type, AUTO factories; two
-  // troops; AUTO stationing and AUTO positions.
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
-  game().run_frames(3);
-  click(440, 65);
-  for (int i = 0; i < 30; ++i) click(322, 99);
-  click(293, 99);
-  click(230, 8);
-  auto next = [this](int screen) {
-    click(150, 8);
-    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
-    click(230, 37);
-    return wait_for([screen] { return running(screen); });
-  };
-  ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
-  for (int r = 0; r < 2; ++r) {
-    click(400, 65 + 21 * r);
-    click(300, 117);
-  }
-  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
-  click(230, 8);
-  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
-  click(230, 8);
-  ASSERT_TRUE(next(vk::ID_menu2)) << "no START bar";
+  EXPECT_TRUE(side_panel_shown());
   // The campaign record: its title, the first map, and the start stock of germany's types that
   // fly by September 1939, none special; written to TEMP.VKM for the end of the map.
   const vk::camp_roster& r = vk::roster_camp;
@@ -733,6 +748,23 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
   EXPECT_EQ(vk::side_table[vk::opt_block.player_side - 1].nation, 2);
   EXPECT_EQ(vk::opt_block.campaign_pending, 0);
   shot("camp_next_map");
+}
+
+// TEMP.VKM cannot be made at the end of a campaign's set-up: the player is told, and the title
+// bar comes back with no scenario set up, since the end of the map could not take the army back.
+TEST_F(TitleRunTest, CampaignStartWhoseCarryOverCannotBeWritten) {
+  std::filesystem::create_directories(install() + "NEXT/TEMP.VKM.new");
+  ASSERT_NO_FATAL_FAILURE(campaign_set_up());
+  // "基本ファイルが作れません" waits for its click.
+  ASSERT_TRUE(
+      wait_for([] { return running(vk::ID_camp_unit_save) && running(vk::ID_error_window); }));
+  shot("camp_start_not_saved");
+  click(320, 200);
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu_aonS); })) << "no title bar";
+  EXPECT_FALSE(running(vk::ID_menu2));
+  EXPECT_EQ(vk::opt_block.player_side, 0);
+  game().run_frames(3);
+  shot("camp_start_not_saved_title");
 }
 
 }  // namespace
