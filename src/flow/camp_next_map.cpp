@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "engine/utility.h"
 #include "flow/camp_progress.h"
 #include "flow/camp_script.h"
@@ -63,7 +64,7 @@ int16_t next_map_read(int lost) {
   ::close(fd);
   if (built != CAMP_BUILD_OK) {
     if (built == CAMP_BUILD_WRONG_NATION)
-      std::printf("キャンペーン%d 陣営エラー %d->%d\n", camp, player_nation(), script_nation);
+      terminal_line("キャンペーン%d 陣営エラー %d->%d", camp, player_nation(), script_nation);
     if (built == CAMP_BUILD_DATA_ERROR) message_set("データにエラーがありました");
     next_map_no = 0;
     return -1;
