@@ -153,13 +153,19 @@ int single_map_table_write(const uint8_t table[100]) {
   int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
   if (fd < 0) return -1;
   size_t size = 0;
-  int got = 0;
-  while (size < SINGLE_TABLE_FILE_MAX &&
-         (got = block_read(fd, single_table_file + size,
-                           static_cast<int>(SINGLE_TABLE_FILE_MAX - size))) > 0)
+  bool whole = true;
+  for (;;) {
+    const int got =
+        block_read(fd, single_table_file + size, static_cast<int>(SINGLE_TABLE_FILE_MAX - size));
+    if (got < 0) whole = false;
+    if (got <= 0) break;
     size += static_cast<size_t>(got);
-  uint8_t more = 0;
-  const bool whole = got >= 0 && (size < SINGLE_TABLE_FILE_MAX || block_read(fd, &more, 1) == 0);
+    if (size == SINGLE_TABLE_FILE_MAX) {
+      uint8_t more = 0;
+      whole = block_read(fd, &more, 1) == 0;
+      break;
+    }
+  }
   ::close(fd);
   if (!whole) return -1;
   const size_t end = SINGLE_TABLE_AT + SINGLE_TABLE_SIZE;
@@ -249,7 +255,8 @@ int file_numbers_find(int kind) {
   if (kind == LIST_CAMP_UNITS) kind = FILE_CAMP;
   std::memset(file_numbers, 0, sizeof(file_numbers));
   file_numbers_count = 0;
-  // Only the scenario maps are offered by the single-map table; every save there is is listed.
+  // Only the scenario maps are offered by the single-map table; the saves are listed whatever
+  // it holds.
   uint8_t offered[100];
   if (kind == FILE_MAP && single_map_table_read(offered) != FILE_READ_OK) return -1;
   for (int n = 1; n <= FILE_NUMBER_MAX; ++n) {
