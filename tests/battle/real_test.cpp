@@ -221,6 +221,7 @@ TEST_F(Real, InformationBoxShowsThePictureOfEachWeaponClass) {
     EXPECT_EQ(disp_list[0].sprite, 15 + wclass);
     EXPECT_EQ(disp_list[0].x, 8 * 30);
     EXPECT_EQ(disp_list[0].y, 60 + 2);
+    page_dump(game(), "info_box_class" + std::to_string(wclass));
   }
 }
 
