@@ -24,11 +24,8 @@ void party_head(int column, int top, int side) {
   text_field_put(column, top + 18, s.name, 16, 0, 0, 15);
 }
 
-// The class pictures start at sprite 14, as on the troop panel.
-constexpr int WCLASS_SPRITE = 14;
-
 void slot_line(int column, int y, const fight_slot& s) {
-  sprite_col_put(column + 1, y, WCLASS_SPRITE + s.wclass);
+  sprite_col_put(column + 1, y, WCLASS_PICTURE + s.wclass);
   template_draw(column + 3, y, "000(000%)x00", 0, 15, s.power, s.hit, s.shots, 0);
 }
 
@@ -158,8 +155,9 @@ void icon_grid_draw(int column, int grid_top, const fight_side& rec, int rest_co
       ++icon_grid_copies;
     if (first) number_cell[hp] = static_cast<int8_t>(i);
   }
+  // The line stands 30 pixels below the grid's sixth row.
   if (rec.count > GRID_SHOWN) {
-    template_draw(column + 1, grid_top + 174, "残り００機", 0, rest_colour, rec.count - GRID_SHOWN,
+    template_draw(column + 1, grid_top + 175, "残り００機", 0, rest_colour, rec.count - GRID_SHOWN,
                   0, 0, 0);
   }
 }

@@ -1,6 +1,11 @@
 #include "engine/app_state.h"
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
 #include "platform/backend.h"
+#include "platform/sjis.h"
 
 namespace vk {
 
@@ -21,6 +26,18 @@ int error_box_shown(const char* text) {
   if (!platform::backend_present()) return 0;
   error_box(text);
   return 1;
+}
+
+void terminal_line(const char* format, ...) {
+  char line[1200];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof(line), format, args);
+  va_end(args);
+  size_t n = std::strlen(line);
+  while (n > 0 && line[n - 1] == '\n') line[--n] = 0;
+  std::printf("%s\n", platform::sjis_to_utf8(line).c_str());
+  std::fflush(stdout);
 }
 
 void debug_trace(const char*, ...) {}

@@ -22,6 +22,9 @@ void error_box(const char* text);
 // The error box when the program has a window system to show it on: 1 when shown, 0 for a tool
 // that runs without one (the data kit, the lists), which then reports the error its own way.
 int error_box_shown(const char* text);
+// One line of the game's own text (Shift-JIS, printf-formatted) on the standard output, in the
+// UTF-8 the host's terminal reads; a newline at the end of the format is not doubled.
+void terminal_line(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void debug_trace(const char* format, ...);
 void restore_trace(const char* text);
 

@@ -13,11 +13,23 @@
 
 namespace vk {
 
+namespace {
+
+// A type the placement can build: it has elements, and some nation builds it from some year.
+bool base_type_usable(const base_type_rec& t) {
+  if (t.count <= 0) return false;
+  for (uint8_t year : t.year)
+    if (year != 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int base_data_load() {
   menu_mouse_x = menu_mouse_y = 0;
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   if (!(opt_block.sound_flags & (SOUND_BGM_OFF | SOUND_BGM_NONE)) && music_play(8) == -1) return -1;
-  int fd = data2_file_open("BASE.VKD");
+  int fd = data2_file_needed("BASE.VKD");
   if (fd < 0) return -1;
   // The table goes in only when the file holds all of it.
   static uint8_t bytes[sizeof(base_type_table)];
@@ -28,7 +40,12 @@ int base_data_load() {
     got += static_cast<size_t>(n);
   }
   close(fd);
-  if (got != sizeof(base_type_table)) return -1;
+  if (got != sizeof(base_type_table)) return data2_file_damaged("BASE.VKD");
+  // A table of which no type can be built has no game to set up.
+  const auto* types = reinterpret_cast<const base_type_rec*>(bytes);
+  bool usable = false;
+  for (int i = 0; i < BASE_TYPE_COUNT && !usable; ++i) usable = base_type_usable(types[i]);
+  if (!usable) return data2_file_damaged("BASE.VKD");
   std::memcpy(base_type_table, bytes, sizeof(base_type_table));
   base_type_table_loaded = true;
   base_type_cur_id = -1;  // a type taken from an older read is served from the new table

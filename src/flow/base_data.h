@@ -7,8 +7,8 @@
 namespace vk {
 
 // Starts the menu music and reads the 32 ground-position types of BASE.VKD whole: 0, or -1
-// when the music cannot start or the file is missing or shorter than the table (which is then
-// left as it was).
+// when the music cannot start, or (with the data-file message) the file is missing, shorter than
+// the table or holds no type that can be built; the table is then left as it was.
 int base_data_load();
 
 }  // namespace vk

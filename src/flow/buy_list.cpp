@@ -1,9 +1,9 @@
 // The type list of the purchase and factory screens and its rules: the campaign list, the AUTO
 // assignment of free factories, the recount from the building table, the commit into the army
 // record's stock and the checks of NEXT.
-#include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "flow/setup_menus.h"
 #include "world/options.h"
 #include "world/plane.h"
@@ -198,7 +198,7 @@ int buy_list_commit(const buy_rec* list) {
           break;
         }
       if (!to) {
-        std::printf("エラー : 登録機種オーバー\n");
+        terminal_line("エラー : 登録機種オーバー");
         ++dropped;
         continue;
       }

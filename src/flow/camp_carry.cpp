@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "engine/hooks.h"
 #include "engine/step.h"
 #include "flow/camp_progress.h"
@@ -96,7 +97,7 @@ int16_t user_unit_return() {
     const int index = u.troop_no - 1;  // the reader bounded it to the table
     const troop_rec& t = troop_table[index];
     if (!player_troop(t)) {
-      std::printf("部隊回収エラー %d\n", index);
+      terminal_line("部隊回収エラー %d", index);
       continue;
     }
     if (t.planes == 0) {

@@ -1,10 +1,10 @@
 // The successor of an ended campaign map, its blocks, its texts and the single-map unlock.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "engine/utility.h"
 #include "flow/camp_progress.h"
 #include "flow/camp_script.h"
@@ -63,7 +63,7 @@ int16_t next_map_read(int lost) {
   ::close(fd);
   if (built != CAMP_BUILD_OK) {
     if (built == CAMP_BUILD_WRONG_NATION)
-      std::printf("キャンペーン%d 陣営エラー %d->%d\n", camp, player_nation(), script_nation);
+      terminal_line("キャンペーン%d 陣営エラー %d->%d", camp, player_nation(), script_nation);
     if (built == CAMP_BUILD_DATA_ERROR) message_set("データにエラーがありました");
     next_map_no = 0;
     return -1;
@@ -146,22 +146,17 @@ int16_t message_read(int map, int section, char (*buffer)[ENDING_TEXT_LEN]) {
 
 void map_tebl_now(int map) {
   if (map < 1 || map > FILE_NUMBER_MAX) return;
-  char name[FILE_NAME_LEN];
-  file_name_make(opt_block.map_drive, CAMP_TABLE_SCRIPT, FILE_SCRIPT, name);
-  const char* path = data_path_make(name);
-  const int fd = path[0] ? ::open(path, O_RDWR | O_CLOEXEC) : -1;
-  if (fd < 0) {
+  uint8_t table[100];
+  const int got = single_map_table_read(table);
+  if (got == FILE_NOT_FOUND) {
     message_set("マップファイルがありません");
     return;
   }
-  uint8_t table[100];
-  if (::pread(fd, table, sizeof(table), 256) == static_cast<ssize_t>(sizeof(table)) &&
-      table[map - 1] != map) {
-    table[map - 1] = static_cast<uint8_t>(map);
-    if (::pwrite(fd, table, sizeof(table), 256) != static_cast<ssize_t>(sizeof(table)))
-      message_set("マップファイルがありません");
-  }
-  ::close(fd);
+  // A damaged table is read as one that unlocks nothing, and the unlock writes it whole again.
+  if (got != FILE_READ_OK) message_set("マップファイルがありません");
+  if (table[map - 1] == map) return;
+  table[map - 1] = static_cast<uint8_t>(map);
+  if (single_map_table_write(table) != 0) message_set("マップファイルがありません");
 }
 
 }  // namespace vk

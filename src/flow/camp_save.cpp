@@ -30,6 +30,7 @@ enum CampSaveState : int {
 enum CampMenuState : int { CAMP_MENU_OPEN, CAMP_MENU_WAIT };
 
 int camp_save_state = CAMP_SAVE_CHOOSE;
+const char* camp_save_refusal = nullptr;  // why a save cannot be made, before a slot is chosen
 int camp_save_drive = 0;
 int camp_menu_state = CAMP_MENU_OPEN;
 int camp_menu_drive = 0;
@@ -121,8 +122,13 @@ int16_t camp_map_save(int drive) {
   step_begin();
   if (step_enter(ID_camp_map_save)) {
     camp_save_drive = drive;
-    // Without the army of the carry-over file there is nothing whole to save.
-    camp_save_state = temp_file_read(camp_temp) < 0 ? CAMP_SAVE_REFUSED : CAMP_SAVE_CHOOSE;
+    // Without the army of the carry-over file there is nothing whole to save; a roster that
+    // names no campaign would make a save that no list shows.
+    const int got = temp_file_read(camp_temp);
+    camp_save_refusal = got < 0                          ? "基本ファイルが読めません"
+                        : camp_temp.roster.title[0] == 0 ? "セーブに失敗しました"
+                                                         : nullptr;
+    camp_save_state = camp_save_refusal ? CAMP_SAVE_REFUSED : CAMP_SAVE_CHOOSE;
   }
   for (;;) {
     switch (camp_save_state) {
@@ -154,7 +160,7 @@ int16_t camp_map_save(int drive) {
         return 0;
       case CAMP_SAVE_REFUSED:
         step_push();
-        error_window("基本ファイルが読めません");
+        error_window(camp_save_refusal);
         if (!step_pop()) return -1;
         step_end();
         return -1;

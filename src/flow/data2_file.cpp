@@ -5,23 +5,41 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/app_state.h"
 #include "engine/utility.h"
-#include "platform/sjis.h"
 
 namespace vk {
+
+namespace {
+
+// The line on the standard output is not seen by a player in a window, so the same words go
+// into a message box as well.
+void data2_file_box(const char* name, const char* what) {
+  char text[128];
+  std::snprintf(text, sizeof(text), "DATA2/%s %s", name, what);
+  error_box(text);
+}
+
+}  // namespace
 
 int data2_file_open(const char* name) {
   std::string rel = std::string("A:DATA2/") + name;
   const char* path = data_path_make(rel.c_str());
   int fd = path[0] ? open(path, O_RDONLY | O_CLOEXEC) : -1;
-  if (fd < 0) {
-    // The host's terminal reads UTF-8, not the game's Shift-JIS.
-    char line[1200];
-    std::snprintf(line, sizeof(line), "%s ファイルがありません", path[0] ? path : rel.c_str());
-    std::printf("%s\n", platform::sjis_to_utf8(line).c_str());
-    std::fflush(stdout);
-  }
+  if (fd < 0) terminal_line("%s ファイルがありません", path[0] ? path : rel.c_str());
   return fd;
+}
+
+int data2_file_needed(const char* name) {
+  int fd = data2_file_open(name);
+  if (fd < 0) data2_file_box(name, "ファイルがありません");
+  return fd;
+}
+
+int data2_file_damaged(const char* name) {
+  terminal_line("DATA2/%s ファイルが壊れています", name);
+  data2_file_box(name, "ファイルが壊れています");
+  return -1;
 }
 
 }  // namespace vk

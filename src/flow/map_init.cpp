@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "engine/step.h"
 #include "engine/utility.h"
 #include "flow/auto_deploy.h"
@@ -236,8 +237,7 @@ void scenario_tables_fill() {
 int16_t scenario_file_take(int drive, int position) {
   uint32_t stamp = 0;
   if (file_preview_read(drive, position, FILE_MAP, &stamp) != 0) {
-    std::fputs("マップえらー", stdout);
-    std::fflush(stdout);
+    terminal_line("マップえらー");
     return -1;
   }
   scenario_tables_fill();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "engine/hooks.h"
 #include "engine/utility.h"
 #include "flow/data2_file.h"
@@ -125,8 +126,7 @@ void option_file_read() {
     if (ok) {
       option_settings_take(block);
     } else {
-      std::printf("%s ファイルが壊れています\n", data_path_make(option_file_name));
-      std::fflush(stdout);
+      terminal_line("%s ファイルが壊れています", data_path_make(option_file_name));
       option_defaults_set();
     }
   } else {

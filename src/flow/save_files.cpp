@@ -115,17 +115,68 @@ int temp_file_read(camp_next_image& next) {
   return CAMP_FORM_NEXT;
 }
 
+namespace {
+
+// The table's place in CAMP09.VKT; the bytes around it are kept as they are when it is written.
+constexpr long SINGLE_TABLE_AT = 256;
+constexpr size_t SINGLE_TABLE_SIZE = 100;
+constexpr size_t SINGLE_TABLE_FILE_MAX = 65536;  // a longer file is not rewritten
+uint8_t single_table_file[SINGLE_TABLE_FILE_MAX];
+
+const char* single_table_name() {
+  return file_path(opt_block.map_drive, CAMP_TABLE_SCRIPT, FILE_SCRIPT);
+}
+
+}  // namespace
+
 int single_map_table_read(uint8_t table[100]) {
   // Only bytes 256-355 are the table; the program writes into it, so the rest may be anything.
-  const char* path = data_path_make(file_path(opt_block.map_drive, CAMP_TABLE_SCRIPT, FILE_SCRIPT));
+  const char* path = data_path_make(single_table_name());
   int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
   if (fd < 0) return FILE_NOT_FOUND;
-  uint8_t bytes[100];
-  bool ok = ::lseek(fd, 256, SEEK_SET) == 256 && block_read(fd, bytes, 100) == 100;
+  uint8_t bytes[SINGLE_TABLE_SIZE];
+  bool ok = ::lseek(fd, SINGLE_TABLE_AT, SEEK_SET) == SINGLE_TABLE_AT &&
+            block_read(fd, bytes, SINGLE_TABLE_SIZE) == static_cast<int>(SINGLE_TABLE_SIZE);
   ::close(fd);
-  if (!ok) return FILE_DAMAGED;
+  if (!ok) {
+    // A table cut short unlocks nothing.
+    std::memset(table, 0, SINGLE_TABLE_SIZE);
+    return FILE_DAMAGED;
+  }
   std::memcpy(table, bytes, sizeof(bytes));
   return FILE_READ_OK;
+}
+
+int single_map_table_write(const uint8_t table[100]) {
+  const char* name = single_table_name();
+  const char* path = data_path_make(name);
+  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+  if (fd < 0) return -1;
+  size_t size = 0;
+  bool whole = true;
+  for (;;) {
+    const int got =
+        block_read(fd, single_table_file + size, static_cast<int>(SINGLE_TABLE_FILE_MAX - size));
+    if (got < 0) whole = false;
+    if (got <= 0) break;
+    size += static_cast<size_t>(got);
+    if (size == SINGLE_TABLE_FILE_MAX) {
+      uint8_t more = 0;
+      whole = block_read(fd, &more, 1) == 0;
+      break;
+    }
+  }
+  ::close(fd);
+  if (!whole) return -1;
+  const size_t end = SINGLE_TABLE_AT + SINGLE_TABLE_SIZE;
+  if (size < end) {
+    std::memset(single_table_file + size, 0, end - size);
+    size = end;
+  }
+  std::memcpy(single_table_file + SINGLE_TABLE_AT, table, SINGLE_TABLE_SIZE);
+  const void* blocks[] = {single_table_file};
+  const size_t sizes[] = {size};
+  return file_blocks_write(name, blocks, sizes, 1);
 }
 
 void game_image_take(game_file_image& out) {
@@ -204,8 +255,10 @@ int file_numbers_find(int kind) {
   if (kind == LIST_CAMP_UNITS) kind = FILE_CAMP;
   std::memset(file_numbers, 0, sizeof(file_numbers));
   file_numbers_count = 0;
+  // Only the scenario maps are offered by the single-map table; the saves are listed whatever
+  // it holds.
   uint8_t offered[100];
-  if (single_map_table_read(offered) != FILE_READ_OK) return -1;
+  if (kind == FILE_MAP && single_map_table_read(offered) != FILE_READ_OK) return -1;
   for (int n = 1; n <= FILE_NUMBER_MAX; ++n) {
     if (kind == FILE_MAP && offered[n - 1] != n) continue;
     if (file_listed(0, n, kind)) file_numbers[file_numbers_count++] = static_cast<uint8_t>(n);

@@ -22,8 +22,12 @@ int camp_file_read(int number, camp_full_image& full, camp_next_image& next, uin
 // TEMP.VKM: the roster alone (CAMP_FORM_ROSTER, only next.roster filled) or the between-maps
 // form (CAMP_FORM_NEXT); negative as above.
 int temp_file_read(camp_next_image& next);
-// The single-map table, bytes 256-355 of CAMP09.VKT: 0, or a negative reader result.
+// The single-map table, bytes 256-355 of CAMP09.VKT: 0, or a negative reader result; a file
+// too short for it (FILE_DAMAGED) gives a table that unlocks nothing.
 int single_map_table_read(uint8_t table[100]);
+// Puts the table into CAMP09.VKT, the file's other bytes kept, through a new file that replaces
+// the old one only when whole; 0, or -1 (the file left as it was).
+int single_map_table_write(const uint8_t table[100]);
 
 // The world tables as the eight blocks of a saved game, and back.
 void game_image_take(game_file_image& out);
@@ -45,7 +49,8 @@ int roster_file_write(const camp_roster& roster);
 
 // The list of files a list screen offers: the numbers 1-99 of kind FILE_MAP (as the single-map
 // table allows), FILE_GAME or FILE_CAMP whose file opens and whose first byte is not 0 (an empty
-// file counts as present). Returns the count, or -1 when CAMP09.VKT cannot be read.
+// file counts as present). Returns the count, or -1 when the scenario maps are asked for and
+// CAMP09.VKT cannot be read.
 constexpr int LIST_CAMP_UNITS = 10;  // campaign saves listed for the army check
 extern uint8_t file_numbers[100];
 extern int file_numbers_count;

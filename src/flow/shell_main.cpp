@@ -1,8 +1,8 @@
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "engine/app_state.h"
 #include "engine/engine_seam.h"
 #include "engine/hooks.h"
 #include "engine/step.h"
@@ -62,8 +62,7 @@ void mode_leave_hook() {}
 
 int mode_tag_check(const char* tag) {
   if (std::memcmp(opt_block.mode_tag, tag, 2) == 0) return 1;
-  std::fputs("起動エラー", stdout);
-  std::fflush(stdout);
+  terminal_line("起動エラー");
   return 0;
 }
 
@@ -80,8 +79,7 @@ int16_t shell_init() {
   // The buffer is taken once and lives until the program ends.
   if (!work_buf_ptr) work_buf_ptr = new (std::nothrow) uint8_t[WORK_BUF_SIZE];
   if (!work_buf_ptr) {
-    std::fputs("空きメモリー不足です", stdout);
-    std::fflush(stdout);
+    terminal_line("空きメモリー不足です");
     return -1;
   }
   pict_cache_ptr = work_buf_ptr + PICT_CACHE_OFFSET;

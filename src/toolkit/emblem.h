@@ -32,5 +32,7 @@ int plane_class_draw(int col, int y, int roles, int class_flags, int max_len, in
 
 // Picture n of the panels and menu bars (sprite n + 1) at pixel (col * 8, y).
 void sprite_col_put(int col, int y, int n);
+// The weapon-class pictures of the panels and battle boxes: picture WCLASS_PICTURE + class.
+constexpr int WCLASS_PICTURE = 14;
 
 }  // namespace vk

@@ -1,9 +1,9 @@
 // The window table's rectangles and levels, and the hit test over the top level.
 #include "toolkit/window_table.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "engine/app_state.h"
 #include "engine/draw.h"
 #include "engine/gamelib.h"
 
@@ -59,8 +59,7 @@ void window_rect_set(int entry, int x1, int y1, int x2, int y2) {
   if (!entry_ok(entry)) {
     // The screen goes on with fewer hot rectangles; the developer sees why on the console.
     beep(1);
-    std::fputs("ウインドウテーブルオーバー\n", stdout);
-    std::fflush(stdout);
+    terminal_line("ウインドウテーブルオーバー");
     return;
   }
   window_rect_rec& r = window_table[entry];

@@ -199,7 +199,7 @@ bool data_file_read(int fd, long offset, void* out, size_t size);
 int unit_file_open();
 
 // Reads the 32 weapons of WEAPON.VKD into weapon_table; -1 (table unchanged) when the file is
-// missing, short or holds a weapon class above 4.
+// missing, short, holds a weapon class above 4 or names no weapon at all.
 int weapon_table_load();
 // The same from WEAPON.VKD open at fd (left open).
 int weapon_table_read(int fd);

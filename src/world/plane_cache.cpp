@@ -101,8 +101,12 @@ int weapon_table_load() {
 int weapon_table_read(int fd) {
   weapon_rec table[WEAPON_COUNT];
   if (!data_file_read(fd, 0, table, sizeof(table))) return -1;
-  for (const weapon_rec& w : table)
+  bool named = false;
+  for (const weapon_rec& w : table) {
     if (w.wclass > WCLASS_MISSILE) return -1;  // only classes 0-4 are known to the combat rules
+    named = named || w.name[0] != 0;
+  }
+  if (!named) return -1;  // a table without one weapon arms no aircraft
   std::memcpy(weapon_table, table, sizeof(table));
   return 0;
 }

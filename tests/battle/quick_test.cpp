@@ -290,8 +290,9 @@ TEST_F(Quick, RemainingCountOfElementsBeyondTheGrid) {
   salvo.targets[0] = 40;
   uint8_t hits[MISSILE_HITS_SIZE] = {25};
   step_run([&] { speed_miss_fire(20, 20, &salvo, &target, hits); });
-  EXPECT_EQ(text_find("残り  ４機").colour & 15, 15);  // drawn with the troop panel
-  drawn_text left = text_find("残り  ３機");           // element 40 fell
+  EXPECT_EQ(text_find("残り  ４機").colour & 15, 15);    // drawn with the troop panel
+  EXPECT_EQ(text_find("残り  ４機").y, 40 + 128 + 175);  // 30 pixels below the sixth row
+  drawn_text left = text_find("残り  ３機");             // element 40 fell
   EXPECT_EQ(left.y, 40 + 128 + 174);
   EXPECT_EQ(left.flags & 0x10, 0x10);
 }

@@ -207,6 +207,24 @@ TEST_F(Real, DamageLookAndNightSheets) {
   EXPECT_EQ(std::set<uint32_t>({looks[0], looks[1], looks[2], day}).size(), 4u);
 }
 
+// The information box shows each slot's weapon class by its picture: sprite 15 + class, as the
+// quick windows' panels and the troop panel show it.
+TEST_F(Real, InformationBoxShowsThePictureOfEachWeaponClass) {
+  for (uint8_t wclass = 0; wclass <= WCLASS_MISSILE; ++wclass) {
+    SCOPED_TRACE(wclass);
+    fight_side a = party(KIND_TROOP, 0, 1, {30});
+    a.slots[0] = {wclass, 50, 10, 2};
+    char info[INFO_SIZE] = {};
+    info_text_fill(info, a);
+    disp_list[0].sprite = 0;
+    info_boxes_draw(info, true);
+    EXPECT_EQ(disp_list[0].sprite, 15 + wclass);
+    EXPECT_EQ(disp_list[0].x, 8 * 30);
+    EXPECT_EQ(disp_list[0].y, 60 + 2);
+    page_dump(game(), "info_box_class" + std::to_string(wclass));
+  }
+}
+
 // The hex (20, 20) stands at (292, 144) on the map pane: the zoom grows from there in 19 frames,
 // and the scene of its building follows in the 20th.
 TEST_F(Real, ZoomIntoTheHexAndTheSceneOfEachBuilding) {

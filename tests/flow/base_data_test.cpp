@@ -1,5 +1,5 @@
 // The ground-position types read when the title menus start: the whole table from BASE.VKD, the
-// menu music asked for, and a missing or short file refused with the table kept.
+// menu music asked for, and a missing, short or blank file refused with the table kept.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -58,6 +58,12 @@ TEST_F(FlowTest, AMissingOrShortBaseFileIsRefusedAndTheTableKept) {
   std::vector<uint8_t> shorter(kit.begin(), kit.end() - 1);
   for (uint8_t& b : shorter) b ^= 0x5a;
   file_write(path, shorter);
+  EXPECT_EQ(vk::base_data_load(), -1);
+  EXPECT_EQ(table_bytes(), kit);
+
+  // Of the right size but with no type that can be built.
+  std::vector<uint8_t> blank(kit.size(), 0);
+  file_write(path, blank);
   EXPECT_EQ(vk::base_data_load(), -1);
   EXPECT_EQ(table_bytes(), kit);
 

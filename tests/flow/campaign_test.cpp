@@ -2,8 +2,10 @@
 // outcome, the texts, the roster stock, the carried army and the unlocked single map.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -225,6 +227,40 @@ TEST_F(CampaignTest, UnlockingWritesTheSingleMapTableOnce) {
   vk::map_tebl_now(1);  // already playable
   vk::map_tebl_now(100);
   EXPECT_EQ(file_bytes(table), after);
+  EXPECT_EQ(vk::camp_message[0], 0);
+}
+
+// A table cut short is read as one that unlocks nothing, with the game's message; the unlock
+// puts it back whole, the bytes before it kept, through a new file that replaces the old one.
+// Without the file nothing is written.
+TEST_F(CampaignTest, UnlockingIntoADamagedOrMissingTable) {
+  const std::string table = path("MAP/CAMP09.VKT");
+  const std::vector<uint8_t> whole = file_bytes(table);
+  ASSERT_EQ(whole.size(), 356u);
+  std::vector<uint8_t> cut(whole.begin(), whole.begin() + 300);
+  cut[10] = 0x5a;
+  file_write(table, cut);
+  struct stat before_st {};
+  ASSERT_EQ(::stat(table.c_str(), &before_st), 0);
+  vk::camp_message[0] = 0;
+  vk::map_tebl_now(9);
+  EXPECT_STREQ(vk::camp_message, "マップファイルがありません");
+  std::vector<uint8_t> after = file_bytes(table);
+  ASSERT_EQ(after.size(), 356u);
+  EXPECT_TRUE(std::equal(after.begin(), after.begin() + 256, cut.begin()));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(after[256 + i], i == 8 ? 9 : 0) << i;
+  struct stat after_st {};
+  ASSERT_EQ(::stat(table.c_str(), &after_st), 0);
+  EXPECT_NE(after_st.st_ino, before_st.st_ino) << "the table is not rewritten in place";
+  uint8_t read_back[100];
+  EXPECT_EQ(vk::single_map_table_read(read_back), vk::FILE_READ_OK);
+
+  ASSERT_EQ(::unlink(table.c_str()), 0);
+  vk::camp_message[0] = 0;
+  vk::map_tebl_now(9);
+  EXPECT_STREQ(vk::camp_message, "マップファイルがありません");
+  EXPECT_FALSE(::access(table.c_str(), F_OK) == 0);
+  file_write(table, whole);
 }
 
 // The texts of a section: 13 rows at most, the other section's lines left out.

@@ -10,6 +10,7 @@
 #include "flow/map_init.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
+#include "platform/sjis.h"
 #include "world_fixture.h"
 
 namespace {
@@ -328,7 +329,10 @@ TEST_F(WorldTest, CompiledMapsAndTheSingleMapTable) {
   std::vector<uint8_t> map = file_bytes(path("MAP/MAP_02.VKM"));
   map[offsetof(vk::map_file_image, deploy) + offsetof(vk::deploy_rec, x)] = 64;
   flowtest::file_write(path("MAP/MAP_02.VKM"), map);
+  testing::internal::CaptureStdout();
   EXPECT_EQ(vk::scenario_file_take(0, 1), -1);
+  // The terminal reads UTF-8, one line for each message.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), vk::platform::sjis_to_utf8("マップえらー") + "\n");
   EXPECT_EQ(vk::map_hdr.map_no, 3);
   EXPECT_EQ(vk::scenario_file_take(0, 8), -1) << "a row beyond the list is no map";
 }

@@ -13,6 +13,7 @@
 #include "flow/option_block.h"
 #include "flow_fixture.h"
 #include "platform/messages.h"
+#include "platform/sjis.h"
 #include "world/game_loop.h"
 #include "world_fixture.h"
 
@@ -161,7 +162,7 @@ TEST_F(FlowTest, EndingUnderAnotherTagLeavesTheShellIdling) {
   vk::next_mode = vk::MODE_MAIN;
   testing::internal::CaptureStdout();
   EXPECT_EQ(main_first_frame(vk::ending_main, "ml"), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "起動エラー");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), vk::platform::sjis_to_utf8("起動エラー") + "\n");
   EXPECT_EQ(vk::next_mode, vk::MODE_QUIT);
 
   vk::next_mode = 0;

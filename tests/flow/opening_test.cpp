@@ -2,6 +2,7 @@
 // and back, the roll, a click ending it, and a start-up data file missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,6 +151,53 @@ TEST(Opening, MissingDataFileIdlesInModeZeroWithItsMessage) {
     EXPECT_NE(boxes[0].text.find(name), std::string::npos);
     EXPECT_EQ(vk::shell_mode, vk::MODE_QUIT);
     EXPECT_EQ(vk::compose_scroll, 0);
+    EXPECT_EQ(vk::bgm_track, -1);
+    EXPECT_FALSE(game.ended()) << "the program idles until the window is closed";
+    EXPECT_TRUE(game.close_window());
+  }
+}
+
+// A data file that is there but cannot be used, and the ground-position types the title menus
+// read: each has the data-file message, and the program idles as after a missing file.
+TEST(Opening, UnusableDataFileIdlesInModeZeroWithItsMessage) {
+  struct Case {
+    const char* name;
+    long size;   // the file cut to this many bytes, or -1: removed
+    bool zeros;  // its bytes all 0
+    const char* said;
+  };
+  const Case cases[] = {
+      {"WEAPON.VKD", 768, true, "ファイルが壊れています"},
+      {"BASE.VKD", -1, false, "ファイルがありません"},
+      {"BASE.VKD", 2047, false, "ファイルが壊れています"},
+      {"BASE.VKD", 2048, true, "ファイルが壊れています"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
+    flowtest::flow_state_clear();
+    harness::Game game;
+    const std::string file = game.install_dir() + "DATA2/" + c.name;
+    if (c.size < 0) {
+      ASSERT_EQ(std::remove(file.c_str()), 0);
+    } else {
+      std::vector<uint8_t> bytes = flowtest::file_bytes(file);
+      ASSERT_GE(bytes.size(), static_cast<size_t>(c.size));
+      bytes.resize(static_cast<size_t>(c.size));
+      if (c.zeros) std::fill(bytes.begin(), bytes.end(), 0);
+      flowtest::file_write(file, bytes);
+    }
+    ASSERT_TRUE(game.start());
+    testing::internal::CaptureStdout();
+    activate(game);
+    game.click(320, 200);  // the opening ends at once; the title menus follow
+    ASSERT_EQ(game.run_frames(10), 10);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string said = std::string("DATA2/") + c.name + " " + c.said;
+    EXPECT_NE(out.find(vk::platform::sjis_to_utf8(said.c_str()) + "\n"), std::string::npos) << out;
+    const auto& boxes = game.backend().boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, said);
+    EXPECT_EQ(vk::shell_mode, vk::MODE_QUIT);
     EXPECT_EQ(vk::bgm_track, -1);
     EXPECT_FALSE(game.ended()) << "the program idles until the window is closed";
     EXPECT_TRUE(game.close_window());

@@ -173,7 +173,9 @@ TEST_F(FlowTest, DamagedFileGivesTheDefaults) {
     testing::internal::CaptureStdout();
     read_at_start_up();
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("OPTION.VKP"), std::string::npos);
+    EXPECT_NE(out.find(vk::platform::sjis_to_utf8("DATA2/OPTION.VKP ファイルが壊れています\n")),
+              std::string::npos)
+        << out;
     expect_defaults();
   }
   // The undamaged file is taken as it is.

@@ -94,6 +94,14 @@ class SaveScreensTest : public flowtest::WorldTest {
     }
     EXPECT_FALSE(running(vk::ID_map_save) || running(vk::ID_camp_map_save));
   }
+  // The carry-over file of campaign 1 as the start of its map leaves it: the roster alone.
+  static void army_carried() {
+    vk::camp_roster roster{};
+    std::strcpy(roster.title, "Test campaign");
+    roster.camp = 1;
+    roster.nation = 1;
+    ASSERT_EQ(vk::roster_file_write(roster), 0);
+  }
   std::string next_file(const char* name) const { return path(std::string("NEXT/") + name); }
   bool exists(const char* name) const { return std::filesystem::exists(next_file(name)); }
   int files_named(const char* prefix) const {
@@ -182,11 +190,7 @@ TEST_F(SaveScreensTest, CampaignSaveNeedsTheCarryOverFile) {
   EXPECT_EQ(files_named("CAMP"), 0);
   EXPECT_EQ(files_named("GAME"), 0);
 
-  vk::camp_roster roster{};
-  std::strcpy(roster.title, "Test campaign");
-  roster.camp = 1;
-  roster.nation = 1;
-  ASSERT_EQ(vk::roster_file_write(roster), 0);
+  army_carried();
   save_click();
   ASSERT_TRUE(running(vk::ID_camp_save_menu));
   shot("camp_save_menu");
@@ -276,6 +280,34 @@ TEST_F(SaveScreensTest, FailedCampaignSavesAreSaid) {
     EXPECT_TRUE(std::filesystem::exists(path(std::string(c.in_the_way) + "/kept")));
     std::filesystem::remove_all(path(c.in_the_way));
   }
+}
+
+// A carry-over file zeroed under a running campaign holds no army: SAVE writes nothing, says the
+// save failed, and the slot keeps the save it had.
+TEST_F(SaveScreensTest, CampaignSaveRefusesAnArmyWithoutItsCampaign) {
+  vk::map_hdr.camp = 1;
+  army_carried();
+  save_click();
+  click(300, 109 + 8);
+  save_finish();
+  const std::vector<uint8_t> kept = flowtest::file_bytes(next_file("CAMP01.VKM"));
+  ASSERT_FALSE(kept.empty());
+
+  ASSERT_EQ(vk::roster_file_write(vk::camp_roster{}), 0);
+  vk::text_log_reset();
+  vk::text_log_on = 1;
+  save_click();
+  const bool menu = running(vk::ID_camp_save_menu);
+  if (menu) click(300, 109 + 8);
+  bool told = false;
+  for (int i = 0; i < vk::text_log_count && i < vk::LABEL_COUNT; ++i)
+    told = told || std::strstr(vk::item_label_table[i].text, "セーブに失敗しました") != nullptr;
+  vk::text_log_on = 0;
+  save_finish();
+  EXPECT_FALSE(menu) << "no slot is offered for a save that cannot be made";
+  EXPECT_TRUE(told);
+  EXPECT_EQ(flowtest::file_bytes(next_file("CAMP01.VKM")), kept);
+  EXPECT_EQ(files_named("CAMP"), 1);
 }
 
 }  // namespace

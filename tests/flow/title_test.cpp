@@ -451,21 +451,51 @@ TEST_F(TitleTest, ArmyCheckReopensTheListAtItsStart) {
   EXPECT_EQ(result, -1);
 }
 
-// Without CAMP09.VKT no scenario can be offered.
-TEST_F(TitleTest, MissingSingleMapTable) {
-  ASSERT_EQ(::unlink(path("MAP/CAMP09.VKT").c_str()), 0);
-  vk::text_log_reset();
-  vk::text_log_on = 1;
-  int16_t count = 99;
-  Driver find{[&] { count = vk::load_map_num_get(0, vk::LIST_MAPS); }};
-  for (int i = 0; i < 400 && !find.ended; ++i) find.click(300, 200);
-  vk::text_log_on = 0;
-  EXPECT_TRUE(find.ended);
-  EXPECT_EQ(count, 0);
-  bool shown = false;
-  for (const logged_text& t : logged())
-    shown = shown || t.text.find("マップファイルがありません") != std::string::npos;
-  EXPECT_TRUE(shown);
+// Without a whole CAMP09.VKT no scenario can be offered, and the player is told; the saved games
+// and campaign saves are listed all the same.
+TEST_F(TitleTest, DamagedSingleMapTableHidesOnlyTheScenarioMaps) {
+  saves_write(2);
+  vk::camp_roster roster{};
+  std::strcpy(roster.title, "Test campaign");
+  roster.side = 1;
+  roster.camp = 1;
+  roster.nation = 4;
+  flowtest::sample_world_make();
+  ASSERT_EQ(vk::camp_save_write(0, 3, roster), 0);
+  vk::world_tables_clear();
+  const std::string table = path("MAP/CAMP09.VKT");
+  const std::vector<uint8_t> whole = flowtest::file_bytes(table);
+  struct Case {
+    const char* what;
+    long size;  // -1: no file
+  };
+  for (const Case c : {Case{"missing", -1}, Case{"cut in the table", 300}, Case{"empty", 0}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(::unlink(table.c_str()), 0);
+    if (c.size >= 0)
+      flowtest::file_write(table, std::vector<uint8_t>(whole.begin(), whole.begin() + c.size));
+    struct List {
+      int kind, count;
+    };
+    for (const List l : {List{vk::LIST_MAPS, 0}, List{vk::LIST_GAMES, 2}, List{vk::LIST_CAMPS, 1},
+                         List{vk::LIST_UNITS, 1}}) {
+      SCOPED_TRACE(l.kind);
+      vk::step_reset();
+      vk::text_log_reset();
+      vk::text_log_on = 1;
+      int16_t count = 99;
+      Driver find{[&] { count = vk::load_map_num_get(0, l.kind); }};
+      for (int i = 0; i < 400 && !find.ended; ++i) find.click(300, 200);
+      vk::text_log_on = 0;
+      EXPECT_TRUE(find.ended);
+      EXPECT_EQ(count, l.count);
+      bool shown = false;
+      for (const logged_text& t : logged())
+        shown = shown || t.text.find("マップファイルがありません") != std::string::npos;
+      EXPECT_EQ(shown, l.kind == vk::LIST_MAPS);
+    }
+    flowtest::file_write(table, whole);
+  }
 }
 
 // The whole road as a player clicks it: title, MAP, マップ読み込み, a kit map, the overview, a side

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/video.h"
+#include "platform/sjis.h"
 #include "toolkit/window_table.h"
 #include "ui_fixture.h"
 
@@ -60,7 +61,9 @@ TEST_F(WindowLevels, EntryOneHundredTwentyEightIsRefusedWithItsMessage) {
   window_rect_set(128, 0, 0, 639, 399);
   window_rect_set(-1, 0, 0, 639, 399);
   std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("ウインドウテーブルオーバー"), std::string::npos);
+  // One line in the terminal's UTF-8 for each refused entry.
+  const std::string line = vk::platform::sjis_to_utf8("ウインドウテーブルオーバー\n");
+  EXPECT_EQ(out, line + line);
   // A full table has no end entry: the hit test stops at its last entry.
   EXPECT_EQ(window_rect_find(127, 3), 127);
   EXPECT_EQ(window_rect_find(300, 3), -1);
