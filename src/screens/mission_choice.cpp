@@ -14,7 +14,6 @@ namespace {
 
 constexpr int ROW_FLAGS = 8;
 constexpr int WHITE = 15;
-constexpr int GREY = 9;
 constexpr int DIM = 7;
 constexpr int ROW_BOX = 1;
 constexpr int BOX_WIDTH = 12;
@@ -61,7 +60,7 @@ int16_t unit_command_menu(int col, int y, int roles) {
         choice_box_open(cmd_col, cmd_y, BOX_WIDTH, MISSION_COUNT, "作戦選択");
         for (int i = 0; i < MISSION_COUNT; ++i)
           choice_row(i, cmd_col + 1, cmd_y + 29 + 19 * i, mission_names[i], BOX_WIDTH,
-                     cmd_offer[i] != OFFER_NO ? WHITE : GREY);
+                     cmd_offer[i] != OFFER_NO ? WHITE : TEXT_GREYED);
         cmd_lit = -1;
         cmd_state = CHOICE_MENU;
         break;
