@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
 #include "engine/draw.h"
 #include "engine/step.h"
-#include "screens/lists.h"
 #include "flow/flow_seam.h"
+#include "mapview/mapview_seam.h"
+#include "screens/lists.h"
+#include "screens/object_windows.h"
 #include "screens/option_screens.h"
 #include "screens/orders.h"
 #include "screens_fixture.h"
 #include "world/options.h"
+#include "world/town.h"
 #include "world/troop.h"
+#include "world/world.h"
 
 namespace {
 
@@ -55,11 +60,24 @@ TEST_F(GreyedRows, ReadOnTheBlueBoxLitOrNot) {
     const char* what;
     int colour;
   };
+  // An own airport with a troop out flying: its row cannot be picked.
+  vk::town_rec& a = vk::town_table[0];
+  a.code = 24 + 8 + vk::TOWN_AIRPORT;
+  a.owner = 1;
+  a.x = a.y = 20;
+  ASSERT_GT(vk::troop_setup(8, static_cast<int16_t>(kit_type(0)), 6), 0);
+  vk::troop_rec& flying = vk::troop_table[8];
+  flying.side = 1;
+  flying.alt = vk::ALT_LOW;
+  flying.x = flying.y = 22;
+  a.slots[0] = 9;
+  const std::string type_name(flying.type_name, strnlen(flying.type_name, 4));
   const row rows[] = {
       {"OPTION2, a report kind switched off",
        colour_of([] { vk::game_option_menu(34, 16); }, "発")},
       {"mission choice, a mission the type cannot fly",
        colour_of([] { vk::unit_command_menu(17, 150, vk::ROLE_ESCORT); }, "爆撃")},
+      {"airport window, a troop out flying", colour_of([] { vk::town_window(0); }, type_name)},
       {"list menu without a side",
        [] {
          vk::opt_block.player_side = 0;
