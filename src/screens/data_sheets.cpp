@@ -84,6 +84,12 @@ void sheet_lines_draw(const plane_rec& p, int top) {
   text_put(47, top + 195, "破 射 装 装 装", TEXT_FLAGS, HEADING);
   text_put(47, top + 213, "壊 程 １ ２ ３", TEXT_FLAGS, HEADING);
   text_put(c, top + 213, "搭載武装名", TEXT_FLAGS, HEADING);
+  // Three mount lines fit 18 px apart; a fourth would run below the sheet's frame (and under
+  // the weapon table of the whole sheet), so four are set line against line.
+  int mounts = 0;
+  for (const plane_weapon_rec& w : p.weapons)
+    if (weapon_of(w)) ++mounts;
+  const int step = mounts > 3 ? 16 : 18;
   int y = top + 231;
   for (int m = 0; m < PLANE_MOUNTS; ++m) {
     const plane_weapon_rec& w = p.weapons[m];
@@ -92,7 +98,7 @@ void sheet_lines_draw(const plane_rec& p, int top) {
                                p.loadouts[2].count[m]};
     template_draw_array(46, y, "000 00 00 00 00", values, TEXT_FLAGS, WHITE);
     text_put(62, y, mount_use_texts[mount_use_code(w)], TEXT_FLAGS, WHITE);
-    y += 18;
+    y += step;
   }
 }
 

@@ -122,9 +122,9 @@ int escort_rendezvous_set(int x, int y) {
   }
   if (k < 0) return RDV_OFF_COURSE;
 
-  // The timing is worked out on copies of both courses; the bomber's record takes the
-  // rendezvous only once the escort's take-off fits, so that a refused meeting leaves its course
-  // as it was.
+  // The timing is worked out on copies of both courses; the records take the rendezvous only
+  // once both times are known, so that a meeting that cannot be timed leaves both courses as
+  // they were.
   int flight = 0;
   const int meet = clock_at(b, k, &flight);
   if (meet < 0) return RDV_NO_TIMING;
@@ -134,14 +134,16 @@ int escort_rendezvous_set(int x, int y) {
   int to_meet = 0;
   if (clock_at(escort, 0, &to_meet) < 0) return RDV_NO_TIMING;
 
-  const int start = day_wrap(meet - to_meet);
-  const int hour = start / 60;
-  const bool day_phase = map_hdr.hour == 6;
-  if (day_phase ? !day_hour(hour) : day_hour(hour)) return RDV_NO_FIT;
   troop_table[bi] = b;
   e.route[0][0] = escort.route[0][0];
   e.route[0][1] = escort.route[0][1];
   ++route_change_count;
+  const int start = day_wrap(meet - to_meet);
+  const int hour = start / 60;
+  const bool day_phase = map_hdr.hour == 6;
+  // No take-off of this phase meets the bomber: the meeting stands and the escort keeps its
+  // own take-off time.
+  if (day_phase ? !day_hour(hour) : day_hour(hour)) return RDV_NO_FIT;
   e.take_off_hour = static_cast<uint8_t>(hour);
   e.take_off_min = static_cast<uint8_t>(start % 60);
   return RDV_SET;

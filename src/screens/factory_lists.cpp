@@ -105,9 +105,9 @@ void stock_rows_draw() {
     const int y = 37 + ROW_HEIGHT * i;
     row_clear(i);
     const int n = stock_pane.first + i;
-    if (n >= stock_pane.count) continue;
     num_draw_right(18, y + 1, n + 1, 3, 8, 15);
     text_last_invert();
+    if (n >= stock_pane.count) continue;
     const stock_rec& e = s.stock[n];
     if (e.type == 0 || e.type > PLANE_TYPES) continue;
     const plane_list_rec& p = plane_list[e.type - 1];

@@ -120,7 +120,7 @@ void game_option_row_draw(int col, int y, int row, bool first) {
     case ROW_REPORTS:
       for (int k = 0; k < 7; ++k)
         option_value_put(row, col + 10 + 2 * k, ty, REPORT_LETTERS[k],
-                         opt_block.report_mask & (1 << k) ? 15 : 9);
+                         opt_block.report_mask & (1 << k) ? 15 : TEXT_GREYED);
       break;
     case ROW_STOP: {
       const int k = opt_block.stop_mode & 7;

@@ -88,7 +88,7 @@ int16_t entry_run(int entry) {
 
 int list_menu_entry_colour(int entry) {
   if (entry < 0 || entry >= ENTRY_COUNT) return 15;
-  return opt_block.player_side == 0 && ENTRIES[entry].needs_side ? 9 : 15;
+  return opt_block.player_side == 0 && ENTRIES[entry].needs_side ? TEXT_GREYED : 15;
 }
 
 void list_menu_entry_draw(int col, int y, int entry) {

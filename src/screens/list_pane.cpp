@@ -22,7 +22,12 @@ void list_pane_start(list_pane_ctl& c, int count, int rows, int height) {
   c.count = count;
   c.rows = rows;
   c.drag = false;
+  c.lit = -1;
   list_pane_open(rows, height);
+}
+
+void list_pane_rows_drawn(list_pane_ctl& c) {
+  if (c.lit >= ITEM_ROW) c.lit = -1;
 }
 
 int list_pane_select(list_pane_ctl& c, void (*draw)()) {
@@ -38,8 +43,10 @@ int list_pane_select(list_pane_ctl& c, void (*draw)()) {
     return LIST_PANE_PENDING;
   }
   step_push();
-  const int16_t r = window_menu(-1);
+  const int16_t r = window_menu(c.lit);
   if (!step_pop()) return LIST_PANE_PENDING;
+  // The item clicked keeps its lit look until something draws it again.
+  c.lit = r;
   if (r < 0) {
     list_pane_close();
     return LIST_PANE_CLOSED;
@@ -60,6 +67,7 @@ void list_window_start(list_pane_ctl& c, int count, int col, int y, int width, i
   c.count = count;
   c.rows = rows;
   c.drag = false;
+  c.lit = -1;
   if (c.first >= count) c.first = 0;
   spare_list_open(col, y, width, rows);
 }
@@ -75,8 +83,9 @@ int list_window_select(list_pane_ctl& c, void (*draw)(), int col, int y, int wid
     if (p >= 0) first = p;
   } else {
     step_push();
-    const int16_t r = window_menu(-1);
+    const int16_t r = window_menu(c.lit);
     if (!step_pop()) return LIST_PANE_PENDING;
+    c.lit = r;
     if (r < 0) {
       spare_list_close(col, y, width, c.rows);
       return LIST_PANE_CLOSED;
@@ -94,6 +103,7 @@ int list_window_select(list_pane_ctl& c, void (*draw)(), int col, int y, int wid
   if (first != c.first) {
     c.first = first;
     draw();
+    if (c.lit >= W_ROW) c.lit = -1;
   }
   return LIST_PANE_PENDING;
 }

@@ -16,6 +16,7 @@ struct list_pane_ctl {
   int count = 0;      // rows of the list
   int rows = 17;      // visible rows
   bool drag = false;  // the track is being dragged
+  int lit = -1;       // the item the last click left lit (relative index), -1 none
 };
 
 // The list laid out: the pane opened with `rows` rows of `height` px, first row 0.
@@ -26,6 +27,9 @@ int list_pane_select(list_pane_ctl& c, void (*draw)());
 // A row of the pane whose box starts at y `top`, `height` px high: cleared to black and drawn
 // lit on the work page, ready for its texts.
 void list_pane_row_clear(int top, int height);
+// The rows of the pane have been drawn again, all unlit: a row the last click lit is no longer
+// the highlight (an arrow clicked stays lit).
+void list_pane_rows_drawn(list_pane_ctl& c);
 // Takes the pane away: the level closed, the map frame and pane drawn again.
 void list_pane_close();
 

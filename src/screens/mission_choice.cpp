@@ -14,7 +14,6 @@ namespace {
 
 constexpr int ROW_FLAGS = 8;
 constexpr int WHITE = 15;
-constexpr int GREY = 9;
 constexpr int DIM = 7;
 constexpr int ROW_BOX = 1;
 constexpr int BOX_WIDTH = 12;
@@ -28,6 +27,7 @@ enum : int { CHOICE_OPEN, CHOICE_MENU, CHOICE_ORDER_OPEN, CHOICE_ORDER };
 
 int cmd_state = CHOICE_OPEN;
 int cmd_col = 0, cmd_y = 0, cmd_mission = 0;
+int cmd_lit = -1;  // the row left lit by the last choice while the box stays open
 uint8_t cmd_offer[MISSION_COUNT];
 
 const char* const order_names[3] = {"継続しない", "昼間作戦", "夜間作戦"};
@@ -60,13 +60,15 @@ int16_t unit_command_menu(int col, int y, int roles) {
         choice_box_open(cmd_col, cmd_y, BOX_WIDTH, MISSION_COUNT, "作戦選択");
         for (int i = 0; i < MISSION_COUNT; ++i)
           choice_row(i, cmd_col + 1, cmd_y + 29 + 19 * i, mission_names[i], BOX_WIDTH,
-                     cmd_offer[i] != OFFER_NO ? WHITE : GREY);
+                     cmd_offer[i] != OFFER_NO ? WHITE : TEXT_GREYED);
+        cmd_lit = -1;
         cmd_state = CHOICE_MENU;
         break;
       case CHOICE_MENU: {
         step_push();
-        const int16_t r = window_menu(-1);
+        const int16_t r = window_menu(cmd_lit);
         if (!step_pop()) return -1;
+        cmd_lit = r;
         if (r < 0 || r >= MISSION_COUNT) {
           choice_box_close(cmd_col, cmd_y, BOX_WIDTH, MISSION_COUNT);
           step_end();

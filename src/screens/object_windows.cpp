@@ -269,7 +269,7 @@ void airport_rows_draw(const town_rec& a, int c, int y) {
       icon_last_item_set(item);
       item_table[item].box_colour = WINDOW_COLOUR;
       const bool flying = t.alt != 0;
-      text_field_put(c + 3, ry + 2, t.type_name, 16, 0, TEXT_FLAGS, flying ? 9 : WHITE);
+      text_field_put(c + 3, ry + 2, t.type_name, 16, 0, TEXT_FLAGS, flying ? TEXT_GREYED : WHITE);
       text_last_label_add(item);
       if (flying) {
         text_put(c + 20, ry + 2, "出撃中", TEXT_FLAGS, WHITE);

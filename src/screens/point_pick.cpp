@@ -28,6 +28,9 @@ namespace {
 
 constexpr int MENU_COL = 25;
 constexpr int MENU_WIDTH = 30;
+constexpr int NAME_COL = 36;
+// The first column past the rows' right edge.
+constexpr int ROW_END_COL = MENU_COL + MENU_WIDTH + 1;
 const char* const band_letters[5] = {"無", "地", "低", "中", "高"};
 
 window_step menu_state = WINDOW_DRAW;
@@ -102,17 +105,29 @@ void pick_row_draw(int i, int hx, int hy) {
   } else {
     icon_last_label_add(item);
   }
+  int last = 0;
   switch (kind) {
-    case KIND_TROOP: text_field_put(36, y, troop_table[index].type_name, 16, 0, 9, 15); break;
-    case KIND_UFO: text_put(36, y, "未確認機", 9, 15); break;
-    case KIND_BASE: text_field_put(36, y, base_table[index].name, 16, 0, 9, 15); break;
-    case KIND_MISSILE: text_put(36, y, "ミサイル", 9, 15); break;
-    case KIND_TOWN:
-      text_put(36, y, town_kind_names[town_kind(town_table[index].code)], 9, 15);
+    case KIND_TROOP:
+      last = text_field_put(NAME_COL, y, troop_table[index].type_name, 16, 0, 9, 15);
       break;
-    default: template_draw(36, y, "X00,Y00", 9, 15, hx - 1, hy - 1, 0, 0); break;
+    case KIND_UFO: text_put(NAME_COL, y, "未確認機", 9, 15); break;
+    case KIND_BASE: text_field_put(NAME_COL, y, base_table[index].name, 16, 0, 9, 15); break;
+    case KIND_MISSILE: text_put(NAME_COL, y, "ミサイル", 9, 15); break;
+    case KIND_TOWN:
+      text_put(NAME_COL, y, town_kind_names[town_kind(town_table[index].code)], 9, 15);
+      break;
+    default: template_draw(NAME_COL, y, "X00,Y00", 9, 15, hx - 1, hy - 1, 0, 0); break;
   }
   text_last_item_set_keep(item, 1);
+  if (kind != KIND_TROOP) return;
+  // Troops of one type are told apart by their names, as much of each as the row leaves room
+  // for after the type.
+  const char* name = troop_table[index].name;
+  const int col = NAME_COL + last + 2;
+  const int fit = text_fit_len(name, 16, ROW_END_COL - col);
+  if (fit == 0) return;
+  text_field_put(col, y, name, fit, 0, 9, 15);
+  text_last_label_add(item);
 }
 
 int16_t pick_result(int i) {

@@ -25,6 +25,7 @@ int16_t psm_result = -1;
 int psm_selected = -1;  // the waypoint being moved
 int psm_next = 0;       // the next entry of the course being pointed out
 int psm_end = 0;
+int psm_lit = -1;  // the row chosen last: it stays lit while its picks run beside the menu
 
 const char* const psm_names[5] = {"目標変更", "目標消去", "中継点変更", "進路設定", "帰路設定"};
 
@@ -72,12 +73,14 @@ int16_t point_sel_menu(int col, int y) {
       case PSM_OPEN:
         menu_box_open(psm_col, psm_y, PSM_WIDTH, psm_rows);
         order_rows_put(psm_col + 1, psm_y + 9, psm_names, psm_rows, PSM_WIDTH, 8);
+        psm_lit = -1;
         psm_state = PSM_MENU;
         break;
       case PSM_MENU: {
         step_push();
-        const int16_t r = window_menu(-1);
+        const int16_t r = window_menu(psm_lit);
         if (!step_pop()) return -1;
+        psm_lit = r;
         if (r < 0 || r >= psm_rows) {
           menu_box_close(psm_col, psm_y, PSM_WIDTH, psm_rows);
           return psm_finish();

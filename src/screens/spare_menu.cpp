@@ -44,7 +44,7 @@ void rows_draw() {
     if (k >= sp_list.count) continue;
     const stock_rec& e = s[k];
     const int y = LIST_Y + 9 + 19 * i;
-    const int colour = spare_entry_choosable(k, sp_mask) ? 15 : 9;
+    const int colour = spare_entry_choosable(k, sp_mask) ? 15 : TEXT_GREYED;
     const plane_list_rec& p = plane_list[e.type - 1];
     icon_draw(24, y, p.icon, 0);
     icon_last_item_set(entry);

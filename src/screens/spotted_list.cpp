@@ -41,6 +41,9 @@ int row_count = 0;
 int un_state = UN_BUILD;
 int un_first = 0;
 int un_troop = 0;
+// The item the last click left lit: an arrow stays lit over a redraw of the rows, and a row's
+// window gives the list back as it was.
+int un_lit = -1;
 window_step w2_state = WINDOW_DRAW;
 int w2_troop = 0;
 
@@ -131,6 +134,7 @@ void ununit_list() {
           break;
         }
         un_first = 0;
+        un_lit = -1;
         list_pane_open(ROWS, ROW_HEIGHT);
         rows_draw();
         un_state = UN_SELECT;
@@ -143,8 +147,9 @@ void ununit_list() {
         return;
       case UN_SELECT: {
         step_push();
-        const int16_t r = window_menu(-1);
+        const int16_t r = window_menu(un_lit);
         if (!step_pop()) return;
+        un_lit = r;
         if (r < 0) {
           list_close();
           return;

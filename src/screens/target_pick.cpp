@@ -1,6 +1,8 @@
 // The target of a troop's mission picked on the map: the prompt box, the marks of the airports
 // with room for a redeployment, the test each mission makes of the object picked, and the
 // escort's choice of its bomber and their rendezvous.
+#include <cstring>
+
 #include "engine/gamelib.h"
 #include "engine/step.h"
 #include "mapview/map_view.h"
@@ -99,6 +101,18 @@ int16_t ctp_end = -2;  // the result once a message closes; -2 goes on to ctp_ne
 const char* ctp_text = "";
 int ctp_kind = 0, ctp_a = 0, ctp_b = 0;
 
+// The troop as it was when the pick began: a pick let go puts it back, so that an escort whose
+// bomber was being changed keeps its old bomber, rendezvous and take-off.
+troop_rec ctp_before;
+
+// Puts the troop back as it was; true when anything had changed (the route shown is then
+// drawn again).
+bool orders_restore() {
+  const bool changed = std::memcmp(&cur_troop, &ctp_before, sizeof cur_troop) != 0;
+  cur_troop = ctp_before;
+  return changed;
+}
+
 struct pick_rule {
   int mask;
   const char* word;
@@ -172,7 +186,10 @@ int16_t ctp_finish(int16_t r) {
 
 int16_t command_to_point() {
   step_begin();
-  if (step_enter(ID_command_to_point)) ctp_state = CTP_START;
+  if (step_enter(ID_command_to_point)) {
+    ctp_state = CTP_START;
+    ctp_before = cur_troop;
+  }
   troop_rec& t = cur_troop;
   for (;;) {
     switch (ctp_state) {
@@ -200,6 +217,7 @@ int16_t command_to_point() {
         if (kind < 0) {
           blink_set(0);
           pick_marks_clear();
+          if (orders_restore()) main_map_route_draw();
           return ctp_finish(-1);
         }
         const pick_verdict v = pick_test(kind, a, b);
@@ -240,26 +258,32 @@ int16_t command_to_point() {
         const int16_t kind = point_sel(&a, &b, PICK_POINT);
         if (!step_pop()) return -1;
         if (kind < 0 || !hex_in_play(a, b)) {
+          // The bomber is to be picked again: until then the escort keeps its old orders.
           pick_marks_clear();
           pick_prompt_close();
+          if (orders_restore()) main_map_route_draw();
           beep(1);
           ctp_state = CTP_PROMPT;
           break;
         }
         const int r = escort_rendezvous_set(a, b);
-        if (r == RDV_SET) {
+        if (r == RDV_SET || r == RDV_NO_FIT) {
           pick_marks_clear();
           pick_prompt_close();
+          // A meeting no take-off of this phase can keep is still ordered, with the escort's
+          // own take-off time; the player is told so.
+          if (r == RDV_NO_FIT) {
+            show("合流時間調整不可", CTP_START, 0);
+            break;
+          }
           return ctp_finish(0);
         }
-        // A meeting that cannot be timed is refused as a whole (nothing of either course
-        // changed) and the player points out another one.
+        // A meeting off the bomber's course or that cannot be timed is refused as a whole
+        // (nothing of either course changed) and the player points out another one.
         if (r == RDV_OFF_COURSE)
           show("合流失敗", CTP_RDV_PICK);
         else if (r == RDV_NO_TIMING)
           show("合流不可", CTP_RDV_PICK);
-        else if (r == RDV_NO_FIT)
-          show("合流時間調整不可", CTP_RDV_PICK);
         break;
       }
       case CTP_MESSAGE:

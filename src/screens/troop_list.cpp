@@ -143,7 +143,8 @@ void rows_draw() {
     second_line_draw(top + 21, t, colour);
   }
   scroll_bar_v_draw(unit_list_first, row_count, ROWS, window_base + ITEM_TRACK);
-  ul_highlight = -1;
+  // Rows drawn again are all unlit; a sort word or an arrow clicked keeps its lit look.
+  if (ul_highlight >= ITEM_HISTORY) ul_highlight = -1;
 }
 
 void zones_set() {
@@ -215,6 +216,7 @@ void unit_list() {
         window_level_push();
         top_bar_build(window_base, 0, "部隊 空港 作戦 機種 練度");
         zones_set();
+        ul_highlight = -1;
         rows_draw();
         ul_state = UL_SELECT;
         break;

@@ -219,7 +219,9 @@ bool child_done(int16_t r) {
         t.order_min = t.take_off_min;
         t.order_hour = t.take_off_hour;
         tm.bits |= TW_STORE | TW_FIELD;
-        if (line_map_on()) troop_route_draw();
+        // The times along the route change with the take-off: the map is drawn again under
+        // the route, so that no old time is left beneath a new one.
+        if (line_map_on()) tm.bits |= TW_ROUTE;
       }
       break;
     case TWC_COURSE:

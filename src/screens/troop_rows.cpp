@@ -78,6 +78,7 @@ int troop_rows_troop(const troop_rows_rec& r, int position) {
 void troop_rows_draw() {
   troop_rows_rec* r = troop_rows_shown;
   if (r == nullptr) return;
+  list_pane_rows_drawn(r->pane);
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
     const int y = 37 + ROW_HEIGHT * i;

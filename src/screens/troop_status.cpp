@@ -70,7 +70,9 @@ void troop_data_window() {
     const int y = history_win.y;
     text_put(27, y + 8, "部隊経歴表", 9, WHITE);
     text_field_put(38, y + 8, t.name, 16, 16, 9, WHITE);
-    template_draw(26, y + 28, "経験値 ００ : 疲労度 ００ : 耐久度 ００", TEXT_FLAGS, WHITE, t.level,
+    // Durability runs to three digits (heavy bombers reach 200); in half-width digits the line
+    // still ends inside the window.
+    template_draw(26, y + 28, "経験値 ００ : 疲労度 ００ : 耐久度 000", TEXT_FLAGS, WHITE, t.level,
                   t.fatigue / 10, t.hp_max, 0);
     template_draw(26, y + 46, "出撃回数000 : 爆撃回数 000", TEXT_FLAGS, WHITE, t.sorties, t.strikes,
                   0, 0);
@@ -81,7 +83,8 @@ void troop_data_window() {
       const int cy = y + 88 + 20 * (i / 6);
       const int hp = t.hp[i];
       icon_draw_colour(col, cy, t.icon, hp == 0 ? 10 : hp < t.hp_max ? 14 : 15);
-      num_draw_right(col + 3, cy + 1, hp, 2, TEXT_FLAGS, WHITE);
+      // Three digits ending where the cell's two did, in the column beside the icon.
+      num_draw_right(col + 2, cy + 1, hp, 3, TEXT_FLAGS, WHITE);
     }
   }
   status_wait(history_win);

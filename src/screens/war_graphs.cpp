@@ -39,6 +39,8 @@ const int side_figure_cols[SIDE_COUNT] = {21, 35, 49, 63};
 
 enum { WS_BUILD = 0, WS_SELECT = 1, WS_DRAG = 2, WS_INPUT = 3 };
 int ws_state = WS_BUILD;
+// The arrow or button the last click left lit; nothing of the graphs draws over them.
+int ws_lit = -1;
 int32_t kills_sum[SIDE_COUNT];
 int32_t lost_sum[SIDE_COUNT];
 
@@ -189,12 +191,14 @@ void war_situation() {
         war_first_day = 0;
         thumb_draw();
         graphs_draw();
+        ws_lit = -1;
         ws_state = WS_SELECT;
         break;
       case WS_SELECT: {
         step_push();
-        const int16_t r = window_menu(-1);
+        const int16_t r = window_menu(ws_lit);
         if (!step_pop()) return;
+        ws_lit = r;
         bool changed = false;
         switch (r) {
           case -1:

@@ -32,11 +32,6 @@ const class_word role_words[] = {
     {ROLE_LOW_BOMB | ROLE_BOMB | ROLE_HIGH_BOMB, "爆撃"},
 };
 
-// First byte of a two-byte Shift-JIS character.
-bool sjis_lead(uint8_t c) {
-  return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
-}
-
 }  // namespace
 
 void emblem_put(int nation, int col, int y) {
@@ -69,13 +64,7 @@ int plane_class_line(char* out, int roles, int class_flags, int max_len) {
     if (roles & w.bit) std::strcat(line, w.text);
   std::strcat(line, "機");
   // Cut at a character boundary: half a full-width character would draw as garbage.
-  int len = 0;
-  const int limit = max_len < 0 ? 0 : max_len;
-  while (line[len] != 0) {
-    int n = sjis_lead(static_cast<uint8_t>(line[len])) ? 2 : 1;
-    if (len + n > limit) break;
-    len += n;
-  }
+  const int len = text_fit_len(line, CLASS_LINE_MAX, max_len < 0 ? 0 : max_len);
   std::memcpy(out, line, static_cast<size_t>(len));
   out[len] = 0;
   return len;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/gamelib.h"
+#include "engine/text.h"
 #include "toolkit/window_table.h"
 
 namespace vk {
@@ -70,6 +71,19 @@ int16_t text_field_put(int col, int y, const char* text, int maxlen, int width, 
 int16_t text_field_put2(int col, int y, const char* text, int maxlen, int width, int flags,
                         int colour) {
   return text_field_put(col, y, text, maxlen, width, flags, colour);
+}
+
+int text_fit_len(const char* text, int maxlen, int room) {
+  if (!text) return 0;
+  int len = 0;
+  while (len < maxlen && text[len] != 0) {
+    const bool pair =
+        sjis_lead_byte(static_cast<uint8_t>(text[len])) && len + 1 < maxlen && text[len + 1] != 0;
+    const int n = pair ? 2 : 1;
+    if (len + n > room) break;
+    len += n;
+  }
+  return len;
 }
 
 void text_put_centred(int col, int y, const char* text, int width, int flags, int colour) {

@@ -15,6 +15,10 @@ enum : int16_t {
   TEXT_SMALL_FONT = 0x100,  // templates only: the 8 x 8 glyph font
 };
 
+// The text colour of a row that is listed but cannot be chosen, or of a switch that is off, on
+// the blue of the menu boxes: a grey that still reads there (and, lit, on the yellow).
+constexpr int TEXT_GREYED = 7;
+
 constexpr int NUM_BUF_DIGITS = 12;  // the number buffer: 12 characters and a NUL
 constexpr int TEMPLATE_LEN = 80;    // a template or its expansion, NUL included
 constexpr int TEXT_FIELD_MAX = 80;  // longest name field
@@ -50,6 +54,9 @@ int16_t text_field_put(int col, int y, const char* text, int maxlen, int width, 
                        int colour);
 int16_t text_field_put2(int col, int y, const char* text, int maxlen, int width, int flags,
                         int colour);
+// How many bytes of text (at most maxlen, up to its NUL) fit in `room` columns without splitting
+// a two-byte character.
+int text_fit_len(const char* text, int maxlen, int room);
 // A text centred in `width` columns by leading spaces; nothing for an empty text.
 void text_put_centred(int col, int y, const char* text, int width, int flags, int colour);
 

@@ -24,11 +24,12 @@ TEST(PlayscriptScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "shot title\r\n"
       "state saved\n"
       "state\n"
-      "state planning 0a85474e\n";
+      "state planning 0a85474e\n"
+      "pixel 639 399 15\n";
   std::vector<Command> c;
   std::string error;
   ASSERT_TRUE(playscript::script_parse(source, c, error)) << error;
-  ASSERT_EQ(c.size(), 10u);
+  ASSERT_EQ(c.size(), 11u);
   EXPECT_EQ(c[0].op, Op::FRAMES);
   EXPECT_EQ(c[0].a, 30);
   EXPECT_EQ(c[0].line, 3);
@@ -48,6 +49,10 @@ TEST(PlayscriptScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[9].text, "planning");
   EXPECT_TRUE(c[9].has_hash);
   EXPECT_EQ(c[9].hash, 0x0a85474eu);
+  EXPECT_EQ(c[10].op, Op::PIXEL);
+  EXPECT_EQ(c[10].a, 639);
+  EXPECT_EQ(c[10].b, 399);
+  EXPECT_EQ(c[10].colour, 15);
 }
 
 TEST(PlayscriptScript, ABadLineIsNamedWithItsNumber) {
@@ -71,6 +76,10 @@ TEST(PlayscriptScript, ABadLineIsNamedWithItsNumber) {
       {"state a b c", "at most a name"},
       {"state a 123", "eight hex digits"},
       {"state a 0a85474g", "eight hex digits"},
+      {"pixel 1 2", "pixel wants"},
+      {"pixel 640 2 3", "pixel wants"},
+      {"pixel 1 400 3", "pixel wants"},
+      {"pixel 1 2 16", "pixel wants"},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.line);

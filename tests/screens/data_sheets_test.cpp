@@ -128,6 +128,40 @@ TEST_F(DataSheets, WholeSheetOnPageOneWithItsWeaponTable) {
   EXPECT_EQ(vk::page_drawn_no, 0);
 }
 
+TEST_F(DataSheets, FourMountsAllShowInsideTheSheetAndAboveTheTable) {
+  vk::plane_rec& p = sheet_type(1);
+  const vk::plane_weapon_rec first = p.weapons[0];
+  for (int m = 0; m < vk::PLANE_MOUNTS; ++m) {
+    p.weapons[m] = first;
+    p.weapons[m].power = static_cast<uint8_t>(70 + m);
+  }
+  struct row {
+    int mode;
+    int top;     // the sheet's top
+    int bottom;  // the first line of the sheet no text may reach: its frame, or the table's
+  };
+  // A frame drawn for h px has its bottom side at top + h + 13; the whole sheet's weapon table
+  // starts at y 296.
+  const row rows[] = {{0, TOP, TOP + 285 + 13}, {1, 0, 296}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.mode);
+    open_sheet(r.mode);
+    int lines = 0;
+    for (const auto& t : logged()) {
+      if (t.col != 46 || t.y < r.top + 231) continue;
+      EXPECT_EQ(t.text.substr(0, 3), filled("000", 70 + lines)) << "mount " << lines;
+      EXPECT_LE(t.y + 16, r.bottom) << "mount line at y " << t.y;
+      ++lines;
+    }
+    EXPECT_EQ(lines, vk::PLANE_MOUNTS);
+    if (r.mode == 1) {
+      for (int m = 0; m < vk::PLANE_MOUNTS; ++m)
+        EXPECT_NE(at(14 + 19, 296 + 26 + 18 * m), "") << "table row " << m;
+    }
+    EXPECT_TRUE(close_sheet(r.mode));
+  }
+}
+
 TEST_F(DataSheets, TypeListSkipsSpecialAndUnusedTypesAndBreaksTiesById) {
   std::memset(vk::plane_list, 0, sizeof(vk::plane_list));
   auto set = [](int id, int nation, int year, int month, int cost, int flags) {

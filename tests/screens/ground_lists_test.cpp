@@ -148,6 +148,8 @@ TEST_F(GroundLists, ProductionFigures) {
   EXPECT_EQ(at(46, 37 + 21), filled("０００００機 +000.0機", 25, 1, 5));
   EXPECT_EQ(at(46, 37 + 42), filled("０００００機 +000.0機", 3, 0, 0));
   EXPECT_EQ(at(68, 37 + 42), "新型機");
+  // Every row of the page is numbered, also those below the last entry.
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(at(18, 37 + 21 * i + 1), filled("000", i + 1)) << i;
   EXPECT_TRUE(click(list, 300, 200, 2));
 }
 

@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "engine/step.h"
+#include "flow/flow_seam.h"
 #include "orders_fixture.h"
 #include "screens/orders.h"
 #include "world/course.h"
+#include "world/options.h"
 #include "world/world.h"
 
 namespace {
@@ -21,12 +23,7 @@ class Escort : public OrdersTest {
  protected:
   void SetUp() override {
     OrdersTest::SetUp();
-    vk::troop_rec& b = troop(BOMBER, 1, vk::ROLE_BOMB);
-    b.mission = vk::MISSION_BOMB;
-    b.target_kind = vk::KIND_TOWN;
-    b.target_a = 255;
-    b.target_b = orderstest::CITY;
-    b.take_off_hour = 7;
+    bomber(BOMBER).take_off_hour = 7;
     vk::troop_rec& e = troop(ESCORT, 1, vk::ROLE_ESCORT);
     e.mission = vk::MISSION_ESCORT;
     e.ticks_cruise = 12;  // two minutes a hex: it must leave earlier to meet the bomber
@@ -73,19 +70,108 @@ TEST_F(Escort, MeetsItsBomberOnTheSameMinute) {
 
 TEST_F(Escort, RefusedMeetingsLeaveBothCoursesAlone) {
   const vk::troop_rec bomber = vk::troop_table[BOMBER];
+  const vk::troop_rec escort = vk::cur_troop;
   EXPECT_EQ(vk::escort_rendezvous_set(15, 14), vk::RDV_OFF_COURSE);
-  // A bomber leaving at 18:30 cannot be met by a take-off in the day phase.
+  EXPECT_EQ(0, std::memcmp(&bomber, &vk::troop_table[BOMBER], sizeof bomber));
+  EXPECT_EQ(0, std::memcmp(&escort, &vk::cur_troop, sizeof escort));
+  // A bomber without a target.
+  vk::troop_table[BOMBER].target_kind = vk::KIND_NONE;
+  const vk::troop_rec aimless = vk::troop_table[BOMBER];
+  EXPECT_EQ(vk::escort_rendezvous_set(15, 10), vk::RDV_NO_TARGET);
+  EXPECT_EQ(0, std::memcmp(&aimless, &vk::troop_table[BOMBER], sizeof aimless));
+  EXPECT_EQ(0, std::memcmp(&escort, &vk::cur_troop, sizeof escort));
+}
+
+TEST_F(Escort, MeetingNoTakeOffOfThePhaseFitsStandsWithTheOldTime) {
+  // A bomber leaving at 18:30 cannot be met by a take-off in the day phase: the meeting is
+  // written into both courses all the same, and the escort keeps its take-off time.
   vk::troop_table[BOMBER].take_off_hour = 18;
   vk::troop_table[BOMBER].take_off_min = 30;
-  const vk::troop_rec late = vk::troop_table[BOMBER];
+  vk::cur_troop.take_off_hour = 6;
+  vk::cur_troop.take_off_min = 20;
   EXPECT_EQ(vk::escort_rendezvous_set(15, 10), vk::RDV_NO_FIT);
-  EXPECT_EQ(0, std::memcmp(&late, &vk::troop_table[BOMBER], sizeof late));
-  EXPECT_EQ(vk::cur_troop.route[0][0], 255);
+  EXPECT_EQ(vk::troop_table[BOMBER].route[0][0], 15);
+  EXPECT_EQ(vk::troop_table[BOMBER].route[0][1], 10);
+  EXPECT_EQ(vk::cur_troop.route[0][0], 15);
+  EXPECT_EQ(vk::cur_troop.route[0][1], 10);
   EXPECT_EQ(vk::cur_troop.take_off_hour, 6);
-  // A bomber without a target.
-  vk::troop_table[BOMBER] = bomber;
-  vk::troop_table[BOMBER].target_kind = vk::KIND_NONE;
-  EXPECT_EQ(vk::escort_rendezvous_set(15, 10), vk::RDV_NO_TARGET);
+  EXPECT_EQ(vk::cur_troop.take_off_min, 20);
+}
+
+// The escort's order given again in its command window, as the player clicks it: the target
+// field, the airport's hex, a row of the troops stationed there, then the rendezvous hex.
+class EscortOrder : public Escort {
+ protected:
+  static constexpr int OTHER = 3;  // a second bomber at the same airport, leaving at 06:00
+  void SetUp() override {
+    Escort::SetUp();
+    vk::opt_block.player_side = 1;
+    vk::opt_block.map_options |= vk::MAP_SEARCH_OFF;
+    bomber(OTHER);
+    ordered();  // the escort meets BOMBER at (15, 10), leaving at 06:55
+    before = vk::troop_table[ESCORT];
+    other_before = vk::troop_table[OTHER];
+    mouse(300, 200, 0);
+    ASSERT_FALSE(frame(menu));
+    ASSERT_TRUE(running(vk::ID_troop_menuS));
+  }
+  bool click_hex(int hx, int hy) {
+    int x = 0, y = 0;
+    hex_pixel(hx, hy, &x, &y);
+    return click(menu, x, y, 1);
+  }
+  // The target field, the airport, and row `row` of its three stationed troops.
+  void bomber_pick(int row) {
+    int x = 0, y = 0;
+    field_pixel(12, &x, &y);
+    ASSERT_FALSE(click(menu, x, y, 1));
+    ASSERT_TRUE(running(vk::ID_command_to_point));
+    ASSERT_FALSE(click_hex(orderstest::AIR_X, orderstest::AIR_Y));
+    ASSERT_TRUE(running(vk::ID_point_menu));
+    ASSERT_FALSE(click(menu, 300, 200 - 30 + 8 + 19 * row + 8, 1));
+  }
+  bool right() { return click(menu, 300, 200, 2); }
+  std::function<void()> menu = [] { vk::troop_menuS(ESCORT, 0); };
+  vk::troop_rec before{}, other_before{};
+};
+
+TEST_F(EscortOrder, CancelledPicksLeaveTheOldOrderAsItWas) {
+  bomber_pick(2);
+  ASSERT_EQ(vk::cur_troop.target_b, OTHER) << "the rendezvous is asked for the new bomber";
+  EXPECT_FALSE(right());  // the rendezvous let go: the bomber is asked for again
+  ASSERT_TRUE(running(vk::ID_command_to_point));
+  EXPECT_FALSE(right());  // and let go too
+  EXPECT_FALSE(running(vk::ID_command_to_point));
+  EXPECT_TRUE(right());  // the window is left
+  const vk::troop_rec& e = vk::troop_table[ESCORT];
+  EXPECT_EQ(e.target_kind, before.target_kind);
+  EXPECT_EQ(e.target_b, BOMBER);
+  EXPECT_EQ(0, std::memcmp(e.route, before.route, sizeof e.route)) << "the rendezvous is live";
+  EXPECT_EQ(e.take_off_hour, before.take_off_hour);
+  EXPECT_EQ(e.take_off_min, before.take_off_min);
+  EXPECT_EQ(0, std::memcmp(&other_before, &vk::troop_table[OTHER], sizeof other_before));
+}
+
+TEST_F(EscortOrder, MeetingThatCannotBeTimedIsOrderedWithTheOldTakeOff) {
+  // The new bomber leaves at 06:00 and reaches (15, 10) at 06:05; the slower escort would have
+  // to leave at 05:55, before the day phase.
+  bomber_pick(2);
+  log_start();
+  EXPECT_FALSE(click_hex(15, 10));
+  EXPECT_NE(find("合流時間調整不可"), nullptr);
+  messages_close(menu);
+  EXPECT_FALSE(running(vk::ID_command_to_point)) << "the order is taken";
+  EXPECT_TRUE(right());
+  const vk::troop_rec& e = vk::troop_table[ESCORT];
+  EXPECT_EQ(e.mission, vk::MISSION_ESCORT);
+  EXPECT_EQ(e.target_kind, vk::KIND_TROOP);
+  EXPECT_EQ(e.target_b, OTHER);
+  EXPECT_EQ(e.route[0][0], 15);
+  EXPECT_EQ(e.route[0][1], 10);
+  EXPECT_EQ(e.take_off_hour, before.take_off_hour);
+  EXPECT_EQ(e.take_off_min, before.take_off_min);
+  EXPECT_EQ(vk::troop_table[OTHER].route[0][0], 15) << "the bomber flies by the rendezvous";
+  EXPECT_EQ(vk::troop_table[OTHER].route[0][1], 10);
 }
 
 TEST_F(Escort, RetimedOrCancelledWhenTheBomberChanges) {

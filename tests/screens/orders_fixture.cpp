@@ -5,6 +5,7 @@
 #include "engine/step.h"
 #include "mapview/map_view.h"
 #include "mapview/overlays.h"
+#include "mapview/panel.h"
 #include "screens/object_windows.h"
 #include "toolkit/window_table.h"
 #include "world/options.h"
@@ -68,6 +69,15 @@ vk::troop_rec& OrdersTest::troop(int index, int side, uint8_t roles) {
   return t;
 }
 
+vk::troop_rec& OrdersTest::bomber(int index) {
+  vk::troop_rec& t = troop(index, 1, vk::ROLE_BOMB);
+  t.mission = vk::MISSION_BOMB;
+  t.target_kind = vk::KIND_TOWN;
+  t.target_a = 255;
+  t.target_b = CITY;
+  return t;
+}
+
 bool OrdersTest::run(const std::function<void()>& routine, int n) {
   mouse(300, 200, 0);
   for (int i = 0; i < n; ++i)
@@ -84,6 +94,17 @@ bool OrdersTest::running(int id) {
   for (int level = 0; level < vk::STEP_LEVELS; ++level)
     if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
   return false;
+}
+
+void OrdersTest::field_pixel(int k, int* x, int* y) {
+  const vk::panel_field_rec& f = vk::troop_panel_layout[k];
+  *x = f.col * 8 + f.w * 4;
+  *y = f.y + vk::PANEL_TOP + f.h / 2;
+}
+
+void OrdersTest::messages_close(const std::function<void()>& routine) {
+  mouse(300, 200, 0);
+  for (int i = 0; i < 200 && running(vk::ID_error_window); ++i) frame(routine);
 }
 
 }  // namespace orderstest

@@ -18,6 +18,8 @@ class OrdersTest : public screentest::ScreenTest {
   // Troop `index` of side `side` at the airport, on the ground, with plain timing and the roles
   // given; its tanks full and nothing ordered.
   vk::troop_rec& troop(int index, int side, uint8_t roles);
+  // A bomber of side 1 at the airport, ordered to bomb the enemy city.
+  vk::troop_rec& bomber(int index);
   // A step routine run frame by frame until it ends (at most n frames, the mouse still); true
   // when it ended.
   static bool run(const std::function<void()>& routine, int n = 400);
@@ -25,6 +27,10 @@ class OrdersTest : public screentest::ScreenTest {
   static void hex_pixel(int hx, int hy, int* x, int* y);
   // Whether a routine is running on some level of the step stack.
   static bool running(int id);
+  // The centre of troop panel field k.
+  static void field_pixel(int k, int* x, int* y);
+  // Frames of the routine with the mouse still until no message window waits.
+  static void messages_close(const std::function<void()>& routine);
   int type = 0;
 };
 

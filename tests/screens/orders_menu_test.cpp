@@ -2,8 +2,13 @@
 // choice by type, state and fatigue, the target pick, the take-off time and leaving the window.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/step.h"
+#include "engine/surface.h"
+#include "engine/video.h"
 #include "flow/flow_seam.h"
+#include "mapview/map_view.h"
 #include "mapview/panel.h"
 #include "orders_fixture.h"
 #include "screens/object_windows.h"
@@ -15,13 +20,6 @@
 namespace {
 
 using orderstest::OrdersTest;
-
-// The centre of troop panel field k.
-void field_pixel(int k, int* x, int* y) {
-  const vk::panel_field_rec& f = vk::troop_panel_layout[k];
-  *x = f.col * 8 + f.w * 4;
-  *y = f.y + vk::PANEL_TOP + f.h / 2;
-}
 
 class TroopMenuS : public OrdersTest {
  protected:
@@ -49,11 +47,7 @@ class TroopMenuS : public OrdersTest {
     hex_pixel(hx, hy, &x, &y);
     return click(menu, x, y, 1);
   }
-  // Frames with the mouse still until no message window waits.
-  void messages_close() {
-    mouse(300, 200, 0);
-    for (int i = 0; i < 200 && running(vk::ID_error_window); ++i) frame(menu);
-  }
+  void messages_close() { OrdersTest::messages_close(menu); }
   bool leave() { return click(menu, 300, 200, 2); }
   std::function<void()> menu = [] { vk::troop_menuS(0, 0); };
 };
@@ -155,11 +149,7 @@ TEST_F(TroopMenuS, InterceptStandsByAndCancelledTargetLeavesRest) {
 }
 
 TEST_F(TroopMenuS, TakeOffTimeOnlyAtThePlanningHour) {
-  vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
-  t.mission = vk::MISSION_BOMB;
-  t.target_kind = vk::KIND_TOWN;
-  t.target_a = 255;
-  t.target_b = orderstest::CITY;
+  bomber(0);
   for (int minute : {0, 10}) {
     SCOPED_TRACE(minute);
     vk::step_reset();
@@ -185,6 +175,70 @@ TEST_F(TroopMenuS, ClickOnAnotherOwnTroopHandsItToTheShell) {
   EXPECT_TRUE(click_hex(14, 14));
   EXPECT_EQ(vk::picked_kind, vk::KIND_TROOP);
   EXPECT_EQ(vk::picked_index, 1);
+}
+
+TEST_F(TroopMenuS, RefusedMissionRowIsPutOutWhenThePointerLeaves) {
+  troop(0, 1, vk::ROLE_ESCORT);
+  open();
+  EXPECT_FALSE(click_field(7));
+  EXPECT_FALSE(click_mission(vk::MISSION_BOMB));  // not offered: the box stays
+  ASSERT_TRUE(running(vk::ID_unit_command_menu));
+  const int x = 17 * 8 + 40, rest_y = 150 + 28 + 19 * vk::MISSION_REST + 8;
+  mouse(x, rest_y, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(frame(menu));
+  EXPECT_EQ(lit_items(), std::vector<int>{vk::MISSION_REST});
+  mouse(x, 150 + 28 + 19 * vk::MISSION_BOMB + 8, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(frame(menu));
+  EXPECT_EQ(lit_items(), std::vector<int>{vk::MISSION_BOMB});
+  EXPECT_FALSE(click(menu, 300, 200, 2));
+  EXPECT_TRUE(leave());
+}
+
+TEST_F(TroopMenuS, RouteMenuRowChosenStaysTheOnlyLitOne) {
+  vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
+  t.mission = vk::MISSION_BOMB;
+  vk::cur_troop_load(0);
+  auto routes = [] { vk::point_sel_menu(1, 240); };
+  auto row_y = [](int i) { return 240 + 8 + 19 * i + 8; };
+  mouse(300, 200, 0);
+  ASSERT_FALSE(frame(routes));
+  // "進路設定", then the hex picks let go at once: the menu again, the row still lit.
+  ASSERT_FALSE(click(routes, 48, row_y(3), 1));
+  ASSERT_FALSE(click(routes, 300, 200, 2));
+  mouse(48, row_y(2), 0);
+  for (int i = 0; i < 3; ++i) ASSERT_FALSE(frame(routes));
+  EXPECT_EQ(lit_items(), std::vector<int>{2}) << "中継点変更 lit alone";
+  mouse(48, row_y(3), 0);
+  for (int i = 0; i < 3; ++i) ASSERT_FALSE(frame(routes));
+  EXPECT_EQ(lit_items(), std::vector<int>{3});
+  EXPECT_TRUE(click(routes, 300, 200, 2));
+}
+
+TEST_F(TroopMenuS, TakeOffSetOnTheLineMapRedrawsTheRouteWhole) {
+  vk::troop_rec& t = bomber(0);
+  t.route[0][0] = 14;
+  t.route[0][1] = 14;
+  vk::opt_block.view_flags |= vk::VIEW_LINE_MAP;
+  open();
+  // The take-off from 06:00 to 07:00: twelve steps of five minutes, then OK.
+  EXPECT_FALSE(click_field(13));
+  ASSERT_TRUE(running(vk::ID_time_input));
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(click(menu, 268, 283, 1));
+  EXPECT_FALSE(click(menu, 210, 283, 1));
+  EXPECT_FALSE(running(vk::ID_time_input));
+  EXPECT_EQ(vk::cur_troop.take_off_hour, 7);
+  // The pane as the window left it is the pane drawn afresh with the new times.
+  auto pane = [] {
+    std::vector<uint32_t> px;
+    for (int y = vk::MAIN_PANE_Y1; y <= vk::MAIN_PANE_Y2; ++y)
+      for (int x = vk::MAIN_PANE_X1; x <= vk::MAIN_PANE_X2; ++x)
+        px.push_back(vk::draw_target->row(y)[x]);
+    return px;
+  };
+  const std::vector<uint32_t> shown = pane();
+  vk::main_map_route_draw();
+  EXPECT_TRUE(shown == pane()) << "no old time label under a new one";
+  EXPECT_TRUE(leave());
 }
 
 }  // namespace

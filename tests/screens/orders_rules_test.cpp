@@ -113,11 +113,7 @@ TEST(PlanFuel, ShareOfTheRange) {
 
 // The course home -> city -> home is 10 hexes each way; the count adds one hex.
 TEST_F(OrdersTest, FuelPlanOfAHandComputedCourse) {
-  vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
-  t.mission = vk::MISSION_BOMB;
-  t.target_kind = vk::KIND_TOWN;
-  t.target_a = 255;
-  t.target_b = orderstest::CITY;
+  vk::troop_rec& t = bomber(0);
   for (int range : {21, 20}) {
     SCOPED_TRACE(range);
     t.range = static_cast<uint16_t>(range);

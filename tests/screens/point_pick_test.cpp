@@ -2,6 +2,10 @@
 // sight leave out, and the chooser that opens for several objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 #include "screens/object_windows.h"
 #include "screens_fixture.h"
 #include "toolkit/window_table.h"
@@ -147,6 +151,49 @@ TEST_F(PointPick, SeveralObjectsOpenTheChooser) {
   EXPECT_FALSE(frame(pick));
   EXPECT_TRUE(click(pick, 300, 160 + 8 + 8, 2));
   EXPECT_EQ(result, -1) << "the right button cancels";
+}
+
+TEST_F(PointPick, TroopRowsOfOneTypeShowTheirNamesAsFarAsTheRowHasRoom) {
+  // The rows end at column 55; a troop's name follows its type name after a blank column and is
+  // cut there, never within a character.
+  struct row {
+    const char* type_name;
+    const char* name;
+    int col;
+    const char* shown;
+  };
+  const row rows[] = {
+      {"ブレニム", "第１中隊", 45, "第１中隊"},
+      {"ブレニム", "第１０１飛行隊", 45, "第１０１飛"},
+      {"ブレニム", "A-2", 45, "A-2"},
+      {"ABCDEFGHIJKLMNOP", "ＸＹ", 53, "Ｘ"},
+  };
+  town_at(0, 1, vk::TOWN_AIRPORT);
+  for (int i = 0; i < 4; ++i) {
+    vk::troop_rec& t = vk::troop_table[i];
+    t.side = 1;
+    t.planes = 4;
+    t.alt = 0;
+    // A field of 16 bytes, full to the last without a NUL.
+    std::memset(t.type_name, 0, sizeof t.type_name);
+    std::memcpy(t.type_name, rows[i].type_name,
+                std::min(sizeof t.type_name, std::strlen(rows[i].type_name)));
+    std::snprintf(t.name, sizeof t.name, "%s", rows[i].name);
+    vk::town_table[0].slots[i] = static_cast<uint8_t>(i + 1);
+  }
+  auto pick = [this] { result = vk::point_menu(HX, HY, vk::PICK_STATIONED); };
+  log_start();
+  EXPECT_FALSE(frame(pick));
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(rows[i].name);
+    EXPECT_EQ(at(rows[i].col, 160 + 9 + 19 * i), rows[i].shown);
+  }
+  // The name is part of the row: lit, the row draws it again.
+  log_start();
+  mouse(300, 160 + 8 + 19 * 1 + 8, 0);
+  EXPECT_FALSE(frame(pick));
+  EXPECT_EQ(at(45, 160 + 9 + 19), "第１０１飛");
+  EXPECT_TRUE(click(pick, 300, 160 + 8 + 8, 2));
 }
 
 TEST_F(PointPick, PointSelectionRegistersTheMapScreenAndCancelsWithTheRightButton) {

@@ -90,6 +90,14 @@ std::string ScreenTest::at(int col, int y) {
   return found;
 }
 
+std::vector<int> ScreenTest::lit_items() {
+  std::vector<int> out;
+  for (int e = vk::window_base; e < vk::WINDOW_ENTRIES && vk::window_table[e].x1 != vk::RECT_END;
+       ++e)
+    if (vk::item_table[e].lit) out.push_back(e - vk::window_base);
+  return out;
+}
+
 std::string ScreenTest::filled(const char* tmpl, int v1, int v2, int v3, int v4) {
   char out[vk::TEMPLATE_LEN];
   vk::template_fill(out, tmpl, v1, v2, v3, v4);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "harness/started_game.h"
 
@@ -38,6 +39,8 @@ class ScreenTest : public harness::SuiteGameTest {
   static const drawn_text* find(const std::string& part);
   // The text drawn last at (col, y); empty when none.
   static std::string at(int col, int y);
+  // The items of the top window level drawn lit (relative indices).
+  static std::vector<int> lit_items();
   // A template as the toolkit expands it.
   static std::string filled(const char* tmpl, int v1, int v2 = 0, int v3 = 0, int v4 = 0);
 

@@ -9,6 +9,7 @@
 #include "mapview/mapview_seam.h"
 #include "screens/lists.h"
 #include "screens_fixture.h"
+#include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/world.h"
@@ -60,7 +61,7 @@ TEST_F(TroopLists, EntriesNeedingASideAreGreyWithoutOne) {
   for (int side : {0, 1}) {
     vk::opt_block.player_side = static_cast<int8_t>(side);
     for (int e = 0; e < 13; ++e)
-      EXPECT_EQ(vk::list_menu_entry_colour(e), side == 0 && needs_side[e] ? 9 : 15)
+      EXPECT_EQ(vk::list_menu_entry_colour(e), side == 0 && needs_side[e] ? vk::TEXT_GREYED : 15)
           << "entry " << e << " side " << side;
   }
   // Without a side the troop list still opens from the menu and ends at once.

@@ -26,20 +26,30 @@ class TroopStatus : public screentest::ScreenTest {
 TEST_F(TroopStatus, HistoryHasACellPerAircraftSixToARow) {
   vk::troop_rec& t = vk::cur_troop;
   t.planes_max = 7;
-  t.hp_max = 50;
-  for (int i = 0; i < 7; ++i) t.hp[i] = static_cast<uint8_t>(i * 9);
+  // A heavy bomber's durability: three digits in the header and in every cell.
+  t.hp_max = 200;
+  const int hp[7] = {200, 199, 150, 100, 99, 9, 0};
+  for (int i = 0; i < 7; ++i) t.hp[i] = static_cast<uint8_t>(hp[i]);
+  t.level = 7;
+  t.fatigue = 30;
   t.sorties = 12;
   t.strikes = 4;
   auto win = [] { vk::troop_data_window(); };
   log_start();
   EXPECT_FALSE(frame(win));
+  const std::string header = at(26, 100 + 28);
+  EXPECT_EQ(header, filled("経験値 ００ : 疲労度 ００ : 耐久度 000", 7, 3, 200));
+  EXPECT_NE(header.find("200"), std::string::npos);
+  EXPECT_LE(26 + static_cast<int>(header.size()), 25 + 40 - 1) << "the line ends inside the window";
   EXPECT_EQ(at(26, 100 + 46), filled("出撃回数000 : 爆撃回数 000", 12, 4));
   for (int i = 0; i < 7; ++i) {
-    const int col = 27 + 6 * (i % 6) + 3;
+    const int col = 27 + 6 * (i % 6) + 2;
     const int y = 100 + 88 + 20 * (i / 6) + 1;
-    EXPECT_EQ(at(col, y), filled("00", i * 9).substr(0, 2)) << i;
+    const std::string cell = at(col, y);
+    EXPECT_EQ(cell.size(), 3u) << i;
+    EXPECT_EQ(std::stoi(cell), hp[i]) << i;
   }
-  EXPECT_EQ(at(27 + 6 + 3, 100 + 88 + 20 + 1), "") << "the second row holds one cell";
+  EXPECT_EQ(at(27 + 6 + 2, 100 + 88 + 20 + 1), "") << "the second row holds one cell";
   EXPECT_TRUE(click(win, 0, 0, 1));
 }
 

@@ -1,7 +1,8 @@
 // playscript --install DIR [--shots DIR] SCRIPT: plays the game itself on the headless backend
 // from its first frame, as a player would with the mouse, following a script of plain lines
-// (frames, click, move, answer, until-mode, shot, state [NAME]). Ends non-zero with the reason when
-// a line is bad, the game stalls, a mode is not reached, or the program crashes.
+// (frames, click, move, answer, until-mode, shot, state [NAME], pixel X Y COLOUR). Ends non-zero
+// with the reason when a line is bad, the game stalls, a mode is not reached, or the program
+// crashes.
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "drive.h"
+#include "engine/draw.h"
 #include "engine/shell.h"
 #include "flow/mode_loop.h"
 #include "platform/config_ini.h"
@@ -142,6 +144,7 @@ class Player {
         return true;
       }
       case Op::STATE: return state(c);
+      case Op::PIXEL: return pixel(c);
     }
     return fail("unknown command");
   }
@@ -176,6 +179,20 @@ class Player {
     char why[96];
     std::snprintf(why, sizeof(why), "the world hash %08x differs from %08x of state %s", hash,
                   it->second, name.c_str());
+    return fail(why);
+  }
+
+  // The last frame shows colour c.colour of the 16 at (c.a, c.b): a window, a mark or a lit row
+  // the script expects there.
+  bool pixel(const Command& c) {
+    const std::vector<uint32_t>& f = backend_.last_frame();
+    const size_t at = static_cast<size_t>(c.b) * vk::platform::SCREEN_W + static_cast<size_t>(c.a);
+    if (at >= f.size()) return fail("no frame to look at");
+    const uint32_t got = f[at] & 0xFFFFFF, want = vk::BASE_COLOR_VALUES[c.colour] & 0xFFFFFF;
+    if (got == want) return true;
+    char why[96];
+    std::snprintf(why, sizeof(why), "the pixel at %d,%d is %06x, not colour %d (%06x)", c.a, c.b,
+                  got, c.colour, want);
     return fail(why);
   }
 

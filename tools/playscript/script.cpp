@@ -78,6 +78,11 @@ std::string line_parse(const std::string& text, Command& c) {
     c.op = Op::SHOT;
     if (w.size() != 1 || !name_ok(w[0])) return "shot wants a plain file name";
     c.text = w[0];
+  } else if (verb == "pixel") {
+    c.op = Op::PIXEL;
+    if (w.size() != 3 || !number(w[0], 0, 639, c.a) || !number(w[1], 0, 399, c.b) ||
+        !number(w[2], 0, 15, c.colour))
+      return "pixel wants X Y and a colour 0-15";
   } else if (verb == "state") {
     c.op = Op::STATE;
     if (w.size() > 2 || (!w.empty() && !name_ok(w[0])))

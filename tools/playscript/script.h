@@ -6,12 +6,13 @@
 
 namespace playscript {
 
-enum class Op { FRAMES, CLICK, MOVE, ANSWER, UNTIL_MODE, SHOT, STATE };
+enum class Op { FRAMES, CLICK, MOVE, ANSWER, UNTIL_MODE, SHOT, STATE, PIXEL };
 
 struct Command {
   Op op;
   int line;  // 1-based line of the script
   int a = 0, b = 0;
+  int colour = 0;  // pixel: one of the 16 colours
   bool right = false, shift = false, ctrl = false;
   std::string text;       // the answer, the shot's name, or the name a state is kept under
   bool has_hash = false;  // a state that names the world hash it must show
