@@ -49,7 +49,7 @@ void side_rows_draw() {
   for (int i = 1; i <= SIDE_COUNT; ++i) {
     const side_rec& s = side_table[i - 1];
     const int y = sel_y + 29 + 19 * (i - 1);
-    const int colour = side_choosable(s) ? 15 : 9;
+    const int colour = side_choosable(s) ? 15 : TEXT_GREYED;
     const int nation = s.nation <= NATION_COUNT ? s.nation : 0;
     text_put(sel_col + 1, y, nation_names[nation], 8, colour);
     text_line_start(last_text);

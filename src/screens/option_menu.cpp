@@ -147,7 +147,7 @@ void option_row_draw(int col, int y, int row, bool first) {
     case ROW_LINE_FEATURES:
       for (int k = 0; k < 7; ++k) {
         const bool on = opt_block.line_map_features & (2 << k);
-        option_value_put(row, col + 10 + 2 * k, ty, FEATURE_LETTERS[k], on ? 15 : 9);
+        option_value_put(row, col + 10 + 2 * k, ty, FEATURE_LETTERS[k], on ? 15 : TEXT_GREYED);
       }
       break;
     case ROW_DISPLAY_TIME:

@@ -75,6 +75,11 @@ TEST_F(GreyedRows, ReadOnTheBlueBoxLitOrNot) {
   const row rows[] = {
       {"OPTION2, a report kind switched off",
        colour_of([] { vk::game_option_menu(34, 16); }, "発")},
+      {"OPTION1, a line-map feature switched off",
+       [&] {
+         vk::opt_block.line_map_features = 0;
+         return colour_of([] { vk::option_menu(34, 16); }, "森");
+       }()},
       {"mission choice, a mission the type cannot fly",
        colour_of([] { vk::unit_command_menu(17, 150, vk::ROLE_ESCORT); }, "爆撃")},
       {"airport window, a troop out flying", colour_of([] { vk::town_window(0); }, type_name)},
