@@ -13,8 +13,8 @@ namespace {
 // The orders of a defender: hold a place, stop the enemy, last out the period (Shift-JIS, as
 // every plain literal of the kit).
 constexpr const char* DEFEND_WORDS[] = {
-    "守れ", "守り抜け", "守りぬけ", "守り切れ", "死守せよ", "食い止めよ", "防衛線を築け",
-    "耐え抜け", "耐えぬけ", "防ぎ止めよ",
+    "守れ",       "守り抜け",     "守りぬけ", "守り切れ", "死守せよ",
+    "食い止めよ", "防衛線を築け", "耐え抜け", "耐えぬけ", "防ぎ止めよ",
 };
 // An order's form followed by this is a condition ("if it holds out, it wins"), no order.
 constexpr const char* CONDITION = "ば";

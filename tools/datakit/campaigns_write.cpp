@@ -32,8 +32,7 @@ bool two_digits(const std::string& s, size_t at, int& value) {
 }
 
 // The script of one source; empty with error set on the first fault.
-std::string script_build(const std::string& path, const std::string& maps_dir,
-                         std::string& error) {
+std::string script_build(const std::string& path, const std::string& maps_dir, std::string& error) {
   std::ifstream in(path);
   std::string line, out;
   int number = 0, rows = 0, map_lines = 0, nation = 0, next = 0;
