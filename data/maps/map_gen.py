@@ -670,9 +670,9 @@ MAPS = [
          comment="Two sides on a wide plain of great rivers, forests and marshes.",
          title="大平原の戦い",
          desc=["平原と大河を越えて二つの大国が激突する。",
-               "森と沼地の間に散らばる飛行場を守りぬけ。",
+               "攻める側は森と沼地に散らばる飛行場を叩け。",
                "工場と製油所を失えば空軍は立ち枯れる。",
-               ""],
+               "守る側は期間を耐え抜けば勝つ。"],
          shape=clamp_edges(warp(lambda x, y: 0.15 + 0.0015 * (x - 32) - (0.5 if x + y < 14 else 0.0)
                                 + 0.14 * max(0.0, 1 - math.hypot((x - 10) / 9, (y - 56) / 6)),
                                 2101, amp=4.0)),
@@ -760,9 +760,9 @@ MAPS = [
          comment="Two sides in a northern land of fjords, forests and snow mountains.",
          title="北極圏の対決",
          desc=["凍てつく北の大地でジェット機が激突する。",
-               "フィヨルドと雪山の間に基地を守れ。",
+               "守る側はフィヨルドと雪山の間の基地を守れ。",
                "地対空ミサイルと巡航ミサイルが空を制する。",
-               "短い期間で決着をつけよ。"],
+               "攻める側は短い期間で決着をつけよ。"],
          shape=clamp_edges(warp(lambda x, y: 0.14 + 0.05 * math.sin(x / 9.0) + 0.003 * (y - 20)
                                 + chain([(30, 8), (34, 22), (29, 36), (33, 50), (30, 62)], width=5,
                                         height=0.45, passes=((15, 20), (40, 45)))(x, y)

@@ -28,9 +28,29 @@ class AutoplayTest : public ::testing::Test {
     dir_ = harness::temp_dir("autoplay");
     datakit::Kit kit;
     kit.dir = dir_;
-    ok_ = datakit::write_all(kit);
+    ok_ = datakit::write_all(kit) && campaign_maps_unlock();
     error_ = kit.error;
   }
+  // The campaigns' own maps made single maps, as the end of a campaign makes them, so that the
+  // map list offers them to the autoplay.
+  static bool campaign_maps_unlock() {
+    const std::string table = dir_ + "MAP/CAMP09.VKT";
+    std::ifstream in(table, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 256 + CAMPAIGN_MAP_LAST) return false;
+    for (int map = CAMPAIGN_MAP_FIRST; map <= CAMPAIGN_MAP_LAST; ++map)
+      bytes[255 + map] = static_cast<char>(map);
+    in.close();
+    std::ofstream(table, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+    return true;
+  }
+
+ public:
+  // The maps of the Pacific and of the American campaign.
+  static constexpr int CAMPAIGN_MAP_FIRST = 11;
+  static constexpr int CAMPAIGN_MAP_LAST = 18;
+
+ protected:
   static void TearDownTestSuite() {
     autoplay::session_end();
     harness::remove_tree(dir_);
@@ -54,7 +74,9 @@ autoplay::Result play(const std::string& dir, int map, int days) {
 // A month of a map (or up to its end), twice: every tick keeps the invariants, both runs end in
 // the same world, and every side that starts the map takes part in the whole war: it flies,
 // fights, bombs, builds and develops aircraft and, in the jet era, launches missiles. A side that
-// only fought for the first days (its targets out of reach, its airports full) fails here.
+// only fought for the first days (its targets out of reach, its airports full) fails here. The
+// campaigns' own maps are held to the same, but for developments: a side late in the war may have
+// no newer type left to develop.
 class AutoplayMapTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
@@ -64,6 +86,7 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
   autoplay::Result b = play(dir_, GetParam(), 30);
   ASSERT_EQ(b.code, autoplay::RUN_OK) << b.message;
   EXPECT_EQ(a.hash, b.hash) << "the same run gave another world";
+  RecordProperty("world_hash", std::to_string(a.hash));
   EXPECT_EQ(a.totals.ticks, b.totals.ticks);
   EXPECT_EQ(a.outcome, b.outcome);
   EXPECT_GT(a.totals.ticks, 0);
@@ -76,7 +99,9 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
     EXPECT_GT(d.losses, 0);
     EXPECT_GT(d.strikes, 0) << "never bombed or attacked";
     EXPECT_GT(d.aircraft_made, 0) << "its factories delivered nothing";
-    EXPECT_GT(d.dev_steps, 0) << "developed nothing";
+    if (GetParam() < CAMPAIGN_MAP_FIRST) {
+      EXPECT_GT(d.dev_steps, 0) << "developed nothing";
+    }
     if (a.era == 1) {
       EXPECT_GT(d.salvos, 0) << "launched no missile";
     }
@@ -87,10 +112,15 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(KitMaps, AutoplayMapTest, ::testing::Range(1, 9),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                           return "MAP_0" + std::to_string(i.param);
-                         });
+std::string map_test_name(const ::testing::TestParamInfo<int>& i) {
+  return (i.param < 10 ? "MAP_0" : "MAP_") + std::to_string(i.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(KitMaps, AutoplayMapTest, ::testing::Range(1, 9), map_test_name);
+INSTANTIATE_TEST_SUITE_P(CampaignMaps, AutoplayMapTest,
+                         ::testing::Range(AutoplayTest::CAMPAIGN_MAP_FIRST,
+                                          AutoplayTest::CAMPAIGN_MAP_LAST + 1),
+                         map_test_name);
 
 // Over the first day of every map the war really happens: aircraft are shot down and
 // buildings damaged.

@@ -1,6 +1,7 @@
 // The campaign scripts: each readable source data/campaigns/camp_nn.txt (UTF-8, '#' lines are
 // notes for the reader) written as MAP/CAMPnn.VKT in Shift-JIS, lines ended by CR LF and the
-// file by ^Z, after the checks that keep it within what the game reads.
+// file by ^Z, after the checks that keep it within what the game reads and that its texts agree
+// with the maps they lead to.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign_texts.h"
 #include "datakit.h"
 #include "platform/sjis.h"
 
@@ -30,12 +32,14 @@ bool two_digits(const std::string& s, size_t at, int& value) {
 }
 
 // The script of one source; empty with error set on the first fault.
-std::string script_build(const std::string& path, std::string& error) {
+std::string script_build(const std::string& path, const std::string& maps_dir, std::string& error) {
   std::ifstream in(path);
   std::string line, out;
-  int number = 0, rows = 0, map_lines = 0;
+  int number = 0, rows = 0, map_lines = 0, nation = 0, next = 0;
   bool in_text = false;
   std::set<int> maps, wanted;
+  std::vector<int> map_order;
+  std::vector<CampaignText> texts;
   auto fail = [&](const std::string& why) {
     error = path + " line " + std::to_string(number) + ": " + why;
     return std::string();
@@ -52,6 +56,7 @@ std::string script_build(const std::string& path, std::string& error) {
       if (!two_digits(line, 1, dd) || dd == 0) return fail("map line wants :01-:99");
       if (++map_lines > MAP_LINES_MAX) return fail("more than 63 maps");
       maps.insert(dd);
+      map_order.push_back(dd);
       in_text = false;
     } else if (!line.empty() && line[0] == '/') {
       static const char* const WORDS[] = {"JMP:", "WIN:", "END:", "WEND:", "CAMP:", "NN:"};
@@ -62,6 +67,8 @@ std::string script_build(const std::string& path, std::string& error) {
         if (!two_digits(line, 1 + word.size(), dd)) return fail("keyword wants two digits");
         known = true;
         if (word == "JMP:" || word == "WIN:") wanted.insert(dd);
+        if (word == "CAMP:") nation = dd;
+        next = word == "JMP:" || word == "WIN:" ? dd : 0;
         in_text = word != "CAMP:" && word != "NN:";
         rows = 0;
       }
@@ -69,12 +76,18 @@ std::string script_build(const std::string& path, std::string& error) {
     } else if (in_text && !line.empty()) {
       if (sjis.size() > TEXT_MAX) return fail("text row wider than 26 columns");
       if (++rows > ROWS_MAX) return fail("more than 13 text rows");
+      texts.push_back({number, next, line});
     }
     out += sjis + "\r\n";
   }
   for (int m : wanted)
     if (!maps.count(m)) return fail("map " + std::to_string(m) + " is reached but has no map line");
   if (maps.empty()) return fail("no map line");
+  const std::string wrong = campaign_texts_check(maps_dir, nation, map_order, texts);
+  if (!wrong.empty()) {
+    error = path + ": " + wrong;
+    return {};
+  }
   return out + "\x1a";
 }
 
@@ -98,7 +111,7 @@ bool write_campaigns(Kit& kit) {
       kit.error = path + ": campaigns are numbered 01-08";
       return false;
     }
-    std::string script = script_build(path, kit.error);
+    std::string script = script_build(path, kit.source + "/maps", kit.error);
     if (script.empty()) return false;
     if (!write_file(kit, "MAP/CAMP" + name.substr(5, 2) + ".VKT", script)) return false;
   }
