@@ -17,11 +17,11 @@ import os
 import random
 
 SIZE = 64
-LETTERS = " .,:~-wWfFhHmMsStTkKnNgG"  # index = terrain code
-CODE = {ch: i for i, ch in enumerate(LETTERS) if i}
+# Index = terrain code; code 3 has no letter (its thumbnail colour is magenta, no ground's).
+LETTERS = " .,?~-wWfFhHmMsStTkKnN:g"
 WATER = set("~-wW")
 SEA = set("-wW")
-BASE_OK = set(".:fFhHstTkKg")  # terrain that takes a ground position
+BASE_OK = set(".:fFhHstTkK")  # terrain that takes a ground position
 BUILD_OK = set(".:fhsgtk,")    # where a building may stand
 
 
@@ -99,7 +99,7 @@ CLIMATES = {
     "temperate": dict(plain=".", farm=":", forest="f", dense="F", hill="h", high="H",
                       mount="m", peak="M", dry="s", marsh=","),
     "cold": dict(plain="g", farm=".", forest="t", dense="T", hill="k", high="K",
-                 mount="n", peak="N", dry="g", marsh=",", ice="G"),
+                 mount="n", peak="N", dry="g", marsh=","),
     "arid": dict(plain="g", farm=":", forest="g", dense="g", hill="K", high="H",
                  mount="m", peak="M", dry="s", dunes="S", marsh="g"),
 }
@@ -252,8 +252,9 @@ def place_buildings(mapdef, grid, owner, rng):
 
     def candidates(side, ok=BUILD_OK, coast=False):
         out = []
-        for y in range(3, SIZE - 3):
-            for x in range(3, SIZE - 3):
+        edge = mapdef.get("inland", 3)  # hexes kept free of buildings along the map's edges
+        for y in range(edge, SIZE - edge):
+            for x in range(edge, SIZE - edge):
                 if owner[y][x] != side or grid[y][x] not in ok:
                     continue
                 if coast and not any(grid[b][a] in "-wW" for a, b in neighbours(x, y)):
@@ -311,10 +312,10 @@ def place_buildings(mapdef, grid, owner, rng):
 # What a hex costs a road or a railway: railways keep to the valleys and plains, roads climb.
 RAIL_COST = {".": 1, ":": 1, "g": 1.1, "s": 1.3, "f": 1.6, "t": 1.6, "F": 2.2, "T": 2.2, ",": 4,
              "h": 3.5, "k": 3.5, "H": 6, "K": 6, "S": 4, "~": 5, "-": 40,
-             "m": 25, "n": 25, "M": 60, "N": 60, "G": 60}
+             "m": 25, "n": 25, "M": 60, "N": 60}
 ROAD_COST = {".": 1, ":": 1, "g": 1, "s": 1.2, "f": 1.4, "t": 1.4, "F": 1.8, "T": 1.8, ",": 3,
              "h": 2, "k": 2, "H": 3.5, "K": 3.5, "S": 3, "~": 4, "-": 14,
-             "m": 9, "n": 9, "M": 30, "N": 30, "G": 30}
+             "m": 9, "n": 9, "M": 30, "N": 30}
 
 
 def routes_from(start, grid, elev, costs):
@@ -402,7 +403,8 @@ NATION_NO = {"japan": 1, "germany": 2, "usa": 3, "britain": 4, "soviet": 5, "fra
 
 
 def aircraft_rows(era):
-    """{id: (nation, category, service date)} of every type in data/aircraft_era<era>.txt."""
+    """{id: (nation, category, development start, service date)} of every type in
+    data/aircraft_era<era>.txt."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                         "aircraft_era%d.txt" % era)
     rows = {}
@@ -410,7 +412,7 @@ def aircraft_rows(era):
         head = line.split("|")[0].split()
         if not head or not head[0].isdigit():
             continue
-        rows[int(head[0])] = (int(head[1]), head[2], head[-1])
+        rows[int(head[0])] = (int(head[1]), head[2], head[-2], head[-1])
     return rows
 
 
@@ -424,18 +426,22 @@ def days_between(a, b):
 
 def line_up(mapdef, s):
     """The side's own line-up: each type of its nation and in service at the map's start; the
-    types to develop are ready no earlier than their service date."""
+    types to develop are not yet in service, begun by the start and ready on their service date
+    within the map's period (one factory takes a day off a development each morning)."""
     rows = aircraft_rows(mapdef["era"])
     start = mapdef["start"]
     groups = {k: s.get(k, []) for k in ("fighters", "bombers", "attack", "recon", "develop")}
     for kind, ids in groups.items():
         for t in ids:
-            nation, _, service = rows[t]
+            nation, _, dev_start, service = rows[t]
             if nation != NATION_NO[s["nation"]]:
                 raise SystemExit("map %d: type %d is not %s's" % (mapdef["number"], t, s["nation"]))
             if kind != "develop" and service > start[:7]:
                 raise SystemExit("map %d: type %d enters service %s" % (mapdef["number"], t, service))
-    dev = [(t, max(s.get("dev_days", 24), days_between(start, rows[t][2]))) for t in groups["develop"]]
+            if kind == "develop" and not (dev_start <= start[:7] < service and
+                                          days_between(start, service) <= mapdef["period"]):
+                raise SystemExit("map %d: type %d cannot be developed in the map" % (mapdef["number"], t))
+    dev = [(t, days_between(start, rows[t][3])) for t in groups["develop"]]
     return groups, dev
 
 
@@ -473,8 +479,10 @@ def side_text(mapdef, s, buildings, rng):
     deploys = []
     want = s["deploy"]
     # Forward airports hold the fighters and attack types, the rear ones the bombers; a side on
-    # the defensive keeps fighters at both.
-    if s.get("stance") == "defend":
+    # the defensive keeps fighters at both; a side may name its own patterns (forward, rear).
+    if "patterns" in s:
+        patterns = s["patterns"]
+    elif s.get("stance") == "defend":
         patterns = ("FFFA", "FBF")
     else:
         patterns = ("FFA", "BFB")
@@ -616,17 +624,20 @@ def union(*fs):
     return lambda x, y: max(f(x, y) for f in fs)
 
 
-def clamp_edges(f, margin=3, sea=-0.5):
-    """Deep water along the map's edge, so every border hex has terrain and the land ends."""
+def clamp_edges(f, margin=3, sea=-0.5, edges="nesw"):
+    """Deep water along the map's edges (all four, or those named: n, e, s, w), so that the land
+    ends there; a continent's land runs on past the other edges."""
     def g(x, y):
-        d = min(x, y, SIZE - 1 - x, SIZE - 1 - y)
+        far = SIZE * 2
+        d = min(y if "n" in edges else far, SIZE - 1 - x if "e" in edges else far,
+                SIZE - 1 - y if "s" in edges else far, x if "w" in edges else far)
         v = f(x, y)
         return v if d >= margin else min(v, sea + d * 0.1)
     return g
 
 
-def defeat_std(period=False, ally=False, damage=75):
-    out = ["damage %d" % damage, "troops 85"]
+def defeat_std(period=False, ally=False, damage=75, troops=85):
+    out = ["damage %d" % damage, "troops %d" % troops]
     if period:
         out.insert(0, "period")
     if ally:
@@ -657,25 +668,28 @@ MAPS = [
          sides=[dict(number=1, name="王立空軍", nation="britain", capital=(22, 42), airports=6,
                      max=24, first=0, deploy=16, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) < 30,
+                     # Fighters at every airport on the defensive; one Blenheim squadron forward
+                     # for the invasion ports and one at the rear.
+                     patterns=("FFA", "BFF"),
                      fighters=[132, 133], bombers=[130, 125], attack=[], develop=[129],
                      bases=[8, 4, 0, 0], defeat=defeat_std()),
-                dict(number=2, name="大陸航空艦隊", nation="germany", capital=(52, 42), airports=6,
+                dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=6,
                      max=24, first=24, deploy=18, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) >= 30,
-                     fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[59],
+                     fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[],
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True))],
          neutral=["town", "town"]),
     dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=7,
          moisture=-0.04,
          comment="Two sides on a wide plain of great rivers, forests and marshes.",
-         title="大平原の戦い",
+         title="大平原の戦い", inland=6,
          desc=["平原と大河を越えて二つの大国が激突する。",
                "攻める側は森と沼地に散らばる飛行場を叩け。",
                "工場と製油所を失えば空軍は立ち枯れる。",
                "守る側は期間を耐え抜けば勝つ。"],
-         shape=clamp_edges(warp(lambda x, y: 0.15 + 0.0015 * (x - 32) - (0.5 if x + y < 14 else 0.0)
-                                + 0.14 * max(0.0, 1 - math.hypot((x - 10) / 9, (y - 56) / 6)),
-                                2101, amp=4.0)),
+         # A continent: the land runs on past every edge but the sea in the north-west corner.
+         shape=warp(lambda x, y: 0.15 + 0.0015 * (x - 32) - (0.5 if x + y < 14 else 0.0)
+                    + 0.14 * max(0.0, 1 - math.hypot((x - 10) / 9, (y - 56) / 6)), 2101, amp=4.0),
          rough=0.45,
          river_lines=[lambda y: 23 + 4 * math.sin(y / 7.0) + 1.5 * math.sin(y / 2.9),
                       lambda y: 41 + 3 * math.sin(y / 5.5 + 1.0) + 1.5 * math.sin(y / 3.3)],
@@ -690,7 +704,7 @@ MAPS = [
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True)),
                 dict(number=2, name="赤色空軍", nation="soviet", capital=(54, 30), airports=7,
                      max=28, first=28, deploy=21, materials=48000, stance="defend",
-                     fighters=[161, 174, 168, 172, 173], bombers=[175, 165, 170], attack=[164], develop=[162],
+                     fighters=[161, 174, 168, 172, 173], bombers=[175, 165, 170], attack=[164], develop=[],
                      bases=[7, 1, 0, 0], defeat=defeat_std())],
          band=4),
     dict(number=3, seed=303, era=0, start="1942-08-07", period=120, climate="temperate", rivers=3,
@@ -708,53 +722,54 @@ MAPS = [
              lambda x, y: 0.42 * max(0.0, 1 - math.hypot((x - 11) / 3, (y - 45) / 8)) - 0.3),
              3101, amp=3.5), margin=2),
          rough=0.5, moisture=0.04,
-         sides=[dict(number=1, name="帝国海軍航空隊", nation="japan", capital=(32, 14), airports=10,
-                     max=28, first=0, deploy=28, materials=64000, reach=0.85, towns=5, cities=3,
-                     fighters=[2], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[3],
-                     bases=[6, 2, 0, 0], defeat=defeat_std(damage=85)),
-                dict(number=2, name="合衆国航空軍", nation="usa", capital=(50, 47), airports=8,
-                     max=20, first=28, deploy=8, materials=38000, ally=3,
-                     fighters=[82, 81, 100], bombers=[102, 91, 89, 90], attack=[], develop=[83],
+         sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=10,
+                     max=28, first=0, deploy=24, materials=56000, reach=0.85, towns=5, cities=3,
+                     fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
+                     bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
+                dict(number=2, name="合衆国空軍", nation="usa", capital=(50, 47), airports=8,
+                     max=20, first=28, deploy=9, materials=40000, ally=3, stance="defend",
+                     fighters=[82, 81, 100], bombers=[102, 91, 89, 90], attack=[], develop=[],
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
                 dict(number=3, name="英連邦空軍", nation="britain", capital=(14, 47), airports=8,
-                     max=20, first=48, deploy=7, materials=34000, ally=2, control=0,
+                     max=20, first=48, deploy=12, materials=40000, ally=2, control=0,
                      stance="defend",
-                     fighters=[121, 129], bombers=[130, 134], attack=[], develop=[122],
-                     dev_days=45, bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
+                     fighters=[121, 122, 129], bombers=[130, 134], attack=[], develop=[],
+                     bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
          comment="Four sides in the corners of one continent, two alliances.",
-         title="四国戦争",
+         title="四国戦争", inland=6,
          desc=["大陸の四隅の四国が二つの同盟に分かれて戦う。",
                "中央の山脈が四国を隔て、峠が攻め口となる。",
                "同盟国が倒れれば自らも倒れる。",
                "盟友と力を合わせ敵の同盟を崩せ。"],
          # A bent main range from north to south and a lower chain across it, both worn down
          # at their passes; a lake basin at the knot where they meet.
-         shape=clamp_edges(warp(lambda x, y: 0.15 + max(
+         # The land runs on past every edge of the map.
+         shape=warp(lambda x, y: 0.15 + max(
              chain([(27, 3), (33, 14), (30, 26), (33, 38), (29, 50), (34, 61)], width=4.5,
                    height=0.46, passes=((15, 21), (42, 48)))(x, y),
              chain([(3, 29), (16, 34), (30, 31), (44, 28), (61, 34)], width=3.5, height=0.34,
                    passes=((10, 16), (42, 48)))(x, y))
-             - (0.6 if math.hypot(x - 31, y - 31) < 3 else 0.0), 4101, amp=3.5)),
+             - (0.6 if math.hypot(x - 31, y - 31) < 3 else 0.0), 4101, amp=3.5),
          rough=0.5,
          sides=[dict(number=1, name="ドイツ空軍", nation="germany", capital=(14, 14), airports=8,
                      max=20, first=0, deploy=20, materials=42000, ally=4,
-                     fighters=[41, 46], bombers=[49, 54, 50], attack=[47], develop=[59],
-                     bases=[6, 2, 0, 0], defeat=defeat_std(ally=True, damage=85)),
-                dict(number=2, name="フランス空軍", nation="france", capital=(50, 14), airports=8,
-                     max=20, first=20, deploy=12, materials=36000, ally=3, stance="defend",
+                     fighters=[41, 46], bombers=[49, 54, 50], attack=[47], develop=[],
+                     bases=[6, 2, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95)),
+                dict(number=2, name="仏国空軍", nation="france", capital=(50, 14), airports=8,
+                     max=20, first=20, deploy=12, materials=38000, ally=3, stance="defend",
                      fighters=[202, 207, 203], bombers=[209, 206], attack=[], recon=[208],
-                     develop=[201, 205], bases=[6, 1, 0, 0],
+                     develop=[205], bases=[6, 2, 0, 0],
                      defeat=defeat_std(ally=True, damage=85)),
                 dict(number=3, name="英国空軍", nation="britain", capital=(14, 50), airports=8,
-                     max=20, first=40, deploy=12, materials=36000, ally=2,
-                     fighters=[132, 133], bombers=[130, 125, 134], attack=[], develop=[129],
+                     max=20, first=40, deploy=14, materials=36000, ally=2, stance="defend",
+                     fighters=[132, 133], bombers=[130, 125, 134], attack=[], develop=[],
                      bases=[5, 2, 0, 0], defeat=defeat_std(ally=True, damage=85)),
-                dict(number=4, name="ソビエト空軍", nation="soviet", capital=(50, 50), airports=8,
-                     max=20, first=60, deploy=12, materials=36000, ally=1,
-                     fighters=[161, 174], bombers=[175], attack=[], develop=[172],
-                     bases=[6, 1, 0, 0], defeat=defeat_std(ally=True, damage=85))],
+                dict(number=4, name="ソ連空軍", nation="soviet", capital=(50, 50), airports=8,
+                     max=20, first=60, deploy=15, materials=36000, ally=1, stance="defend",
+                     fighters=[161, 174], bombers=[175], attack=[], develop=[],
+                     bases=[6, 1, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95))],
          neutral=["city", "town", "town", "town"]),
     dict(number=5, seed=505, era=1, start="1968-02-01", period=45, climate="cold", rivers=4,
          comment="Two sides in a northern land of fjords, forests and snow mountains.",
@@ -772,12 +787,12 @@ MAPS = [
          rough=0.6,
          sides=[dict(number=1, name="北方防空軍", nation="usa", capital=(14, 40), airports=6,
                      max=24, first=0, deploy=15, materials=90000,
-                     fighters=[83, 82, 96], bombers=[91], attack=[84], recon=[94], develop=[98],
+                     fighters=[83, 82, 96], bombers=[91, 98], attack=[84], recon=[94],
                      bases=[4, 3, 2, 3], defeat=defeat_std(damage=85)),
                 dict(number=2, name="北洋航空軍", nation="soviet", capital=(50, 40), airports=6,
                      max=24, first=24, deploy=16, materials=90000, stance="defend",
-                     fighters=[173, 172], bombers=[165, 175], attack=[], develop=[162],
-                     dev_days=20, bases=[7, 2, 0, 3],
+                     fighters=[173, 172, 162], bombers=[165, 175], attack=[],
+                     bases=[7, 2, 0, 3],
                      defeat=defeat_std(period=True, damage=85))],
          band=3),
     dict(number=6, seed=606, era=1, start="1973-10-06", period=60, climate="arid", rivers=0,
@@ -798,16 +813,16 @@ MAPS = [
          rough=0.5,
          sides=[dict(number=1, name="西部航空軍", nation="france", capital=(10, 30), airports=5,
                      max=20, first=0, deploy=12, materials=80000,
-                     fighters=[202, 201], bombers=[206], attack=[207], develop=[203],
-                     dev_days=30, bases=[5, 2, 1, 2], defeat=defeat_std()),
+                     fighters=[202, 201, 203], bombers=[206], attack=[207],
+                     bases=[5, 2, 1, 2], defeat=defeat_std()),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(54, 30), airports=5,
-                     max=20, first=20, deploy=12, materials=80000,
-                     fighters=[83, 96], bombers=[93], attack=[85, 84], develop=[86],
+                     max=20, first=20, deploy=10, materials=80000,
+                     fighters=[83, 96], bombers=[93], attack=[85, 84],
                      bases=[5, 2, 2, 2], defeat=defeat_std()),
                 dict(number=3, name="南部防空軍", nation="soviet", capital=(32, 54), airports=5,
-                     max=20, first=40, deploy=12, materials=80000, stance="defend",
-                     fighters=[162, 168, 173], bombers=[165], attack=[], develop=[171],
-                     dev_days=30, bases=[7, 2, 0, 3], defeat=defeat_std())],
+                     max=20, first=40, deploy=15, materials=80000, stance="defend", towns=5,
+                     cities=3, fighters=[162, 168, 173], bombers=[165], attack=[], recon=[171],
+                     bases=[8, 2, 0, 6], defeat=defeat_std(damage=90))],
          neutral=["city", "town", "town"]),
     dict(number=7, seed=707, era=1, start="1982-05-01", period=90, climate="temperate", rivers=4,
          comment="Four sides on a peninsula and islands, two alliances of sea powers.",
@@ -825,41 +840,42 @@ MAPS = [
          rough=0.5,
          sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 16), airports=5,
                      max=20, first=0, deploy=12, materials=85000, ally=2,
-                     fighters=[3, 2], bombers=[4], attack=[], recon=[6], develop=[5],
-                     dev_days=30, bases=[6, 3, 0, 3], defeat=defeat_std(ally=True)),
+                     fighters=[3, 2], bombers=[4], attack=[], recon=[6],
+                     bases=[6, 3, 0, 3], defeat=defeat_std(ally=True)),
                 dict(number=2, name="英国航空隊", nation="britain", capital=(16, 48), airports=5,
                      max=20, first=20, deploy=12, materials=85000, ally=1,
-                     fighters=[130, 122], bombers=[126, 125], attack=[131, 123, 128], develop=[124],
+                     fighters=[130, 122], bombers=[126, 125], attack=[131, 123, 128],
                      bases=[5, 3, 1, 2], defeat=defeat_std(ally=True)),
                 dict(number=3, name="米国航空隊", nation="usa", capital=(48, 16), airports=5,
                      max=20, first=40, deploy=12, materials=85000, ally=4,
-                     fighters=[87, 86], bombers=[93, 91], attack=[89, 85], recon=[95], develop=[88],
+                     fighters=[87, 86], bombers=[93, 91], attack=[89, 85], recon=[95],
                      bases=[5, 3, 2, 2], defeat=defeat_std(ally=True)),
                 dict(number=4, name="ソ連航空隊", nation="soviet", capital=(48, 48), airports=5,
                      max=20, first=60, deploy=12, materials=85000, ally=3, stance="defend",
-                     fighters=[163, 168], bombers=[170, 165], attack=[167], develop=[169],
-                     dev_days=30, bases=[6, 2, 2, 3], defeat=defeat_std(ally=True))],
+                     fighters=[163, 168], bombers=[170, 165], attack=[167],
+                     bases=[6, 2, 2, 3], defeat=defeat_std(ally=True))],
          neutral=["town", "town"]),
     dict(number=8, seed=808, era=1, start="1985-09-01", period=120, climate="temperate", rivers=5,
          comment="Two sides on either side of a great river in hilly, wooded country.",
-         title="大河の防衛線",
+         title="大河の防衛線", inland=6,
          desc=["大河を境ににらみ合う二つの陣営。",
                "丘陵と森に隠れた陣地網を突破せよ。",
                "守る側は期間を耐えれば勝利する。",
                ""],
-         shape=clamp_edges(warp(lambda x, y: 0.2 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)
-                                - 0.1 * max(0.0, 1 - abs(x - 32) / 6.0), 8101, amp=3.0)),
+         # The land runs on past every edge of the map.
+         shape=warp(lambda x, y: 0.2 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)
+                    - 0.1 * max(0.0, 1 - abs(x - 32) / 6.0), 8101, amp=3.0),
          river_lines=[lambda y: 32 + 2 * math.sin(y / 4.0) + 1.5 * math.sin(y / 9.0)],
          river_banks=".",
          rough=0.6,
          sides=[dict(number=1, name="西方航空軍", nation="germany", capital=(12, 32), airports=8,
                      max=32, first=0, deploy=22, materials=100000, stance="defend",
-                     fighters=[44, 42], bombers=[46], attack=[45], recon=[49], develop=[48],
+                     fighters=[44, 42], bombers=[46], attack=[45], recon=[49],
                      bases=[8, 3, 0, 4], defeat=defeat_std()),
                 dict(number=2, name="東方航空軍", nation="soviet", capital=(52, 32), airports=8,
                      max=32, first=32, deploy=22, materials=100000,
-                     fighters=[174, 163], bombers=[170, 166], attack=[167], recon=[171],
-                     develop=[164], dev_days=30, bases=[6, 2, 2, 3],
+                     fighters=[174, 163, 164], bombers=[170, 166], attack=[167], recon=[171],
+                     bases=[6, 2, 2, 3],
                      defeat=defeat_std(period=True))],
          band=3),
     dict(number=9, seed=909, era=0, start="1944-06-06", period=60, climate="temperate", rivers=5,
@@ -883,33 +899,35 @@ MAPS = [
                      stance="defend", region=lambda x, y: x >= 19,
                      fighters=[42, 43, 45, 57], bombers=[51, 58], attack=[55], develop=[52],
                      dev_days=30, bases=[10, 3, 1, 1], defeat=defeat_std(damage=80)),
-                dict(number=2, name="合衆国戦略空軍", nation="usa", capital=(9, 14), airports=6,
-                     max=24, first=32, deploy=16, materials=60000, ally=3,
+                dict(number=2, name="米戦略空軍", nation="usa", capital=(9, 14), airports=6,
+                     max=24, first=32, deploy=16, materials=60000, ally=3, stance="defend",
                      region=lambda x, y: x < 19, towns=2, cities=1, ports=1,
-                     fighters=[86, 85, 84], bombers=[93, 94, 92], attack=[97], recon=[96], develop=[88],
+                     fighters=[86, 84, 88], bombers=[93, 94, 92], attack=[85, 97], recon=[96],
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="英国爆撃軍団", nation="britain", capital=(9, 50), airports=6,
+                dict(number=3, name="英爆撃軍団", nation="britain", capital=(9, 50), airports=6,
                      max=24, first=56, deploy=16, materials=56000, ally=2,
-                     region=lambda x, y: x < 19, towns=2, cities=1, ports=1,
-                     fighters=[122, 131, 123], bombers=[126, 127, 135], attack=[124],
+                     # Fighters at every airport; the bombers fly from the rear ones.
+                     region=lambda x, y: x < 19, patterns=("FFA", "FFB"), towns=2, cities=1, ports=1,
+                     fighters=[122, 123], bombers=[126, 127, 135], attack=[124, 131],
                      recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
     dict(number=10, seed=1010, era=1, start="1988-08-01", period=60, climate="cold", rivers=4,
          comment="Campaign map: a northern homeland against two allied sea powers.",
-         title="最後の防空圏", campaign=True,
+         title="最後の防空圏", campaign=True, inland=6,
          desc=["北の大地に最後の防空網が張りめぐらされる。",
                "東の島国と海を渡る大国が同時に攻め寄せる。",
                "ミサイル陣地と迎撃機で空の門を閉ざせ。",
                "燃料と予備機の尽きる前に敵の翼を折れ。"],
-         # The homeland north of the sea, a range across it with two passes; in the south the
-         # island of the eastern power and the island the great power holds across the sea.
+         # The homeland north of the sea, a continent running on past the map's edges, a range
+         # across it with two passes; in the south the island of the eastern power and the
+         # island the great power holds across the sea.
          shape=clamp_edges(union(
              warp(lambda x, y: 0.16 + 0.004 * (32 - y)
                   + chain([(3, 27), (18, 22), (34, 26), (48, 21), (61, 25)], width=4,
                           height=0.36, passes=((18, 23), (40, 45)))(x, y)
                   - (0.55 if y > 44 else 0.0), 10101, amp=3.0),
-             warp(cap(union(blob(14, 56, 12, 6), blob(50, 56, 12, 6))), 10102, amp=2.5))),
+             warp(cap(union(blob(14, 56, 12, 6), blob(50, 56, 12, 6))), 10102, amp=2.5)), edges="s"),
          apart=lambda x, y: y < 49,
          rough=0.6,
          sides=[dict(number=1, name="北方防空軍", nation="soviet", capital=(32, 16), airports=8,
@@ -917,17 +935,17 @@ MAPS = [
                      stance="defend", region=lambda x, y: y < 49,
                      fighters=[169, 164, 174, 163], bombers=[166, 175], attack=[170],
                      bases=[8, 4, 2, 5], defeat=defeat_std(damage=85)),
-                dict(number=2, name="合衆国遠征軍", nation="usa", capital=(13, 56), airports=5,
+                dict(number=2, name="米遠征軍", nation="usa", capital=(13, 56), airports=5,
                      max=20, first=32, deploy=14, materials=90000, ally=3,
                      region=lambda x, y: y >= 49 and x < 32, towns=2, cities=1, factories=1,
                      refineries=1,
-                     fighters=[87, 88], bombers=[92, 93], attack=[90, 89], recon=[95], develop=[97],
+                     fighters=[87, 88, 97], bombers=[92, 93], attack=[90, 89], recon=[95],
                      bases=[4, 2, 2, 2], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="東方航空隊", nation="japan", capital=(51, 56), airports=5,
                      max=20, first=52, deploy=14, materials=80000, ally=2,
                      region=lambda x, y: y >= 49 and x >= 32, towns=2, cities=1, factories=1,
                      refineries=1,
-                     fighters=[5, 10], bombers=[], attack=[4], recon=[9, 6], develop=[8],
+                     fighters=[5, 10], bombers=[], attack=[4], recon=[9, 6],
                      bases=[5, 3, 0, 2], defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
 ]

@@ -59,6 +59,10 @@ TEST(MapSources, EveryMapParsesAndKeepsEveryRule) {
     }
     EXPECT_GT(roads, 60);
     EXPECT_GT(rails, 30);
+    // The map list's thumbnails and the sub pane colour code 3 magenta: no kit ground uses it.
+    int magenta = 0;
+    for (uint8_t t : m.terrain) magenta += (t & 0x3F) == 3;
+    EXPECT_EQ(magenta, 0);
   }
   EXPECT_EQ(eras, (std::set<int>{0, 1}));
   EXPECT_TRUE(side_counts.count(2) && side_counts.count(3) && side_counts.count(4));
@@ -105,6 +109,10 @@ TEST(MapSources, SmallMapIsSoundAndDrawsItsLinks) {
   EXPECT_EQ(m.sides[0].town_count[datakit::KIND_FACTORY], 1);
   EXPECT_EQ(m.sides[1].town_count[datakit::KIND_BIG_CITY], 1);
   EXPECT_EQ(m.terrain[0], 7);
+  std::string fields = small_map();
+  fields[fields.find("terrain\n") + 8 + 65 * 40 + 20] = ':';
+  ASSERT_TRUE(datakit::map_source_parse(fields, m, error)) << error;
+  EXPECT_EQ(m.terrain[40 * 64 + 20], 22) << "farmland";
 }
 
 TEST(MapSources, EachBrokenRuleIsReported) {
@@ -179,8 +187,8 @@ TEST(MapSources, TerrainAndBuildingLimitsAreChecked) {
 
   // Texts longer than their fields are refused in Shift-JIS bytes.
   EXPECT_FALSE(datakit::map_source_parse(
-      replaced(small_map(), utf8(u8"name 第一陣営"), utf8(u8"name 第一陣営第一陣営")), m, error));
-  EXPECT_NE(error.find("longer than 15 bytes"), std::string::npos) << error;
+      replaced(small_map(), utf8(u8"name 第一陣営"), utf8(u8"name 第一陣営第二")), m, error));
+  EXPECT_NE(error.find("longer than 10 bytes"), std::string::npos) << error;
   EXPECT_FALSE(
       datakit::map_source_parse(replaced(small_map(), "troops 0 4", "troops 0 x"), m, error));
   EXPECT_NE(error.find("line "), std::string::npos);

@@ -96,6 +96,8 @@ TEST(MapsWrite, AMapsAircraftOutsideTheTablesOrBeforeTheirDatesStopTheKit) {
       {"stock 122 24", "flies before its service date"},  // the Spitfire IX in 1940
       {"stock 126 0 30", "developed before its development or service date"},   // the Lancaster
       {"stock 136 0 400", "developed before its development or service date"},  // the Meteor
+      {"stock 134 0 30", "already in service"},                                 // the Swordfish
+      {"stock 129 0 90", "cannot finish its development within the period"},    // 60 days
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -119,6 +121,31 @@ TEST(MapsWrite, AMapsAircraftOutsideTheTablesOrBeforeTheirDatesStopTheKit) {
     EXPECT_FALSE(std::filesystem::exists(kit.dir + "MAP/MAP_01.VKM"));
     harness::remove_tree(dir);
   }
+}
+
+// The side overview gives a campaign's title 24 bytes: the kit's first campaign with a title of
+// 25 stops the kit.
+TEST(CampaignsWrite, ATitleLongerThanTheSideOverviewsFieldStopsTheKit) {
+  std::string dir = harness::temp_dir("camps");
+  std::filesystem::create_directories(dir + "src/campaigns");
+  std::ifstream in(std::string(VK_DATA_SOURCE_DIR) + "/campaigns/camp_01.txt", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  std::string text = s.str();
+  datakit::Kit kit;
+  kit.dir = dir + "install/";
+  kit.source = dir + "src";
+  ASSERT_TRUE(datakit::write_tree(kit));
+  std::ofstream(dir + "src/campaigns/camp_01.txt", std::ios::binary) << text;
+  ASSERT_TRUE(datakit::write_campaigns(kit)) << kit.error;
+  size_t title = 0;
+  while (text[title] == '#') title = text.find('\n', title) + 1;
+  const size_t end = text.find('\n', title);
+  std::string longer = text.substr(0, title) + std::string(25, 'x') + text.substr(end);
+  std::ofstream(dir + "src/campaigns/camp_01.txt", std::ios::binary) << longer;
+  EXPECT_FALSE(datakit::write_campaigns(kit));
+  EXPECT_NE(kit.error.find("24 bytes"), std::string::npos) << kit.error;
+  harness::remove_tree(dir);
 }
 
 }  // namespace

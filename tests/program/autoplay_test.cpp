@@ -18,6 +18,7 @@
 #include "flow/option_file.h"
 #include "flow/save_files.h"
 #include "harness/harness.h"
+#include "map_source.h"
 #include "world/world.h"
 
 namespace {
@@ -73,14 +74,19 @@ autoplay::Result play(const std::string& dir, int map, int days) {
 
 // A month of a map (or up to its end), twice: every tick keeps the invariants, both runs end in
 // the same world, and every side that starts the map takes part in the whole war: it flies,
-// fights, bombs, builds and develops aircraft and, in the jet era, launches missiles. A side that
-// only fought for the first days (its targets out of reach, its airports full) fails here. The
-// campaigns' own maps are held to the same, but for developments: a side late in the war may have
-// no newer type left to develop.
+// fights, bombs, builds aircraft, develops those its map has in development and, in the jet era,
+// launches missiles. A side that only fought for the first days (its targets out of reach, its
+// airports full) fails here. The campaigns' own maps are held to the same.
 class AutoplayMapTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
   ASSERT_TRUE(ok_) << error_;
+  datakit::MapSource source;
+  std::string error;
+  char name[32];
+  std::snprintf(name, sizeof(name), "/maps/map_%02d.txt", GetParam());
+  ASSERT_TRUE(datakit::map_source_load(VK_DATA_SOURCE_DIR + std::string(name), source, error))
+      << error;
   autoplay::Result a = play(dir_, GetParam(), 30);
   ASSERT_EQ(a.code, autoplay::RUN_OK) << a.message;
   autoplay::Result b = play(dir_, GetParam(), 30);
@@ -99,7 +105,10 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
     EXPECT_GT(d.losses, 0);
     EXPECT_GT(d.strikes, 0) << "never bombed or attacked";
     EXPECT_GT(d.aircraft_made, 0) << "its factories delivered nothing";
-    if (GetParam() < CAMPAIGN_MAP_FIRST) {
+    // A side develops only a type that enters service within its map.
+    bool develops = false;
+    for (const datakit::MapStock& st : source.sides[s].stock) develops = develops || st.dev > 0;
+    if (develops) {
       EXPECT_GT(d.dev_steps, 0) << "developed nothing";
     }
     if (a.era == 1) {

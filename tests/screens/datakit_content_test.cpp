@@ -42,7 +42,7 @@ TEST_F(KitContent, EveryAircraftTypeLoadsAndMeetsTheRules) {
         continue;
       }
       ++count;
-      EXPECT_EQ(datakit::aircraft_rules_check(p, era, mounts, types), "") << era << " " << id;
+      EXPECT_EQ(datakit::aircraft_rules_check(p, era, mounts), "") << era << " " << id;
       ASSERT_EQ(vk::plane_load(id % 3, id), 0) << era << " " << id;
       vk::troop_setup(0, static_cast<int16_t>(id), 48);
       EXPECT_GE(vk::troop_table[0].ticks_cruise, 1);
@@ -94,10 +94,10 @@ TEST_F(KitContent, TheRulesRefuseRangesOutsideTheirBandAndRolesThatDoNotFit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
     vk::plane_rec saved = types[c.type - 1];
-    ASSERT_EQ(datakit::aircraft_rules_check(saved, 0, mounts, types), "");
+    ASSERT_EQ(datakit::aircraft_rules_check(saved, 0, mounts), "");
     c.change(types[c.type - 1]);
     for (vk::loadout_rec& l : types[c.type - 1].loadouts) l.missions |= types[c.type - 1].roles;
-    EXPECT_NE(datakit::aircraft_rules_check(types[c.type - 1], 0, mounts, types).find(c.says),
+    EXPECT_NE(datakit::aircraft_rules_check(types[c.type - 1], 0, mounts).find(c.says),
               std::string::npos);
     types[c.type - 1] = saved;
   }

@@ -22,6 +22,7 @@ constexpr size_t LINE_MAX = 47;  // bytes before CR LF
 constexpr size_t TEXT_MAX = 26;  // columns of a text row after a map
 constexpr int ROWS_MAX = 13;
 constexpr int MAP_LINES_MAX = 63;
+constexpr size_t TITLE_MAX = 24;  // the side overview's column for the campaign's title
 
 bool two_digits(const std::string& s, size_t at, int& value) {
   if (s.size() < at + 2 || !isdigit(static_cast<unsigned char>(s[at])) ||
@@ -35,7 +36,7 @@ bool two_digits(const std::string& s, size_t at, int& value) {
 std::string script_build(const std::string& path, const std::string& maps_dir, std::string& error) {
   std::ifstream in(path);
   std::string line, out;
-  int number = 0, rows = 0, map_lines = 0, nation = 0, next = 0;
+  int number = 0, rows = 0, map_lines = 0, nation = 0, next = 0, number_of_title = 0;
   bool in_text = false;
   std::set<int> maps, wanted;
   std::vector<int> map_order;
@@ -51,6 +52,10 @@ std::string script_build(const std::string& path, const std::string& maps_dir, s
     std::string sjis;
     if (!vk::platform::utf8_to_sjis(line.c_str(), sjis)) return fail("no Shift-JIS form");
     if (sjis.size() > LINE_MAX) return fail("longer than 47 bytes");
+    if (number_of_title == 0) {
+      number_of_title = number;
+      if (sjis.size() > TITLE_MAX) return fail("title longer than the side overview's 24 bytes");
+    }
     int dd = 0;
     if (!line.empty() && line[0] == ':') {
       if (!two_digits(line, 1, dd) || dd == 0) return fail("map line wants :01-:99");

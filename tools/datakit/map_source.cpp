@@ -10,8 +10,10 @@
 
 namespace datakit {
 
-const char map_terrain_letters[24] = {' ', '.', ',', ':', '~', '-', 'w', 'W', 'f', 'F', 'h', 'H',
-                                      'm', 'M', 's', 'S', 't', 'T', 'k', 'K', 'n', 'N', 'g', 'G'};
+// Code 3 has no letter: the map list's thumbnails and the sub pane show it magenta, the colour of
+// no ground. Farmland is code 22 and steppe 23, whose thumbnail colour is a dull grey.
+const char map_terrain_letters[24] = {' ', '.', ',', 0,   '~', '-', 'w', 'W', 'f', 'F', 'h', 'H',
+                                      'm', 'M', 's', 'S', 't', 'T', 'k', 'K', 'n', 'N', ':', 'g'};
 
 bool map_terrain_takes_base(int code) {
   switch (code) {
@@ -36,6 +38,9 @@ bool map_terrain_is_water(int code) {
 }
 
 namespace {
+
+// A side's name in the buildings table has a column of ten bytes, its narrowest field.
+constexpr size_t SIDE_NAME_MAX = 10;
 
 // Odd rows are shifted half a hex to the right.
 struct Cube {
@@ -199,7 +204,7 @@ class Parser {
     MapSide* s = nullptr;
     if (key == "name") {
       if (!(s = side(key))) return false;
-      return text_arg(raw, key, 15, s->name);
+      return text_arg(raw, key, SIDE_NAME_MAX, s->name);
     }
     if (key == "nation") {
       if (!(s = side(key))) return false;

@@ -36,7 +36,8 @@ long days_of(int y, int m, int d) {
 
 // The map's aircraft are named by type id; each must be a type of the era's table and of the
 // side's nation, in service at the map's start when stocked or deployed, and a type still to be
-// developed may neither begin before its development nor be ready before its service date.
+// developed may neither begin before its development nor be ready before its service date, is
+// not yet in service and is ready within the map's period.
 bool map_types_check(const MapSource& m, const vk::plane_rec (&types)[vk::PLANE_TYPES],
                      std::string& error) {
   const long start = days_of(m.start_year, m.start_month, m.start_day);
@@ -62,6 +63,16 @@ bool map_types_check(const MapSource& m, const vk::plane_rec (&types)[vk::PLANE_
       }
       if (dev > 0 && (design > start || start + dev < service)) {
         error = who + name + " is developed before its development or service date";
+        return false;
+      }
+      // A development is of a type still to come, ready within the map (one factory takes a
+      // day off it each morning).
+      if (dev > 0 && service <= start) {
+        error = who + name + " is developed while already in service";
+        return false;
+      }
+      if (dev > m.period) {
+        error = who + name + " cannot finish its development within the period";
         return false;
       }
       return true;

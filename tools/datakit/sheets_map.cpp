@@ -20,12 +20,12 @@ uint32_t ground_of(int code) {
   // One ground colour a code: the codes of a pair (forest and dense forest, hills and high hills,
   // sand and dunes ...) differ in tone as well as in their marks, so that each reads at 8 x 6.
   static const uint32_t GROUND[24] = {
-      col(12, 22, 52),    col(104, 176, 72),  col(82, 132, 104),  col(190, 174, 92),
+      col(12, 22, 52),    col(104, 176, 72),  col(82, 132, 104),  col(200, 230, 246),
       col(70, 164, 222),  col(56, 142, 184),  col(32, 84, 204),   col(20, 40, 140),
       col(64, 140, 56),   col(26, 88, 34),    col(166, 156, 86),  col(132, 110, 62),
       col(146, 104, 70),  col(104, 70, 58),   col(230, 210, 140), col(218, 164, 82),
       col(46, 116, 86),   col(20, 70, 54),    col(152, 124, 128), col(124, 120, 116),
-      col(122, 116, 134), col(214, 222, 234), col(178, 174, 110), col(200, 230, 246)};
+      col(122, 116, 134), col(214, 222, 234), col(190, 174, 92),  col(178, 174, 110)};
   return code >= 0 && code < 24 ? GROUND[code] : GROUND[1];
 }
 
@@ -359,7 +359,7 @@ void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
     case 0: break;  // the bare ground
     case 1: grass_draw(a); break;
     case 2: marsh_draw(a); break;
-    case 3: fields_draw(a); break;
+    case 3: glacier_draw(a); break;
     case 4:
     case 5:
     case 6:
@@ -378,8 +378,8 @@ void cell_draw(Canvas& c, int x, int y, int w, int h, int code) {
     case 21: mountains_draw(c, x, y, w, h, code, a.g); break;
     case 14: sand_draw(a); break;
     case 15: dunes_draw(a); break;
-    case 22: steppe_draw(a); break;
-    case 23: glacier_draw(a); break;
+    case 22: fields_draw(a); break;
+    case 23: steppe_draw(a); break;
     default: building_draw(a); break;
   }
 }

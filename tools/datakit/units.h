@@ -49,8 +49,7 @@ bool aircraft_read(Kit& kit, int era, const MountProfiles& mounts,
 bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
                     vk::plane_rec (&types)[vk::PLANE_TYPES]);
 // The content rules an aircraft type of the kit must meet; empty when it does.
-std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountProfiles& mounts,
-                                 const vk::plane_rec (&types)[vk::PLANE_TYPES]);
+std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountProfiles& mounts);
 bool bases_build(Kit& kit, vk::base_type_rec (&types)[vk::BASE_TYPE_COUNT]);
 
 // The aircraft placement rows {id, column, y, width in columns, height}: blocks ending with id

@@ -20,8 +20,8 @@ struct Category {
 // pictures read the category back from the icon (plane_shapes.cpp).
 const Category CATEGORIES[] = {
     {"F", 1, false},   {"NF", 2, false},  {"HF", 3, false}, {"A", 4, false},  {"DB", 5, false},
-    {"TB", 6, false},  {"MB", 7, true},   {"HB", 8, true},   {"R", 9, true},   {"JF", 10, false},
-    {"JI", 11, false}, {"JA", 12, false}, {"JB", 13, true},  {"JR", 14, true},
+    {"TB", 6, false},  {"MB", 7, true},   {"HB", 8, true},  {"R", 9, true},   {"JF", 10, false},
+    {"JI", 11, false}, {"JA", 12, false}, {"JB", 13, true}, {"JR", 14, true},
 };
 
 // Ranges in hexes on the 60-hex play area: internal fuel reaches at least the band's floor and
@@ -30,6 +30,10 @@ struct RangeBand {
   int lo, hi;
 };
 constexpr RangeBand FIGHTER_RANGE{30, 100}, BOMBER_RANGE{60, 150};
+
+// The narrowest field a type's name is shown in: the airport list's row leaves 12 columns
+// between a troop's icon and the next one's frame.
+constexpr size_t TYPE_NAME_MAX = 11;
 
 const Category* category_find(const std::string& key) {
   for (const Category& c : CATEGORIES)
@@ -90,12 +94,30 @@ bool loadout_get(const std::string& word, vk::loadout_rec& out) {
   return true;
 }
 
+// Weapon classes 0 (machine gun) and 1 (cannon) are guns.
+constexpr int LAST_GUN_CLASS = 1;
+
+// KEY, or KEY:N for a gun or cannon mount of N barrels: a weapon's own mount is a pair, so N
+// scales its shots (eight rifle-calibre guns fire four times a pair's rounds).
+bool mount_get(const std::string& word, const MountProfiles& mounts, vk::plane_weapon_rec& out) {
+  std::vector<std::string> parts = parts_split(word, ':');
+  auto it = mounts.find(parts[0]);
+  if (parts.size() > 2 || it == mounts.end()) return false;
+  out = it->second.mount;
+  if (parts.size() == 1) return true;
+  long barrels;
+  if (it->second.wclass > LAST_GUN_CLASS || !number_get(parts[1], 1, 12, barrels)) return false;
+  long shots = (out.shots * barrels + 1) / 2;
+  if (shots > 127) return false;
+  out.shots = static_cast<uint8_t>(shots);
+  return true;
+}
+
 const char* const TABLES[2] = {"aircraft_era0.txt", "aircraft_era1.txt"};
 
 }  // namespace
 
-std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountProfiles& mounts,
-                                 const vk::plane_rec (&types)[vk::PLANE_TYPES]) {
+std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountProfiles& mounts) {
   if (const char* e = vk::plane_rec_check(p, era)) return e;
   int div = era ? 1 : 3, ticks = era ? 14400 : 7200;
   int cruise = p.speed_cruise / div, full = p.speed_full / div;
@@ -129,7 +151,14 @@ std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountPro
   if (p.radar > 15 || p.accident > 5) return "radar or accident rate";
   if (p.cost < 20 || p.cost > 400 || p.dev_days < 10 || p.dev_days > 120)
     return "cost or development";
-  if (p.base_type != 0 && types[p.base_type - 1].planes == 0) return "predecessor is no type";
+  // The purchase list offers a type with a predecessor whenever the predecessor is held, at any
+  // date; only the development date keeps a campaign's developments to their era.
+  if (p.base_type != 0) return "a predecessor would offer the type for development at any date";
+  const int gap_months = (p.year * 12 + p.month) - (p.dev_year * 12 + p.dev_month);
+  if (gap_months * 30 > p.dev_days + 31)
+    return "offered for development long before its development time reaches its service date";
+  if (strnlen(p.name, sizeof(p.name)) > TYPE_NAME_MAX)
+    return "name longer than the airport list's 11 bytes";
   if (p.icon >= 40 && p.icon <= 43) return "a missile icon";
   // The roles fit the category: fighters intercept or defend, bombers drop bombs and
   // reconnaissance patrols.
@@ -237,11 +266,10 @@ bool aircraft_read(Kit& kit, int era, const MountProfiles& mounts,
     p.base_type = static_cast<uint8_t>(pred);
     p.accident = static_cast<uint8_t>(accident);
     for (int m = 0; m < 4; ++m) {
-      const std::string& key = row.groups[1][m];
-      if (key == "-") continue;
-      auto it = mounts.find(key);
-      if (it == mounts.end()) return fail("unknown weapon " + key);
-      p.weapons[m] = it->second.mount;
+      const std::string& word = row.groups[1][m];
+      if (word == "-") continue;
+      if (!mount_get(word, mounts, p.weapons[m]))
+        return fail("unknown weapon or gun count " + word);
     }
     for (int l = 0; l < 3; ++l) {
       if (row.groups[2 + l].size() != 1 || !loadout_get(row.groups[2 + l][0], p.loadouts[l]))
@@ -260,7 +288,7 @@ bool aircraft_build(Kit& kit, int era, const MountProfiles& mounts,
   for (int id = 1; id <= vk::PLANE_TYPES; ++id) types[id - 1].pic = plan.pic[era][id - 1];
   for (const vk::plane_rec& p : types) {
     if (p.planes == 0) continue;
-    std::string e = aircraft_rules_check(p, era, mounts, types);
+    std::string e = aircraft_rules_check(p, era, mounts);
     if (!e.empty()) {
       kit.error = table + ": type " + std::to_string(&p - types + 1) + ": " + e;
       return false;

@@ -8,6 +8,8 @@ namespace datakit {
 namespace {
 
 const char* const TABLE = "bases.txt";
+const char* const NUMBER_MARK = "第";  // as the game writes it, in Shift-JIS
+constexpr size_t BASE_NAME_MAX = 12;
 
 // "-" or wkind/hit(g,l,m,h)/power/ammo/range/reload
 bool mount_get(const std::string& word, vk::base_type_mount_rec& out) {
@@ -59,6 +61,11 @@ bool bases_build(Kit& kit, vk::base_type_rec (&types)[vk::BASE_TYPE_COUNT]) {
     if (!sjis_field(f[2], t.name, sizeof(t.name)) ||
         !sjis_field(f[3], t.short_name, sizeof(t.short_name)))
       return fail("name or short name too long in Shift-JIS");
+    // A position is named "第" and its number before its type's name, within 16 bytes.
+    if (std::strncmp(t.name, NUMBER_MARK, std::strlen(NUMBER_MARK)) == 0)
+      return fail("name begins with the number mark a position puts before its number");
+    if (strnlen(t.name, sizeof(t.name)) > BASE_NAME_MAX)
+      return fail("name longer than 12 bytes, the room left beside 第 and a two-digit number");
     t.bclass = static_cast<uint8_t>(bclass);
     t.icon = static_cast<uint8_t>(icon);
     t.alt = vk::ALT_GROUND;
