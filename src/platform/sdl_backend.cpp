@@ -15,12 +15,14 @@
 
 #include "platform/dialog_draw.h"
 #include "platform/end_signals.h"
+#include "platform/install_dir.h"
 #include "platform/mixer.h"
 #include "platform/paths.h"
 #include "platform/sequencer.h"
 #include "platform/sequencer_loader.h"
 #include "platform/sjis.h"
 #include "platform/startup_trace.h"
+#include "platform/window_place.h"
 
 namespace vk::platform {
 
@@ -49,6 +51,7 @@ class SdlBackend : public Backend {
  public:
   SdlBackend() {
     config_.load(ConfigIni::default_path());
+    install_value_default(config_);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Closing the window asks the quit dialog first; SDL must not quit on its own.
@@ -88,17 +91,14 @@ class SdlBackend : public Backend {
       std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
       return false;
     }
-    int scale = 1;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-      while (SCREEN_W * (scale + 1) <= usable.w * 9 / 10 &&
-             SCREEN_H * (scale + 1) <= usable.h * 9 / 10)
-        ++scale;
-    }
+    // The largest whole step that fits the usable screen, or the size the player left it at.
+    SDL_Rect usable{0, 0, SCREEN_W, SCREEN_H};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    window_is_game_ = !box_window_own_;
+    if (window_is_game_) opened_ = place_ = window_place_read(config_, usable.w, usable.h);
     std::string utf8 = sjis_to_utf8(title);
     window_ = SDL_CreateWindow(utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               SCREEN_W * scale, SCREEN_H * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               place_.w, place_.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
       return false;
@@ -123,10 +123,12 @@ class SdlBackend : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
+    if (place_.fullscreen && window_is_game_) fullscreen_set(true);
     return texture_ != nullptr;
   }
 
   void window_destroy() override {
+    if (window_ && window_is_game_) place_keep();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -502,6 +504,10 @@ class SdlBackend : public Backend {
             }
             break;
           case SDL_KEYDOWN:
+            if (fullscreen_key(e.key)) {
+              if (window_is_game_) fullscreen_set(!place_.fullscreen);
+              break;
+            }
             switch (e.key.keysym.sym) {
               case SDLK_RETURN:
               case SDLK_KP_ENTER: choose(v.default_button); break;
@@ -587,9 +593,12 @@ class SdlBackend : public Backend {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: out = Msg{WM_CLOSE, 0, 0}; return true;
           case SDL_WINDOWEVENT_MOVED: out = Msg{WM_MOVE, 0, 0}; return true;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            windowed_size_note();
+            out = Msg{WM_SIZE, 0, 0};
+            return true;
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: out = Msg{WM_SIZE, 0, 0}; return true;
+          case SDL_WINDOWEVENT_RESTORED: out = Msg{WM_SIZE, 0, 0}; return true;
           case SDL_WINDOWEVENT_EXPOSED: out = Msg{WM_PAINT, 0, 0}; return true;
           case SDL_WINDOWEVENT_FOCUS_GAINED: out = Msg{WM_ACTIVATEAPP, 1, 0}; return true;
           case SDL_WINDOWEVENT_FOCUS_LOST: out = Msg{WM_ACTIVATEAPP, 0, 0}; return true;
@@ -611,11 +620,62 @@ class SdlBackend : public Backend {
       }
       case SDL_MOUSEMOTION: out = Msg{WM_MOUSEMOVE, 0, 0}; return true;
       case SDL_KEYDOWN:
+        if (fullscreen_key(e.key)) {
+          fullscreen_set(!place_.fullscreen);
+          return false;
+        }
         out = Msg{(e.key.keysym.mod & KMOD_ALT) ? WM_SYSKEYDOWN : WM_KEYDOWN,
                   static_cast<intptr_t>(e.key.keysym.sym), 0};
         return true;
       default: return false;
     }
+  }
+
+  // Alt+Enter and F11 switch between the window and the borderless whole screen, where the
+  // renderer's logical size keeps the picture at the largest whole step, centred on black, and
+  // maps the pointer back through the same step.
+  static bool fullscreen_key(const SDL_KeyboardEvent& k) {
+    if (k.repeat) return false;
+    const bool other = (k.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    if (k.keysym.sym == SDLK_F11) return !other && !(k.keysym.mod & KMOD_ALT);
+    return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) &&
+           (k.keysym.mod & KMOD_ALT) && !other;
+  }
+
+  void fullscreen_set(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      return;
+    }
+    place_.fullscreen = on;
+    // The last frame again at once, at its new place.
+    SDL_RenderClear(renderer_);
+    if (frame_uploaded_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // The window's own size, kept for the next run; the whole screen's is not.
+  void windowed_size_note() {
+    if (!window_ || !window_is_game_ ||
+        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
+      return;
+    SDL_GetWindowSize(window_, &place_.w, &place_.h);
+  }
+
+  // Writes the window's place into the registry file when it changed; the rest of the file is
+  // read again first, so nothing the game holds only in memory is written.
+  void place_keep() {
+    if (place_ == opened_) return;
+    opened_ = place_;
+    const std::string path = ConfigIni::default_path();
+    ConfigIni file;
+    file.load(path);
+    window_place_write(file, place_);
+    window_place_write(config_, place_);
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos) dir_make(path.substr(0, slash).c_str());
+    file.save(path);
   }
 
   void check_raise_request() {
@@ -638,6 +698,9 @@ class SdlBackend : public Backend {
   bool closed_in_dialog_ = false;  // the window was closed while the last dialog was open
   bool box_window_own_ = false;    // the box runs in a window of its own, not the game's
   int lock_fd_ = -1;
+  WindowPlace place_{SCREEN_W, SCREEN_H, false};
+  WindowPlace opened_ = place_;  // as read when the window opened
+  bool window_is_game_ = false;  // the window is the game's, not a box's own
   uint64_t next_raise_check_ = 0;
   // Made when the game names its tracks (seq_prepare) or opens the first one, so that the sound
   // font loads while the game goes on.
