@@ -1,10 +1,7 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <glob.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/sequencer.h"
 #include "platform/sequencer_loader.h"
+#include "platform/single_instance.h"
 #include "platform/sjis.h"
 #include "platform/startup_trace.h"
 #include "platform/window_place.h"
@@ -27,14 +25,6 @@
 namespace vk::platform {
 
 namespace {
-
-// The single-instance rule: the first copy holds a lock file; a second copy leaves a request
-// file that the first one notices and answers by coming to the front.
-std::string runtime_file(const char* suffix) {
-  const char* dir = std::getenv("XDG_RUNTIME_DIR");
-  std::string base = dir && *dir ? dir : "/tmp";
-  return base + "/velkora-" + std::to_string(static_cast<long>(getuid())) + suffix;
-}
 
 // A machine without a graphics device (no render node) has no accelerated renderer worth its
 // start-up: the OpenGL library SDL would map there is emulated in software, larger and slower
@@ -66,23 +56,14 @@ class SdlBackend : public Backend {
     if (audio_device_) SDL_CloseAudioDevice(audio_device_);  // the callback stops first
     audio_device_ = 0;
     window_destroy();
-    if (lock_fd_ >= 0) {
-      ::close(lock_fd_);
-      ::unlink(runtime_file(".lock").c_str());
-    }
     SDL_Quit();
     end_signals_restore();
   }
 
   bool activate_existing_instance() override {
-    std::string lock = runtime_file(".lock");
-    lock_fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_fd_ < 0) return false;  // best effort: no lock, no rule
-    if (flock(lock_fd_, LOCK_EX | LOCK_NB) == 0) return false;
-    ::close(lock_fd_);
-    lock_fd_ = -1;
-    int fd = ::open(runtime_file(".raise").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
+    if (instance_.claim() != INSTANCE_RUNNING) return false;  // no lock, no rule
+    // The first copy may be on another display, where its coming forward is not seen here.
+    std::fprintf(stderr, "%s\n", sjis_to_utf8("Velkora はすでに起動しています。").c_str());
     return true;
   }
 
@@ -679,12 +660,7 @@ class SdlBackend : public Backend {
   }
 
   void check_raise_request() {
-    uint64_t now = SDL_GetTicks64();
-    if (now < next_raise_check_) return;
-    next_raise_check_ = now + 250;
-    std::string f = runtime_file(".raise");
-    if (window_ && file_exists(f.c_str())) {
-      ::unlink(f.c_str());
+    if (window_ && InstanceLock::raise_requested()) {
       SDL_RestoreWindow(window_);
       SDL_RaiseWindow(window_);
     }
@@ -697,11 +673,10 @@ class SdlBackend : public Backend {
   Uint32 user_event_ = 0;
   bool closed_in_dialog_ = false;  // the window was closed while the last dialog was open
   bool box_window_own_ = false;    // the box runs in a window of its own, not the game's
-  int lock_fd_ = -1;
+  InstanceLock instance_;
   WindowPlace place_{SCREEN_W, SCREEN_H, false};
   WindowPlace opened_ = place_;  // as read when the window opened
   bool window_is_game_ = false;  // the window is the game's, not a box's own
-  uint64_t next_raise_check_ = 0;
   // Made when the game names its tracks (seq_prepare) or opens the first one, so that the sound
   // font loads while the game goes on.
   std::unique_ptr<SequencerLoader> music_loader_;
