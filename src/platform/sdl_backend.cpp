@@ -312,9 +312,10 @@ class SdlBackend : public Backend {
     v.title = d.title ? d.title : "";
     v.lines = {d.prompt ? d.prompt : ""};
     v.has_edit = true;
-    v.edit = d.initial ? d.initial : "";
-    if (v.edit.size() > d.max_bytes) v.edit.resize(d.max_bytes);
-    v.edit_selected = !v.edit.empty();
+    v.edit.text = d.initial ? d.initial : "";
+    if (v.edit.text.size() > d.max_bytes) v.edit.text.resize(d.max_bytes);
+    v.edit.selected = !v.edit.text.empty();
+    v.edit.caret = v.edit.text.size();
     v.buttons = {d.ok_text ? d.ok_text : "OK", d.cancel_text ? d.cancel_text : "Cancel"};
     v.cancel_button = 1;
     return run_dialog(v, &d) == 0 ? 1 : 0;
@@ -430,14 +431,19 @@ class SdlBackend : public Backend {
     std::vector<SDL_Event> kept;
     std::vector<uint32_t> frame = shown_frame();
     std::vector<uint32_t> shown(frame.size());
-    if (input) SDL_StartTextInput();
+    if (input) {
+      // The input method's candidate list opens below the field.
+      text_input_place(v);
+      SDL_StartTextInput();
+    }
     closed_in_dialog_ = false;
     int result = -1;
     int fallback = v.cancel_button >= 0 ? v.cancel_button : static_cast<int>(v.buttons.size()) - 1;
     auto choose = [&](int button) {
       if (button < 0) return;
       if (input && button == v.default_button) {
-        const char* error = input->accept ? input->accept(input->context, v.edit.c_str()) : nullptr;
+        const char* error =
+            input->accept ? input->accept(input->context, v.edit.text.c_str()) : nullptr;
         if (error) {
           v.error = error;
           return;
@@ -496,14 +502,27 @@ class SdlBackend : public Backend {
                 if (v.cancel_button >= 0) result = v.cancel_button;
                 break;
               case SDLK_BACKSPACE:
-                if (input) edit_backspace(v.edit, v.edit_selected);
+              case SDLK_DELETE:
+              case SDLK_LEFT:
+              case SDLK_RIGHT:
+              case SDLK_HOME:
+              case SDLK_END:
+                // While the input method composes, the keys are its own.
+                if (input && v.edit.composing.empty())
+                  edit_key(v.edit, edit_key_of(e.key.keysym.sym));
                 break;
               default: break;
             }
             break;
           case SDL_TEXTINPUT:
             // Text without a Shift-JIS code, or past the field, is simply not taken.
-            if (input) edit_type(v.edit, v.edit_selected, e.text.text, input->max_bytes);
+            if (input) {
+              edit_compose(v.edit, nullptr, 0);
+              edit_type(v.edit, e.text.text, input->max_bytes);
+            }
+            break;
+          case SDL_TEXTEDITING:
+            if (input) edit_compose(v.edit, e.edit.text, e.edit.start);
             break;
           default: break;
         }
@@ -526,6 +545,28 @@ class SdlBackend : public Backend {
     SDL_RenderPresent(renderer_);
     for (SDL_Event& e : kept) SDL_PushEvent(&e);
     return result;
+  }
+
+  static EditKey edit_key_of(SDL_Keycode key) {
+    switch (key) {
+      case SDLK_LEFT: return EDIT_LEFT;
+      case SDLK_RIGHT: return EDIT_RIGHT;
+      case SDLK_HOME: return EDIT_HOME;
+      case SDLK_END: return EDIT_END;
+      case SDLK_DELETE: return EDIT_DELETE;
+      default: return EDIT_BACKSPACE;
+    }
+  }
+
+  // Tells the input method where the field lies, in the window's own coordinates.
+  void text_input_place(const DialogView& v) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(v.edit_x), static_cast<float>(v.edit_y),
+                              &x0, &y0);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(v.edit_x + v.edit_w),
+                              static_cast<float>(v.edit_y + v.edit_h), &x1, &y1);
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextInputRect(&r);
   }
 
   // The changes of the window's state that the game follows (its activation and icon state).
