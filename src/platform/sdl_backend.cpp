@@ -493,6 +493,7 @@ class SdlBackend : public Backend {
           case SDL_KEYDOWN:
             if (fullscreen_key(e.key)) {
               if (window_is_game_) fullscreen_set(!place_.fullscreen);
+              if (input) text_input_place(v);
               break;
             }
             switch (e.key.keysym.sym) {
