@@ -255,16 +255,20 @@ void edit_compose(EditLine& e, const char* utf8, int cursor) {
   const auto* p = reinterpret_cast<const uint8_t*>(utf8);
   bool placed = false;
   for (int n = 0; *p; ++n) {
-    int len = *p < 0x80 ? 1 : *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4;
-    std::string one(reinterpret_cast<const char*>(p), static_cast<size_t>(len)), sjis;
+    // A sequence cut short by the end of the text takes only the bytes there are.
+    const size_t len = strnlen(reinterpret_cast<const char*>(p), *p < 0x80   ? 1
+                                                                 : *p < 0xE0 ? 2
+                                                                 : *p < 0xF0 ? 3
+                                                                             : 4);
+    std::string one(reinterpret_cast<const char*>(p), len), sjis;
     if (!utf8_to_sjis(one.c_str(), sjis) || sjis.empty() || static_cast<uint8_t>(sjis[0]) < 0x20)
-      sjis = "?";
+      sjis.assign(1, '?');
     if (n == cursor) {
       e.composing_caret = e.composing.size();
       placed = true;
     }
     e.composing += sjis;
-    for (int i = 0; i < len && *p; ++i) ++p;
+    p += len;
   }
   if (!placed) e.composing_caret = e.composing.size();
 }

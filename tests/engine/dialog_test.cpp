@@ -225,6 +225,8 @@ TEST(DialogEdit, TheCompositionShowsAtTheCaretUntilItIsTyped) {
   platform::edit_compose(e, u8s(u8"隼😀"), -1);
   EXPECT_EQ(e.composing, "隼?");  // a character without a code keeps its place
   EXPECT_EQ(e.composing_caret, 3u);
+  platform::edit_compose(e, "a\xE3\x81", 1);  // cut short: nothing is read past its end
+  EXPECT_EQ(e.composing, "a?");
   // Committed, it is typed at the caret; an ended composition leaves nothing.
   platform::edit_compose(e, nullptr, 0);
   EXPECT_TRUE(e.composing.empty());
