@@ -27,6 +27,13 @@ for f in share/velkora/Velkora.exe share/velkora/MAP/CAMP09.VKT \
          share/icons/hicolor/16x16/apps/velkora.png share/icons/hicolor/256x256/apps/velkora.png; do
   [ -f "$root/$f" ] || fail "$f is not installed"
 done
+# Every icon of the theme is a PNG of its folder's size (the width and height of its header),
+# with an alpha channel (8-bit RGBA).
+for n in 16 22 24 32 48 64 128 256; do
+  icon="$root/share/icons/hicolor/${n}x${n}/apps/velkora.png"
+  size="0 0 $((n >> 8)) $((n & 255))"
+  [ "$(od -An -tu1 -j16 -N10 "$icon" | xargs)" = "$size $size 8 6" ] || fail "icon ${n}x${n}"
+done
 grep -qx "Exec=/usr/bin/velkora" "$root/share/applications/$app_id.desktop" ||
   fail "the desktop entry does not start /usr/bin/velkora"
 
