@@ -216,7 +216,7 @@ int flash_glyph(char c) {
 // The record's pieces are the ones the text would be drawn with now.
 bool flash_pieces_same(const flash_number_rec& r, const char* text) {
   for (int i = 0; i < FLASH_DIGITS; ++i)
-    if (std::memcmp(&r.glyphs[i], &spriteInfo[flash_glyph(text[i])], sizeof(sprite_info_rec)))
+    if (std::memcmp(&r.glyphs[i], &spriteInfo[flash_glyph(text[i])], sizeof(sprite_info_rec)) != 0)
       return false;
   return std::memcmp(&r.square, &spriteInfo[WHITE_SQUARE], sizeof(sprite_info_rec)) == 0;
 }

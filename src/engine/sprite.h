@@ -42,8 +42,11 @@ static_assert(offsetof(sprite_info_rec, top) == 10);
 static_assert(offsetof(sprite_info_rec, right) == 14);
 static_assert(offsetof(sprite_info_rec, bottom) == 18);
 static_assert(offsetof(sprite_info_rec, surface) == 22);
+// The record holds the sheet's surface as a pointer, whose size is the platform's.
+// NOLINTBEGIN(bugprone-sizeof-expression)
 static_assert(offsetof(sprite_info_rec, lpssNo) == 22 + sizeof(Surface*));
 static_assert(sizeof(sprite_info_rec) == 26 + sizeof(Surface*));
+// NOLINTEND(bugprone-sizeof-expression)
 // True when the sprite is bound to a sheet that is there and its whole rectangle, of its own
 // size, lies on it: a picture that can be read straight from the sheet.
 inline bool sprite_on_sheet(const sprite_info_rec& s) {

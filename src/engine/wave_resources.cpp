@@ -247,14 +247,37 @@ Samples missile() {
   return s;
 }
 
-// Normalized to a peak of about -2 dB, faded out over its last 8 ms so that no sound ends in
-// a click, and stored as 16-bit mono PCM in a RIFF file.
-std::vector<uint8_t> riff_of(Samples s) {
+// What a sound is for sets how loud it is: the interface's clicks and chimes sit well under
+// the battle, whose explosions and guns are the loudest things the game plays.
+enum class Role { INTERFACE, ENGINE, WEAPON, BLAST };
+
+// The loudness (RMS over the whole sound, dB of full scale) each role is brought to, unless its
+// peak would pass about -2 dB first.
+double role_rms_db(Role role) {
+  switch (role) {
+    case Role::INTERFACE: return -30.0;
+    case Role::ENGINE: return -22.0;
+    case Role::WEAPON: return -20.0;
+    case Role::BLAST: return -18.0;
+  }
+  return -30.0;
+}
+
+// Levelled by its role, faded out over its last 8 ms so that no sound ends in a click, and
+// stored as 16-bit mono PCM in a RIFF file.
+std::vector<uint8_t> riff_of(Samples s, Role role) {
   size_t fade = std::min<size_t>(s.size(), RATE / 125);
   for (size_t i = 0; i < fade; ++i)
     s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   float peak = 1e-6f;
-  for (float v : s) peak = std::fmax(peak, std::fabs(v));
+  double sum = 0;
+  for (float v : s) {
+    peak = std::fmax(peak, std::fabs(v));
+    sum += static_cast<double>(v) * v;
+  }
+  const double rms = std::sqrt(sum / static_cast<double>(std::max<size_t>(s.size(), 1))) + 1e-9;
+  const double gain =
+      std::min(26000.0 / peak, 32768.0 * std::pow(10.0, role_rms_db(role) / 20.0) / rms);
   uint32_t data_bytes = static_cast<uint32_t>(s.size() * 2);
   std::vector<uint8_t> out(44 + data_bytes);
   size_t at = 0;
@@ -283,7 +306,7 @@ std::vector<uint8_t> riff_of(Samples s) {
   tag("data");
   u32(data_bytes);
   for (float v : s) {
-    int q = static_cast<int>(std::lround(v / peak * 26000.0f));
+    int q = static_cast<int>(std::lround(v * gain));
     u16(static_cast<uint16_t>(static_cast<int16_t>(q)));
   }
   return out;
@@ -296,25 +319,25 @@ struct Resource {
 
 std::vector<Resource> resources_make() {
   std::vector<Resource> t;
-  t.push_back({"IDR_TURN", riff_of(turn_chime())});
-  t.push_back({"IDR_CLICK", riff_of(click())});
-  t.push_back({"IDR_KANI", riff_of(flak())});
-  t.push_back({"IDR_GEKITUI", riff_of(shot_down())});
-  t.push_back({"IDR_PLANE2", riff_of(engine(1.6, 48, 3.0, 41))});
-  t.push_back({"IDR_PLANE1", riff_of(engine(1.6, 70, 4.5, 43))});
-  t.push_back({"IDR_PLANE1B", riff_of(engine(1.6, 92, 6.0, 47))});
-  t.push_back({"IDR_BOMB", riff_of(bomb())});
-  t.push_back({"IDR_EXP", riff_of(explosion(1.0, 1800, 53))});
-  t.push_back({"IDR_JET1", riff_of(jet(1.8, 2200, 2500, 59))});
-  t.push_back({"IDR_JET1B", riff_of(jet(1.8, 1700, 1800, 61))});
-  t.push_back({"IDR_JET2", riff_of(jet(2.2, 3000, 3500, 67))});
-  t.push_back({"IDR_EXP2", riff_of(explosion(1.6, 900, 71))});
+  t.push_back({"IDR_TURN", riff_of(turn_chime(), Role::INTERFACE)});
+  t.push_back({"IDR_CLICK", riff_of(click(), Role::INTERFACE)});
+  t.push_back({"IDR_KANI", riff_of(flak(), Role::BLAST)});
+  t.push_back({"IDR_GEKITUI", riff_of(shot_down(), Role::BLAST)});
+  t.push_back({"IDR_PLANE2", riff_of(engine(1.6, 48, 3.0, 41), Role::ENGINE)});
+  t.push_back({"IDR_PLANE1", riff_of(engine(1.6, 70, 4.5, 43), Role::ENGINE)});
+  t.push_back({"IDR_PLANE1B", riff_of(engine(1.6, 92, 6.0, 47), Role::ENGINE)});
+  t.push_back({"IDR_BOMB", riff_of(bomb(), Role::BLAST)});
+  t.push_back({"IDR_EXP", riff_of(explosion(1.0, 1800, 53), Role::BLAST)});
+  t.push_back({"IDR_JET1", riff_of(jet(1.8, 2200, 2500, 59), Role::ENGINE)});
+  t.push_back({"IDR_JET1B", riff_of(jet(1.8, 1700, 1800, 61), Role::ENGINE)});
+  t.push_back({"IDR_JET2", riff_of(jet(2.2, 3000, 3500, 67), Role::ENGINE)});
+  t.push_back({"IDR_EXP2", riff_of(explosion(1.6, 900, 71), Role::BLAST)});
   // The rotary cannons: 6,000 and 4,200 rounds a minute.
-  t.push_back({"IDR_BALCAN", riff_of(rotary_cannon(0.7, 100, 4200, 73))});
-  t.push_back({"IDR_BALCAN2", riff_of(rotary_cannon(0.9, 70, 3200, 79))});
-  t.push_back({"IDR_MISSILE", riff_of(missile())});
-  t.push_back({"IDR_MGUN", riff_of(gun(0.7, 12, 2800, 220, 83))});
-  t.push_back({"IDR_MGUN2", riff_of(gun(0.8, 9, 2000, 160, 89))});
+  t.push_back({"IDR_BALCAN", riff_of(rotary_cannon(0.7, 100, 4200, 73), Role::WEAPON)});
+  t.push_back({"IDR_BALCAN2", riff_of(rotary_cannon(0.9, 70, 3200, 79), Role::WEAPON)});
+  t.push_back({"IDR_MISSILE", riff_of(missile(), Role::WEAPON)});
+  t.push_back({"IDR_MGUN", riff_of(gun(0.7, 12, 2800, 220, 83), Role::WEAPON)});
+  t.push_back({"IDR_MGUN2", riff_of(gun(0.8, 9, 2000, 160, 89), Role::WEAPON)});
   return t;
 }
 

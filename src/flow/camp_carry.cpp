@@ -15,6 +15,7 @@
 #include "toolkit/window_table.h"
 #include "world/options.h"
 #include "world/world.h"
+#include "world/world_seam.h"
 
 namespace vk {
 
@@ -127,15 +128,17 @@ int16_t user_unit_return() {
 
 int16_t user_tmpe_data_save() {
   camp_message[0] = 0;
-  if (camp_next_write(opt_block.save_drive, 0, roster_temp, file_hdr, search_map, deploy_table) ==
-      0)
-    return 0;
-  std::snprintf(camp_message, sizeof(camp_message), "データのセーブできません");
+  const int written =
+      camp_next_write(opt_block.save_drive, 0, roster_temp, file_hdr, search_map, deploy_table);
+  if (written == FILE_WRITE_OK) return 0;
+  std::snprintf(
+      camp_message, sizeof(camp_message), "%s",
+      written == FILE_NOT_CREATED ? "基本ファイルが作れません" : "データのセーブできません");
   return -1;
 }
 
 int16_t map_saveE() {
-  enum { SLOT = 0, DONE = 1 };
+  enum { SLOT = 0, NOT_CREATED = 1 };
   static int state = SLOT;
   static int16_t drive = 0;
   step_begin();
@@ -153,14 +156,24 @@ int16_t map_saveE() {
     }
     roster_temp.side = 0;
     std::memcpy(roster_temp.map_title, file_hdr.title, sizeof(roster_temp.map_title));
-    if (camp_next_write(drive, slot + 1, roster_temp, file_hdr, search_map, deploy_table) != 0) {
+    const int written =
+        camp_next_write(drive, slot + 1, roster_temp, file_hdr, search_map, deploy_table);
+    if (written == FILE_NOT_WRITTEN) {
       step_end();
-      return SAVE_E_FAILED;
+      return SAVE_E_FAILED;  // the ending says so
     }
-    text_put(30, 238, "セーブ完了", 2, 0);
-    beep(0);
-    ending_saved = 1;
+    if (written == FILE_NOT_CREATED) state = NOT_CREATED;
   }
+  if (state == NOT_CREATED) {
+    step_push();
+    error_window("ファイルが書き込めません");
+    if (!step_pop()) return 0;
+    step_end();
+    return SAVE_E_NOT_CREATED;
+  }
+  text_put(30, 238, "セーブ完了", 2, 0);
+  beep(0);
+  ending_saved = 1;
   step_end();
   return SAVE_E_DONE;
 }

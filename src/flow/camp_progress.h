@@ -31,11 +31,12 @@ int roster_troops_refill();
 // user_unit_return (routine 167): the army carried into roster_temp. 0, 1 (TEMP.VKM missing or
 // of another campaign or map; nothing carried), -1 (damaged; nothing carried).
 int16_t user_unit_return();
-// user_tmpe_data_save (routine 168): TEMP.VKM in the between-maps form; 0 or -1.
+// user_tmpe_data_save (routine 168): TEMP.VKM in the between-maps form; 0, or -1 with the
+// message of the failure (the file cannot be made, or cannot be written) in camp_message.
 int16_t user_tmpe_data_save();
 // map_saveE (routine 65, step): the between-maps save to a chosen slot. 0 saved, 9 cancelled,
-// -1 the file could not be written.
-enum : int16_t { SAVE_E_DONE = 0, SAVE_E_CANCEL = 9, SAVE_E_FAILED = -1 };
+// 1 the file could not be made (said here), -1 its writing failed (the caller says so).
+enum : int16_t { SAVE_E_DONE = 0, SAVE_E_CANCEL = 9, SAVE_E_NOT_CREATED = 1, SAVE_E_FAILED = -1 };
 int16_t map_saveE();
 extern int16_t ending_saved;  // set by a save between maps
 // map_tebl_now (routine 68): makes map 1-99 playable as a single map in CAMP09.VKT.

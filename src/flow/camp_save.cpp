@@ -1,13 +1,8 @@
 // Saving a campaign map: the army of the carry-over file and the world tables into one of the ten
 // CAMPnn.VKM slots, chosen on a one-line-per-slot menu.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 
 #include "engine/step.h"
-#include "engine/utility.h"
 #include "flow/flow_seam.h"
 #include "flow/save_files.h"
 #include "flow/save_slots.h"
@@ -25,7 +20,13 @@ namespace {
 
 constexpr int MENU_COL = 10, MENU_Y = 100, MENU_WIDTH = 56, MENU_FIRST_Y = 109;
 
-enum CampSaveState : int { CAMP_SAVE_CHOOSE, CAMP_SAVE_WRITTEN, CAMP_SAVE_REFUSED, CAMP_SAVE_END };
+enum CampSaveState : int {
+  CAMP_SAVE_CHOOSE,
+  CAMP_SAVE_WRITTEN,
+  CAMP_SAVE_REFUSED,
+  CAMP_SAVE_NOT_CREATED,
+  CAMP_SAVE_NOT_WRITTEN,
+};
 enum CampMenuState : int { CAMP_MENU_OPEN, CAMP_MENU_WAIT };
 
 int camp_save_state = CAMP_SAVE_CHOOSE;
@@ -35,27 +36,22 @@ int camp_menu_drive = 0;
 camp_next_image camp_temp;  // the carry-over file as read
 char camp_save_path[FILE_NAME_LEN];
 
-// One slot's file: its roster and header when the file is whole in either form of a campaign
-// save; false for a free slot.
-bool camp_slot_take(int drive, int number, camp_slot_rec& out) {
-  char name[FILE_NAME_LEN];
-  file_name_make(drive, number, FILE_CAMP, name);
-  const char* path = data_path_make(name);
-  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
-  if (fd < 0) return false;
-  struct stat st;
-  camp_roster roster;
-  map_header hdr;
+// One slot's file: its roster's campaign and nation and its header's title when the file is
+// whole in either form of a campaign save; marked damaged when it is listed but cannot be read,
+// and left free when it is not listed. Read into images of its own: the carry-over file read
+// before the menu, the next map's header and its terrain all stay as they are.
+void camp_slot_take(int drive, int number, camp_slot_rec& out) {
+  if (!file_listed(drive, number, FILE_CAMP)) return;
+  static camp_full_image full;
+  static camp_next_image next;
   uint32_t stamp = 0;
-  bool whole =
-      ::fstat(fd, &st) == 0 && (st.st_size == static_cast<off_t>(sizeof(camp_full_image)) ||
-                                st.st_size == static_cast<off_t>(sizeof(camp_next_image)));
-  bool ok = whole && block_read(fd, &roster, sizeof(roster)) == static_cast<int>(sizeof(roster)) &&
-            roster.title[0] != 0 &&
-            block_read(fd, &hdr, sizeof(hdr)) == static_cast<int>(sizeof(hdr));
-  if (ok) file_date_get(fd, &stamp);
-  ::close(fd);
-  if (!ok) return false;
+  const int form = camp_file_read(number, full, next, &stamp);
+  if (form < 0) {
+    out.damaged = 1;
+    return;
+  }
+  const camp_roster& roster = form == CAMP_FORM_FULL ? full.roster : next.roster;
+  const map_header& hdr = form == CAMP_FORM_FULL ? full.game.hdr : next.hdr;
   out.camp = roster.camp;
   out.nation = roster.nation;
   out.year = static_cast<uint8_t>(stamp >> 25);
@@ -64,7 +60,6 @@ bool camp_slot_take(int drive, int number, camp_slot_rec& out) {
   out.hour = static_cast<uint8_t>((stamp >> 11) & 0x1F);
   out.minute = static_cast<uint8_t>((stamp >> 5) & 0x3F);
   std::memcpy(out.title, hdr.title, sizeof(out.title));
-  return true;
 }
 
 void camp_slots_read(int drive) {
@@ -79,6 +74,11 @@ void camp_rows_draw() {
     const camp_slot_rec& s = camp_slots[i];
     const int y = MENU_FIRST_Y + 19 * i;
     const int item = window_base + i;
+    if (s.damaged) {
+      text_put(20, y, "マップ読み込み失敗", 8, 10);
+      text_last_item_set(item, 1);
+      continue;
+    }
     if (s.camp == 0) {
       text_put(20, y, "未 使 用", 9, 15);
       text_last_item_set(item, 1);
@@ -138,9 +138,12 @@ int16_t camp_map_save(int drive) {
         // The full form is told from the between-maps form by a side of 1-4 in its roster.
         const int side = opt_block.player_side;
         camp_temp.roster.side = static_cast<uint8_t>(side);
-        const bool written = side >= 1 && side <= SIDE_COUNT &&
-                             camp_save_write(camp_save_drive, slot + 1, camp_temp.roster) == 0;
-        camp_save_state = written ? CAMP_SAVE_WRITTEN : CAMP_SAVE_END;
+        const int written = side >= 1 && side <= SIDE_COUNT
+                                ? camp_save_write(camp_save_drive, slot + 1, camp_temp.roster)
+                                : FILE_NOT_CREATED;
+        camp_save_state = written == FILE_WRITE_OK      ? CAMP_SAVE_WRITTEN
+                          : written == FILE_NOT_CREATED ? CAMP_SAVE_NOT_CREATED
+                                                        : CAMP_SAVE_NOT_WRITTEN;
         break;
       }
       case CAMP_SAVE_WRITTEN:
@@ -159,7 +162,10 @@ int16_t camp_map_save(int drive) {
         // The writer replaces the slot only once the whole file is written, so a failure leaves
         // the old save as it was.
         step_push();
-        errors_window("マップファイル", camp_save_path, "が書けません");
+        if (camp_save_state == CAMP_SAVE_NOT_WRITTEN)
+          error_window("セーブに失敗しました");
+        else
+          errors_window("マップファイル", camp_save_path, "が書けません");
         if (!step_pop()) return -1;
         step_end();
         return -1;

@@ -16,7 +16,6 @@
 #include "flow/title.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
-#include "mapview/panel.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
@@ -108,6 +107,17 @@ bool setup_child(int state) {
     return true;
   }
   return true;
+}
+
+// The end of a start, by the save of its army to TEMP.VKM. The end of the map takes the army back
+// from that file, so a start whose file could not be written leaves no scenario set up: the title
+// bar comes back instead of a START bar for a campaign that could not go on past its map.
+int16_t start_saved(int16_t saved) {
+  ui_flags = SETUP_REDRAW;
+  if (saved == 0) return 0;
+  opt_block.player_side = 0;
+  side_panel_draw();
+  return -1;
 }
 
 }  // namespace
@@ -247,6 +257,8 @@ int16_t campaign_init(int drive) {
           opt_block.player_side = 0;
           break;
         }
+        // Rings and plans kept from an earlier game stay off through the set-up.
+        view_overlays_off();
         const int side = camp_player_side_find(camp_nation);
         if (side == 0) {
           opt_block.player_side = 0;
@@ -290,14 +302,13 @@ int16_t campaign_init(int drive) {
         break;
       }
       case ST_SAVE: {
-        status_panel_draw();
+        side_panel_draw();
         side_stats_init();
         step_push();
         const int16_t r = camp_unit_save(start_drive, &roster_camp);
         if (!step_pop()) return 0;
-        ui_flags = SETUP_REDRAW;
         step_end();
-        return r == -1 ? -1 : 0;
+        return start_saved(r);
       }
       default: {  // ST_MESSAGE
         step_push();
@@ -392,9 +403,8 @@ int16_t campaign_next(int drive, int number) {
         step_push();
         const int16_t r = camp_unit_save(start_drive, &roster_next);
         if (!step_pop()) return 0;
-        ui_flags = SETUP_REDRAW;
         step_end();
-        return r == -1 ? -1 : 0;
+        return start_saved(r);
       }
       default: {
         step_push();

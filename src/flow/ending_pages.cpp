@@ -27,7 +27,8 @@ const char* const TAB_LABELS[TAB_COUNT] = {"解 説", "戦 況", "部 隊", "開
 const char* const PHOTOS[] = {"phot_m.bmp",  "phot_j1.bmp", "phot_j2.bmp", "phot_j3.bmp",
                               "phot_d1.bmp", "phot_d2.bmp", "phot_d3.bmp", "phot_a1.bmp",
                               "phot_a2.bmp", "phot_a3.bmp", "phot_e1.bmp", "phot_e2.bmp",
-                              "phot_e3.bmp", "phot_s.bmp",  "phot_s.bmp",  "phot_s.bmp"};
+                              "phot_e3.bmp", "phot_s.bmp",  "phot_s.bmp",  "phot_s.bmp",
+                              "phot_f1.bmp", "phot_f2.bmp", "phot_f3.bmp"};
 constexpr int PHOTO_COUNT = sizeof(PHOTOS) / sizeof(PHOTOS[0]);
 
 int player_nation() {
@@ -38,7 +39,8 @@ int player_nation() {
 }  // namespace
 
 int ending_picture_nation(int n) {
-  // France has no photos nor banks of its own; the British ones carry the same roundel.
+  // France has no palette banks of its own and takes the British ones (they change nothing
+  // on the screen); its pages and photos are its own.
   if (n == NATION_COUNT) return 4;
   return n >= 1 && n < NATION_COUNT ? n : 0;
 }
@@ -49,7 +51,7 @@ const char* background(int tab, int nation) {
   if (tab == TAB_TEXT || nation < 1 || nation > NATION_COUNT) return "end_base.bmp";
   static const char* const BY_NATION[NATION_COUNT + 1] = {
       "end_base.bmp", "send_j.bmp", "send_d.bmp", "send_a.bmp",
-      "send_e.bmp",   "send_s.bmp", "send_d3.bmp"};
+      "send_e.bmp",   "send_s.bmp", "send_f.bmp"};
   if (nation == 2 && map_hdr.start_year >= 50) return "send_d3.bmp";
   return BY_NATION[nation];
 }
@@ -117,8 +119,9 @@ void ending_text_draw(int block) {
 }
 
 int ending_page_draw(int tab) {
-  const int n = ending_picture_nation(player_nation());
-  picture(0, 0, background(tab, player_nation()));
+  const int nation = player_nation();
+  const int n = ending_picture_nation(nation);
+  picture(0, 0, background(tab, nation));
   int bank = 0;
   if (tab != TAB_TEXT) {
     if (n != 0) bank = 4 * n - 3;
@@ -126,7 +129,7 @@ int ending_page_draw(int tab) {
     int photo = 0;
     if ((ending_outcome == END_WON || ending_outcome == END_CAMP_WON) && n != 0) {
       bank = 4 * n - 2 + era_step();
-      photo = 3 * n - 2 + era_step();
+      photo = 3 * nation - 2 + era_step();
     }
     ending_photo_show(PHOTO_COL, PHOTO_Y, photo);
   }

@@ -58,10 +58,11 @@ long file_whole_read(const char* name, void* out, size_t cap, const size_t* size
 
 int file_blocks_write(const char* name, const void* const* blocks, const size_t* sizes, int n) {
   const char* made = data_path_make(name);
-  if (!made[0]) return -1;
+  if (!made[0]) return FILE_NOT_CREATED;
   std::string path = made;
   size_t slash = path.rfind('/');
-  if (slash != std::string::npos && !platform::dir_make(path.substr(0, slash).c_str())) return -1;
+  if (slash != std::string::npos && !platform::dir_make(path.substr(0, slash).c_str()))
+    return FILE_NOT_CREATED;
   return file_blocks_write_at(path.c_str(), blocks, sizes, n);
 }
 
@@ -69,7 +70,7 @@ int file_blocks_write_at(const char* path, const void* const* blocks, const size
   const std::string target = path;
   const std::string temp = target + ".new";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
+  if (fd < 0) return FILE_NOT_CREATED;
   bool ok = true;
   for (int i = 0; i < n && ok; ++i)
     ok = write_whole(fd, static_cast<const uint8_t*>(blocks[i]), sizes[i]);
@@ -77,7 +78,7 @@ int file_blocks_write_at(const char* path, const void* const* blocks, const size
   ok = ::close(fd) == 0 && ok;
   if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
-    return -1;
+    return FILE_NOT_WRITTEN;
   }
   // The rename lives in the folder: until the folder is on the disk, a power cut can bring back
   // the old file or none at all.
@@ -90,7 +91,7 @@ int file_blocks_write_at(const char* path, const void* const* blocks, const size
     ::fsync(dir);
     ::close(dir);
   }
-  return 0;
+  return FILE_WRITE_OK;
 }
 
 }  // namespace vk

@@ -8,6 +8,9 @@ namespace vk {
 
 // Results of the readers.
 enum : int { FILE_READ_OK = 0, FILE_NOT_FOUND = -1, FILE_DAMAGED = -2 };
+// Results of the writers: the file could not be made at all, or it was made and its writing (or
+// its taking the old file's place) failed. Either way the old file is as it was.
+enum : int { FILE_WRITE_OK = 0, FILE_NOT_CREATED = -1, FILE_NOT_WRITTEN = -2 };
 
 // Reads the file at the game path `name` ("A:..." or a path below the installation) into out
 // when its size is one of the n sizes given (cap bytes of room). The size read, FILE_NOT_FOUND
@@ -17,10 +20,11 @@ long file_whole_read(const char* name, void* out, size_t cap, const size_t* size
                      uint32_t* stamp);
 // Writes the n blocks to the game path `name` in order. The folder is created when missing; the
 // blocks go to a temporary file beside the target, which is renamed over it only when every
-// block was written, so a failed save leaves the previous file as it was. 0, or -1.
+// block was written, so a failed save leaves the previous file as it was. FILE_WRITE_OK,
+// FILE_NOT_CREATED or FILE_NOT_WRITTEN.
 int file_blocks_write(const char* name, const void* const* blocks, const size_t* sizes, int n);
 // The same at a host path whose folder exists; the folder is synced after the rename, so the
-// new file is there after a crash of the machine too. 0, or -1.
+// new file is there after a crash of the machine too. The same results.
 int file_blocks_write_at(const char* path, const void* const* blocks, const size_t* sizes, int n);
 
 }  // namespace vk

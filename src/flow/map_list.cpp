@@ -369,6 +369,8 @@ int16_t map_load(int drive, int count, int kind) {
         step_push();
         camp_unit_check(list_drive, file_number_at(list_position));
         if (!step_pop()) return -1;
+        // The list opens again as it first did, at its start.
+        list_first = 0;
         list_state = LS_OPEN;
         break;
       case LS_LOADED:

@@ -222,12 +222,12 @@ void screen_open(bool next_screen, int mode) {
   box_fill_xy(0, 148, 126, 399, 8);
   if (next_screen) {
     text_put(1, 150, "工場の生産指定", 0, 15);
-    prod_panel_draw(ps.free, ps.total, 0);
   } else {
     text_put(4, 150, "機体購入", 0, 15);
     text_put(1, 170, "工場の生産指定", 0, 15);
-    buy_panel_draw(ps.materials, ps.free, ps.total, 0);
   }
+  // The types the army brings along count as registered from the start, as NEXT counts them.
+  panel_draw();
   ps.redraw = REDRAW_SCREEN;
   ps.state = PS_MENU;
 }

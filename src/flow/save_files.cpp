@@ -167,7 +167,7 @@ int world_blocks_write(const char* name, const camp_roster* roster) {
 }  // namespace
 
 int game_save_write(int drive, int number) {
-  if (number < 1 || number > SAVE_SLOTS) return -1;
+  if (number < 1 || number > SAVE_SLOTS) return FILE_NOT_CREATED;
   return world_blocks_write(file_path(drive, number, FILE_GAME), nullptr);
 }
 
@@ -180,13 +180,13 @@ int game_image_write(const char* path, const game_file_image& image) {
 }
 
 int camp_save_write(int drive, int number, const camp_roster& roster) {
-  if (number < 1 || number > SAVE_SLOTS) return -1;
+  if (number < 1 || number > SAVE_SLOTS) return FILE_NOT_CREATED;
   return world_blocks_write(file_path(drive, number, FILE_CAMP), &roster);
 }
 
 int camp_next_write(int drive, int number, const camp_roster& roster, const map_header& hdr,
                     const uint8_t* terrain, const deploy_rec* deploy) {
-  if (number < 0 || number > SAVE_SLOTS) return -1;
+  if (number < 0 || number > SAVE_SLOTS) return FILE_NOT_CREATED;
   const void* blocks[] = {&roster, &hdr, terrain, deploy};
   const size_t sizes[] = {sizeof(camp_roster), sizeof(map_header), MAP_CELLS,
                           sizeof(deploy_rec) * DEPLOY_COUNT};
@@ -208,15 +208,19 @@ int file_numbers_find(int kind) {
   if (single_map_table_read(offered) != FILE_READ_OK) return -1;
   for (int n = 1; n <= FILE_NUMBER_MAX; ++n) {
     if (kind == FILE_MAP && offered[n - 1] != n) continue;
-    const char* path = data_path_make(file_path(0, n, kind));
-    int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
-    if (fd < 0) continue;
-    uint8_t first = 255;  // an empty file is listed
-    block_read(fd, &first, 1);
-    ::close(fd);
-    if (first != 0) file_numbers[file_numbers_count++] = static_cast<uint8_t>(n);
+    if (file_listed(0, n, kind)) file_numbers[file_numbers_count++] = static_cast<uint8_t>(n);
   }
   return file_numbers_count;
+}
+
+bool file_listed(int drive, int number, int kind) {
+  const char* path = data_path_make(file_path(drive, number, kind));
+  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+  if (fd < 0) return false;
+  uint8_t first = 255;  // an empty file is listed
+  block_read(fd, &first, 1);
+  ::close(fd);
+  return first != 0;
 }
 
 int file_number_at(int position) {

@@ -29,16 +29,18 @@ int single_map_table_read(uint8_t table[100]);
 void game_image_take(game_file_image& out);
 void game_image_put(const game_file_image& in);
 
-// GAMEnn.VKM from the world tables, its header tagged "VLK_GAME"; 0 or -1.
+// The writers give FILE_WRITE_OK (0), FILE_NOT_CREATED or FILE_NOT_WRITTEN; a file number out
+// of range is FILE_NOT_CREATED.
+// GAMEnn.VKM from the world tables, its header tagged "VLK_GAME".
 int game_save_write(int drive, int number);
-// A saved game from an image, at a host path outside the installation's slots; 0 or -1.
+// A saved game from an image, at a host path outside the installation's slots.
 int game_image_write(const char* path, const game_file_image& image);
-// CAMPnn.VKM in the full form: the roster and the world tables; 0 or -1.
+// CAMPnn.VKM in the full form: the roster and the world tables.
 int camp_save_write(int drive, int number, const camp_roster& roster);
-// The between-maps form to CAMPnn.VKM (number 1-10) or to TEMP.VKM (number 0); 0 or -1.
+// The between-maps form to CAMPnn.VKM (number 1-10) or to TEMP.VKM (number 0).
 int camp_next_write(int drive, int number, const camp_roster& roster, const map_header& hdr,
                     const uint8_t* terrain, const deploy_rec* deploy);
-// The short TEMP.VKM: the roster alone; 0 or -1.
+// The short TEMP.VKM: the roster alone.
 int roster_file_write(const camp_roster& roster);
 
 // The list of files a list screen offers: the numbers 1-99 of kind FILE_MAP (as the single-map
@@ -48,6 +50,9 @@ constexpr int LIST_CAMP_UNITS = 10;  // campaign saves listed for the army check
 extern uint8_t file_numbers[100];
 extern int file_numbers_count;
 int file_numbers_find(int kind);
+// Whether file `number` of the kind is listed: it opens and its first byte is not 0. Every list
+// of files and slots shows such a file as there, and says so when it cannot be read.
+bool file_listed(int drive, int number, int kind);
 // The file number at a list position; 0 for a position beyond the list (no file has number 0).
 int file_number_at(int position);
 

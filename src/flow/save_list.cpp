@@ -1,15 +1,11 @@
 // The SAVE screen of a single map: the ten GAMEnn.VKM slots over the main map pane, four rows at
 // a time, each with the saved map's title, dates, terrain and description.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstring>
 
 #include "engine/gamelib.h"
 #include "engine/pages.h"
 #include "engine/step.h"
-#include "engine/utility.h"
 #include "flow/flow_seam.h"
 #include "flow/map_thumbnail.h"
 #include "flow/save_files.h"
@@ -42,21 +38,6 @@ enum SaveListState : int { SAVE_OPEN, SAVE_SELECT, SAVE_DRAG, SAVE_DONE, SAVE_FA
 
 int save_state = SAVE_OPEN;
 int save_drive_arg = 0;
-
-// A game file is whole only at its exact length; the file is opened with its size checked.
-int game_file_open(int drive, int number) {
-  char name[FILE_NAME_LEN];
-  file_name_make(drive, number, FILE_GAME, name);
-  const char* path = data_path_make(name);
-  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || st.st_size != static_cast<off_t>(sizeof(game_file_image))) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 // The list leaves the main pane to the map again; the terrain previews borrowed the search map.
 void list_close() {
@@ -108,28 +89,17 @@ void used_slot_draw(int drive, int number, int y) {
 }  // namespace
 
 void game_slots_read(int drive) {
-  for (int i = 0; i < SAVE_SLOTS; ++i) {
-    game_slots[i] = 0;
-    int fd = game_file_open(drive, i + 1);
-    if (fd < 0) continue;
-    uint8_t first = 255;
-    block_read(fd, &first, 1);
-    ::close(fd);
-    if (first != 0) game_slots[i] = static_cast<uint8_t>(i + 1);
-  }
+  for (int i = 0; i < SAVE_SLOTS; ++i)
+    game_slots[i] = file_listed(drive, i + 1, FILE_GAME) ? static_cast<uint8_t>(i + 1) : 0;
 }
 
-int save_header_read(int drive, int number, uint32_t* stamp) {
+int save_header_read(int, int number, uint32_t* stamp) {
   if (number < 1 || number > SAVE_SLOTS) return -1;
-  int fd = game_file_open(drive, number);
-  if (fd < 0) return -1;
-  map_header hdr;
-  bool ok = block_read(fd, &hdr, sizeof(hdr)) == static_cast<int>(sizeof(hdr)) &&
-            block_read(fd, search_map, MAP_CELLS) == MAP_CELLS;
-  file_date_get(fd, stamp);
-  ::close(fd);
-  if (!ok) return -1;
-  file_hdr = hdr;
+  // Read as the load list reads it, so that both lists tell a damaged file alike.
+  static game_file_image image;
+  if (game_file_read(number, image, stamp) != FILE_READ_OK) return -1;
+  file_hdr = image.hdr;
+  std::memcpy(search_map, image.terrain, MAP_CELLS);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // The ten saved-game slots and the ten campaign-save slots, as the save screens show them. A slot
-// counts as used only when its file is whole: a file of another length is shown free and can be
-// written over.
+// is used when its file is there with a first byte other than 0, as the load lists count it; a
+// used slot whose file cannot be read says so, as the load lists do, and can be written over.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -23,15 +23,15 @@ struct camp_slot_rec {
   uint8_t day;
   uint8_t hour;
   uint8_t minute;
-  uint8_t reserved7;
-  char title[32];  // the saved map's title
+  uint8_t damaged;  // 1: the file is there but cannot be read (camp is then 0)
+  char title[32];   // the saved map's title
 };
 #pragma pack(pop)
 static_assert(sizeof(camp_slot_rec) == 40);
 static_assert(offsetof(camp_slot_rec, nation) == 1 && offsetof(camp_slot_rec, year) == 2);
 static_assert(offsetof(camp_slot_rec, month) == 3 && offsetof(camp_slot_rec, day) == 4);
 static_assert(offsetof(camp_slot_rec, hour) == 5 && offsetof(camp_slot_rec, minute) == 6);
-static_assert(offsetof(camp_slot_rec, reserved7) == 7 && offsetof(camp_slot_rec, title) == 8);
+static_assert(offsetof(camp_slot_rec, damaged) == 7 && offsetof(camp_slot_rec, title) == 8);
 
 extern camp_slot_rec camp_slots[SAVE_SLOTS];
 
@@ -40,7 +40,7 @@ void game_slots_read(int drive);
 // The four rows of the save list from slot `first` on.
 void save_slot_list_draw(int drive, int first, const uint8_t* table);
 // The header of GAMEnn.VKM into file_hdr and its terrain into the scratch grid search_map, with
-// the file's date stamp; 0, or -1 when the file is missing or not whole.
+// the file's date stamp; 0, or -1 when the file is missing or the load would refuse it.
 int save_header_read(int drive, int number, uint32_t* stamp);
 // The campaign-save slot menu (step routine): the slot 0-9 chosen, or -1.
 int16_t camp_save_menu(int drive);

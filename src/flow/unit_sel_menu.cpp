@@ -28,6 +28,9 @@ namespace vk {
 namespace {
 
 constexpr int CELL_SPRITE = 425;
+// A unit on the map shows in its side's colour in the grid, one not yet placed in white.
+constexpr int16_t placed_colours[SIDE_COUNT + 1] = {15, 1, 2, 4, 6};
+constexpr int16_t UNPLACED_COLOUR = 15;
 enum : int {
   IT_NEXT = 5,
   IT_CLR,
@@ -81,7 +84,8 @@ void cell_draw(int cell, int icon, bool on_map) {
   cell_pos(cell, &col, &y);
   box_fill_xy(col * 8, y, col * 8 + 15, y + 15, 8);
   if (icon >= 0) {
-    const int colour = on_map ? side_colour[player() & 7] : 15;
+    const int side = player() >= 1 && player() <= SIDE_COUNT ? player() : 0;
+    const int colour = on_map ? placed_colours[side] : UNPLACED_COLOUR;
     sprite_box_draw(col, y, CELL_SPRITE + icon, colour);
   }
   rect_draw(col * 8 - 1, y, col * 8 + 16, y + 16, 15);
@@ -112,14 +116,15 @@ void maps_draw() {
 }
 
 // A unit of the cell that is not on the map; false for an empty cell or a placed unit.
-bool cell_unplaced(int cell) {
-  const int c = deploy_cells[cell];
+bool cell_unplaced(const uint8_t* cells, int cell, int mode) {
+  const int c = cells[cell];
   if (c == 0) return false;
-  if (us.mode == DEPLOY_TROOPS) {
+  if (mode == DEPLOY_TROOPS) {
+    if (c > ROSTER_UNITS) return false;
     const roster_unit_rec& u = roster_ptr->units[c - 1];
     return u.type != 0 && u.troop_no == 0;
   }
-  return base_table[c - 1].x == -1;
+  return c <= BASE_COUNT && base_table[c - 1].x == -1;
 }
 
 void cells_fill() {
@@ -272,7 +277,7 @@ void command(int16_t r) {
     default: break;
   }
   const int cell = r - IT_CELLS;
-  if (cell >= 0 && cell < DEPLOY_CELLS_SHOWN && cell_unplaced(cell)) {
+  if (cell >= 0 && cell < DEPLOY_CELLS_SHOWN && cell_unplaced(deploy_cells, cell, us.mode)) {
     us.selected = cell + 1;
     selected_name_draw();
     beep(0);
@@ -333,7 +338,8 @@ int16_t unit_pount_sel(int hx, int hy, int mode, int selected, uint8_t* cells) {
     case PS_START: {
       if (selected > 0 && selected <= DEPLOY_CELLS_SHOWN) {
         const int c = cells[selected - 1];
-        if (!(hex_flags[f] & HEX_MARK) || c == 0) {
+        // A unit already on the map is never placed a second time.
+        if (!(hex_flags[f] & HEX_MARK) || !cell_unplaced(cells, selected - 1, mode)) {
           step_end();
           return POUNT_NONE;
         }
@@ -456,6 +462,8 @@ int16_t unit_sel_menu(int mode) {
         const int16_t n = troop_auto_station(deploy_cells);
         if (!step_pop()) return -1;
         us.remaining -= n;
+        // The troop picked before AUTO may have been stationed by it: the pick ends here.
+        us.selected = 0;
         if (!detail_scale()) sub_map_draw();
         remaining_draw();
         us.state = US_MENU;

@@ -59,19 +59,25 @@ void rows_draw() {
   scroll_bar_v_draw(spare_first, spare_count, LIST_ROWS, window_base + E_TRACK);
   for (int i = 0; i < LIST_ROWS; ++i) {
     const int y = 109 + 19 * i;
-    window_rect_box(window_base + E_ROW + i, 1, 0);
-    item_set_type(window_base + E_ROW + i, ITEM_NONE, 1);
+    const int row = window_base + E_ROW + i;
+    window_rect_box(row, 1, 0);
+    item_labels_clear(row);
+    item_set_type(row, ITEM_NONE, 1);
     const int c = spare_first + i;
     if (c >= spare_count) continue;
     const plane_list_rec* p = plane_list_get(spare[c].type);
     if (!p) continue;
     const int colour = spare[c].count == 0 ? 10 : 15;
     icon_draw(24, y, p->icon, 0);
-    icon_last_item_set(window_base + E_ROW + i);
+    icon_last_item_set(row);
+    // The texts go with the row's lit look, so the type under the mouse stays readable.
     text_field_put(27, y, p->name, 16, 0, 0, colour);
+    text_last_label_add(row);
     template_draw(44, y, "00u/0000u 工00", 0, colour, p->planes, spare[c].count, spare[c].factories,
                   0);
+    text_last_label_add(row);
     template_draw(59, y, "0000/00", 0, colour, 1900 + p->year, p->month, 0, 0);
+    text_last_label_add(row);
   }
 }
 

@@ -62,11 +62,11 @@ int Mixer::voice_create(const PcmFormat& format, const uint8_t* data, uint32_t s
   std::lock_guard<std::mutex> g(lock_);
   for (size_t i = 0; i < voices_.size(); ++i) {
     if (!voices_[i].live) {
-      voices_[i] = std::move(v);
+      voices_[i] = v;
       return static_cast<int>(i + 1);
     }
   }
-  voices_.push_back(std::move(v));
+  voices_.push_back(v);
   return static_cast<int>(voices_.size());
 }
 

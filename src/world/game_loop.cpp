@@ -267,6 +267,7 @@ void game_loop() {
     slot_ends_measure();
   map_header& h = map_hdr;
   if (game_loop_state == LOOP_START) {
+    search_cover_check_due();
     search_map_update(0);
     ui_flags = 0;
     panel_date_draw();

@@ -1,6 +1,8 @@
 // Cover of each side: what its troops, bases and buildings see around them.
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -19,6 +21,11 @@ const uint8_t side_bit_both[5] = {0, 0x11, 0x22, 0x44, 0x88};
 
 bool search_cover_verify = false;
 int search_cover_mismatches = 0;
+#ifdef NDEBUG
+cover_check search_cover_check = cover_check::never;
+#else
+cover_check search_cover_check = cover_check::half_day;
+#endif
 
 namespace {
 
@@ -76,6 +83,9 @@ struct side_cover {
   uint8_t bits[MAP_CELLS];       // the side's bits of search_map that the counts give
 };
 side_cover covers[SIDE_COUNT];
+// The sides whose next build search_cover_check asks to be held against the plain cover (bit
+// side - 1).
+uint8_t cover_checks_due = 0;
 
 // Adds delta (+1 or -1) to the counts of hexes from..to of row hy, keeping the bits of the
 // hexes whose count leaves or reaches 0, in search_map too. The flip there is all a build needs
@@ -279,9 +289,32 @@ void towns_set(cover_build& b, int side) {
   c.towns_end = towns_end;
 }
 
+// The kept cover of the side, as search_map_build has just written it, against the plain build
+// from the same tables: the first hex whose bits differ, or -1.
+int cover_difference(int side, int night, uint8_t mask, const side_cover& c) {
+  static uint8_t plain[MAP_CELLS];
+  std::memcpy(plain, search_map, sizeof(plain));
+  cover_plain(side, night, plain);
+  for (int i = 0; i < MAP_CELLS; ++i)
+    if ((plain[i] & mask) != c.bits[i] || (search_map[i] & mask) != c.bits[i]) return i;
+  return -1;
+}
+
+// A kept cover that is not the plain one is a fault of the shortcuts, and every later detection
+// would build on it: the program stops at once.
+[[noreturn]] void cover_fault(int side, int hex) {
+  std::fprintf(stderr, "search cover of side %d kept wrong at hex %d,%d\n", side, hex % MAP_W,
+               hex / MAP_W);
+  std::abort();
+}
+
 }  // namespace
 
 bool search_cover_full = false;
+
+void search_cover_check_due() {
+  cover_checks_due = (1u << SIDE_COUNT) - 1;
+}
 
 void search_map_build(int side, int night) {
   if (side < 1 || side > SIDE_COUNT) return;
@@ -317,15 +350,13 @@ void search_map_build(int side, int night) {
   c.towns_call = call;
   if (call == 0 || c.map_call != call) side_bits_write(search_map, c.bits, mask);
   c.map_call = call;
-  if (search_cover_verify) {
-    static uint8_t plain[MAP_CELLS];
-    std::memcpy(plain, search_map, sizeof(plain));
-    cover_plain(side, night, plain);
-    for (int i = 0; i < MAP_CELLS; ++i)
-      if ((plain[i] & mask) != c.bits[i] || (search_map[i] & mask) != c.bits[i]) {
-        ++search_cover_mismatches;
-        break;
-      }
+  if (search_cover_verify && cover_difference(side, night, mask, c) >= 0) ++search_cover_mismatches;
+  const uint8_t due = static_cast<uint8_t>(1u << (side - 1));
+  if (search_cover_check == cover_check::every_build ||
+      (search_cover_check == cover_check::half_day && (cover_checks_due & due))) {
+    cover_checks_due = static_cast<uint8_t>(cover_checks_due & ~due);
+    const int hex = cover_difference(side, night, mask, c);
+    if (hex >= 0) cover_fault(side, hex);
   }
 }
 

@@ -233,6 +233,36 @@ std::vector<double> effect_envelope(const char* name, int ms) {
   return out;
 }
 
+// The whole loudness of an effect (RMS, dB of full scale).
+double effect_rms_db(const char* name) {
+  const uint8_t* riff_data;
+  size_t riff_size;
+  wave_format f;
+  const uint8_t* data;
+  uint32_t size;
+  if (!wave_resource_find(name, riff_data, riff_size) ||
+      wave_parse(riff_data, riff_size, f, data, size) != 1 || size < 2)
+    return 0;
+  double sum = 0;
+  for (uint32_t i = 0; i + 1 < size; i += 2) {
+    const double v = static_cast<int16_t>(data[i] | data[i + 1] << 8);
+    sum += v * v;
+  }
+  return 10.0 * std::log10(sum / (size / 2) / (32768.0 * 32768.0) + 1e-12);
+}
+
+// The effects are levelled by what they are for: the click and the turn's chime sit well under
+// every explosion and gun of a battle.
+TEST(WaveResources, EffectsAreLevelledByTheirRole) {
+  const char* const interface[] = {"IDR_TURN", "IDR_CLICK"};
+  const char* const battle[] = {"IDR_KANI", "IDR_GEKITUI", "IDR_BOMB",    "IDR_EXP",
+                                "IDR_EXP2", "IDR_BALCAN",  "IDR_BALCAN2", "IDR_MISSILE",
+                                "IDR_MGUN", "IDR_MGUN2"};
+  for (const char* quiet : interface)
+    for (const char* loud : battle)
+      EXPECT_LE(effect_rms_db(quiet), effect_rms_db(loud) - 6.0) << quiet << " against " << loud;
+}
+
 // What the ear should hear of the battle sounds: a piston engine passing rises and falls, a
 // rotary cannon is one unbroken roar, not a rattle of separate shots, and a flak burst rolls on
 // after its crack.

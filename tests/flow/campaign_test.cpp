@@ -426,8 +426,8 @@ TEST(EndingTabs, RefusalsByOutcome) {
 
 namespace {
 
-// Every nation's pages find palette banks and victory photos that exist; France has none of
-// its own and shows the British ones.
+// Every nation's pages find palette banks and victory photos that exist; France has no banks
+// of its own and takes the British ones.
 TEST(EndingTabs, EveryNationHasBanksAndPhotos) {
   const int expected[] = {0, 1, 2, 3, 4, 5, 4, 0};
   for (int n = 0; n <= 7; ++n) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/shell.h"
@@ -90,6 +91,39 @@ class EndingTest : public flowtest::WorldTest {
     vk::compose_and_present();
     std::string p = std::string(dir) + "/" + name + ".png";
     game().backend().dump_frame(p.c_str());
+  }
+  // CAMP01's first map won by germany, side 2, after twenty days; TEMP.VKM holds the army with
+  // one veteran troop on the map.
+  void camp_won_set() {
+    vk::map_hdr.camp = 1;  // CAMP01: germany, MAP_01 then MAP_02 after a victory
+    vk::map_hdr.map_no = 1;
+    vk::map_hdr.day_count = 20;
+    for (int d = 0; d <= 20; ++d) {  // twenty days of a war that went the player's way
+      vk::war_history[d][0].town_value = static_cast<int16_t>(300 - 9 * d);
+      vk::war_history[d][1].town_value = static_cast<int16_t>(280 - 2 * d);
+      vk::war_history[d][1].kills = static_cast<int16_t>(d % 7 + 3);
+      vk::war_history[d][1].lost = static_cast<int16_t>(d % 5 + 1);
+    }
+    vk::camp_roster r{};
+    std::strcpy(r.title, "Test campaign");
+    r.camp = 1;
+    r.map_no = 1;
+    r.nation = 2;
+    r.side = 2;
+    int deployed = -1;
+    for (int i = 0; i < vk::TROOP_COUNT; ++i)
+      if (vk::troop_table[i].side == 2 && vk::troop_table[i].planes > 0) {
+        deployed = i;
+        break;
+      }
+    ASSERT_GE(deployed, 0);
+    vk::troop_table[deployed].level = 5;
+    r.units[0].type = vk::troop_table[deployed].type;
+    std::strcpy(r.units[0].name, "Veterans");
+    r.units[0].troop_no = static_cast<uint8_t>(deployed + 1);
+    r.stock[0].type = static_cast<uint8_t>(produced_type(2));
+    ASSERT_EQ(vk::roster_file_write(r), 0);
+    vk::side_table[0].defeated = 19;
   }
   // A tab clicked; the page that is then shown.
   bool tab(int t, const char* name) {
@@ -179,35 +213,7 @@ TEST_F(EndingTest, EliteRowsAndTheRestLeftOut) {
 // A campaign map won: the army carried over, every tab, a save between maps, 次へ, and the
 // next map started from the carry-over file with the army.
 TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
-  vk::map_hdr.camp = 1;  // CAMP01: germany, MAP_01 then MAP_02 after a victory
-  vk::map_hdr.map_no = 1;
-  vk::map_hdr.day_count = 20;
-  for (int d = 0; d <= 20; ++d) {  // twenty days of a war that went the player's way
-    vk::war_history[d][0].town_value = static_cast<int16_t>(300 - 9 * d);
-    vk::war_history[d][1].town_value = static_cast<int16_t>(280 - 2 * d);
-    vk::war_history[d][1].kills = static_cast<int16_t>(d % 7 + 3);
-    vk::war_history[d][1].lost = static_cast<int16_t>(d % 5 + 1);
-  }
-  vk::camp_roster r{};
-  std::strcpy(r.title, "Test campaign");
-  r.camp = 1;
-  r.map_no = 1;
-  r.nation = 2;
-  r.side = 2;
-  int deployed = -1;
-  for (int i = 0; i < vk::TROOP_COUNT; ++i)
-    if (vk::troop_table[i].side == 2 && vk::troop_table[i].planes > 0) {
-      deployed = i;
-      break;
-    }
-  ASSERT_GE(deployed, 0);
-  vk::troop_table[deployed].level = 5;
-  r.units[0].type = vk::troop_table[deployed].type;
-  std::strcpy(r.units[0].name, "Veterans");
-  r.units[0].troop_no = static_cast<uint8_t>(deployed + 1);
-  r.stock[0].type = static_cast<uint8_t>(produced_type(2));
-  ASSERT_EQ(vk::roster_file_write(r), 0);
-  vk::side_table[0].defeated = 19;
+  ASSERT_NO_FATAL_FAILURE(camp_won_set());
 
   ASSERT_TRUE(enter(2));
   EXPECT_EQ(vk::ending_outcome, vk::END_CAMP_WON);
@@ -244,6 +250,43 @@ TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
   vk::step_reset();
   ASSERT_EQ(flowtest::run_step_clicking([] { return vk::campaign_next(0, 1); }, 300, 390), 0);
   EXPECT_EQ(vk::map_hdr.map_no, 2);
+}
+
+// The saves between maps that cannot be written say why: a file that cannot be made, and one
+// made whose writing fails (here it cannot take the place of a folder of the same name).
+TEST_F(EndingTest, FailedSavesBetweenMapsAreSaid) {
+  struct Case {
+    const char* what;
+    const char* in_the_way;  // made a folder, with a file inside it
+    int tab;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"slot cannot be made", "NEXT/CAMP01.VKM.new", vk::TAB_SAVE, "ファイルが書き込めません"},
+      {"slot cannot be written", "NEXT/CAMP01.VKM", vk::TAB_SAVE, "セーブに失敗しました"},
+      {"carry-over cannot be made", "NEXT/TEMP.VKM.new", vk::TAB_NEXT, "基本ファイルが作れません"},
+      {"carry-over cannot be written", "NEXT/TEMP.VKM", vk::TAB_NEXT, "データのセーブできません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vk::step_reset();
+    ASSERT_NO_FATAL_FAILURE(camp_won_set());
+    ASSERT_TRUE(enter(2));
+    // TEMP.VKM was read on the way in; from here on a folder stands where a file is written.
+    std::filesystem::remove(path(c.in_the_way));
+    std::filesystem::create_directories(path(std::string(c.in_the_way) + "/kept"));
+    ASSERT_FALSE(tab(c.tab, "camp_save_failed"));
+    if (c.tab == vk::TAB_SAVE)
+      ASSERT_FALSE(click(200, 115));  // the first slot
+    else
+      ASSERT_FALSE(click(55 * 8 + 40, 48 + 29));  // Yes
+    EXPECT_EQ(std::string(vk::last_text), c.text);
+    ASSERT_FALSE(click(300, 200, 30));
+    EXPECT_EQ(vk::ending_saved, 0);
+    EXPECT_EQ(vk::next_mode, 0);
+    EXPECT_TRUE(std::filesystem::exists(path(std::string(c.in_the_way) + "/kept")));
+    std::filesystem::remove_all(path(c.in_the_way));
+  }
 }
 
 // A kit campaign played through two hand-overs: started from its chooser, each map ended won
@@ -331,6 +374,39 @@ TEST_F(EndingTest, NoPlayerSideCanStillBeLeft) {
   ASSERT_FALSE(tab(vk::TAB_END, "no_side_end"));
   ASSERT_TRUE(click(64 * 8 + 40, 48 + 29));
   EXPECT_EQ(vk::next_mode, vk::MODE_MENU);
+}
+
+// Each nation's results show pictures of its own: the victory photo of the first page, and the
+// background of the other pages with the marking beside the tabs, differ from every other
+// nation's.
+TEST_F(EndingTest, EveryNationShowsPicturesOfItsOwn) {
+  auto area = [&](int left, int top, int w, int h) {
+    vk::compose_and_present();
+    const std::vector<uint32_t>& f = game().backend().last_frame();
+    std::vector<uint32_t> out;
+    for (int y = top; y < top + h; ++y)
+      out.insert(out.end(), f.begin() + y * 640 + left, f.begin() + y * 640 + left + w);
+    return out;
+  };
+  std::vector<std::vector<uint32_t>> photos, marks;
+  for (int n = 1; n <= vk::NATION_COUNT; ++n) {
+    SCOPED_TRACE(n);
+    if (n > 1) flowtest::kit_map_load();
+    vk::side_table[0].nation = static_cast<uint8_t>(n);
+    vk::side_table[1].defeated = 3;
+    ASSERT_TRUE(enter(1));
+    ASSERT_EQ(vk::ending_outcome, vk::END_WON);
+    photos.push_back(area(88, 112, 256, 272));
+    ASSERT_FALSE(tab(vk::TAB_GRAPH, "nation_graph"));
+    marks.push_back(area(584, 4, 52, 40));
+    ASSERT_FALSE(tab(vk::TAB_END, "nation_end"));
+    ASSERT_TRUE(click(64 * 8 + 40, 48 + 29));
+  }
+  for (size_t a = 0; a < photos.size(); ++a)
+    for (size_t b = a + 1; b < photos.size(); ++b) {
+      EXPECT_NE(photos[a], photos[b]) << "nations " << a + 1 << " and " << b + 1;
+      EXPECT_NE(marks[a], marks[b]) << "nations " << a + 1 << " and " << b + 1;
+    }
 }
 
 // A palette file shorter than its 21 banks is refused.

@@ -18,6 +18,7 @@
 #include "flow/plane_list.h"
 #include "flow_fixture.h"
 #include "harness/harness.h"
+#include "music_midi.h"
 #include "platform/messages.h"
 #include "platform/sjis.h"
 #include "world/options.h"
@@ -119,6 +120,14 @@ TEST(Opening, RightAreaScrollsToEachFurtherPictureAndBack) {
     EXPECT_TRUE(vk::credits_ended) << "the roll ran to its end";
     EXPECT_EQ(vk::shell_mode, vk::MODE_MENU) << "after " << s.frames << " frames";
     EXPECT_EQ(vk::compose_scroll, 0);
+    if (c.further) {
+      // Its music lasts as long as the whole opening, at 40 ms a frame, and no longer.
+      double music = 0;
+      for (const datakit::Piece& p : datakit::music_pieces())
+        if (std::string("vlk_midi\\") + p.file == vk::bgm_files[10])
+          music = datakit::piece_seconds(p);
+      EXPECT_NEAR(music, s.frames * vk::TICK_MS / 1000.0, 1.5);
+    }
     EXPECT_TRUE(game.close_window());
   }
 }

@@ -236,7 +236,17 @@ TEST_F(PlaneSetMenu, RowsOpenTheSheetAndRefuseDevelopment) {
 
 TEST_F(PlaneSetMenu, FactoryScreenBetweenMaps) {
   vk::roster_solo.stock[0] = vk::roster_stock_rec{static_cast<uint8_t>(kit_type(0)), 0, 12, 0};
+  vk::text_log_reset();
+  vk::text_log_on = 1;
   open([] { return vk::plane_next_menu(); });
+  vk::text_log_on = 0;
+  // The panel counts the reserve held as registered from the first frame, as NEXT does.
+  std::string registered;
+  for (int i = 0; i < vk::text_log_count && i < vk::LABEL_COUNT; ++i) {
+    const vk::item_label_rec& l = vk::item_label_table[i];
+    if (l.col == 9 && l.y == 236) registered = l.text;
+  }
+  EXPECT_EQ(registered, "　　１");
   rest(300, 200, 2);
   shot("plane_next_menu");
   click(NEXT_X, BAR_Y);

@@ -133,13 +133,13 @@ TEST_F(SaveScreensTest, DownButtonStopsAtTheLastFourSlots) {
 }
 
 TEST_F(SaveScreensTest, SavedGameReadsBackAsTheSameWorld) {
-  // A slot whose first byte is 0 and a slot left short by a failed copy are both free.
+  // A slot whose first byte is 0 is free; one left short by a failed copy is used, and damaged.
   std::filesystem::create_directories(path("NEXT"));
   flowtest::file_write(next_file("GAME02.VKM"),
                        std::vector<uint8_t>(sizeof(vk::game_file_image), 0));
   flowtest::file_write(next_file("GAME01.VKM"), std::vector<uint8_t>(1000, 7));
   vk::game_slots_read(0);
-  for (int i = 0; i < vk::SAVE_SLOTS; ++i) EXPECT_EQ(vk::game_slots[i], 0) << i;
+  for (int i = 0; i < vk::SAVE_SLOTS; ++i) EXPECT_EQ(vk::game_slots[i], i == 0 ? 1 : 0) << i;
 
   save_click();
   shot("save_list_free");
@@ -151,7 +151,7 @@ TEST_F(SaveScreensTest, SavedGameReadsBackAsTheSameWorld) {
   EXPECT_EQ(files_named("CAMP"), 0) << "a single-map save never touches the campaign slots";
   vk::game_slots_read(0);
   EXPECT_EQ(vk::game_slots[1], 2);
-  EXPECT_EQ(vk::game_slots[0], 0);
+  EXPECT_EQ(vk::game_slots[0], 1);
 
   // The list shows the saved game in its row.
   idle(2);
@@ -199,6 +199,83 @@ TEST_F(SaveScreensTest, CampaignSaveNeedsTheCarryOverFile) {
   EXPECT_STREQ(full.roster.title, "Test campaign");
   EXPECT_EQ(files_named("CAMP"), 1);
   EXPECT_EQ(files_named("GAME"), 0) << "a campaign save never touches the saved-game slots";
+}
+
+// A damaged slot file is told alike by the SAVE lists and the lists of 続き読み込み: listed
+// when its first byte is not 0, and then never readable.
+TEST_F(SaveScreensTest, DamagedSlotFilesAreShownAlike) {
+  struct Case {
+    const char* what;
+    size_t game_size, camp_size;
+    uint8_t fill;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"cut short", 1000, 1000, 7, true},
+      {"empty", 0, 0, 0, true},
+      {"of a save's length but no save", sizeof(vk::game_file_image), sizeof(vk::camp_full_image),
+       7, true},
+      {"first byte 0", sizeof(vk::game_file_image), sizeof(vk::camp_full_image), 0, false},
+  };
+  std::filesystem::create_directories(path("NEXT"));
+  vk::camp_roster roster{};
+  std::strcpy(roster.title, "Test campaign");
+  roster.camp = 1;
+  roster.nation = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    flowtest::file_write(next_file("GAME01.VKM"), std::vector<uint8_t>(c.game_size, c.fill));
+    flowtest::file_write(next_file("CAMP01.VKM"), std::vector<uint8_t>(c.camp_size, c.fill));
+    uint32_t stamp = 0;
+    vk::game_slots_read(0);
+    EXPECT_EQ(vk::game_slots[0], c.listed ? 1 : 0) << "SAVE list";
+    EXPECT_EQ(vk::save_header_read(0, 1, &stamp), -1) << "SAVE list";
+    for (const int kind : {vk::FILE_GAME, vk::FILE_CAMP}) {
+      ASSERT_EQ(vk::file_numbers_find(kind), c.listed ? 1 : 0) << "load list " << kind;
+      if (c.listed) {
+        EXPECT_EQ(vk::file_preview_read(0, 0, kind, &stamp), -1) << kind;
+      }
+    }
+    // The campaign slot menu of SAVE, then cancelled.
+    vk::map_hdr.camp = 1;
+    ASSERT_EQ(vk::roster_file_write(roster), 0);
+    save_click();
+    ASSERT_TRUE(running(vk::ID_camp_save_menu));
+    EXPECT_EQ(vk::camp_slots[0].damaged, c.listed ? 1 : 0) << "campaign SAVE list";
+    EXPECT_EQ(vk::camp_slots[0].camp, 0);
+    if (c.listed) shot("camp_save_menu_damaged");
+    click(300, 200, 2);
+    save_finish();
+    vk::map_hdr.camp = 0;
+  }
+}
+
+// The campaign SAVE whose file cannot be made, and the one whose writing fails (it cannot take
+// the place of a folder of the same name), each say so; the slot keeps what it had.
+TEST_F(SaveScreensTest, FailedCampaignSavesAreSaid) {
+  vk::map_hdr.camp = 1;
+  vk::camp_roster roster{};
+  std::strcpy(roster.title, "Test campaign");
+  roster.camp = 1;
+  roster.nation = 1;
+  ASSERT_EQ(vk::roster_file_write(roster), 0);
+  struct Case {
+    const char* in_the_way;
+    const char* text;
+  };
+  const Case cases[] = {{"NEXT/CAMP04.VKM.new", "マップファイルA:NEXT/CAMP04.VKMが書けません"},
+                        {"NEXT/CAMP04.VKM", "セーブに失敗しました"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in_the_way);
+    std::filesystem::create_directories(path(std::string(c.in_the_way) + "/kept"));
+    save_click();
+    ASSERT_TRUE(running(vk::ID_camp_save_menu));
+    click(300, 109 + 19 * 3 + 8);
+    EXPECT_EQ(std::string(vk::last_text), c.text);
+    save_finish();
+    EXPECT_TRUE(std::filesystem::exists(path(std::string(c.in_the_way) + "/kept")));
+    std::filesystem::remove_all(path(c.in_the_way));
+  }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
+#include "engine/surface.h"
 #include "engine/video.h"
 #include "flow/base_data.h"
 #include "flow/game_files.h"
@@ -102,6 +104,14 @@ bool SetupTest::click(int x, int y, int buttons, int frames) {
 
 bool SetupTest::dismiss() {
   return click(320, 200, 2, 3);
+}
+
+int SetupTest::pixels(int x1, int y1, int x2, int y2, int colour) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (vk::draw_target->row(y)[x] == vk::BASE_COLOR_VALUES[colour & 15]) ++n;
+  return n;
 }
 
 std::string SetupTest::last_text() {

@@ -33,6 +33,8 @@ class SetupTest : public flowtest::WorldTest {
   static std::string last_text();
   // Presents the frame and, when VK_SETUP_SHOTS names a folder, writes it there as name.png.
   void shot(const char* name);
+  // Pixels of the colour on the drawing page in the box (x1, y1)-(x2, y2), corners included.
+  static int pixels(int x1, int y1, int x2, int y2, int colour);
 
   // The player's side and its factories, airports and types of the kit map.
   int side_ = 0;

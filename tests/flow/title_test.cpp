@@ -5,12 +5,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/draw.h"
 #include "engine/shell.h"
 #include "engine/step.h"
+#include "engine/surface.h"
 #include "flow/base_data.h"
 #include "flow/camp_progress.h"
 #include "flow/game_files.h"
@@ -98,6 +101,26 @@ class TitleTest : public flowtest::WorldTest {
   // A scenario of the kit loaded and set up by the computer, as the list leaves it before the
   // side choice.
   static void kit_map_load() { flowtest::kit_map_load(); }
+
+  // The file number of the list's first row ("GAMEnn" or "CAMPnn"), -1 when none is shown.
+  static int first_shown() {
+    for (const logged_text& t : logged())
+      if (t.col == 19 && t.y == 36 &&
+          (t.text.rfind("GAME", 0) == 0 || t.text.rfind("CAMP", 0) == 0))
+        return std::atoi(t.text.c_str() + 4);
+    return -1;
+  }
+
+  // The army of a campaign save in its full form: side 1 of campaign 1's first map.
+  static vk::camp_roster sample_roster() {
+    vk::camp_roster roster{};
+    std::strcpy(roster.title, "Test campaign");  // a file whose first byte is 0 is not listed
+    roster.side = 1;
+    roster.camp = 1;
+    roster.map_no = 1;
+    roster.nation = 4;
+    return roster;
+  }
 
   // Saved games 1..n of a sound world.
   void saves_write(int n) {
@@ -313,11 +336,6 @@ TEST_F(TitleTest, SaveListScrollsByPages) {
     int16_t result = 99;
     Driver list{[&] { result = vk::map_load(0, c.files, vk::LIST_GAMES); }};
     list.frame();
-    auto first_shown = [] {
-      for (const logged_text& t : logged())
-        if (t.col == 19 && t.y == 36 && t.colour == 15) return std::atoi(t.text.c_str() + 4);
-      return -1;
-    };
     EXPECT_EQ(first_shown(), 1);
     list.click(135, 378);
     EXPECT_EQ(first_shown(), c.first_after_down + 1);
@@ -365,12 +383,7 @@ TEST_F(TitleTest, EmptyRowAndRefusedSave) {
 // the next map; the full one loads its world; the army check of a save comes back to the list.
 TEST_F(TitleTest, CampaignSavesAndTheArmyCheck) {
   flowtest::sample_world_make();
-  vk::camp_roster roster{};
-  std::strcpy(roster.title, "Test campaign");  // a file whose first byte is 0 is not listed
-  roster.side = 1;
-  roster.camp = 1;
-  roster.map_no = 1;
-  roster.nation = 4;
+  vk::camp_roster roster = sample_roster();
   ASSERT_EQ(vk::camp_save_write(0, 1, roster), 0);
   roster.side = 0;
   roster.nation = 0;  // a record without a nation: the next map cannot start from it
@@ -414,6 +427,28 @@ TEST_F(TitleTest, CampaignSavesAndTheArmyCheck) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(vk::opt_block.player_side, 1);
   EXPECT_EQ(vk::troop_table[0].side, 1);
+}
+
+// The army check of a file on a later page: the list comes back at its start.
+TEST_F(TitleTest, ArmyCheckReopensTheListAtItsStart) {
+  flowtest::sample_world_make();
+  const vk::camp_roster roster = sample_roster();
+  for (int n = 1; n <= 7; ++n) ASSERT_EQ(vk::camp_save_write(0, n, roster), 0);
+  vk::world_tables_clear();
+  ASSERT_EQ(vk::file_numbers_find(vk::FILE_CAMP), 7);
+  int16_t result = 99;
+  Driver check{[&] { result = vk::map_load(0, 7, vk::LIST_UNITS); }};
+  check.frame();
+  check.click(135, 378);
+  ASSERT_EQ(first_shown(), 4);
+  check.click(300, 34 + 40);
+  ASSERT_TRUE(running(vk::ID_camp_unit_check));
+  check.click(300, 200, 2);
+  check.click(300, 200, 2);
+  ASSERT_FALSE(running(vk::ID_camp_unit_check));
+  EXPECT_EQ(first_shown(), 1);
+  EXPECT_TRUE(check.click(300, 200, 2));
+  EXPECT_EQ(result, -1);
 }
 
 // Without CAMP09.VKT no scenario can be offered.
@@ -495,6 +530,65 @@ class TitleRunTest : public flowtest::FlowTest {
     game().backend().set_keys(false, false);
     ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
   }
+  // NEXT, past the notes on the way, and 次へ; true when the screen `screen` follows.
+  bool next(int screen) {
+    click(150, 8);
+    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    click(230, 37);
+    return wait_for([screen] { return running(screen); });
+  }
+  // On the purchase screen: the first type's quantity pop-up, 30 aircraft, OK; AUTO gives every
+  // factory a type; NEXT, and two troops of the type on the organisation screen.
+  void buy_and_organise() {
+    click(440, 65);
+    for (int i = 0; i < 30; ++i) click(322, 99);
+    click(293, 99);
+    click(230, 8);
+    ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
+    for (int r = 0; r < 2; ++r) {
+      click(400, 65 + 21 * r);
+      click(300, 117);
+    }
+  }
+  // CAMP, 最初から, the first kit campaign and its briefing; then the set-up screens as a player
+  // clicks them: the purchase and two troops; AUTO stationing and AUTO positions, and the last
+  // NEXT. `purchase` runs when the purchase screen is up.
+  void campaign_set_up(const std::function<void()>& purchase = [] {}) {
+    to_title();
+    int x = 0, y = 0;
+    vk::window_rect_pos_get(11, &x, &y);  // CAMP, after MAP on the title bar
+    click(x + 12, 8);
+    ASSERT_TRUE(running(vk::ID_campmap_menu));
+    shot("camp_menu");
+    click(200, 36);
+    ASSERT_TRUE(wait_for([] { return running(vk::ID_camp_menu); }));
+    game().run_frames(3);
+    shot("camp_chooser");
+    click(120, 66);
+    ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
+    game().run_frames(3);
+    shot("camp_briefing");
+    click(300, 200);
+    ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
+    game().run_frames(3);
+    purchase();
+    ASSERT_NO_FATAL_FAILURE(buy_and_organise());
+    ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+    click(230, 8);
+    ASSERT_TRUE(next(vk::ID_unit_sel_menu));
+    click(230, 8);
+    click(150, 8);
+    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    click(230, 37);
+  }
+  // The side panel's rows end well above the foot of the panel, which stays grey; the planning
+  // panel has its clock there.
+  static bool side_panel_shown() {
+    int grey = 0;
+    for (int y = 380; y < 400; ++y)
+      for (int x = 0; x <= 126; ++x) grey += vk::draw_target->row(y)[x] == vk::BASE_COLOR_VALUES[8];
+    return grey == 127 * 20;
+  }
 };
 
 TEST_F(TitleRunTest, TitleToPlanningPhase) {
@@ -544,23 +638,7 @@ TEST_F(TitleRunTest, NewGameSetUpToPlanningPhase) {
   ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
   game().run_frames(3);
   shot("purchase");
-  // The first type's quantity pop-up: 30 aircraft, OK; AUTO gives every factory a type.
-  click(440, 65);
-  for (int i = 0; i < 30; ++i) click(322, 99);
-  click(293, 99);
-  click(230, 8);
-  // NEXT, past the note on the materials left, and on to the next screen.
-  auto next = [this](int screen) {
-    click(150, 8);
-    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
-    click(230, 37);
-    return wait_for([screen] { return running(screen); });
-  };
-  ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
-  for (int r = 0; r < 2; ++r) {
-    click(400, 65 + 21 * r);
-    click(300, 117);
-  }
+  ASSERT_NO_FATAL_FAILURE(buy_and_organise());
   shot("organisation");
   ASSERT_TRUE(next(vk::ID_unit_sel_menu)) << "no deployment screen";
   click(230, 8);  // AUTO stations the two troops
@@ -592,48 +670,17 @@ TEST_F(TitleRunTest, NewGameSetUpToPlanningPhase) {
 }
 
 // A campaign from the CAMP button: 最初から, the first kit campaign, the briefing; the set-up
-// screens follow and the START bar waits. The developer's win ends the map: the results offer
-// 次へ, and the title menu starts the campaign's next map.
+// screens follow and the START bar waits, beside the side's panel. The developer's win ends the
+// map: the results offer 次へ, and the title menu starts the campaign's next map.
 TEST_F(TitleRunTest, CampaignFromTheCampButton) {
-  to_title();
-  int x = 0, y = 0;
-  vk::window_rect_pos_get(11, &x, &y);  // CAMP, after MAP on the title bar
-  click(x + 12, 8);
-  ASSERT_TRUE(running(vk::ID_campmap_menu));
-  shot("camp_menu");
-  click(200, 36);
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_camp_menu); }));
+  // Rings kept from an earlier game are switched off for the set-up of the campaign.
+  vk::opt_block.view_flags |= vk::VIEW_RADAR_RINGS | vk::VIEW_SIGHT_RINGS;
+  ASSERT_NO_FATAL_FAILURE(campaign_set_up([] {
+    EXPECT_EQ(vk::opt_block.view_flags & (vk::VIEW_RADAR_RINGS | vk::VIEW_SIGHT_RINGS), 0);
+  }));
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
   game().run_frames(3);
-  shot("camp_chooser");
-  click(120, 66);
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
-  game().run_frames(3);
-  shot("camp_briefing");
-  click(300, 200);
-  // The set-up screens as a player clicks them: 30 of the first type, AUTO factories; two
-  // troops; AUTO stationing and AUTO positions.
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
-  game().run_frames(3);
-  click(440, 65);
-  for (int i = 0; i < 30; ++i) click(322, 99);
-  click(293, 99);
-  click(230, 8);
-  auto next = [this](int screen) {
-    click(150, 8);
-    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
-    click(230, 37);
-    return wait_for([screen] { return running(screen); });
-  };
-  ASSERT_TRUE(next(vk::ID_troop_set_menu)) << "no organisation screen";
-  for (int r = 0; r < 2; ++r) {
-    click(400, 65 + 21 * r);
-    click(300, 117);
-  }
-  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
-  click(230, 8);
-  ASSERT_TRUE(next(vk::ID_unit_sel_menu));
-  click(230, 8);
-  ASSERT_TRUE(next(vk::ID_menu2)) << "no START bar";
+  EXPECT_TRUE(side_panel_shown());
   // The campaign record: its title, the first map, and the start stock of germany's types that
   // fly by September 1939, none special; written to TEMP.VKM for the end of the map.
   const vk::camp_roster& r = vk::roster_camp;
@@ -701,6 +748,23 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
   EXPECT_EQ(vk::side_table[vk::opt_block.player_side - 1].nation, 2);
   EXPECT_EQ(vk::opt_block.campaign_pending, 0);
   shot("camp_next_map");
+}
+
+// TEMP.VKM cannot be made at the end of a campaign's set-up: the player is told, and the title
+// bar comes back with no scenario set up, since the end of the map could not take the army back.
+TEST_F(TitleRunTest, CampaignStartWhoseCarryOverCannotBeWritten) {
+  std::filesystem::create_directories(install() + "NEXT/TEMP.VKM.new");
+  ASSERT_NO_FATAL_FAILURE(campaign_set_up());
+  // "基本ファイルが作れません" waits for its click.
+  ASSERT_TRUE(
+      wait_for([] { return running(vk::ID_camp_unit_save) && running(vk::ID_error_window); }));
+  shot("camp_start_not_saved");
+  click(320, 200);
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu_aonS); })) << "no title bar";
+  EXPECT_FALSE(running(vk::ID_menu2));
+  EXPECT_EQ(vk::opt_block.player_side, 0);
+  game().run_frames(3);
+  shot("camp_start_not_saved_title");
 }
 
 }  // namespace

@@ -138,6 +138,32 @@ TEST_F(TroopSetMenu, ModesTurnOffAndRefusals) {
   EXPECT_FALSE(ended());
 }
 
+// The type under the mouse in the list of NEW keeps its name, counts and date, drawn dark on its
+// lit bar; the row it leaves shows them white again.
+TEST_F(TroopSetMenu, LitTypeRowKeepsItsTexts) {
+  open_screen(10);
+  click(400, row_y(0));
+  rest(300, spare_y(0), 3);
+  shot("unit_spare_menu_lit");
+  struct Part {
+    const char* what;
+    int col, width;
+  };
+  const Part parts[] = {{"name", 27, 16}, {"counts", 44, 14}, {"date", 59, 7}};
+  const int top = spare_y(0) - 8;
+  for (const Part& p : parts) {
+    const int x1 = p.col * 8, x2 = (p.col + p.width) * 8 - 1;
+    EXPECT_GT(pixels(x1, top, x2, top + 15, 0), 0) << p.what << " on the lit row";
+    EXPECT_GT(pixels(x1, top + 19, x2, top + 19 + 15, 15), 0) << p.what << " on the next row";
+  }
+  rest(300, spare_y(1), 3);
+  for (const Part& p : parts)
+    EXPECT_GT(pixels(p.col * 8, top, (p.col + p.width) * 8 - 1, top + 15, 15), 0)
+        << p.what << " after the mouse left";
+  click(300, 200, 2);
+  EXPECT_EQ(unit(0).type, 0) << "a right click picks nothing";
+}
+
 TEST_F(TroopSetMenu, SingleMapLimitAndNext) {
   vk::side_table[side_ - 1].troop_max = 1;
   open_screen(3);

@@ -119,6 +119,60 @@ TEST_F(UnitSelMenu, AirportTakesFourTroops) {
     EXPECT_EQ(vk::troop_table[i].side, 0);
 }
 
+// AUTO stations the troop picked before it and ends the pick: a click on an airport afterwards
+// opens the airport's window (answered with a right click) and stations nothing a second time.
+TEST_F(UnitSelMenu, AutoEndsThePick) {
+  const std::vector<int> ports = airports();
+  ASSERT_FALSE(ports.empty());
+  troops(2, {kit_type(0)});
+  open_screen(vk::DEPLOY_TROOPS);
+  cell_click(0);
+  click(AUTO_X, BAR_Y);
+  ASSERT_EQ(deployed(), 2);
+  struct world {
+    vk::troop_rec troops[vk::TROOP_COUNT];
+    vk::town_rec towns[vk::TOWN_COUNT];
+    vk::camp_roster roster;
+    uint8_t flags[vk::MAP_CELLS];
+  };
+  static world after_auto, now;
+  auto take = [](world& w) {
+    std::memcpy(w.troops, vk::troop_table, sizeof(w.troops));
+    std::memcpy(w.towns, vk::town_table, sizeof(w.towns));
+    w.roster = vk::roster_solo;
+    std::memcpy(w.flags, vk::hex_flags, sizeof(w.flags));
+  };
+  take(after_auto);
+  for (const int p : ports) {
+    hex_click(vk::town_table[p].x, vk::town_table[p].y);
+    click(300, 200, 2);
+  }
+  take(now);
+  EXPECT_EQ(std::memcmp(&after_auto, &now, sizeof(now)), 0);
+  int on_map = 0;
+  for (const vk::troop_rec& t : vk::troop_table) on_map += t.side == side_;
+  EXPECT_EQ(on_map, 2) << "as many troops on the map as were formed";
+  EXPECT_FALSE(ended());
+}
+
+// A troop's cell shows in its side's colour once it is stationed, in white before.
+TEST_F(UnitSelMenu, StationedCellInTheSideColour) {
+  const std::vector<int> ports = airports();
+  ASSERT_FALSE(ports.empty());
+  troops(1, {kit_type(0)});
+  open_screen(vk::DEPLOY_TROOPS);
+  const int side_colour = std::vector<int>{1, 2, 4, 6}[side_ - 1];
+  auto cell_pixels = [](int colour) { return pixels(8, 171, 23, 185, colour); };
+  EXPECT_GT(cell_pixels(15), 0);
+  EXPECT_EQ(cell_pixels(side_colour), 0);
+  cell_click(0);
+  hex_click(vk::town_table[ports[0]].x, vk::town_table[ports[0]].y);
+  ASSERT_EQ(deployed(), 1);
+  shot("unit_sel_menu_cell_stationed");
+  EXPECT_GT(cell_pixels(side_colour), 0);
+  EXPECT_EQ(cell_pixels(8 + side_colour), 0) << "not the bright colour of the map markers";
+}
+
 TEST_F(UnitSelMenu, RefusedStationingChangesNothing) {
   const std::vector<int> ports = airports();
   ASSERT_FALSE(ports.empty());

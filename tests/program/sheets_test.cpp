@@ -85,8 +85,46 @@ TEST(Sheets, ArtKeepsClearOfKeysAndHoles) {
   EXPECT_TRUE(game.close_window());
 }
 
+// The battle views fly the first set of aircraft and missile pictures to the left and the
+// half-turned set to the right: an aircraft's cockpit and a missile's warhead lie ahead of the
+// middle of its picture, on the left in the first set and on the right in the second.
+TEST(Sheets, AircraftAndMissilesPointWhereTheViewsFlyThem) {
+  harness::Game game;
+  ASSERT_TRUE(game.start());
+  const uint32_t glass = datakit::col(120, 176, 214), warhead = datakit::col(200, 40, 30);
+  int pictures = 0;
+  for (int id = 1; id <= 208; ++id) {
+    for (int base : {1328, 1538}) {
+      const vk::sprite_info_rec& r = vk::spriteInfo[base + id];
+      const vk::Surface* s = r.surface;
+      if (!s) continue;
+      const uint32_t front = id > 200 ? warhead : glass;
+      double all = 0, ahead = 0;
+      int n = 0, m = 0;
+      for (int y = r.top; y < r.top + r.height; ++y)
+        for (int x = r.left; x < r.left + r.width; ++x) {
+          const uint32_t v = s->row(y)[x] & 0xFFFFFF;
+          if (v == (s->key & 0xFFFFFF)) continue;
+          all += x, ++n;
+          if (v == front) ahead += x, ++m;
+        }
+      if (n == 0 || m == 0) continue;
+      ++pictures;
+      const double lead = ahead / m - all / n;
+      if (base == 1328) {
+        EXPECT_LT(lead, -2.0) << "picture " << id << " does not point left";
+      } else {
+        EXPECT_GT(lead, 2.0) << "picture " << id << " does not point right";
+      }
+    }
+  }
+  EXPECT_GT(pictures, 200);
+  EXPECT_TRUE(game.close_window());
+}
+
 // Every terrain code's cell, as the game loaded it, reads apart from every other at both map
-// scales; a sheet where one code repeats another is what the kit's check refuses.
+// scales, and so does every kind of building of an owner; a sheet where one code repeats
+// another is what the kit's check refuses.
 TEST(Sheets, TerrainCellsOfEveryCodeReadApartAtBothScales) {
   harness::Game game;
   ASSERT_TRUE(game.start());
@@ -95,17 +133,26 @@ TEST(Sheets, TerrainCellsOfEveryCodeReadApartAtBothScales) {
   for (int w : {16, 8}) {
     SCOPED_TRACE(w);
     const int h = w * 3 / 4;
-    std::vector<datakit::Canvas> codes;
-    for (int code = 1; code <= datakit::TERRAIN_CODES; ++code) {
-      const int left = w == 16 ? (code % 8) * 16 : 136 + (code % 8) * 8;
-      const int top = w == 16 ? (code / 8) * 12 : (code / 8) * 8;
-      codes.emplace_back(w, h, cells->key);
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) codes.back().px[y * w + x] = cells->row(top + y)[left + x];
-    }
+    auto cells_of = [&](int first, int count) {
+      std::vector<datakit::Canvas> codes;
+      for (int code = first; code < first + count; ++code) {
+        const int left = w == 16 ? (code % 8) * 16 : 136 + (code % 8) * 8;
+        const int top = w == 16 ? (code / 8) * 12 : (code / 8) * 8;
+        codes.emplace_back(w, h, cells->key);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) codes.back().px[y * w + x] = cells->row(top + y)[left + x];
+      }
+      return codes;
+    };
+    std::vector<datakit::Canvas> codes = cells_of(1, datakit::TERRAIN_CODES);
     EXPECT_EQ(datakit::terrain_cells_check(codes), "");
     codes[8] = codes[7];  // dense forest drawn as forest
     EXPECT_NE(datakit::terrain_cells_check(codes).find("codes 8 and 9"), std::string::npos);
+    // Each owner's eight kinds of building, the whole map's small cells too.
+    for (int owner = 0; owner < 5; ++owner) {
+      const int first = datakit::BUILDING_CODES + 8 * owner;
+      EXPECT_EQ(datakit::terrain_cells_check(cells_of(first, 8), first), "") << owner;
+    }
   }
   EXPECT_TRUE(game.close_window());
 }

@@ -66,18 +66,31 @@ TEST(PlaneShapes, ARecordRejectsAPictureOfAnotherPowerOrEngineCount) {
 
 TEST(PlaneShapes, UnsoundConfigurationsAreRefused) {
   const char* bad[] = {
-      "2 nose P round 0 - - single S radial",    // two engines in the nose
-      "1 body P swept 35 - - single S cone",     // a propeller in the body
-      "3 wing P straight 0 - - single M glass",  // an odd count on the wing
-      "1 nose P round 90 - - single S radial",   // sweep
-      "1 nose P oval 0 - - single S radial",     // wing plan
-      "1 nose P round 0 - - single X radial",    // size
-      "1 nose P round 0 - -",                    // words missing
+      "2 nose P round 0 - - single S radial",       // two engines in the nose
+      "1 body P swept 35 - - single S cone",        // a propeller in the body
+      "3 wing P straight 0 - - single M glass",     // an odd count on the wing
+      "1 nose P round 90 - - single S radial",      // sweep
+      "1 nose P oval 0 - - single S radial",        // wing plan
+      "1 nose P round 0 - - single X radial",       // size
+      "1 nose P round 0 - -",                       // words missing
+      "1 nose P round 0 - - single S radial army",  // livery
   };
   for (const char* words : bad) {
     PlaneShape out;
     EXPECT_NE(datakit::shape_parse(words_of(words), out), "") << words;
   }
+}
+
+// A biplane and a navy's livery are configurations of their own.
+TEST(PlaneShapes, BiplanesAndNavyLiveriesAreConfigurationsOfTheirOwn) {
+  const PlaneShape mono = parsed("1 nose P straight 0 - - single S radial");
+  const PlaneShape bi = parsed("1 nose P biplane 0 - - single S radial");
+  const PlaneShape navy = parsed("1 nose P straight 0 - - single S radial navy");
+  EXPECT_EQ(bi.wing, datakit::WingPlan::BIPLANE);
+  EXPECT_TRUE(navy.navy);
+  EXPECT_FALSE(mono.navy);
+  EXPECT_FALSE(mono == bi);
+  EXPECT_FALSE(mono == navy);
 }
 
 // A type the table does not list gets a picture that its own record accepts.

@@ -303,4 +303,43 @@ TEST_F(Detection, KeptCoverEqualsABuildFromNothingAfterEveryChange) {
   }
 }
 
+// The kept cover is held against a cover made from nothing: at every build under the soak's
+// switch, at the first build of a real-time phase otherwise. A difference stops the program
+// with the side and the hex, since every later detection would build on it.
+TEST_F(Detection, AKeptCoverThatIsNotThePlainOneStopsTheProgramWhenItsCheckIsDue) {
+  struct Case {
+    const char* name;
+    vk::cover_check check;
+    bool phase_starts;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"every build", vk::cover_check::every_build, false, true},
+      {"half day, a phase starting", vk::cover_check::half_day, true, true},
+      {"half day, within a phase", vk::cover_check::half_day, false, false},
+      {"never", vk::cover_check::never, true, false},
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const vk::cover_check kept = vk::search_cover_check;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vk::world_tables_clear();
+    troop(0, 2, 30, 30, 6);
+    // Two builds within one call of game_loop: the second flips only the bits that change.
+    const vk::slot_ends_scope call;
+    vk::slot_ends_measure();
+    vk::search_cover_check = vk::cover_check::every_build;  // the right cover passes
+    vk::search_map_build(2, 0);
+    // A writer other than the builds clears a bit the kept cover holds.
+    vk::search_map[vk::map_index(31, 30)] &= static_cast<uint8_t>(~vk::side_bit_seen[2]);
+    vk::search_cover_check = c.check;
+    if (c.phase_starts) vk::search_cover_check_due();
+    if (c.stops)
+      EXPECT_DEATH(vk::search_map_build(2, 0), "search cover of side 2 kept wrong at hex 31,30");
+    else
+      vk::search_map_build(2, 0);
+  }
+  vk::search_cover_check = kept;
+}
+
 }  // namespace

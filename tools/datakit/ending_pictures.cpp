@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plane_art.h"
 #include "sheets_canvas.h"
 
 namespace datakit {
@@ -22,22 +23,20 @@ constexpr int PHOTO_H = 272;
 constexpr uint32_t NO_KEY = col(1, 2, 3);
 
 struct Nation {
-  const char* letter;  // of the file names
-  uint32_t mark, mark2, mark3;
-  uint32_t camo;  // aircraft colour of the older era
+  int number;            // 1-6, whose marking the aircraft carry; 0 none
+  const char* letter;    // of the file names
+  uint32_t mark, mark3;  // the colours of the bands along the page
+  uint32_t camo;         // aircraft colour of the older era
 };
-// The national markings: roundel or star colours and a typical aircraft colour.
-const Nation NATIONS[6] = {
-    {"j", col(200, 20, 30), col(245, 245, 240), col(200, 20, 30), col(70, 92, 60)},
-    {"d", col(20, 20, 20), col(245, 245, 240), col(20, 20, 20), col(96, 104, 96)},
-    {"a", col(20, 40, 130), col(245, 245, 240), col(200, 30, 30), col(120, 120, 96)},
-    {"e", col(30, 40, 140), col(245, 245, 240), col(200, 30, 30), col(92, 96, 70)},
-    {"s", col(200, 20, 20), col(245, 245, 240), col(200, 20, 20), col(80, 100, 70)},
-    {"f", col(30, 50, 150), col(245, 245, 240), col(210, 30, 40), col(100, 110, 96)}};
+const Nation NATIONS[6] = {{1, "j", col(200, 20, 30), col(200, 20, 30), col(70, 92, 60)},
+                           {2, "d", col(20, 20, 20), col(20, 20, 20), col(96, 104, 96)},
+                           {3, "a", col(20, 40, 130), col(200, 30, 30), col(120, 120, 96)},
+                           {4, "e", col(30, 40, 140), col(200, 30, 30), col(92, 96, 70)},
+                           {5, "s", col(200, 20, 20), col(200, 20, 20), col(80, 100, 70)},
+                           {6, "f", col(30, 50, 150), col(210, 30, 40), col(100, 110, 96)}};
 
 // The pages of no nation in particular.
-const Nation NEUTRAL = {"m", col(120, 120, 128), col(235, 235, 230), col(120, 120, 128),
-                        col(110, 112, 110)};
+const Nation NEUTRAL = {0, "m", col(120, 120, 128), col(120, 120, 128), col(110, 112, 110)};
 
 enum Era { ERA_PROP, ERA_EARLY_JET, ERA_JET };
 
@@ -97,9 +96,7 @@ void plane_side(Canvas& c, int x, int y, int len, Era era, bool bomber, const Na
   }
   // National marking on the fuselage.
   const int mx = x + len / 8, r = h - 1 > 2 ? h - 1 : 2;
-  c.disc(mx, y, r, n.mark2);
-  c.disc(mx, y, r * 2 / 3, n.mark);
-  if (n.mark3 != n.mark) c.disc(mx, y, r / 3, n.mark3);
+  national_marking(c, n.number, era == ERA_PROP ? 0 : 1, mx + 0.5, y + 0.5, r);
 }
 
 // A row of hangars and a control tower on the horizon.
@@ -239,11 +236,7 @@ Canvas page_background(const Nation* n, Era era) {
     ghost_plane(c, 604, 130 + i * 96, 48, era, i == 2, look, paper);
   }
   // The nation's marking beside the tabs.
-  if (n) {
-    c.disc(618, 23, 16, n->mark2);
-    c.disc(618, 23, 11, n->mark);
-    if (n->mark3 != n->mark) c.disc(618, 23, 5, n->mark3);
-  }
+  if (n) national_marking(c, n->number, era == ERA_PROP ? 0 : 1, 608.5, 23.5, 10);
   c.frame(6, 56, PAGE_W - 12, PAGE_H - 64, col(200, 192, 170));
   return c;
 }
@@ -257,20 +250,21 @@ bool write_ending_pictures(Kit& kit) {
     Era era;
   } BACKGROUNDS[] = {{"end_base", 0, ERA_PROP}, {"send_j", 1, ERA_PROP}, {"send_d", 2, ERA_PROP},
                      {"send_d3", 2, ERA_JET},   {"send_a", 3, ERA_PROP}, {"send_e", 4, ERA_PROP},
-                     {"send_s", 5, ERA_PROP}};
+                     {"send_s", 5, ERA_PROP},   {"send_f", 6, ERA_PROP}};
   for (const auto& b : BACKGROUNDS) {
     Canvas c = page_background(b.nation ? &NATIONS[b.nation - 1] : nullptr, b.era);
     if (!write_bmp24(kit, std::string("vlk_bmp16/") + b.name + ".bmp", c)) return false;
   }
   if (!write_bmp24(kit, "vlk_bmp16/phot_m.bmp", defeat_photo())) return false;
-  for (int n = 0; n < 4; ++n)
+  // The Soviet photograph serves every era; the others have one of each.
+  for (int n : {0, 1, 2, 3, 5})
     for (int e = 0; e < 3; ++e) {
       const std::string name =
           std::string("vlk_bmp16/phot_") + NATIONS[n].letter + std::to_string(e + 1) + ".bmp";
       if (!write_bmp24(kit, name, victory_photo(NATIONS[n], static_cast<Era>(e), 100 + n * 10 + e)))
         return false;
     }
-  return write_bmp24(kit, "vlk_bmp16/phot_s.bmp", victory_photo(NATIONS[4], ERA_EARLY_JET, 150));
+  return write_bmp24(kit, "vlk_bmp16/phot_s.bmp", victory_photo(NATIONS[4], ERA_EARLY_JET, 140));
 }
 
 // ENDINGP.VKD: bank 0 the greys of a defeat; for nation n = 1..5 bank 4n - 3 its pages and

@@ -280,15 +280,24 @@ Piece opening() {
       "C6q. Bb5e Ab5q Eb5q | D5q F5q Bb5h | Bb5q. G5e D5q G5q | C6h Eb5h | "
       "Ab5q C6q Eb6q. C6e | Bb5h D6h | Eb6w | Eb5w |";
   const char* finale_ch = "Ab | Bb | Gm | Cm | Ab | Bb | Eb | Eb |";
-  return Piece{"OPENNING.mid",
-               "Opening",
-               84,
-               4,
-               {{intro, intro_ch, S::Pad, D::Timpani, HORN, NONE, SLOW_STRINGS, CONTRABASS, 80, 0},
-                {theme, theme_ch, S::Fanfare, D::Timpani, BRASS, TROMBONE, STRINGS, TUBA, 100, 0},
-                {finale, finale_ch, S::Hymn, D::Timpani, TRUMPET, HORN, STRINGS, TUBA, 104, 0}},
-               {0, 1, 2},
-               55};
+  // The middle: the call again in C minor, urgent under the strings, before the theme returns.
+  const char* storm =
+      "C5q. D5e Eb5q C5q | G5h. Eb5q | F5q. G5e Ab5q F5q | G5w | "
+      "Eb5q. F5e G5q Eb5q | C6h Bb5h | Ab5q G5q F5q D5q | Eb5h Bb4h |";
+  const char* storm_ch = "Cm | Cm | Fm | G | Cm | Ab Eb | Fm Bb | Eb Bb |";
+  // As long as the opening's pictures and staff roll take to pass (about 113 seconds).
+  return Piece{
+      "OPENNING.mid",
+      "Opening",
+      85,
+      4,
+      {{intro, intro_ch, S::Pad, D::Timpani, HORN, NONE, SLOW_STRINGS, CONTRABASS, 80, 0},
+       {theme, theme_ch, S::Fanfare, D::Timpani, BRASS, TROMBONE, STRINGS, TUBA, 100, 0},
+       {finale, finale_ch, S::Hymn, D::Timpani, TRUMPET, HORN, STRINGS, TUBA, 104, 0},
+       {storm, storm_ch, S::Arpeggio, D::Timpani, STRINGS, HORN, STRINGS, CONTRABASS, 92, 0},
+       {theme, theme_ch, S::Fanfare, D::Timpani, TRUMPET, HORN, BRASS, TUBA, 102, 0}},
+      {0, 1, 3, 4, 2},
+      58};
 }
 
 // Victory: a hymn in C for horns and strings.
@@ -312,25 +321,26 @@ Piece end1() {
                70};
 }
 
-// Defeat: a lament in D minor for oboe and strings.
+// A map won and the campaign going on: a resolute march in D, horns and strings over the
+// snare, that turns to the road ahead in its middle strain and ends in the full band.
 Piece end2() {
   const char* a =
-      "A4q. D5e F5h | F5q E5e D5e D5h | Bb4q. A4e G4h | A4w | "
-      "F5q. E5e D5q A4q | Bb4q D5q G5h | G5q. F5e E5q C#5q | D5w |";
-  const char* a_ch = "Dm | Bb | Gm | A | Dm | Gm | A7 | Dm |";
+      "D5q. A4e D5q F#5q | A5h. F#5q | G5q. F#5e E5q D5q | E5h. rq | "
+      "F#5q. E5e D5q B4q | G5q B5q A5q F#5q | E5q. D5e C#5q E5q | D5h. rq |";
+  const char* a_ch = "D | D | G | A | Bm | G D | A7 | D |";
   const char* b =
-      "G5q. A5e Bb5h | A5q F5q D5h | F5q. D5e Bb4q D5q | E5w | "
-      "D5q. E5e F5q G5q | A5h F5h | G5q Bb4q A4q C#5q | D5w |";
-  const char* b_ch = "Gm | Dm | Bb | A | Gm | Dm | Gm A | Dm |";
+      "B4q D5q F#5q. E5e | D5q B4q F#5h | G5q. A5e B5q G5q | A5h. rq | "
+      "B5q. A5e G5q F#5q | E5q G5q B5q. A5e | A5q F#5q E5q C#5q | D5w |";
+  const char* b_ch = "Bm | Bm | G | D | G | Em | A7 | D |";
   return Piece{"END2.mid",
-               "Lament",
-               72,
+               "Onward",
+               104,
                4,
-               {{a, a_ch, S::Pad, D::None, OBOE, NONE, SLOW_STRINGS, CONTRABASS, 80, 0},
-                {b, b_ch, S::Pad, D::None, CELLO, NONE, STRINGS, CONTRABASS, 78, -12},
-                {a, a_ch, S::Arpeggio, D::None, OBOE, NONE, HARP, CONTRABASS, 80, 0}},
+               {{a, a_ch, S::March, D::MarchSnare, HORN, TROMBONE, STRINGS, TUBA, 90, 0},
+                {b, b_ch, S::Hymn, D::Timpani, STRINGS, HORN, STRINGS, CONTRABASS, 84, 0},
+                {a, a_ch, S::Fanfare, D::MarchSnare, TRUMPET, HORN, BRASS, TUBA, 98, 0}},
                {0, 1, 2},
-               93};
+               68};
 }
 
 // An uneasy peace: a waltz in G for piano, flute and clarinet.

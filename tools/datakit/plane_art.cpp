@@ -86,7 +86,12 @@ Geometry geometry(const PlaneShape& s, int w) {
     case SizeClass::MEDIUM: g = {24, 3, 30, 10, 8.5, 4, 8, 3.2}; break;
     case SizeClass::LARGE: g = {31, 3.3, 30.5, 10, 9, 4, 10, 3.6}; break;
   }
-  g.span2 = std::min(g.span2, w / 2.0 - 0.5);
+  // A large aircraft crosses the battle views in a box no wider than a fighter's span: its
+  // wings are drawn shorter, and its markings no bigger than a fighter's.
+  if (g.span2 > w / 2.0 - 0.5) {
+    g.span2 = w / 2.0 - 0.5;
+    g.mark_r = std::min(g.mark_r, 2.3);
+  }
   if (s.jet) {
     g.wing_y = 12;
     g.tip = g.root * 0.4;
@@ -158,6 +163,24 @@ void wing_draw(Grid& gr, const Wing& wing) {
         gr.put(static_cast<int>(gr.axis + dx), y, LINE);
         gr.put(static_cast<int>(gr.axis - dx), y, LINE);
       }
+  }
+  if (wing.s.wing == WingPlan::BIPLANE) {
+    // The lower wing shows behind the upper one, a little shorter and in its shadow, with the
+    // struts between them.
+    const double span = wing.g.span2 * 0.86;
+    gr.both(
+        [&](double dx, double yy) {
+          double le, te;
+          if (dx > span || !wing.edges(dx, le, te) || yy <= te) return false;
+          return yy <= te + (te - le) * 0.55;
+        },
+        LINE);
+    double le, te;
+    const double strut = wing.g.hw + (span - wing.g.hw) * 0.8;
+    if (wing.edges(strut, le, te)) {
+      gr.put(static_cast<int>(gr.axis + strut), static_cast<int>(te), DARK);
+      gr.put(static_cast<int>(gr.axis - strut), static_cast<int>(te), DARK);
+    }
   }
   if (wing.s.wing == WingPlan::SWING) {  // the fixed glove ahead of the moving panel
     const Geometry& g = wing.g;
@@ -346,7 +369,11 @@ struct Livery {
   int pattern;    // 0 plain, 1 waves, 2 splinter
 };
 
-Livery livery(int nation, int era) {
+Livery livery(int nation, int era, bool navy) {
+  // The US Navy: dark sea blue over intermediate blue in the war, light gull grey in the jet age.
+  if (navy && nation == 3)
+    return era ? Livery{col(178, 178, 170), col(178, 178, 170), 0}
+               : Livery{col(46, 62, 104), col(76, 98, 136), 1};
   static const Livery L[7][2] = {
       {{col(120, 120, 120), col(120, 120, 120), 0}, {col(150, 150, 150), col(150, 150, 150), 0}},
       {{col(62, 84, 50), col(74, 96, 56), 1}, {col(136, 144, 150), col(120, 128, 136), 0}},
@@ -368,8 +395,11 @@ uint32_t body_colour(const Livery& l, int x, int y) {
   return second ? l.b : l.a;
 }
 
-// The national markings, on the canvas, centred at (x, y).
-void marking(Canvas& c, int nation, double x, double y, double r) {
+}  // namespace
+
+// The national markings. On an aircraft picture (r below 5) every band is one pixel; on a
+// larger picture the bands, bars and borders grow with the radius.
+void national_marking(Canvas& c, int nation, int era, double x, double y, double r) {
   auto disc = [&](double rr, uint32_t colour) {
     for (int j = static_cast<int>(y - rr - 1); j <= static_cast<int>(y + rr + 1); ++j)
       for (int i = static_cast<int>(x - rr - 1); i <= static_cast<int>(x + rr + 1); ++i) {
@@ -379,46 +409,51 @@ void marking(Canvas& c, int nation, double x, double y, double r) {
   };
   auto star = [&](double ro, uint32_t colour) { c.star(x, y, ro, colour); };
   const uint32_t white = col(240, 240, 236), red = col(206, 24, 30), blue = col(24, 44, 150);
+  const int k = static_cast<int>(r / 5);  // 0 on an aircraft picture
+  const int cx = static_cast<int>(x), cy = static_cast<int>(y), a = static_cast<int>(r + 0.5);
   switch (nation) {
-    case 1:
-      disc(r + 0.8, white);
+    case 1:  // the red disc, edged white
+      disc(r + 0.8 + k * 0.6, white);
       disc(r, red);
       break;
-    case 2: {
-      const int cx = static_cast<int>(x), cy = static_cast<int>(y), a = static_cast<int>(r + 0.5);
-      c.rect(cx - a - 1, cy - 1, 2 * a + 3, 3, white);
-      c.rect(cx - 1, cy - a - 1, 3, 2 * a + 3, white);
-      c.rect(cx - a, cy, 2 * a + 1, 1, col(16, 16, 16));
-      c.rect(cx, cy - a, 1, 2 * a + 1, col(16, 16, 16));
+    case 2: {  // the black cross, edged white
+      const int hb = k, e = 1 + k / 2;
+      c.rect(cx - a - e, cy - hb - e, 2 * (a + e) + 1, 2 * (hb + e) + 1, white);
+      c.rect(cx - hb - e, cy - a - e, 2 * (hb + e) + 1, 2 * (a + e) + 1, white);
+      c.rect(cx - a, cy - hb, 2 * a + 1, 2 * hb + 1, col(16, 16, 16));
+      c.rect(cx - hb, cy - a, 2 * hb + 1, 2 * a + 1, col(16, 16, 16));
       break;
     }
-    case 3: {
-      const int cy = static_cast<int>(y), a = static_cast<int>(r + 0.5);
-      c.rect(static_cast<int>(x) - a - 2, cy - 1, 2 * a + 5, 3, blue);
-      c.rect(static_cast<int>(x) - a - 1, cy, 2 * a + 3, 1, white);
+    case 3: {  // the white star on a blue disc with bars; the jets' bars carry a red stripe
+      const int bar = a + 2 + 5 * k, half = 1 + k;
+      c.rect(cx - bar, cy - half, 2 * bar + 1, 2 * half + 1, blue);
+      c.rect(cx - bar + 1 + k, cy - half + 1 + k / 2, 2 * (bar - 1 - k) + 1,
+             2 * (half - 1 - k / 2) + 1, white);
+      if (era != 0 && k >= 2)
+        c.rect(cx - bar + 1 + k, cy - k / 3, 2 * (bar - 1 - k) + 1, 2 * (k / 3) + 1, red);
       disc(r + 0.4, blue);
       star(r, white);
       break;
     }
-    case 4:
+    case 4:  // the roundel, ringed yellow on the war's fuselages
+      if (era == 0 && k > 0) disc(r + 0.4 + k, col(236, 196, 40));
       disc(r + 0.4, blue);
-      disc(r - 0.5, white);
+      disc(r - 0.5 - k * 0.6, white);
       disc(r * 0.5, red);
       break;
-    case 5:
-      star(r + 1.1, white);
+    case 5:  // the red star, edged white and, after the war, red again
+      if (era != 0 && k > 0) star(r + 1.1 + k, red);
+      star(r + 1.1 + k * 0.6, white);
       star(r + 0.5, red);
       break;
-    case 6:
+    case 6:  // the roundel, blue at its heart
       disc(r + 0.4, red);
-      disc(r - 0.5, white);
+      disc(r - 0.5 - k * 0.6, white);
       disc(r * 0.5, blue);
       break;
     default: break;
   }
 }
-
-}  // namespace
 
 void plane_art_draw(Canvas& c, const PlaneShape& s, int nation, int era) {
   const int w = c.w, h = c.h;
@@ -441,7 +476,7 @@ void plane_art_draw(Canvas& c, const PlaneShape& s, int nation, int era) {
   }
   if (s.nose == NoseKind::DOME) gr.ell(0, g.len * 0.62, g.span2 * 0.28, 3.2, DOME);
 
-  const Livery l = livery(nation, era);
+  const Livery l = livery(nation, era, s.navy);
   const uint32_t edge = col(28, 30, 30);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -471,13 +506,14 @@ void plane_art_draw(Canvas& c, const PlaneShape& s, int nation, int era) {
       c.set(x, y, p);
     }
   // Markings on both wings, halfway out.
-  const bool twin = s.place == EnginePlace::WING && !s.wide();
-  const double dx = g.hw + (g.span2 - g.hw) * (twin ? 0.7 : 0.58);
+  // Outboard of the engines on the wings.
+  const bool wing_engines = s.place == EnginePlace::WING;
+  const double dx = g.hw + (g.span2 - g.hw) * (!wing_engines ? 0.58 : s.wide() ? 0.8 : 0.7);
   double le, te;
   if (wing.edges(dx, le, te)) {
     const double r = std::min(g.mark_r, (te - le) / 2 + 0.3);
-    marking(c, nation, gr.axis + dx, (le + te) / 2, r);
-    marking(c, nation, gr.axis - dx, (le + te) / 2, r);
+    national_marking(c, nation, era, gr.axis + dx, (le + te) / 2, r);
+    national_marking(c, nation, era, gr.axis - dx, (le + te) / 2, r);
   }
 }
 

@@ -19,7 +19,8 @@ bool word_get(const std::string& w, const char* const (&names)[N], E& out) {
 }
 
 const char* const PLACES[] = {"nose", "wing", "body", "pods", "root", "rear"};
-const char* const WINGS[] = {"straight", "round", "ellipse", "gull", "swept", "delta", "swing"};
+const char* const WINGS[] = {"straight", "round", "ellipse", "gull",
+                             "swept",    "delta", "swing",   "biplane"};
 const char* const FLOATS[] = {"-", "twin", "single", "hull"};
 const char* const TAILS[] = {"single", "twin", "T", "fin", "V", "none"};
 const char* const SIZES[] = {"S", "T", "M", "L"};
@@ -58,7 +59,8 @@ int distance(const PlaneShape& a, const PlaneShape& b) {
 }  // namespace
 
 std::string shape_parse(const std::vector<std::string>& w, PlaneShape& s) {
-  if (w.size() != 10) return "expected engines place power wing sweep booms floats tail size nose";
+  if (w.size() != 10 && w.size() != 11)
+    return "expected engines place power wing sweep booms floats tail size nose [livery]";
   long engines, sweep;
   if (!number_get(w[0], 1, 8, engines)) return "engines outside 1-8";
   s.engines = static_cast<int>(engines);
@@ -74,6 +76,8 @@ std::string shape_parse(const std::vector<std::string>& w, PlaneShape& s) {
   if (!word_get(w[7], TAILS, s.tail)) return "unknown tail " + w[7];
   if (!word_get(w[8], SIZES, s.size)) return "size is S, T, M or L";
   if (!word_get(w[9], NOSES, s.nose)) return "unknown nose " + w[9];
+  if (w.size() == 11 && w[10] != "navy") return "unknown livery " + w[10];
+  s.navy = w.size() == 11;
   if (s.place == EnginePlace::NOSE && (s.engines != 1 || s.jet))
     return "a nose engine is one propeller";
   if (s.place != EnginePlace::NOSE && s.place != EnginePlace::WING && !s.jet)
@@ -144,8 +148,8 @@ bool picture_plan_make(Kit& kit, const MountProfiles& mounts, PicturePlan& plan)
   for (const TextRow& row : rows) {
     const std::vector<std::string>& f = row.groups[0];
     long era;
-    if (row.groups.size() != 1 || f.size() != 12 || !number_get(f[0], 0, 1, era)) {
-      kit.error = row_error(table, row, "expected era label and ten configuration words");
+    if (row.groups.size() != 1 || f.size() < 12 || f.size() > 13 || !number_get(f[0], 0, 1, era)) {
+      kit.error = row_error(table, row, "expected era label, ten configuration words and a livery");
       return false;
     }
     PlaneShape s;

@@ -10,7 +10,7 @@
 namespace datakit {
 
 enum class EnginePlace : uint8_t { NOSE, WING, BODY, PODS, ROOT, REAR };
-enum class WingPlan : uint8_t { STRAIGHT, ROUND, ELLIPSE, GULL, SWEPT, DELTA, SWING };
+enum class WingPlan : uint8_t { STRAIGHT, ROUND, ELLIPSE, GULL, SWEPT, DELTA, SWING, BIPLANE };
 enum class Floats : uint8_t { NONE, TWIN, SINGLE, HULL };
 enum class TailKind : uint8_t { SINGLE, TWIN, T_TAIL, FIN, V_TAIL, NONE };
 enum class SizeClass : uint8_t { FIGHTER, TWO_SEAT, MEDIUM, LARGE };
@@ -27,13 +27,14 @@ struct PlaneShape {
   TailKind tail = TailKind::SINGLE;
   SizeClass size = SizeClass::FIGHTER;
   NoseKind nose = NoseKind::RADIAL;
+  bool navy = false;  // a navy's own livery, where the nation's navy and air force differ
 
   bool wide() const { return size == SizeClass::MEDIUM || size == SizeClass::LARGE; }
   bool operator==(const PlaneShape&) const = default;
 };
 
-// Parses the ten configuration words of a shapes row (engines .. nose); empty when they are
-// sound, else what is wrong.
+// Parses the ten configuration words of a shapes row (engines .. nose) and its optional livery
+// ("navy"); empty when they are sound, else what is wrong.
 std::string shape_parse(const std::vector<std::string>& words, PlaneShape& out);
 // The picture a type gets when the shapes table has no row for it: by its category (the map icon
 // the kit gives it) and its jet flag.

@@ -78,11 +78,12 @@ void trail_marks_draw(Canvas& c);
 bool write_plane_sheets(Kit& kit);
 bool write_ui_sheets(Kit& kit);
 bool write_map_sheets(Kit& kit);
-// The ground codes 1-23 of the terrain cells.
+// The ground codes 1-23 of the terrain cells, and the buildings 24 + 8 x owner + kind after them.
 constexpr int TERRAIN_CODES = 23;
-// Empty when each cell (one per terrain code from 1, all of one size) reads apart from every
-// other; else which two repeat each other.
-std::string terrain_cells_check(const std::vector<Canvas>& cells);
+constexpr int BUILDING_CODES = 24;
+// Empty when each cell (one per code from first, all of one size) reads apart from every other;
+// else which two repeat each other.
+std::string terrain_cells_check(const std::vector<Canvas>& cells, int first = 1);
 bool write_line_sheets(Kit& kit);
 bool write_battle_sheets(Kit& kit);
 // The five opening pictures of vlk_bmp16.

@@ -274,8 +274,59 @@ void port_draw(const cell_at& a, const building_tone& t) {
   a.c.line(x + 11, y + 1, x + 11, y + 6, t.od), a.c.line(x + 11, y + 1, x + 14, y + 1, t.od);
 }
 
-// Buildings: code 24 + 8 x owner + kind, in the owner's colour; at 8 x 6 one block (lit for a big
-// city), at 16 x 12 the kind's own picture.
+// A building at 8 x 6, where the whole map is seen: the one thing each kind is known by, in the
+// owner's colour.
+void small_building_draw(const cell_at& a, const building_tone& t, int kind) {
+  Canvas& c = a.c;
+  const int x = a.x, y = a.y;
+  const uint32_t lit = col(250, 250, 40), grey = col(84, 84, 90), white = col(240, 240, 236);
+  switch (kind) {
+    case 0:  // big city: three towers, lit windows
+      c.rect(x + 1, y + 2, 2, 4, t.o), c.rect(x + 3, y, 2, 6, t.od),
+          c.rect(x + 5, y + 1, 2, 5, t.o);
+      c.set(x + 1, y + 3, lit), c.set(x + 3, y + 2, lit), c.set(x + 4, y + 4, lit);
+      c.set(x + 6, y + 2, lit);
+      break;
+    case 1:  // city: four blocks between streets
+      c.rect(x, y, 3, 2, t.o), c.rect(x + 4, y, 3, 2, t.o);
+      c.rect(x, y + 3, 3, 2, t.o), c.rect(x + 4, y + 3, 3, 2, t.o);
+      c.rect(x, y + 1, 3, 1, t.od), c.rect(x + 4, y + 4, 3, 1, t.od);
+      break;
+    case 2:  // town: two houses under their roofs
+      c.set(x + 2, y + 1, t.roof), c.rect(x + 1, y + 2, 3, 1, t.roof),
+          c.rect(x + 1, y + 3, 3, 2, t.o);
+      c.set(x + 5, y + 2, t.roof), c.rect(x + 4, y + 3, 3, 1, t.roof),
+          c.rect(x + 4, y + 4, 3, 2, t.o);
+      break;
+    case 3:  // big factory: saw-tooth hall and two chimneys
+      c.rect(x, y + 3, 7, 3, t.o);
+      c.set(x, y + 2, t.roof), c.set(x + 2, y + 2, t.roof);
+      c.rect(x + 4, y, 1, 3, t.od), c.rect(x + 6, y, 1, 3, t.od);
+      break;
+    case 4:  // factory: one hall and its tall chimney
+      c.rect(x + 1, y + 3, 5, 3, t.o), c.set(x + 1, y + 2, t.roof), c.set(x + 3, y + 2, t.roof);
+      c.rect(x + 6, y, 1, 6, t.od);
+      break;
+    case 5:  // refinery: two round tanks and a tower
+      for (int k = 0; k < 2; ++k) {
+        const int tx = x + 2 + 3 * k, ty = y + 2 + k;
+        c.rect(tx - 1, ty, 3, 1, t.o), c.rect(tx, ty - 1, 1, 3, t.o), c.set(tx, ty, t.roof);
+      }
+      c.rect(x + 7, y, 1, 5, t.od);
+      break;
+    case 6:  // airport: a hangar by the runway
+      c.rect(x + 2, y, 4, 2, t.o);
+      c.rect(x, y + 3, 8, 3, grey);
+      c.set(x + 1, y + 4, white), c.set(x + 4, y + 4, white), c.set(x + 6, y + 4, white);
+      break;
+    default:  // port: a shed and a crane on the quay
+      c.rect(x + 1, y, 3, 2, t.o), c.rect(x + 6, y, 1, 3, t.od), c.set(x + 5, y, t.od);
+      break;
+  }
+}
+
+// Buildings: code 24 + 8 x owner + kind, in the owner's colour; each kind its own picture at both
+// scales.
 void building_draw(const cell_at& a) {
   int owner = (a.code - 24) / 8, kind = (a.code - 24) % 8;
   uint32_t o = OWNER[owner];
@@ -285,9 +336,7 @@ void building_draw(const cell_at& a) {
     a.c.rect(a.x + 1, a.y + a.h / 2 - 1, a.w - 2, 2, col(150, 120, 80));
   }
   if (!a.big) {
-    a.c.rect(a.x + 1, a.y + 1, 6, 4, t.o);
-    a.c.frame(a.x + 1, a.y + 1, 6, 4, t.od);
-    if (kind == 0) a.c.set(a.x + 4, a.y + 2, col(250, 250, 40));
+    small_building_draw(a, t, kind);
     return;
   }
   switch (kind) {
@@ -500,7 +549,7 @@ void draw_units(Canvas& c) {
 
 }  // namespace
 
-std::string terrain_cells_check(const std::vector<Canvas>& cells) {
+std::string terrain_cells_check(const std::vector<Canvas>& cells, int first) {
   // Two cells read alike when fewer than a quarter of their pixels differ visibly.
   auto alike = [](const Canvas& a, const Canvas& b) {
     int differ = 0;
@@ -516,8 +565,8 @@ std::string terrain_cells_check(const std::vector<Canvas>& cells) {
   for (size_t i = 0; i < cells.size(); ++i)
     for (size_t j = i + 1; j < cells.size(); ++j)
       if (cells[i].w == cells[j].w && cells[i].h == cells[j].h && alike(cells[i], cells[j]))
-        return "the cells of terrain codes " + std::to_string(i + 1) + " and " +
-               std::to_string(j + 1) + " at " + std::to_string(cells[i].w) + " x " +
+        return "the cells of terrain codes " + std::to_string(i + first) + " and " +
+               std::to_string(j + first) + " at " + std::to_string(cells[i].w) + " x " +
                std::to_string(cells[i].h) + " repeat each other";
   return std::string();
 }
@@ -530,6 +579,15 @@ bool write_map_sheets(Kit& kit) {
       cell_draw(cells.back(), 0, 0, w, w * 3 / 4, code);
     }
     std::string e = terrain_cells_check(cells);
+    // The eight kinds of building of each owner, too.
+    for (int owner = 0; owner < 5 && e.empty(); ++owner) {
+      std::vector<Canvas> kinds;
+      for (int kind = 0; kind < 8; ++kind) {
+        kinds.emplace_back(w, w * 3 / 4, col(255, 0, 255));
+        cell_draw(kinds.back(), 0, 0, w, w * 3 / 4, BUILDING_CODES + 8 * owner + kind);
+      }
+      e = terrain_cells_check(kinds, BUILDING_CODES + 8 * owner);
+    }
     if (!e.empty()) {
       kit.error = "terrain cells: " + e;
       return false;

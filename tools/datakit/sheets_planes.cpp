@@ -1,6 +1,10 @@
 // The aircraft picture sheets (one per group of nations, 640 x 400, every placement id drawn
-// twice: nose up, and nose down at the point-mirrored place) and the missile sheet. Each
+// twice: nose left, and nose right at the point-mirrored place) and the missile sheet. Each
 // placement shows the configuration the picture plan gave it; unused placements stay empty.
+// The battle views fly the first set to the left and the half-turned copies to the right, so
+// every picture points its nose to the left: trails and smoke then stream out behind it.
+#include <algorithm>
+
 #include "engine/sprite.h"
 #include "plane_art.h"
 #include "sheets_canvas.h"
@@ -23,8 +27,9 @@ int nation_of_place(int id) {
   return id <= 47 ? 1 : id <= 93 ? 2 : id <= 140 ? 3 : id <= 163 ? 4 : id <= 177 ? 5 : 6;
 }
 
-// A missile seen from the side, nose right, in a w x h box.
-void missile_draw(Canvas& c, int w, int h, int id) {
+// A missile seen from the side, nose left, in a w x h box: drawn nose right, then turned over.
+void missile_draw(Canvas& out, int w, int h, int id) {
+  Canvas c(w, h, out.key);
   int v = id - 201, cy = h / 2;
   uint32_t body = v % 2 ? col(230, 230, 226) : col(200, 204, 190);
   int len = w - 2 - v % 3 * 2;
@@ -34,6 +39,24 @@ void missile_draw(Canvas& c, int w, int h, int id) {
   c.triangle(2, cy + 1, 6, cy + 1, 2, cy + 3 + v % 2, col(90, 90, 96));
   c.rect(0, cy, 2, 1, col(250, 170, 40));
   if (v >= 4) c.line(len / 2, cy - 2, len / 2 + 3, cy - 2, col(90, 90, 96));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (c.get(x, y) != c.key) out.set(w - 1 - x, y, c.get(x, y));
+}
+
+// An aircraft nose left in the w x h box: its plan view is drawn nose up across the box's
+// height, turned a quarter to the left and set in the middle of the box's length.
+void plane_draw(Canvas& out, const PlaneShape& shape, int nation, int era) {
+  Canvas up(out.h, out.w, out.key);
+  plane_art_draw(up, shape, nation, era);
+  int first = up.h, last = -1;
+  for (int y = 0; y < up.h; ++y)
+    for (int x = 0; x < up.w; ++x)
+      if (up.get(x, y) != up.key) first = std::min(first, y), last = std::max(last, y);
+  const int shift = last < 0 ? 0 : (out.w - 1 - last - first) / 2;
+  for (int y = 0; y < up.h; ++y)
+    for (int x = 0; x < up.w; ++x)
+      if (up.get(x, y) != up.key) out.set(y + shift, up.w - 1 - x, up.get(x, y));
 }
 
 // Copies a picture to (x, y) and its half-turned copy to the point-mirrored place.
@@ -60,8 +83,8 @@ void draw_block(Canvas& sheet, int first, const PicturePlan& plan) {
       // A placement no type uses keeps a plain picture of its nation and size, so that a
       // record naming it still shows an aircraft.
       const PictureSlot& slot = plan.slots[p.id];
-      plane_art_draw(pic, slot.used ? slot.shape : idle_shape(p.width > 4),
-                     slot.used ? slot.nation : nation_of_place(p.id), slot.era);
+      plane_draw(pic, slot.used ? slot.shape : idle_shape(p.width > 4),
+                 slot.used ? slot.nation : nation_of_place(p.id), slot.era);
     }
     place_twice(sheet, pic, p.column * 8, p.y);
   }
