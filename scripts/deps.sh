@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libfluidsynth-dev
           timgm6mb-soundfont unifont googletest libgtest-dev libbenchmark-dev clang
-          libclang-rt-14-dev clang-tidy clang-format)
+          libclang-rt-14-dev clang-tidy clang-format desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -48,8 +48,25 @@ bool ConfigIni::load(const std::string& path) {
 }
 
 bool ConfigIni::save(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  // Written beside the file and renamed over it, so the player's file is never left half.
+  const std::string temp = path + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    const bool written = out && write_to(out);
+    out.close();
+    if (!written || !out) {
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool ConfigIni::write_to(std::ostream& out) const {
   std::string section;
   bool first = true;
   for (const Entry& e : entries_) {
@@ -60,6 +77,7 @@ bool ConfigIni::save(const std::string& path) const {
     }
     out << e.key << '=' << e.value << '\n';
   }
+  out.flush();
   return static_cast<bool>(out);
 }
 

@@ -3,6 +3,7 @@
 // named as the registry key ("SOFTWARE\Quellbrook\Velkora\1.0") and the profile section.
 // Section and key names match without regard to case, as the registry's do.
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class ConfigIni {
   static std::string default_path();
 
  private:
+  bool write_to(std::ostream& out) const;
   struct Entry {
     std::string section, key, value;
   };

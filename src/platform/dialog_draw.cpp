@@ -40,6 +40,20 @@ void bevel(uint32_t* f, int pitch, int x, int y, int w, int h, bool sunken) {
   }
 }
 
+// The byte offset of the character after (or before) the one at i.
+size_t char_next(const std::string& t, size_t i) {
+  if (i >= t.size()) return t.size();
+  return i + (lead_byte(static_cast<uint8_t>(t[i])) && i + 1 < t.size() ? 2 : 1);
+}
+size_t char_before(const std::string& t, size_t i) {
+  size_t at = 0, last = 0;
+  while (at < i && at < t.size()) {
+    last = at;
+    at = char_next(t, at);
+  }
+  return last;
+}
+
 }  // namespace
 
 int text_width(const char* sjis) {
@@ -102,6 +116,7 @@ void dialog_layout(DialogView& v) {
   if (v.has_edit) {
     v.edit_x = v.x + PAD;
     v.edit_w = v.w - 2 * PAD;
+    v.edit_h = EDIT_H;
     v.edit_y = top + static_cast<int>(v.lines.size()) * LINE_H + LINE_H;
   }
   v.button_y = v.y + v.h - PAD - BUTTON_H;
@@ -109,6 +124,37 @@ void dialog_layout(DialogView& v) {
   v.button_x.clear();
   for (int i = 0; i < buttons; ++i) v.button_x.push_back(bx + i * (v.button_w + 16));
 }
+
+namespace {
+
+// The field's text with the composition at the caret, scrolled so that the caret stays in view
+// and cut at the field's right edge; the composition is underlined, the caret a bar.
+void edit_draw(const EditLine& e, uint32_t* f, int pitch, int tx, int ty, int room, bool caret_on) {
+  std::string line = e.text.substr(0, e.caret) + e.composing + e.text.substr(e.caret);
+  const size_t caret = e.caret + e.composing_caret;
+  size_t skip = 0;
+  while (skip<caret&& static_cast<int>(caret - skip) * 8> room) skip = char_next(line, skip);
+  size_t end = skip;
+  while (end < line.size() && static_cast<int>(char_next(line, end) - skip) * 8 <= room)
+    end = char_next(line, end);
+  const std::string shown = line.substr(skip, end - skip);
+  const int width = text_width(shown.c_str());
+  if (e.selected && !shown.empty()) {
+    fill(f, pitch, tx, ty, width, 16, SELECT);
+    text_draw(f, pitch, tx, ty, shown.c_str(), WHITE);
+  } else {
+    text_draw(f, pitch, tx, ty, shown.c_str(), DARK);
+  }
+  if (!e.composing.empty()) {
+    const size_t from = std::max(e.caret, skip), to = std::min(e.caret + e.composing.size(), end);
+    if (to > from)
+      fill(f, pitch, tx + static_cast<int>(from - skip) * 8, ty + 15,
+           static_cast<int>(to - from) * 8, 1, DARK);
+  }
+  if (caret_on) fill(f, pitch, tx + static_cast<int>(caret - skip) * 8, ty, 1, 16, DARK);
+}
+
+}  // namespace
 
 void dialog_draw(const DialogView& v, uint32_t* f, int pitch, bool caret_on) {
   fill(f, pitch, v.x + 4, v.y + 4, v.w, v.h, 0x202020);  // drop shadow
@@ -126,24 +172,7 @@ void dialog_draw(const DialogView& v, uint32_t* f, int pitch, bool caret_on) {
     text_draw(f, pitch, v.x + PAD, v.edit_y - LINE_H, v.error.c_str(), ERROR_INK);
     fill(f, pitch, v.edit_x, v.edit_y, v.edit_w, EDIT_H, WHITE);
     bevel(f, pitch, v.edit_x, v.edit_y, v.edit_w, EDIT_H, true);
-    // Long texts scroll so that their end stays in view.
-    int room = v.edit_w - 12;
-    int width = text_width(v.edit.c_str());
-    size_t skip = 0;
-    while (width > room && skip < v.edit.size()) {
-      int step = lead_byte(static_cast<uint8_t>(v.edit[skip])) ? 2 : 1;
-      skip += static_cast<size_t>(step);
-      width -= 8 * step;
-    }
-    std::string shown = v.edit.substr(std::min(skip, v.edit.size()));
-    int tx = v.edit_x + 4, ty = v.edit_y + 3;
-    if (v.edit_selected && !shown.empty()) {
-      fill(f, pitch, tx, ty, width, 16, SELECT);
-      text_draw(f, pitch, tx, ty, shown.c_str(), WHITE);
-    } else {
-      text_draw(f, pitch, tx, ty, shown.c_str(), DARK);
-    }
-    if (caret_on) fill(f, pitch, tx + width, ty, 1, 16, DARK);
+    edit_draw(v.edit, f, pitch, v.edit_x + 4, v.edit_y + 3, v.edit_w - 12, caret_on);
   }
   for (size_t i = 0; i < v.buttons.size(); ++i) {
     int bx = v.button_x[i];
@@ -167,37 +196,81 @@ int dialog_hit(const DialogView& v, int x, int y) {
   return -1;
 }
 
-bool edit_type(std::string& field, bool& selected, const char* utf8, size_t max_bytes) {
+bool edit_type(EditLine& e, const char* utf8, size_t max_bytes) {
   std::string sjis;
   if (!utf8 || !utf8_to_sjis(utf8, sjis) || sjis.empty()) return false;
-  for (size_t i = 0; i < sjis.size(); ++i) {
+  for (size_t i = 0; i < sjis.size(); i = char_next(sjis, i)) {
     auto c = static_cast<uint8_t>(sjis[i]);
-    if (lead_byte(c) && i + 1 < sjis.size()) {
-      ++i;
-      continue;
-    }
-    if (c < 0x20 || c == 0x7F) return false;
+    if (!lead_byte(c) && (c < 0x20 || c == 0x7F)) return false;
   }
-  size_t base = selected ? 0 : field.size();
-  if (base + sjis.size() > max_bytes) return false;
-  if (selected) field.clear();
-  selected = false;
-  field += sjis;
+  const size_t kept = e.selected ? 0 : e.text.size();
+  if (kept + sjis.size() > max_bytes) return false;
+  if (e.selected) {
+    e.text.clear();
+    e.caret = 0;
+    e.selected = false;
+  }
+  e.caret = std::min(e.caret, e.text.size());
+  e.text.insert(e.caret, sjis);
+  e.caret += sjis.size();
   return true;
 }
 
-void edit_backspace(std::string& field, bool& selected) {
-  if (selected) {
-    field.clear();
-    selected = false;
+void edit_key(EditLine& e, EditKey key) {
+  e.caret = std::min(e.caret, e.text.size());
+  if (e.selected) {
+    e.selected = false;
+    if (key == EDIT_BACKSPACE || key == EDIT_DELETE) e.text.clear();
+    e.caret = key == EDIT_LEFT || key == EDIT_HOME || e.text.empty() ? 0 : e.text.size();
     return;
   }
-  size_t i = 0, last = 0;
-  while (i < field.size()) {
-    last = i;
-    i += lead_byte(static_cast<uint8_t>(field[i])) && i + 1 < field.size() ? 2 : 1;
+  switch (key) {
+    case EDIT_LEFT: e.caret = char_before(e.text, e.caret); break;
+    case EDIT_RIGHT: e.caret = char_next(e.text, e.caret); break;
+    case EDIT_HOME: e.caret = 0; break;
+    case EDIT_END: e.caret = e.text.size(); break;
+    case EDIT_BACKSPACE:
+      if (e.caret > 0) {
+        const size_t from = char_before(e.text, e.caret);
+        e.text.erase(from, e.caret - from);
+        e.caret = from;
+      }
+      break;
+    case EDIT_DELETE:
+      if (e.caret < e.text.size()) e.text.erase(e.caret, char_next(e.text, e.caret) - e.caret);
+      break;
   }
-  if (!field.empty()) field.resize(last);
+}
+
+void edit_compose(EditLine& e, const char* utf8, int cursor) {
+  e.composing.clear();
+  e.composing_caret = 0;
+  if (!utf8 || !*utf8) return;
+  if (e.selected) {
+    e.text.clear();
+    e.caret = 0;
+    e.selected = false;
+  }
+  // One character at a time, so that one without a code still takes its place.
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8);
+  bool placed = false;
+  for (int n = 0; *p; ++n) {
+    // A sequence cut short by the end of the text takes only the bytes there are.
+    const size_t len = strnlen(reinterpret_cast<const char*>(p), *p < 0x80   ? 1
+                                                                 : *p < 0xE0 ? 2
+                                                                 : *p < 0xF0 ? 3
+                                                                             : 4);
+    std::string one(reinterpret_cast<const char*>(p), len), sjis;
+    if (!utf8_to_sjis(one.c_str(), sjis) || sjis.empty() || static_cast<uint8_t>(sjis[0]) < 0x20)
+      sjis.assign(1, '?');
+    if (n == cursor) {
+      e.composing_caret = e.composing.size();
+      placed = true;
+    }
+    e.composing += sjis;
+    p += len;
+  }
+  if (!placed) e.composing_caret = e.composing.size();
 }
 
 }  // namespace vk::platform

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/player_files.h"
+
 namespace vk::platform {
 
 namespace {
@@ -27,9 +29,8 @@ bool match_component(const char* dir, const char* name, char* real, size_t cap) 
   return found;
 }
 
-}  // namespace
-
-bool path_resolve(const char* dir, const char* rel, char* out, size_t cap) {
+// Joins dir and rel, each component of rel matched without regard to case.
+bool resolve_below(const char* dir, const char* rel, char* out, size_t cap) {
   if (cap == 0) return false;
   size_t len = std::strlen(dir);
   if (len + 1 >= cap) return false;
@@ -74,6 +75,24 @@ bool path_resolve(const char* dir, const char* rel, char* out, size_t cap) {
     if (*p) out[len++] = '/';
     out[len] = 0;
   }
+  return true;
+}
+
+}  // namespace
+
+bool path_resolve(const char* dir, const char* rel, char* out, size_t cap) {
+  if (!resolve_below(dir, rel, out, cap)) return false;
+  if (!player_file(rel) || install_writable(dir, out)) return true;
+  char home[4096], mine[4096];
+  if (!player_folder(home, sizeof(home)) || !resolve_below(home, rel, mine, sizeof(mine)))
+    return true;
+  // Reads find the player's copy first. A file only the installation holds (the unlock table
+  // the kit ships) is brought over the first time it is named, so that reading it and writing
+  // it again both work as they do in a folder of one's own; where it cannot be, the
+  // installation's copy is still read.
+  if (!file_exists(mine) && file_exists(out) && !file_bring_over(out, mine)) return true;
+  if (std::strlen(mine) >= cap) return false;
+  std::memcpy(out, mine, std::strlen(mine) + 1);
   return true;
 }
 

@@ -8,7 +8,9 @@ namespace vk::platform {
 
 // Joins dir and rel (rel may use '\' or '/') and resolves every component of rel without regard
 // to case. A component that does not exist is kept as written, so the result also names files
-// still to be created. Returns false only when the result does not fit in cap bytes.
+// still to be created. A file the game writes (player_files.h) resolves into the player's own
+// folder when the installation's folder cannot be written. Returns false only when the result
+// does not fit in cap bytes.
 bool path_resolve(const char* dir, const char* rel, char* out, size_t cap);
 
 bool file_exists(const char* path);

@@ -38,12 +38,11 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
   put32(out, crc32(body.data(), body.size()) ^ 0xFFFFFFFFu);
 }
 
-}  // namespace
-
-bool png_write_xrgb(const char* path, const uint32_t* pixels, int w, int h, int pitch) {
+// RGB, or RGBA with the alpha from the top byte of each pixel.
+bool png_write(const char* path, const uint32_t* pixels, int w, int h, int pitch, bool alpha) {
   if (w <= 0 || h <= 0) return false;
   std::vector<uint8_t> raw;
-  raw.reserve(static_cast<size_t>(h) * (w * 3 + 1));
+  raw.reserve(static_cast<size_t>(h) * (w * (alpha ? 4 : 3) + 1));
   for (int y = 0; y < h; ++y) {
     raw.push_back(0);  // no filter
     for (int x = 0; x < w; ++x) {
@@ -51,6 +50,7 @@ bool png_write_xrgb(const char* path, const uint32_t* pixels, int w, int h, int 
       raw.push_back(static_cast<uint8_t>(p >> 16));
       raw.push_back(static_cast<uint8_t>(p >> 8));
       raw.push_back(static_cast<uint8_t>(p));
+      if (alpha) raw.push_back(static_cast<uint8_t>(p >> 24));
     }
   }
   // zlib stream of stored blocks
@@ -80,7 +80,7 @@ bool png_write_xrgb(const char* path, const uint32_t* pixels, int w, int h, int 
   std::vector<uint8_t> ihdr;
   put32(ihdr, static_cast<uint32_t>(w));
   put32(ihdr, static_cast<uint32_t>(h));
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+  ihdr.insert(ihdr.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});
   chunk(out, "IHDR", ihdr);
   chunk(out, "IDAT", z);
   chunk(out, "IEND", {});
@@ -88,6 +88,16 @@ bool png_write_xrgb(const char* path, const uint32_t* pixels, int w, int h, int 
   if (!f) return false;
   bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
   return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool png_write_xrgb(const char* path, const uint32_t* pixels, int w, int h, int pitch) {
+  return png_write(path, pixels, w, h, pitch, false);
+}
+
+bool png_write_argb(const char* path, const uint32_t* pixels, int w, int h, int pitch) {
+  return png_write(path, pixels, w, h, pitch, true);
 }
 
 }  // namespace vk::platform

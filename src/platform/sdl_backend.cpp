@@ -1,10 +1,7 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <glob.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,24 +12,19 @@
 
 #include "platform/dialog_draw.h"
 #include "platform/end_signals.h"
+#include "platform/install_dir.h"
 #include "platform/mixer.h"
 #include "platform/paths.h"
 #include "platform/sequencer.h"
 #include "platform/sequencer_loader.h"
+#include "platform/single_instance.h"
 #include "platform/sjis.h"
 #include "platform/startup_trace.h"
+#include "platform/window_place.h"
 
 namespace vk::platform {
 
 namespace {
-
-// The single-instance rule: the first copy holds a lock file; a second copy leaves a request
-// file that the first one notices and answers by coming to the front.
-std::string runtime_file(const char* suffix) {
-  const char* dir = std::getenv("XDG_RUNTIME_DIR");
-  std::string base = dir && *dir ? dir : "/tmp";
-  return base + "/velkora-" + std::to_string(static_cast<long>(getuid())) + suffix;
-}
 
 // A machine without a graphics device (no render node) has no accelerated renderer worth its
 // start-up: the OpenGL library SDL would map there is emulated in software, larger and slower
@@ -49,6 +41,7 @@ class SdlBackend : public Backend {
  public:
   SdlBackend() {
     config_.load(ConfigIni::default_path());
+    install_value_default(config_);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Closing the window asks the quit dialog first; SDL must not quit on its own.
@@ -63,23 +56,14 @@ class SdlBackend : public Backend {
     if (audio_device_) SDL_CloseAudioDevice(audio_device_);  // the callback stops first
     audio_device_ = 0;
     window_destroy();
-    if (lock_fd_ >= 0) {
-      ::close(lock_fd_);
-      ::unlink(runtime_file(".lock").c_str());
-    }
     SDL_Quit();
     end_signals_restore();
   }
 
   bool activate_existing_instance() override {
-    std::string lock = runtime_file(".lock");
-    lock_fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_fd_ < 0) return false;  // best effort: no lock, no rule
-    if (flock(lock_fd_, LOCK_EX | LOCK_NB) == 0) return false;
-    ::close(lock_fd_);
-    lock_fd_ = -1;
-    int fd = ::open(runtime_file(".raise").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
+    if (instance_.claim() != INSTANCE_RUNNING) return false;  // no lock, no rule
+    // The first copy may be on another display, where its coming forward is not seen here.
+    std::fprintf(stderr, "%s\n", sjis_to_utf8("Velkora はすでに起動しています。").c_str());
     return true;
   }
 
@@ -88,17 +72,14 @@ class SdlBackend : public Backend {
       std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
       return false;
     }
-    int scale = 1;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-      while (SCREEN_W * (scale + 1) <= usable.w * 9 / 10 &&
-             SCREEN_H * (scale + 1) <= usable.h * 9 / 10)
-        ++scale;
-    }
+    // The largest whole step that fits the usable screen, or the size the player left it at.
+    SDL_Rect usable{0, 0, SCREEN_W, SCREEN_H};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    window_is_game_ = !box_window_own_;
+    if (window_is_game_) opened_ = place_ = window_place_read(config_, usable.w, usable.h);
     std::string utf8 = sjis_to_utf8(title);
     window_ = SDL_CreateWindow(utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               SCREEN_W * scale, SCREEN_H * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               place_.w, place_.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
       return false;
@@ -123,10 +104,12 @@ class SdlBackend : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
+    if (place_.fullscreen && window_is_game_) fullscreen_set(true);
     return texture_ != nullptr;
   }
 
   void window_destroy() override {
+    if (window_ && window_is_game_) place_keep();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -329,9 +312,10 @@ class SdlBackend : public Backend {
     v.title = d.title ? d.title : "";
     v.lines = {d.prompt ? d.prompt : ""};
     v.has_edit = true;
-    v.edit = d.initial ? d.initial : "";
-    if (v.edit.size() > d.max_bytes) v.edit.resize(d.max_bytes);
-    v.edit_selected = !v.edit.empty();
+    v.edit.text = d.initial ? d.initial : "";
+    if (v.edit.text.size() > d.max_bytes) v.edit.text.resize(d.max_bytes);
+    v.edit.selected = !v.edit.text.empty();
+    v.edit.caret = v.edit.text.size();
     v.buttons = {d.ok_text ? d.ok_text : "OK", d.cancel_text ? d.cancel_text : "Cancel"};
     v.cancel_button = 1;
     return run_dialog(v, &d) == 0 ? 1 : 0;
@@ -447,14 +431,19 @@ class SdlBackend : public Backend {
     std::vector<SDL_Event> kept;
     std::vector<uint32_t> frame = shown_frame();
     std::vector<uint32_t> shown(frame.size());
-    if (input) SDL_StartTextInput();
+    if (input) {
+      // The input method's candidate list opens below the field.
+      text_input_place(v);
+      SDL_StartTextInput();
+    }
     closed_in_dialog_ = false;
     int result = -1;
     int fallback = v.cancel_button >= 0 ? v.cancel_button : static_cast<int>(v.buttons.size()) - 1;
     auto choose = [&](int button) {
       if (button < 0) return;
       if (input && button == v.default_button) {
-        const char* error = input->accept ? input->accept(input->context, v.edit.c_str()) : nullptr;
+        const char* error =
+            input->accept ? input->accept(input->context, v.edit.text.c_str()) : nullptr;
         if (error) {
           v.error = error;
           return;
@@ -502,6 +491,11 @@ class SdlBackend : public Backend {
             }
             break;
           case SDL_KEYDOWN:
+            if (fullscreen_key(e.key)) {
+              if (window_is_game_) fullscreen_set(!place_.fullscreen);
+              if (input) text_input_place(v);
+              break;
+            }
             switch (e.key.keysym.sym) {
               case SDLK_RETURN:
               case SDLK_KP_ENTER: choose(v.default_button); break;
@@ -509,14 +503,27 @@ class SdlBackend : public Backend {
                 if (v.cancel_button >= 0) result = v.cancel_button;
                 break;
               case SDLK_BACKSPACE:
-                if (input) edit_backspace(v.edit, v.edit_selected);
+              case SDLK_DELETE:
+              case SDLK_LEFT:
+              case SDLK_RIGHT:
+              case SDLK_HOME:
+              case SDLK_END:
+                // While the input method composes, the keys are its own.
+                if (input && v.edit.composing.empty())
+                  edit_key(v.edit, edit_key_of(e.key.keysym.sym));
                 break;
               default: break;
             }
             break;
           case SDL_TEXTINPUT:
             // Text without a Shift-JIS code, or past the field, is simply not taken.
-            if (input) edit_type(v.edit, v.edit_selected, e.text.text, input->max_bytes);
+            if (input) {
+              edit_compose(v.edit, nullptr, 0);
+              edit_type(v.edit, e.text.text, input->max_bytes);
+            }
+            break;
+          case SDL_TEXTEDITING:
+            if (input) edit_compose(v.edit, e.edit.text, e.edit.start);
             break;
           default: break;
         }
@@ -539,6 +546,28 @@ class SdlBackend : public Backend {
     SDL_RenderPresent(renderer_);
     for (SDL_Event& e : kept) SDL_PushEvent(&e);
     return result;
+  }
+
+  static EditKey edit_key_of(SDL_Keycode key) {
+    switch (key) {
+      case SDLK_LEFT: return EDIT_LEFT;
+      case SDLK_RIGHT: return EDIT_RIGHT;
+      case SDLK_HOME: return EDIT_HOME;
+      case SDLK_END: return EDIT_END;
+      case SDLK_DELETE: return EDIT_DELETE;
+      default: return EDIT_BACKSPACE;
+    }
+  }
+
+  // Tells the input method where the field lies, in the window's own coordinates.
+  void text_input_place(const DialogView& v) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(v.edit_x), static_cast<float>(v.edit_y),
+                              &x0, &y0);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(v.edit_x + v.edit_w),
+                              static_cast<float>(v.edit_y + v.edit_h), &x1, &y1);
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextInputRect(&r);
   }
 
   // The changes of the window's state that the game follows (its activation and icon state).
@@ -587,9 +616,12 @@ class SdlBackend : public Backend {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: out = Msg{WM_CLOSE, 0, 0}; return true;
           case SDL_WINDOWEVENT_MOVED: out = Msg{WM_MOVE, 0, 0}; return true;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            windowed_size_note();
+            out = Msg{WM_SIZE, 0, 0};
+            return true;
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: out = Msg{WM_SIZE, 0, 0}; return true;
+          case SDL_WINDOWEVENT_RESTORED: out = Msg{WM_SIZE, 0, 0}; return true;
           case SDL_WINDOWEVENT_EXPOSED: out = Msg{WM_PAINT, 0, 0}; return true;
           case SDL_WINDOWEVENT_FOCUS_GAINED: out = Msg{WM_ACTIVATEAPP, 1, 0}; return true;
           case SDL_WINDOWEVENT_FOCUS_LOST: out = Msg{WM_ACTIVATEAPP, 0, 0}; return true;
@@ -611,6 +643,10 @@ class SdlBackend : public Backend {
       }
       case SDL_MOUSEMOTION: out = Msg{WM_MOUSEMOVE, 0, 0}; return true;
       case SDL_KEYDOWN:
+        if (fullscreen_key(e.key)) {
+          fullscreen_set(!place_.fullscreen);
+          return false;
+        }
         out = Msg{(e.key.keysym.mod & KMOD_ALT) ? WM_SYSKEYDOWN : WM_KEYDOWN,
                   static_cast<intptr_t>(e.key.keysym.sym), 0};
         return true;
@@ -618,13 +654,55 @@ class SdlBackend : public Backend {
     }
   }
 
+  // Alt+Enter and F11 switch between the window and the borderless whole screen, where the
+  // renderer's logical size keeps the picture at the largest whole step, centred on black, and
+  // maps the pointer back through the same step.
+  static bool fullscreen_key(const SDL_KeyboardEvent& k) {
+    if (k.repeat) return false;
+    const bool other = (k.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    if (k.keysym.sym == SDLK_F11) return !other && !(k.keysym.mod & KMOD_ALT);
+    return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) &&
+           (k.keysym.mod & KMOD_ALT) && !other;
+  }
+
+  void fullscreen_set(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      return;
+    }
+    place_.fullscreen = on;
+    // The last frame again at once, at its new place.
+    SDL_RenderClear(renderer_);
+    if (frame_uploaded_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // The window's own size, kept for the next run; the whole screen's is not.
+  void windowed_size_note() {
+    if (!window_ || !window_is_game_ ||
+        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
+      return;
+    SDL_GetWindowSize(window_, &place_.w, &place_.h);
+  }
+
+  // Writes the window's place into the registry file when it changed; the rest of the file is
+  // read again first, so nothing the game holds only in memory is written.
+  void place_keep() {
+    if (place_ == opened_) return;
+    opened_ = place_;
+    const std::string path = ConfigIni::default_path();
+    ConfigIni file;
+    file.load(path);
+    window_place_write(file, place_);
+    window_place_write(config_, place_);
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos) dir_make(path.substr(0, slash).c_str());
+    file.save(path);
+  }
+
   void check_raise_request() {
-    uint64_t now = SDL_GetTicks64();
-    if (now < next_raise_check_) return;
-    next_raise_check_ = now + 250;
-    std::string f = runtime_file(".raise");
-    if (window_ && file_exists(f.c_str())) {
-      ::unlink(f.c_str());
+    if (window_ && InstanceLock::raise_requested()) {
       SDL_RestoreWindow(window_);
       SDL_RaiseWindow(window_);
     }
@@ -637,8 +715,10 @@ class SdlBackend : public Backend {
   Uint32 user_event_ = 0;
   bool closed_in_dialog_ = false;  // the window was closed while the last dialog was open
   bool box_window_own_ = false;    // the box runs in a window of its own, not the game's
-  int lock_fd_ = -1;
-  uint64_t next_raise_check_ = 0;
+  InstanceLock instance_;
+  WindowPlace place_{SCREEN_W, SCREEN_H, false};
+  WindowPlace opened_ = place_;  // as read when the window opened
+  bool window_is_game_ = false;  // the window is the game's, not a box's own
   // Made when the game names its tracks (seq_prepare) or opens the first one, so that the sound
   // font loads while the game goes on.
   std::unique_ptr<SequencerLoader> music_loader_;

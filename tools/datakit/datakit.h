@@ -24,6 +24,10 @@ bool write_campaigns(Kit& kit);
 bool write_ending_pictures(Kit& kit);
 bool write_ending_palettes(Kit& kit);
 
+// The program's icon as DIR/hicolor/NxN/apps/velkora.png in each size of the icon theme; false
+// with error set.
+bool write_icons(const std::string& dir, std::string& error);
+
 // The folders and the marker file that proves the directory is an installation.
 bool write_tree(Kit& kit);
 

@@ -1,8 +1,9 @@
-// playscript --install DIR [--shots DIR] SCRIPT: plays the game itself on the headless backend
-// from its first frame, as a player would with the mouse, following a script of plain lines
-// (frames, click, move, answer, until-mode, shot, state [NAME], pixel X Y COLOUR). Ends non-zero
-// with the reason when a line is bad, the game stalls, a mode is not reached, or the program
-// crashes.
+// playscript [--install DIR] [--shots DIR] SCRIPT: plays the game itself on the headless backend
+// from its first frame (over DIR with a fresh registry file, or without --install as the
+// installed game starts: the player's own registry file, else the installed folder), as a player
+// would with the mouse, following a script of plain lines (frames, click, move, answer, until-mode,
+// shot, state [NAME], pixel X Y COLOUR). Ends non-zero with the reason when a line is bad, the game
+// stalls, a mode is not reached, or the program crashes.
 #include <signal.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "engine/shell.h"
 #include "flow/mode_loop.h"
 #include "platform/config_ini.h"
+#include "platform/install_dir.h"
 #include "platform/sjis.h"
 #include "script.h"
 #include "world/world.h"
@@ -68,7 +70,7 @@ void crash_handlers_install() {
 }
 
 int usage(const char* why) {
-  std::fprintf(stderr, "playscript: %s\nusage: playscript --install DIR [--shots DIR] SCRIPT\n",
+  std::fprintf(stderr, "playscript: %s\nusage: playscript [--install DIR] [--shots DIR] SCRIPT\n",
                why);
   return EXIT_USAGE;
 }
@@ -264,8 +266,8 @@ int main(int argc, char** argv) {
       return usage("one script only");
     }
   }
-  if (install.empty() || script_path.empty()) return usage("--install and SCRIPT are required");
-  if (install.back() != '/') install += '/';
+  if (script_path.empty()) return usage("SCRIPT is required");
+  if (!install.empty() && install.back() != '/') install += '/';
   if (shots.back() != '/') shots += '/';
   {
     // The shots folder is made as the screenshot of any path would need it.
@@ -288,7 +290,10 @@ int main(int argc, char** argv) {
   crash_handlers_install();
   vk::platform::HeadlessBackend backend;
   ConfigHome home;
-  if (!home.make(install, backend.config())) {
+  if (install.empty()) {
+    backend.config().load(vk::platform::ConfigIni::default_path());
+    vk::platform::install_value_default(backend.config());
+  } else if (!home.make(install, backend.config())) {
     std::fprintf(stderr, "playscript: cannot write the registry file\n");
     return EXIT_FAILED;
   }
