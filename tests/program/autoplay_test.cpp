@@ -18,6 +18,7 @@
 #include "flow/option_file.h"
 #include "flow/save_files.h"
 #include "harness/harness.h"
+#include "harness/kit_install.h"
 #include "world/world.h"
 
 namespace {
@@ -28,7 +29,7 @@ class AutoplayTest : public ::testing::Test {
     dir_ = harness::temp_dir("autoplay");
     datakit::Kit kit;
     kit.dir = dir_;
-    ok_ = datakit::write_all(kit);
+    ok_ = harness::kit_install(kit);
     error_ = kit.error;
   }
   static void TearDownTestSuite() {
@@ -51,22 +52,40 @@ autoplay::Result play(const std::string& dir, int map, int days) {
   return autoplay::run(opt);
 }
 
-// A month of a map (or up to its end), twice: every tick keeps the invariants, both runs end in
-// the same world, and every side that starts the map takes part in the whole war: it flies,
-// fights, bombs, builds and develops aircraft and, in the jet era, launches missiles. A side that
-// only fought for the first days (its targets out of reach, its airports full) fails here.
-class AutoplayMapTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
-  ASSERT_TRUE(ok_) << error_;
-  autoplay::Result a = play(dir_, GetParam(), 30);
+// A map played twice over for the given days: every tick of both runs keeps the invariants and
+// both end in the same world; a is the first run.
+void played_twice(const std::string& dir, int map, int days, autoplay::Result& a) {
+  a = play(dir, map, days);
   ASSERT_EQ(a.code, autoplay::RUN_OK) << a.message;
-  autoplay::Result b = play(dir_, GetParam(), 30);
+  autoplay::Result b = play(dir, map, days);
   ASSERT_EQ(b.code, autoplay::RUN_OK) << b.message;
   EXPECT_EQ(a.hash, b.hash) << "the same run gave another world";
   EXPECT_EQ(a.totals.ticks, b.totals.ticks);
   EXPECT_EQ(a.outcome, b.outcome);
   EXPECT_GT(a.totals.ticks, 0);
+}
+
+class AutoplayMapTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
+
+// The first days of a map, twice, under the sanitizers: a run that reads memory it should not
+// stops here, or ends in another world.
+TEST_P(AutoplayMapTest, FiveDaysTwiceAlike) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Result a;
+  played_twice(dir_, GetParam(), 5, a);
+}
+
+// A month of a map (or up to its end), twice: every tick keeps the invariants, both runs end in
+// the same world, and every side that starts the map takes part in the whole war: it flies,
+// fights, bombs, builds and develops aircraft and, in the jet era, launches missiles. A side that
+// only fought for the first days (its targets out of reach, its airports full) fails here.
+// The sanitizers make a month take minutes a map, so the optimised build plays it (the test
+// command runs it there).
+#if !VK_SANITIZED
+TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Result a;
+  ASSERT_NO_FATAL_FAILURE(played_twice(dir_, GetParam(), 30, a));
   for (int s = 0; s < 4; ++s) {
     const autoplay::Totals::Side& d = a.totals.side[s];
     if (!d.in_play) continue;
@@ -86,6 +105,8 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
     EXPECT_GT(a.totals.last_loss, a.totals.half_days - 20);
   }
 }
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(KitMaps, AutoplayMapTest, ::testing::Range(1, 9),
                          [](const ::testing::TestParamInfo<int>& i) {
