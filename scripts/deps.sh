@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need, when any is missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libfluidsynth-dev
+packages=(build-essential cmake ninja-build ccache pkg-config libsdl2-dev libfluidsynth-dev
           timgm6mb-soundfont unifont googletest libgtest-dev libbenchmark-dev clang
           libclang-rt-14-dev clang-tidy clang-format desktop-file-utils appstream)
 missing=()

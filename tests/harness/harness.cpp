@@ -5,6 +5,7 @@
 #include "datakit.h"
 #include "engine/input.h"
 #include "engine/step.h"
+#include "harness/kit_install.h"
 
 namespace harness {
 
@@ -13,7 +14,7 @@ Game::Game() {
   dir_ = temp_dir("install");
   datakit::Kit kit;
   kit.dir = dir_;
-  if (!datakit::write_all(kit)) ADD_FAILURE() << "datakit: " << kit.error;
+  if (!kit_install(kit)) ADD_FAILURE() << "datakit: " << kit.error;
   backend_.config().set(drive::REGISTRY_KEY, "dstpath", dir_);
   vk::platform::backend_set(&backend_);
 }

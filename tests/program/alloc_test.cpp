@@ -16,6 +16,7 @@
 #include "autoplay.h"
 #include "datakit.h"
 #include "harness/harness.h"
+#include "harness/kit_install.h"
 #include "platform/sdl_backend.h"
 
 extern "C" {
@@ -102,7 +103,7 @@ class TickAllocations : public ::testing::Test {
     dir_ = harness::temp_dir("alloc");
     datakit::Kit kit;
     kit.dir = dir_;
-    ok_ = datakit::write_all(kit);
+    ok_ = harness::kit_install(kit);
   }
   static void TearDownTestSuite() {
     autoplay::session_end();

@@ -18,6 +18,7 @@
 #include "flow/option_file.h"
 #include "flow/save_files.h"
 #include "harness/harness.h"
+#include "harness/kit_install.h"
 #include "map_source.h"
 #include "world/world.h"
 
@@ -29,7 +30,7 @@ class AutoplayTest : public ::testing::Test {
     dir_ = harness::temp_dir("autoplay");
     datakit::Kit kit;
     kit.dir = dir_;
-    ok_ = datakit::write_all(kit) && campaign_maps_unlock();
+    ok_ = harness::kit_install(kit) && campaign_maps_unlock();
     error_ = kit.error;
   }
   // The campaigns' own maps made single maps, as the end of a campaign makes them, so that the
@@ -72,13 +73,37 @@ autoplay::Result play(const std::string& dir, int map, int days) {
   return autoplay::run(opt);
 }
 
+// A map played twice over for the given days: every tick of both runs keeps the invariants and
+// both end in the same world; a is the first run.
+void played_twice(const std::string& dir, int map, int days, autoplay::Result& a) {
+  a = play(dir, map, days);
+  ASSERT_EQ(a.code, autoplay::RUN_OK) << a.message;
+  autoplay::Result b = play(dir, map, days);
+  ASSERT_EQ(b.code, autoplay::RUN_OK) << b.message;
+  EXPECT_EQ(a.hash, b.hash) << "the same run gave another world";
+  EXPECT_EQ(a.totals.ticks, b.totals.ticks);
+  EXPECT_EQ(a.outcome, b.outcome);
+  EXPECT_GT(a.totals.ticks, 0);
+}
+
+class AutoplayMapTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
+
+// The first days of a map, twice, under the sanitizers: a run that reads memory it should not
+// stops here, or ends in another world.
+TEST_P(AutoplayMapTest, FiveDaysTwiceAlike) {
+  ASSERT_TRUE(ok_) << error_;
+  autoplay::Result a;
+  played_twice(dir_, GetParam(), 5, a);
+}
+
 // A month of a map (or up to its end), twice: every tick keeps the invariants, both runs end in
 // the same world, and every side that starts the map takes part in the whole war: it flies,
 // fights, bombs, builds aircraft, develops those its map has in development and, in the jet era,
 // launches missiles. A side that only fought for the first days (its targets out of reach, its
 // airports full) fails here. The campaigns' own maps are held to the same.
-class AutoplayMapTest : public AutoplayTest, public ::testing::WithParamInterface<int> {};
-
+// The sanitizers make a month take minutes a map, so the optimised build plays it (the test
+// command runs it there).
+#if !VK_SANITIZED
 TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
   ASSERT_TRUE(ok_) << error_;
   datakit::MapSource source;
@@ -87,15 +112,9 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
   std::snprintf(name, sizeof(name), "/maps/map_%02d.txt", GetParam());
   ASSERT_TRUE(datakit::map_source_load(VK_DATA_SOURCE_DIR + std::string(name), source, error))
       << error;
-  autoplay::Result a = play(dir_, GetParam(), 30);
-  ASSERT_EQ(a.code, autoplay::RUN_OK) << a.message;
-  autoplay::Result b = play(dir_, GetParam(), 30);
-  ASSERT_EQ(b.code, autoplay::RUN_OK) << b.message;
-  EXPECT_EQ(a.hash, b.hash) << "the same run gave another world";
+  autoplay::Result a;
+  ASSERT_NO_FATAL_FAILURE(played_twice(dir_, GetParam(), 30, a));
   RecordProperty("world_hash", std::to_string(a.hash));
-  EXPECT_EQ(a.totals.ticks, b.totals.ticks);
-  EXPECT_EQ(a.outcome, b.outcome);
-  EXPECT_GT(a.totals.ticks, 0);
   for (int s = 0; s < 4; ++s) {
     const autoplay::Totals::Side& d = a.totals.side[s];
     if (!d.in_play) continue;
@@ -120,6 +139,8 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
     EXPECT_GT(a.totals.last_loss, a.totals.half_days - 20);
   }
 }
+
+#endif
 
 std::string map_test_name(const ::testing::TestParamInfo<int>& i) {
   return (i.param < 10 ? "MAP_0" : "MAP_") + std::to_string(i.param);

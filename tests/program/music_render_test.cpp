@@ -252,8 +252,10 @@ TEST(Music, ASequencerWithoutItsSynthesizerYetBeginsTheTrackWhenItComes) {
 // The synthesizer loads only the part of the sound font that the tracks use: every track, played
 // through and on into its loop as the game plays it, gives the same samples as from the whole
 // font. A track that needs a program the part lacks brings in the whole font when it is opened,
-// and sounds as from the whole font too.
+// and sounds as from the whole font too. Both render at the synthesizer's lowest rate: the notes,
+// zones and samples are the same at any rate, and the tracks render in a third of the time.
 TEST(Music, ThePartOfTheSoundFontForTheTracksSoundsAsTheWholeFont) {
+  constexpr int RATE = 8000;
   KitFolder music("music_subset");
   ASSERT_TRUE(music.write_music()) << music.kit.error;
   std::vector<std::string> tracks;
@@ -272,12 +274,12 @@ TEST(Music, ThePartOfTheSoundFontForTheTracksSoundsAsTheWholeFont) {
     const uint32_t device = seq.open(path.c_str(), error);
     EXPECT_NE(device, 0u) << error;
     EXPECT_TRUE(seq.seek_start(device) && seq.play(device));
-    while (!ended && all.size() < 22050u * 2 * 200) {
+    while (!ended && all.size() < RATE * 2u * 200) {
       seq.render(buf.data(), 1024);
       all.insert(all.end(), buf.begin(), buf.end());
     }
     EXPECT_TRUE(seq.seek_start(device) && seq.play(device));
-    for (int k = 0; k < 22050 * 4 / 1024; ++k) {
+    for (int k = 0; k < RATE * 4 / 1024; ++k) {
       seq.render(buf.data(), 1024);
       all.insert(all.end(), buf.begin(), buf.end());
     }
@@ -285,7 +287,7 @@ TEST(Music, ThePartOfTheSoundFontForTheTracksSoundsAsTheWholeFont) {
     return all;
   };
   std::string why;
-  vk::platform::Sequencer whole(22050), part(22050);
+  vk::platform::Sequencer whole(RATE), part(RATE);
   ASSERT_TRUE(whole.start(why)) << why;
   ASSERT_TRUE(part.start(why, tracks)) << why;
   EXPECT_TRUE(whole.whole_font());
@@ -296,7 +298,7 @@ TEST(Music, ThePartOfTheSoundFontForTheTracksSoundsAsTheWholeFont) {
   }
 
   // A part for the opening's programs alone, then a track beyond them.
-  vk::platform::Sequencer narrow(22050), whole_again(22050);
+  vk::platform::Sequencer narrow(RATE), whole_again(RATE);
   ASSERT_TRUE(narrow.start(why, {tracks[10]})) << why;
   ASSERT_TRUE(whole_again.start(why)) << why;
   EXPECT_EQ(played(narrow, tracks[10]), played(whole_again, tracks[10]));

@@ -13,6 +13,7 @@
 #include "engine/surface.h"
 #include "engine/video.h"
 #include "harness/harness.h"
+#include "harness/kit_install.h"
 #include "mapview/cell_redraw.h"
 #include "mapview/map_view.h"
 #include "world/options.h"
@@ -76,7 +77,7 @@ class TickRedraw : public ::testing::Test {
     dir_ = harness::temp_dir("tickdraw");
     datakit::Kit kit;
     kit.dir = dir_;
-    ok_ = datakit::write_all(kit);
+    ok_ = harness::kit_install(kit);
     error_ = kit.error;
   }
   static void TearDownTestSuite() {

@@ -8,6 +8,7 @@
 #include "datakit.h"
 #include "engine/shell.h"
 #include "harness/harness.h"
+#include "harness/kit_install.h"
 #include "world/world.h"
 
 namespace worldtest {
@@ -25,7 +26,7 @@ void Installation::SetUpTestSuite() {
   for (const std::string* d : {&dir, &pristine}) {
     datakit::Kit kit;
     kit.dir = *d;
-    ASSERT_TRUE(datakit::write_all(kit)) << kit.error;
+    ASSERT_TRUE(harness::kit_install(kit)) << kit.error;
   }
   backend = new vk::platform::HeadlessBackend();
 }

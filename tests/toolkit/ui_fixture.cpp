@@ -13,6 +13,7 @@
 #include "engine/video.h"
 #include "engine/video_setup.h"
 #include "harness/harness.h"
+#include "harness/kit_install.h"
 #include "toolkit/window_table.h"
 #include "world/game_loop.h"
 #include "world/options.h"
@@ -25,7 +26,7 @@ void UiTest::SetUpTestSuite() {
   dir = harness::temp_dir("ui");
   datakit::Kit kit;
   kit.dir = dir;
-  ASSERT_TRUE(datakit::write_all(kit)) << kit.error;
+  ASSERT_TRUE(harness::kit_install(kit)) << kit.error;
 }
 
 void UiTest::TearDownTestSuite() {

@@ -1,5 +1,7 @@
-// autoplay --install DIR --map N --days D [--save FILE]: plays a kit map headless with every side
-// in the computer's hands, one line per half day, then the outcome and a hash of the world.
+// autoplay --install DIR --map N --days D [--save FILE] [--no-check]: plays a kit map headless with
+// every side in the computer's hands, one line per half day, then the outcome and a hash of the
+// world. --no-check leaves out the invariants after every tick, for runs that want the hash alone
+// at the game's own speed.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +12,10 @@
 namespace {
 
 int usage(const char* why) {
-  std::fprintf(stderr,
-               "autoplay: %s\nusage: autoplay --install DIR --map N --days D [--save FILE]\n", why);
+  std::fprintf(
+      stderr,
+      "autoplay: %s\nusage: autoplay --install DIR --map N --days D [--save FILE] [--no-check]\n",
+      why);
   return 2;
 }
 
@@ -31,6 +35,10 @@ int main(int argc, char** argv) {
   bool have_map = false, have_days = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--no-check") {
+      opt.check = false;
+      continue;
+    }
     if (i + 1 >= argc) return usage(("missing value after " + a).c_str());
     const char* v = argv[++i];
     if (a == "--install") {
