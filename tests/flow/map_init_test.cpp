@@ -332,7 +332,8 @@ TEST_F(WorldTest, CompiledMapsAndTheSingleMapTable) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(vk::scenario_file_take(0, 1), -1);
   // The terminal reads UTF-8, one line for each message.
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), vk::platform::sjis_to_utf8("マップえらー") + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            vk::platform::sjis_to_utf8("マップえらー") + "\n");
   EXPECT_EQ(vk::map_hdr.map_no, 3);
   EXPECT_EQ(vk::scenario_file_take(0, 8), -1) << "a row beyond the list is no map";
 }

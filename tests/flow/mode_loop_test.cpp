@@ -162,7 +162,8 @@ TEST_F(FlowTest, EndingUnderAnotherTagLeavesTheShellIdling) {
   vk::next_mode = vk::MODE_MAIN;
   testing::internal::CaptureStdout();
   EXPECT_EQ(main_first_frame(vk::ending_main, "ml"), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), vk::platform::sjis_to_utf8("起動エラー") + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            vk::platform::sjis_to_utf8("起動エラー") + "\n");
   EXPECT_EQ(vk::next_mode, vk::MODE_QUIT);
 
   vk::next_mode = 0;
