@@ -410,7 +410,8 @@ void national_marking(Canvas& c, int nation, int era, double x, double y, double
   auto star = [&](double ro, uint32_t colour) { c.star(x, y, ro, colour); };
   const uint32_t white = col(240, 240, 236), red = col(206, 24, 30), blue = col(24, 44, 150);
   const int k = static_cast<int>(r / 5);  // 0 on an aircraft picture
-  const int cx = static_cast<int>(x), cy = static_cast<int>(y), a = static_cast<int>(r + 0.5);
+  const int cx = static_cast<int>(x), cy = static_cast<int>(y),
+            a = static_cast<int>(std::lround(r));
   switch (nation) {
     case 1:  // the red disc, edged white
       disc(r + 0.8 + k * 0.6, white);
