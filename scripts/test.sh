@@ -8,6 +8,8 @@ bash scripts/deps.sh
 bash scripts/layering_check.sh
 # Every routine and table is declared once; calls upward go through the folder's seam header.
 bash scripts/declarations_check.sh
+# Values passed through a seam go by the names its header gives them.
+bash scripts/seam_values_check.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON -DVK_BENCH=ON \
   -DVK_WERROR=ON >/dev/null
 # The build holds every folder's link check (tests/fakes): a folder that calls one above it outside
