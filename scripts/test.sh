@@ -39,6 +39,8 @@ step deps bash scripts/deps.sh
 step layering bash scripts/layering_check.sh
 # Every routine and table is declared once; calls upward go through the folder's seam header.
 step declarations bash scripts/declarations_check.sh
+# Values passed through a seam go by the names its header gives them.
+step seam-values bash scripts/seam_values_check.sh
 # The build holds every folder's link check (tests/fakes): a folder that calls one above it outside
 # its seams does not link.
 build_sanitized() {

@@ -3,23 +3,9 @@
 #pragma once
 #include <cstdint>
 
-namespace vk {
+#include "world/world_seam.h"
 
-// Report types; type & 7 is the bit of report_mask that shows it.
-enum : int16_t {
-  REPORT_FOUND = 0,
-  REPORT_INTERCEPT = 1,
-  REPORT_ABORT = 2,
-  REPORT_BATTLE = 3,
-  REPORT_CRASH = 4,
-  REPORT_PROMOTION = 5,
-  REPORT_LAUNCH = 6,
-  REPORT_IDENTIFIED = 8,
-  REPORT_FAILED = 10,
-  REPORT_BOMBING = 11,
-  REPORT_TAKE_OFF_LOST = 12,
-  REPORT_MISSILE_HIT = 14,
-};
+namespace vk {
 
 // Window size of a report in pixels.
 constexpr int REPORT_W = 168;
@@ -30,6 +16,7 @@ constexpr int REPORT_H = 62;
 // 3 salvo, 4 building.
 void report_name_line(int col, int y, int kind, int index);
 
-// report (x, y, kind, index, type) itself is declared with the world's calls.
+// report (x, y, kind, index, type) itself and its types REPORT_* are declared with the world's
+// calls.
 
 }  // namespace vk

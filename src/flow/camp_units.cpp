@@ -19,7 +19,8 @@ namespace {
 
 constexpr int ROWS = 17;
 constexpr int ROW_HEIGHT = 21;
-constexpr int ITEM_UP = 0, ITEM_DOWN = 1, ITEM_TRACK = 2;
+// The list pane's scroll bar.
+constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = FRAME_BAR_TRACK;
 constexpr int TEXT_FLAGS = 8;
 constexpr int WHITE = 15;
 

@@ -126,7 +126,7 @@ int16_t factry_menu(int entry, buy_rec* list) {
           step_end();
           return fm.changes;
         }
-        if (r <= 4) {
+        if (r < MAP_SCREEN_ITEMS) {
           map_pick_start(fm.pick, r);
           fm.state = FM_PICK;
         }

@@ -29,7 +29,9 @@ namespace {
 constexpr int ROWS = 4;
 constexpr int ROW_HEIGHT = 90;
 constexpr int LIST_TOP = 34;
-constexpr int ITEM_UP = 0, ITEM_DOWN = 1, ITEM_TRACK = 2, ITEM_ROW = 3;
+// The list pane's scroll bar, then its rows.
+constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = FRAME_BAR_TRACK;
+constexpr int ITEM_ROW = LIST_PANE_ROWS;
 constexpr int TEXT_FLAGS = 8;
 constexpr int WHITE = 15;
 constexpr int FRAME_AFTER_LIST = FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES;

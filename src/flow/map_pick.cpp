@@ -23,7 +23,6 @@ enum : int {
   PICK_SELECT2,
   PICK_OVER,
 };
-enum : int { MAP_MAIN = 0, MAP_SUB = 1 };
 
 }  // namespace
 
@@ -37,9 +36,9 @@ bool map_pick_run(map_pick_rec& p, hex_routine routine, hex_result told) {
   for (;;) {
     switch (p.state) {
       case PICK_START:
-        if (p.item == MAP_MAIN) {
+        if (p.item == MAP_ITEM_MAIN) {
           p.state = mouse_to_hex(&p.hx, &p.hy) == 0 ? PICK_MAIN_HEX : PICK_OVER;
-        } else if (p.item == MAP_SUB) {
+        } else if (p.item == MAP_ITEM_SUB) {
           if (detail_scale())
             p.state = PICK_SUB_DRAG;
           else

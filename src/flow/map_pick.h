@@ -18,7 +18,7 @@ using hex_routine = int16_t (*)(int hx, int hy);
 // Told the routine's result before the view is touched.
 using hex_result = void (*)(int16_t result, int hx, int hy, bool sub);
 
-// Starts a pick for map entry 0-4 of the top level.
+// Starts a pick for map screen entry `item` (MAP_ITEM_*, mapview/map_view.h) of the top level.
 void map_pick_start(map_pick_rec& p, int item);
 // Runs the pick as the current routine's work; true once it is over.
 bool map_pick_run(map_pick_rec& p, hex_routine routine, hex_result told);

@@ -3,16 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "world/world_seam.h"
+
 namespace vk {
 
-enum : int16_t {
-  MODE_QUIT = 0,     // no main: the shell idles with the music stopped
-  MODE_OPENING = 1,  // opening_main, "op"
-  MODE_MENU = 2,     // menu_main, "me"
-  MODE_SETUP = 3,    // setup_main (planning phase), "su"
-  MODE_MAIN = 4,     // vlk_main (real-time phase), "ml"
-  MODE_ENDING = 5,   // ending_main, "en"
-};
+// The modes (MODE_*) are the world's request values: world/world_seam.h.
 
 // Values of shell_state besides the modes MODE_MENU-MODE_ENDING it resumes. The opening resumes
 // under a number of its own, as MODE_OPENING's value already means "enter shell_mode".

@@ -20,27 +20,31 @@ namespace vk {
 
 namespace {
 
-constexpr int BAR_EXIT_AND_TOOLS = 3;  // top bar flags: EXIT and the map toolbar
+// The words of the two phases' bars; the last word of the planning bar is a full-width space
+// that holds its place and never lights up.
+constexpr char SETUP_WORDS[] = "GO LIST OPTION1 OPTION2 UNIT SAVE 　";
+constexpr char MAIN_WORDS[] = "GO LIST OPTION1 OPTION2";
+static_assert(top_bar_words(SETUP_WORDS) == SETUP_BAR_WORDS);
+static_assert(top_bar_words(MAIN_WORDS) == MAIN_BAR_WORDS);
 
 void phase_screen_build(const char* words) {
   window_base = 0;
   window_rects_clear(0);
   const int entry = map_screen_rects_set(0);
-  map_hscroll_item = 3;
-  map_vscroll_item = 4;
-  top_bar_build(entry, BAR_EXIT_AND_TOOLS, words);
+  map_hscroll_item = MAP_ITEM_HSCROLL;
+  map_vscroll_item = MAP_ITEM_VSCROLL;
+  top_bar_build(entry, BAR_EXIT | BAR_TOOLS, words);
   status_panel_draw();
 }
 
 }  // namespace
 
 void setup_screen_init() {
-  // The last word is a full-width space that holds its place and never lights up.
-  phase_screen_build("GO LIST OPTION1 OPTION2 UNIT SAVE 　");
+  phase_screen_build(SETUP_WORDS);
 }
 
 void main_screen_init() {
-  phase_screen_build("GO LIST OPTION1 OPTION2");
+  phase_screen_build(MAIN_WORDS);
   // The day's losses and kills count from the morning.
   if (map_hdr.hour == 6)
     for (int s = 0; s < SIDE_COUNT; ++s) side_table[s].lost = side_table[s].kills = 0;
@@ -54,11 +58,11 @@ void top_bar_draw(int active) {
 
 bool pick_valid(int kind, int index) {
   switch (kind) {
-    case 1:
-    case 5: return index >= 0 && index < TROOP_COUNT;
-    case 2: return index >= 0 && index < BASE_COUNT;
-    case 3: return index >= 0 && index < MISSILE_COUNT;
-    case 4: return index >= 0 && index < TOWN_COUNT;
+    case KIND_TROOP:
+    case KIND_UFO: return index >= 0 && index < TROOP_COUNT;
+    case KIND_BASE: return index >= 0 && index < BASE_COUNT;
+    case KIND_MISSILE: return index >= 0 && index < MISSILE_COUNT;
+    case KIND_TOWN: return index >= 0 && index < TOWN_COUNT;
     default: return false;
   }
 }
@@ -103,12 +107,12 @@ bool picked_windows_serve(picked_chain& chain, int realtime) {
   for (;;) {
     if (!chain.open) {
       if (!pick_valid(picked_kind, picked_index)) {
-        picked_kind = 0;
+        picked_kind = PICKED_NONE;
         return true;
       }
       chain.kind = picked_kind;
       chain.index = picked_index;
-      picked_kind = 0;
+      picked_kind = PICKED_NONE;
       chain.open = true;
     }
     step_push();

@@ -33,6 +33,8 @@ extern int16_t fast_steps;
 extern int16_t fast_steps_left;
 
 // --- planning phase
+// The map screen with the planning bar: the toolbar, its SETUP_BAR_WORDS words, EXIT.
+constexpr int SETUP_BAR_WORDS = 7;
 void setup_screen_init();
 // The weather of the day and its clouds (06:00, once a half day).
 void weather_roll();
@@ -46,6 +48,8 @@ int16_t start_menu(int col, int y);
 void game_end_request();
 
 // --- real-time phase
+// The map screen with the real-time bar: the toolbar, its MAIN_BAR_WORDS words, EXIT.
+constexpr int MAIN_BAR_WORDS = 4;
 void main_screen_init();
 // The bar's words in white while it waits for a command (1), grey while the clock runs (0).
 void top_bar_draw(int active);

@@ -27,7 +27,17 @@ namespace {
 constexpr int ROWS = SETUP_ROWS;
 constexpr int ROW_TOP = SETUP_ROW_TOP;
 constexpr int ROW_STEP = SETUP_ROW_STEP;
+// The bar's words and its EXIT, the scroll bar, then the rows' items.
+constexpr char BAR_WORDS[] = "NEXT CLR AUTO";
 enum : int { IT_NEXT = 0, IT_CLR, IT_AUTO, IT_EXIT, IT_ABOUT, IT_UP, IT_DOWN, IT_TRACK, IT_ROWS };
+static_assert(IT_EXIT == top_bar_words(BAR_WORDS) + BAR_ITEM_EXIT);
+constexpr setup_list_items LIST_ITEMS = setup_list_items_of(BAR_WORDS);
+static_assert(IT_UP == LIST_ITEMS.up && IT_DOWN == LIST_ITEMS.down);
+static_assert(IT_TRACK == LIST_ITEMS.track && IT_ROWS == LIST_ITEMS.rows);
+// A row's items: the picture, the quantity (purchase only), the factories, then the whole row,
+// which never lights up. Between maps nothing is bought and the row has no quantity item.
+enum : int { PART_PICTURE = 0, PART_QUANTITY = 1, PART_FACTORY = 2, PART_ROW = 3 };
+constexpr int ROW_ITEMS = PART_ROW + 1;
 enum : uint8_t { REDRAW_ROWS = 1, REDRAW_SCREEN = 2, REDRAW_PANEL = 4 };
 
 enum : int {
@@ -63,7 +73,7 @@ struct screen_state {
 screen_state ps{};
 
 int per_row() {
-  return ps.next_screen ? 3 : 4;
+  return ps.next_screen ? ROW_ITEMS - 1 : ROW_ITEMS;
 }
 int side() {
   return opt_block.player_side;
@@ -136,7 +146,7 @@ void rows_draw() {
 }
 
 void screen_build() {
-  setup_list_open("NEXT CLR AUTO", IT_UP, !ps.next_screen);
+  setup_list_open(BAR_WORDS, IT_UP, !ps.next_screen);
   if (ps.next_screen) {
     text_put(26, 36, "機　体　名", 0, 12);
     text_put(47, 36, "保有数 　納入機数  指定工場数", 0, 12);
@@ -241,7 +251,19 @@ bool row_item(int item, int* entry, int* part) {
   *entry = ps.first + r;
   return *entry < BUY_LIST_SIZE && ps.list[*entry].type != 0;
 }
-enum : int { PART_PICTURE = 0, PART_QUANTITY = 1, PART_FACTORY = 2 };
+
+// The quantity pop-up's y for the quantity item clicked, as the game places it: a row step for
+// every three items after the down arrow. A row holds four items, so from the fourth row on the
+// pop-up stands lower than its row.
+constexpr int BYE_ITEMS_PER_STEP = 3;
+constexpr int bye_popup_y(int item) {
+  return ROW_STEP * ((item - IT_DOWN) / BYE_ITEMS_PER_STEP);
+}
+constexpr int quantity_item(int r) {
+  return IT_ROWS + ROW_ITEMS * r + PART_QUANTITY;
+}
+static_assert(bye_popup_y(quantity_item(0)) == ROW_STEP);
+static_assert(bye_popup_y(quantity_item(3)) == 5 * ROW_STEP);
 
 void command(int item) {
   int entry = 0, part = 0;
@@ -402,8 +424,7 @@ int16_t screen_run() {
       case PS_BYE: {
         buy_rec& e = ps.list[ps.entry];
         step_push();
-        const int16_t r =
-            plane_unit_bye(30, 21 * ((ps.item - 6) / 3), e.type, e.count, &ps.materials);
+        const int16_t r = plane_unit_bye(30, bye_popup_y(ps.item), e.type, e.count, &ps.materials);
         if (!step_pop()) return -1;
         if (r != -1) {
           e.count = static_cast<uint16_t>(r);

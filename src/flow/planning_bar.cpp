@@ -10,6 +10,7 @@
 #include "flow/phases.h"
 #include "flow/save_slots.h"
 #include "mapview/common_menus.h"
+#include "mapview/map_bars.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
 #include "mapview/mapview_seam.h"
@@ -29,17 +30,19 @@ namespace {
 
 // Planning bar items by window-table entry.
 enum : int {
-  AON_TOOLS = 5,
-  AON_GO = 10,
-  AON_LIST = 11,
-  AON_OPTION1 = 12,
-  AON_OPTION2 = 13,
-  AON_UNIT = 14,
-  AON_SAVE = 15,
-  AON_BLANK = 16,
-  AON_EXIT = 17,
-  AON_CAPTION = 18,
+  AON_TOOLS = MAP_SCREEN_ITEMS,
+  AON_GO = AON_TOOLS + BAR_TOOL_ITEMS,
+  AON_LIST,
+  AON_OPTION1,
+  AON_OPTION2,
+  AON_UNIT,
+  AON_SAVE,
+  AON_BLANK,
+  AON_EXIT,
+  AON_CAPTION,
 };
+static_assert(AON_EXIT == AON_GO + SETUP_BAR_WORDS + BAR_ITEM_EXIT);
+static_assert(AON_CAPTION == AON_GO + SETUP_BAR_WORDS + BAR_ITEM_CAPTION);
 constexpr int POPUP_Y = 16;
 
 enum : int16_t { AON_RUN, AON_WINDOWS };

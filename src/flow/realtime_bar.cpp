@@ -5,6 +5,7 @@
 #include "flow/flow_seam.h"
 #include "flow/phases.h"
 #include "mapview/common_menus.h"
+#include "mapview/map_bars.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
 #include "mapview/mapview_seam.h"
@@ -19,16 +20,17 @@ namespace {
 
 // Real-time bar items by window-table entry.
 enum : int {
-  ML_TOOLS = 5,
-  ML_GO = 10,
-  ML_LIST = 11,
-  ML_OPTION1 = 12,
-  ML_OPTION2 = 13,
-  ML_EXIT = 14,
-  ML_CAPTION = 15,
+  ML_TOOLS = MAP_SCREEN_ITEMS,
+  ML_GO = ML_TOOLS + BAR_TOOL_ITEMS,
+  ML_LIST,
+  ML_OPTION1,
+  ML_OPTION2,
+  ML_EXIT,
+  ML_CAPTION,
 };
+static_assert(ML_EXIT == ML_GO + MAIN_BAR_WORDS + BAR_ITEM_EXIT);
+static_assert(ML_CAPTION == ML_GO + MAIN_BAR_WORDS + BAR_ITEM_CAPTION);
 constexpr int POPUP_Y = 16;
-constexpr int PICK_ALL = 15;  // troops, bases, salvos and buildings
 
 enum : int16_t { ONE_RUN, ONE_WINDOWS };
 int16_t one_state = ONE_RUN;
@@ -124,8 +126,9 @@ int16_t units_sel(int hx, int hy) {
       step_push();
       const int16_t r = point_menu(sel_x, sel_y, PICK_ALL);
       if (!step_pop()) return -1;
-      sel_kind = static_cast<int16_t>(r < 0 ? 0 : r & 0xff);
-      sel_index = static_cast<int16_t>(r < 0 ? -1 : (r >> 8) & 0xff);
+      // A table index of 128 or more packs to a negative value: only PICK_NOTHING is nothing.
+      sel_kind = static_cast<int16_t>(r == PICK_NOTHING ? PICKED_NONE : pick_kind_of(r));
+      sel_index = static_cast<int16_t>(r == PICK_NOTHING ? -1 : pick_index_of(r));
       if (!pick_valid(sel_kind, sel_index)) {
         step_end();
         return -1;

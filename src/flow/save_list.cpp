@@ -31,7 +31,9 @@ namespace {
 constexpr int ROWS = 4;
 constexpr int ROW_HEIGHT = 90;
 constexpr int LIST_TOP = 34;
-constexpr int ITEM_UP = 0, ITEM_DOWN = 1, ITEM_TRACK = 2, ITEM_ROW = 3;
+// The list pane's scroll bar, then its rows.
+constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = FRAME_BAR_TRACK;
+constexpr int ITEM_ROW = LIST_PANE_ROWS;
 constexpr int FIRST_MAX = SAVE_SLOTS - ROWS;  // the down button stops at the last four
 
 enum SaveListState : int { SAVE_OPEN, SAVE_SELECT, SAVE_DRAG, SAVE_DONE, SAVE_FAILED };

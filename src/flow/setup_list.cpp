@@ -12,7 +12,7 @@ namespace vk {
 
 void setup_list_open(const char* words, int up_item, bool lit_page) {
   window_level_push();
-  top_bar_build(window_base, 1, words);
+  top_bar_build(window_base, BAR_EXIT, words);
   box_fill_xy(MAIN_PANE_X1, MAIN_PANE_Y1, MAIN_PANE_X2, MAIN_PANE_Y2, 0);
   if (lit_page) box_last_invert();
   map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_VBAR, window_base + up_item);

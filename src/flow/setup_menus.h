@@ -8,6 +8,8 @@
 #include "flow/auto_deploy.h"
 #include "flow/game_files.h"
 #include "flow/title.h"
+#include "mapview/map_bars.h"
+#include "mapview/map_view.h"
 
 namespace vk {
 
@@ -130,6 +132,15 @@ constexpr int SETUP_ROW_STEP = 21;
 // A new level with the command bar over the blank pane (its lit look on the work page when
 // lit_page) and the vertical scroll bar from up_item on.
 void setup_list_open(const char* words, int up_item, bool lit_page);
+// A list screen's items after its bar of `words` with EXIT: the scroll bar's up arrow (the
+// up_item it opens with), its down arrow and track, and the first row item.
+struct setup_list_items {
+  int up, down, track, rows;
+};
+constexpr setup_list_items setup_list_items_of(const char* words) {
+  const int up = top_bar_items(BAR_EXIT, words);
+  return {up, up + FRAME_BAR_ON, up + FRAME_BAR_TRACK, up + map_frame_items(FRAME_VBAR)};
+}
 // The level closed and the map frame back; the map pane drawn again when pane is set.
 void setup_list_close(bool pane);
 // Row r's box cleared with its number (none when 0); the text y of the row.

@@ -8,7 +8,7 @@
 
 namespace vk {
 
-// The first window-table entry after the five map entries of the title screen.
+// The first window-table entry after the map entries (MAP_ITEM_*) of the title screen.
 extern int16_t bar_first_item;
 // The player side's stock types as the scenario gave them, saved before its stock is emptied.
 extern uint8_t preset_types[STOCK_COUNT];

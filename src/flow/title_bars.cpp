@@ -28,26 +28,39 @@ namespace vk {
 
 namespace {
 
-constexpr int BAR_EXIT_AND_TOOLS = 3;
 constexpr int POPUP_Y = 16;
 constexpr int MENU_TEXT_FLAGS = 8;
 constexpr int WHITE = 15;
 constexpr int ROW_BOX = 1;
 constexpr uint8_t VIEW_KEPT = 0x0F;  // scale and line map stay; the overlays go
 
+// Both bars follow the map entries: the toolbar, the words, EXIT and the caption.
+constexpr int BAR_FLAGS = BAR_EXIT | BAR_TOOLS;
 // Window-table entries of the MAP/CAMP bar.
-enum : int { AONS_TOOLS = 5, AONS_MAP = 10, AONS_CAMP = 11, AONS_EXIT = 12, AONS_ABOUT = 13 };
-// Window-table entries of the START bar.
+constexpr char AONS_WORDS[] = "MAP CAMP";
 enum : int {
-  M2_TOOLS = 5,
-  M2_START = 10,
-  M2_LIST = 11,
-  M2_OPTION1 = 12,
-  M2_OPTION2 = 13,
-  M2_BLANK = 14,
-  M2_EXIT = 15,
-  M2_ABOUT = 16,
+  AONS_TOOLS = MAP_SCREEN_ITEMS,
+  AONS_MAP = AONS_TOOLS + BAR_TOOL_ITEMS,
+  AONS_CAMP,
+  AONS_EXIT,
+  AONS_ABOUT,
 };
+static_assert(AONS_EXIT == AONS_MAP + top_bar_words(AONS_WORDS) + BAR_ITEM_EXIT);
+static_assert(AONS_ABOUT == AONS_MAP + top_bar_words(AONS_WORDS) + BAR_ITEM_CAPTION);
+// Window-table entries of the START bar; its last word, two full-width spaces, holds a place.
+constexpr char M2_WORDS[] = "START LIST OPTION1 OPTION2 　　";
+enum : int {
+  M2_TOOLS = MAP_SCREEN_ITEMS,
+  M2_START = M2_TOOLS + BAR_TOOL_ITEMS,
+  M2_LIST,
+  M2_OPTION1,
+  M2_OPTION2,
+  M2_BLANK,
+  M2_EXIT,
+  M2_ABOUT,
+};
+static_assert(M2_EXIT == M2_START + top_bar_words(M2_WORDS) + BAR_ITEM_EXIT);
+static_assert(M2_ABOUT == M2_START + top_bar_words(M2_WORDS) + BAR_ITEM_CAPTION);
 
 // Resume points shared by both bars.
 enum : int16_t { BAR_BUILD, BAR_SELECT, BAR_COMMAND, BAR_RELEASE, BAR_PICK, BAR_WINDOW };
@@ -129,7 +142,7 @@ void menu_aonS() {
     switch (aons_state) {
       case BAR_BUILD:
         window_rects_clear(bar_first_item);
-        top_bar_build(bar_first_item, BAR_EXIT_AND_TOOLS, "MAP CAMP");
+        top_bar_build(bar_first_item, BAR_FLAGS, AONS_WORDS);
         aons_highlight = -1;
         aons_state = BAR_SELECT;
         [[fallthrough]];
@@ -179,11 +192,11 @@ void menu2() {
     switch (m2_state) {
       case BAR_BUILD:
         window_base = 0;
-        picked_kind = 0;
+        picked_kind = PICKED_NONE;
         return_town = 0;
         window_rects_clear(bar_first_item);
         // The last word, two full-width spaces, holds its place and never lights up.
-        top_bar_build(bar_first_item, BAR_EXIT_AND_TOOLS, "START LIST OPTION1 OPTION2 　　");
+        top_bar_build(bar_first_item, BAR_FLAGS, M2_WORDS);
         m2_highlight = -1;
         m2_state = BAR_SELECT;
         [[fallthrough]];
@@ -245,14 +258,14 @@ void menu2() {
         [[fallthrough]];
       case BAR_PICK:
         // A window may leave another object to open; each is served in turn.
-        if (picked_kind == 0 || !pick_valid(picked_kind, picked_index)) {
-          picked_kind = 0;
+        if (picked_kind == PICKED_NONE || !pick_valid(picked_kind, picked_index)) {
+          picked_kind = PICKED_NONE;
           m2_state = BAR_SELECT;
           return;
         }
         m2_kind = picked_kind;
         m2_index = picked_index;
-        picked_kind = 0;
+        picked_kind = PICKED_NONE;
         m2_state = BAR_WINDOW;
         [[fallthrough]];
       case BAR_WINDOW:

@@ -15,7 +15,7 @@
 
 namespace vk {
 
-int16_t bar_first_item = 5;
+int16_t bar_first_item = MAP_SCREEN_ITEMS;
 
 namespace {
 
@@ -77,16 +77,19 @@ void game_disp_init() {
   sprite_col_put(69, 0, 11);
   rect_draw(128, 18, 639, 399, WHITE);
   rect_draw(MAIN_PANE_X1 - 1, MAIN_PANE_Y1 - 1, MAIN_PANE_X2 + 1, MAIN_PANE_Y2 + 1, WHITE);
-  window_rect_set(0, MAIN_PANE_X1 + RECT_NO_HILITE, MAIN_PANE_Y1, MAIN_PANE_X2, MAIN_PANE_Y2);
+  // The map screen's entries, framed as buttons on the title screen.
+  window_rect_set(MAP_ITEM_MAIN, MAIN_PANE_X1 + RECT_NO_HILITE, MAIN_PANE_Y1, MAIN_PANE_X2,
+                  MAIN_PANE_Y2);
   sprite_col_put(0, 18, 2);
-  window_rect_set(1, SUB_PANE_X1 + RECT_NO_HILITE, SUB_PANE_Y1, SUB_PANE_X2, SUB_PANE_Y2);
-  button_frame_set(2, 130, 20, 141, 31);
-  item_set_swap(2);
-  button_frame_set(3, 143 + RECT_NO_HILITE, 20, 632, 31);
-  map_hscroll_item = 3;
-  button_frame_set(4, 130 + RECT_NO_HILITE, 33, 141, 394);
-  map_vscroll_item = 4;
-  bar_first_item = 5;
+  window_rect_set(MAP_ITEM_SUB, SUB_PANE_X1 + RECT_NO_HILITE, SUB_PANE_Y1, SUB_PANE_X2,
+                  SUB_PANE_Y2);
+  button_frame_set(MAP_ITEM_SCALE, 130, 20, 141, 31);
+  item_set_swap(MAP_ITEM_SCALE);
+  button_frame_set(MAP_ITEM_HSCROLL, 143 + RECT_NO_HILITE, 20, 632, 31);
+  map_hscroll_item = MAP_ITEM_HSCROLL;
+  button_frame_set(MAP_ITEM_VSCROLL, 130 + RECT_NO_HILITE, 33, 141, 394);
+  map_vscroll_item = MAP_ITEM_VSCROLL;
+  bar_first_item = MAP_SCREEN_ITEMS;
   map_pane_redraw();
   sub_map_draw();
   side_panel_draw();

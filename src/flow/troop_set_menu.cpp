@@ -26,6 +26,8 @@ constexpr int ROWS = SETUP_ROWS;
 constexpr int ROW_TOP = SETUP_ROW_TOP;
 constexpr int ROW_STEP = SETUP_ROW_STEP;
 constexpr int ALL_ROWS = 255;
+// The bar's words and its EXIT, the scroll bar, then the rows' items.
+constexpr char BAR_WORDS[] = "NEXT NEW CONVERT CANCEL NAME";
 enum : int {
   IT_NEXT = 0,
   IT_NEW,
@@ -39,7 +41,13 @@ enum : int {
   IT_TRACK,
   IT_ROWS,
 };
-enum : int { PART_ICON = 0, PART_NAME = 1, PART_TYPE = 2 };
+static_assert(IT_EXIT == top_bar_words(BAR_WORDS) + BAR_ITEM_EXIT);
+constexpr setup_list_items LIST_ITEMS = setup_list_items_of(BAR_WORDS);
+static_assert(IT_UP == LIST_ITEMS.up && IT_DOWN == LIST_ITEMS.down);
+static_assert(IT_TRACK == LIST_ITEMS.track && IT_ROWS == LIST_ITEMS.rows);
+// A row's items: the three it answers to, then the whole row, which never lights up.
+enum : int { PART_ICON = 0, PART_NAME = 1, PART_TYPE = 2, PART_ROW = 3 };
+constexpr int ROW_ITEMS = PART_ROW + 1;
 enum : int {
   TS_OPEN,
   TS_MENU,
@@ -139,7 +147,7 @@ void rows_draw() {
 void screen_open(int n) {
   org = org_rec{};
   org.n = std::clamp(n, 0, ROSTER_DEPLOYABLE);
-  setup_list_open("NEXT NEW CONVERT CANCEL NAME", IT_UP, true);
+  setup_list_open(BAR_WORDS, IT_UP, true);
   for (int e = 0; e < ROSTER_DEPLOYABLE; ++e) {
     roster_unit_rec& u = roster_ptr->units[e];
     if (u.type != 0) ++org.organised;
@@ -151,13 +159,13 @@ void screen_open(int n) {
   for (int r = 0; r < ROWS; ++r) {
     const int top = ROW_TOP + ROW_STEP * r;
     line_draw(145, top, 630, top, 15);
-    const int item = window_base + IT_ROWS + 4 * r;
-    window_rect_set(item, 320, top + 3, 335, top + 18);
-    window_rect_set(item + 1, 181, top + 2, 313, top + 19);
-    window_rect_set(item + 2, 314, top + 2, 473, top + 19);
-    for (int k = 0; k < 3; ++k) item_set_type(item + k, ITEM_SWAP, 0);
-    window_rect_set(item + 3, 145 + RECT_NO_HILITE, top + 2, 630, top + 19);
-    item_set_type(item + 3, ITEM_NONE, 0);
+    const int item = window_base + IT_ROWS + ROW_ITEMS * r;
+    window_rect_set(item + PART_ICON, 320, top + 3, 335, top + 18);
+    window_rect_set(item + PART_NAME, 181, top + 2, 313, top + 19);
+    window_rect_set(item + PART_TYPE, 314, top + 2, 473, top + 19);
+    for (int k = PART_ICON; k < PART_ROW; ++k) item_set_type(item + k, ITEM_SWAP, 0);
+    window_rect_set(item + PART_ROW, 145 + RECT_NO_HILITE, top + 2, 630, top + 19);
+    item_set_type(item + PART_ROW, ITEM_NONE, 0);
   }
   org_panel_draw();
   org.mode = ORG_NEW;
@@ -180,8 +188,8 @@ void row_changed() {
 }
 
 void row_command(int item) {
-  const int r = (item - IT_ROWS) / 4;
-  const int part = (item - IT_ROWS) % 4;
+  const int r = (item - IT_ROWS) / ROW_ITEMS;
+  const int part = (item - IT_ROWS) % ROW_ITEMS;
   const int e = org.first + r;
   if (e >= org.n) return;
   org.entry = e;
@@ -240,7 +248,7 @@ void command(int item) {
     case IT_TRACK: org.state = TS_TRACK; return;
     default: break;
   }
-  if (item >= IT_ROWS && item < IT_ROWS + 4 * ROWS) row_command(item);
+  if (item >= IT_ROWS && item < IT_ROWS + ROW_ITEMS * ROWS) row_command(item);
 }
 
 void screen_close() {

@@ -31,14 +31,19 @@ constexpr int CELL_SPRITE = 425;
 // A unit on the map shows in its side's colour in the grid, one not yet placed in white.
 constexpr int16_t placed_colours[SIDE_COUNT + 1] = {15, 1, 2, 4, 6};
 constexpr int16_t UNPLACED_COLOUR = 15;
+// The map screen's entries, the bar's words and its EXIT, then the cells.
+constexpr char BAR_WORDS[] = "NEXT CLR AUTO";
 enum : int {
-  IT_NEXT = 5,
+  IT_NEXT = MAP_SCREEN_ITEMS,
   IT_CLR,
   IT_AUTO,
   IT_EXIT,
   IT_ABOUT,
   IT_CELLS,
 };
+static_assert(IT_EXIT == IT_NEXT + top_bar_words(BAR_WORDS) + BAR_ITEM_EXIT);
+static_assert(IT_ABOUT == IT_NEXT + top_bar_words(BAR_WORDS) + BAR_ITEM_CAPTION);
+static_assert(IT_CELLS == IT_NEXT + top_bar_items(BAR_EXIT, BAR_WORDS));
 enum : int {
   US_OPEN,
   US_MENU,
@@ -152,8 +157,8 @@ void screen_open(int mode) {
   us.highlight = -1;
   window_level_push();
   window_rects_clear(window_base);
-  map_screen_rects_set(window_base);
-  top_bar_build(window_base + IT_NEXT, 1, "NEXT CLR AUTO");
+  const int bar = window_base + map_screen_rects_set(window_base);
+  top_bar_build(bar, BAR_EXIT, BAR_WORDS);
   for (int k = 0; k < DEPLOY_CELLS_SHOWN; ++k) {
     const int x = (k % 5) * 24 + 8;
     const int y = (k / 5) * 19 + 170;
@@ -238,7 +243,7 @@ void command(int16_t r) {
     us.selected = 0;
     return;
   }
-  if (r <= 4) {
+  if (r < MAP_SCREEN_ITEMS) {
     map_pick_start(us.pick, r);
     us.state = US_PICK;
     return;
@@ -362,7 +367,7 @@ int16_t unit_pount_sel(int hx, int hy, int mode, int selected, uint8_t* cells) {
         step_end();
         return base_remove_at(hx, hy, cells);
       }
-      picked_kind = 0;
+      picked_kind = PICKED_NONE;
       pount_state = PS_PICK;
       break;
     }
@@ -382,8 +387,8 @@ int16_t unit_pount_sel(int hx, int hy, int mode, int selected, uint8_t* cells) {
   if (!step_pop()) return POUNT_NONE;
   step_end();
   int16_t result = POUNT_NONE;
-  if (picked_kind == 1 && troop_remove(picked_index)) result = POUNT_REMOVED;
-  picked_kind = 0;
+  if (picked_kind == KIND_TROOP && troop_remove(picked_index)) result = POUNT_REMOVED;
+  picked_kind = PICKED_NONE;
   return result;
 }
 
@@ -402,7 +407,7 @@ int16_t unit_sel_menu(int mode) {
         step_push();
         const int16_t r = window_menu(us.highlight);
         if (!step_pop()) return -1;
-        us.highlight = r > 4 ? r : int16_t{-1};
+        us.highlight = r >= MAP_SCREEN_ITEMS ? r : int16_t{-1};
         command(r);
         if (us.state == US_MENU) return -1;
         break;

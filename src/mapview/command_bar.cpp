@@ -14,8 +14,6 @@
 namespace vk {
 
 namespace {
-constexpr int BAR_WORDS = 8;
-constexpr int WORD_MAX = 10;
 constexpr int BAR_GREY = 8;
 }  // namespace
 
@@ -24,24 +22,21 @@ int16_t top_bar_build(int first, int flags, const char* words) {
   box_fill(16, 0, 48, 17, BAR_GREY);
   text_put(18, 0, words, 0, 15);
   int entry = first;
-  if (flags & 2) {
+  if (flags & BAR_TOOLS) {
     box_fill(0, 0, 16, 17, BAR_GREY);
     toolbar_item = static_cast<int16_t>(entry);
     toolbar_draw(0x1F);
-    for (int k = 0; k < 5; ++k) window_rect_set(entry + k, 24 * k, 0, 24 * k + 22, 16);
-    entry += 5;
+    for (int k = 0; k < BAR_TOOL_ITEMS; ++k) window_rect_set(entry + k, 24 * k, 0, 24 * k + 22, 16);
+    entry += BAR_TOOL_ITEMS;
     toolbar_item = -1;
   }
   // Words are split at single spaces; a word longer than ten bytes goes on as the next word.
   const char* p = words;
   int c = 18;
-  for (int w = 0; w < BAR_WORDS; ++w) {
-    char word[WORD_MAX + 1];
-    int n = 0;
-    while (n < WORD_MAX && p[n] && p[n] != ' ') {
-      word[n] = p[n];
-      ++n;
-    }
+  for (int w = 0; w < BAR_WORDS_MAX; ++w) {
+    char word[BAR_WORD_MAX + 1];
+    const int n = bar_word_length(p);
+    std::memcpy(word, p, static_cast<size_t>(n));
     word[n] = 0;
     if (n == 0) break;
     p += n;
@@ -53,14 +48,14 @@ int16_t top_bar_build(int first, int flags, const char* words) {
     ++entry;
     c += n + 1;
   }
-  if (flags & 1) {
+  if (flags & BAR_EXIT) {
     box_fill(64, 0, 16, 17, BAR_GREY);
     text_put(64, 1, "EXIT", 0, 15);
-    item_set_text(entry, "EXIT", 64, 1, 15, BAR_GREY);
-    window_rect_set(entry, 510, 0, 546, 16);
+    item_set_text(entry + BAR_ITEM_EXIT, "EXIT", 64, 1, 15, BAR_GREY);
+    window_rect_set(entry + BAR_ITEM_EXIT, 510, 0, 546, 16);
     sprite_col_put(69, 0, 10);
-    window_rect_set(entry + 1, 550 + RECT_NO_HILITE, 0, 638, 16);
-    entry += 2;
+    window_rect_set(entry + BAR_ITEM_CAPTION, 550 + RECT_NO_HILITE, 0, 638, 16);
+    entry += BAR_EXIT_ITEMS;
   }
   return static_cast<int16_t>(entry);
 }

@@ -13,7 +13,6 @@ namespace vk {
 
 namespace {
 
-constexpr int16_t MODE_TITLE = 2;
 constexpr uint8_t VIEW_KEPT = 0x0F;  // scale and line map stay; the overlays go
 
 }  // namespace
@@ -34,7 +33,7 @@ void game_restart() {
   palette_fade_out(80);
   page_clear();
   palette_set_base();
-  mode_request(MODE_TITLE);
+  mode_request(MODE_MENU);
 }
 
 }  // namespace vk

@@ -8,8 +8,8 @@
 
 namespace vk {
 
-int16_t map_hscroll_item = 3;
-int16_t map_vscroll_item = 4;
+int16_t map_hscroll_item = MAP_ITEM_HSCROLL;
+int16_t map_vscroll_item = MAP_ITEM_VSCROLL;
 
 namespace {
 
@@ -50,13 +50,15 @@ int map_frame_draw(int parts, int first) {
 
 int map_screen_rects_set(int first) {
   window_rects_clear(first);
-  window_rect_set(first, MAIN_PANE_X1 + RECT_NO_HILITE, MAIN_PANE_Y1, MAIN_PANE_X2, MAIN_PANE_Y2);
-  window_rect_set(first + 1, SUB_PANE_X1 + RECT_NO_HILITE, SUB_PANE_Y1, SUB_PANE_X2, SUB_PANE_Y2);
-  window_rect_set(first + 2, 132, 22, 139, 29);
-  item_set_swap(first + 2);
-  window_rect_set(first + 3, 145 + RECT_NO_HILITE, 22, 630, 29);
-  window_rect_set(first + 4, 132 + RECT_NO_HILITE, 35, 139, 392);
-  return 5;
+  window_rect_set(first + MAP_ITEM_MAIN, MAIN_PANE_X1 + RECT_NO_HILITE, MAIN_PANE_Y1, MAIN_PANE_X2,
+                  MAIN_PANE_Y2);
+  window_rect_set(first + MAP_ITEM_SUB, SUB_PANE_X1 + RECT_NO_HILITE, SUB_PANE_Y1, SUB_PANE_X2,
+                  SUB_PANE_Y2);
+  window_rect_set(first + MAP_ITEM_SCALE, 132, 22, 139, 29);
+  item_set_swap(first + MAP_ITEM_SCALE);
+  window_rect_set(first + MAP_ITEM_HSCROLL, 145 + RECT_NO_HILITE, 22, 630, 29);
+  window_rect_set(first + MAP_ITEM_VSCROLL, 132 + RECT_NO_HILITE, 35, 139, 392);
+  return MAP_SCREEN_ITEMS;
 }
 
 }  // namespace vk

@@ -20,7 +20,8 @@ extern int16_t view_box_h;
 void toolbar_draw(int mask);
 // Toolbar button n was clicked (step routine, ends in the same frame).
 void map_select(int n);
-// A click on map-screen entry 0-4 (step routine): main pane, sub pane, scale button, scroll bars.
+// A click on map screen entry `entry` (MAP_ITEM_*, step routine): main pane, sub pane, scale
+// button, scroll bars.
 void map_select2(int entry);
 // Picks an object at a hex of the sub pane's window (step routine): its index, or -1.
 int16_t units_sel2(int hx, int hy);

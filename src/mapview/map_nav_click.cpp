@@ -32,9 +32,9 @@ int sel_hx = 0;
 int sel_hy = 0;
 
 // units_sel2 resume points.
-enum : int { PICK_LIST, PICK_SALVO, PICK_TOWN, PICK_CONTACT };
+enum : int { SEL2_LIST, SEL2_SALVO, SEL2_TOWN, SEL2_CONTACT };
 
-int pick_state = PICK_LIST;
+int pick_state = SEL2_LIST;
 int pick_hx = 0;
 int pick_hy = 0;
 int16_t pick_index = -1;
@@ -51,14 +51,14 @@ void map_select2(int entry) {
     switch (sel_state) {
       case SEL_START:
         switch (sel_entry) {
-          case 0:
+          case MAP_ITEM_MAIN:
             if (mouse_to_hex(&sel_hx, &sel_hy) != 0) {
               step_end();
               return;
             }
             sel_state = SEL_MAIN_PICK;
             break;
-          case 1:
+          case MAP_ITEM_SUB:
             if (detail_scale()) {
               sel_state = SEL_SUB_DRAG;
               break;
@@ -69,12 +69,12 @@ void map_select2(int entry) {
             }
             sel_state = SEL_SUB_BOX;
             break;
-          case 2:
+          case MAP_ITEM_SCALE:
             view_detail_toggle();
             step_end();
             return;
-          case 3: sel_state = SEL_XROLL; break;
-          case 4: sel_state = SEL_YROLL; break;
+          case MAP_ITEM_HSCROLL: sel_state = SEL_XROLL; break;
+          case MAP_ITEM_VSCROLL: sel_state = SEL_YROLL; break;
           default: step_end(); return;
         }
         break;
@@ -156,20 +156,20 @@ int16_t units_sel2(int hx, int hy) {
   if (step_enter(ID_units_sel2)) {
     pick_hx = hx;
     pick_hy = hy;
-    pick_state = PICK_LIST;
+    pick_state = SEL2_LIST;
     pick_index = -1;
   }
   switch (pick_state) {
-    case PICK_LIST: {
+    case SEL2_LIST: {
       step_push();
-      const int16_t r = point_menu(pick_hx, pick_hy, 15);
+      const int16_t r = point_menu(pick_hx, pick_hy, PICK_ALL);
       if (!step_pop()) return -1;
-      if (r == -1) {
+      if (r == PICK_NOTHING) {
         step_end();
         return -1;
       }
-      const int kind = r & 0xFF;
-      pick_index = static_cast<int16_t>((static_cast<uint16_t>(r) >> 8) & 0xFF);
+      const int kind = pick_kind_of(r);
+      pick_index = static_cast<int16_t>(pick_index_of(r));
       if (kind == KIND_TROOP || kind == KIND_BASE) {
         // The command bar opens the troop's or base's window next.
         picked_kind = static_cast<int16_t>(kind);
@@ -178,24 +178,24 @@ int16_t units_sel2(int hx, int hy) {
         return pick_index;
       }
       if (kind == KIND_MISSILE) {
-        pick_state = PICK_SALVO;
+        pick_state = SEL2_SALVO;
       } else if (kind == KIND_TOWN) {
-        pick_state = PICK_TOWN;
+        pick_state = SEL2_TOWN;
       } else if (kind == KIND_UFO) {
-        pick_state = PICK_CONTACT;
+        pick_state = SEL2_CONTACT;
       } else {
         step_end();
         return -1;
       }
       [[fallthrough]];
     }
-    case PICK_SALVO:
-    case PICK_TOWN:
-    case PICK_CONTACT:
+    case SEL2_SALVO:
+    case SEL2_TOWN:
+    case SEL2_CONTACT:
       step_push();
-      if (pick_state == PICK_SALVO) {
+      if (pick_state == SEL2_SALVO) {
         missail_window(pick_index);
-      } else if (pick_state == PICK_TOWN) {
+      } else if (pick_state == SEL2_TOWN) {
         town_window(pick_index);
       } else {
         ufo_window(pick_index);

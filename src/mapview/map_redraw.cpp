@@ -239,9 +239,9 @@ void map_hex_refresh(int hx, int hy, int kind) {
   if (detail_scale() && line_style()) {
     int w = 3, h = 2;
     const uint8_t labels = opt_block.line_map_labels;
-    if (kind == 1 && (labels & SHOW_TROOP_NAMES)) w = 7, h = 4;
-    if (kind == 2 && (labels & SHOW_MISSILE_NAMES)) w = 6, h = 4;
-    if (kind == 3 && (labels & SHOW_BASE_NAMES)) w = 5, h = 4;
+    if (kind == REFRESH_TROOP && (labels & SHOW_TROOP_NAMES)) w = 7, h = 4;
+    if (kind == REFRESH_SALVO && (labels & SHOW_MISSILE_NAMES)) w = 6, h = 4;
+    if (kind == REFRESH_BASE && (labels & SHOW_BASE_NAMES)) w = 5, h = 4;
     line_map_area_draw(hx, hy, w, h);
   } else {
     main_map_hex_draw(hx, hy);
@@ -258,8 +258,8 @@ void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int 
   }
   if (detail_scale() && line_style()) {
     const bool names =
-        opt_block.line_map_labels & (kind == 1 ? SHOW_TROOP_NAMES : SHOW_MISSILE_NAMES);
-    line_map_area_draw(old_x, old_y, names ? (kind == 1 ? 7 : 6) : 3, names ? 4 : 2);
+        opt_block.line_map_labels & (kind == REFRESH_TROOP ? SHOW_TROOP_NAMES : SHOW_MISSILE_NAMES);
+    line_map_area_draw(old_x, old_y, names ? (kind == REFRESH_TROOP ? 7 : 6) : 3, names ? 4 : 2);
   } else {
     main_map_hex_draw(old_x, old_y);
     main_map_hex_draw(new_x, new_y);

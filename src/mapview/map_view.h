@@ -31,6 +31,22 @@ enum : int {
   FRAME_OUTLINES = 0x10,
   FRAME_SCALE_BUTTON = 0x20,
 };
+// The entries map_frame_draw registers for its parts, in this order: each scroll bar's two
+// arrow buttons and its track, then the scale button.
+constexpr int FRAME_BAR_BACK = 0, FRAME_BAR_ON = 1, FRAME_BAR_TRACK = 2, FRAME_BAR_ITEMS = 3;
+constexpr int map_frame_items(int parts) {
+  return ((parts & FRAME_HBAR) ? FRAME_BAR_ITEMS : 0) +
+         ((parts & FRAME_VBAR) ? FRAME_BAR_ITEMS : 0) + ((parts & FRAME_SCALE_BUTTON) ? 1 : 0);
+}
+
+// The entries every map screen starts with, from the first map_screen_rects_set is given; the
+// screen's own items follow them.
+constexpr int MAP_ITEM_MAIN = 0;     // the main pane
+constexpr int MAP_ITEM_SUB = 1;      // the sub pane
+constexpr int MAP_ITEM_SCALE = 2;    // the scale button
+constexpr int MAP_ITEM_HSCROLL = 3;  // the horizontal scroll bar
+constexpr int MAP_ITEM_VSCROLL = 4;  // the vertical scroll bar
+constexpr int MAP_SCREEN_ITEMS = 5;  // their number
 
 // Layers of hex_object_mark: the hex_flags presence bits.
 constexpr int MARK_ALL_LAYERS = 0x07;
@@ -55,7 +71,8 @@ void map_scroll_thumbs_draw();
 // --- frame and entries
 // Draws parts of the map frame and registers their entries from `first` on; the next free entry.
 int map_frame_draw(int parts, int first);
-// Clears the table from `first` and registers the five map screen entries; returns 5.
+// Clears the table from `first` and registers the map screen entries MAP_ITEM_*; returns their
+// number, MAP_SCREEN_ITEMS.
 int map_screen_rects_set(int first);
 
 // --- redraw

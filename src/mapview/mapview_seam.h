@@ -16,13 +16,40 @@ void music_stop();         // stops the playing track, keeping the request (comm
 // object's index, or -1 when nothing was picked.
 int16_t units_sel(int hx, int hy);
 
-// The object the calling command bar opens next: kind 0 none, 1 troop, 2 base, 3 missile salvo,
-// 4 building, 5 radar contact of a troop; and its table index (command screens).
+// The object the calling command bar opens next: PICKED_NONE, or its kind KIND_TROOP, KIND_BASE,
+// KIND_MISSILE (a salvo), KIND_TOWN (a building) or KIND_UFO (a radar contact of a troop) of
+// world/troop.h; and its table index (command screens).
+constexpr int16_t PICKED_NONE = 0;
 extern int16_t picked_kind;
 extern int16_t picked_index;
 
-// Lists what lies on a hex for the objects of `mask` and lets the player choose (step routine,
-// command screens): kind | index << 8, or -1.
+// The objects point_menu lists, as a mask.
+enum : int {
+  PICK_TROOPS = 0x01,
+  PICK_BASES = 0x02,
+  PICK_MISSILES = 0x04,
+  PICK_TOWN = 0x08,
+  PICK_POINT = 0x10,
+  PICK_STATIONED = 0x20,
+  PICK_ALL = PICK_TROOPS | PICK_BASES | PICK_MISSILES | PICK_TOWN,  // what a map click picks
+};
+// What point_menu hands back: the kind (KIND_*) in the low byte and the table index in the high
+// byte, or PICK_NOTHING. An index of 128 or more makes the packed value negative, so nothing is
+// told by the sign, only by PICK_NOTHING.
+constexpr int16_t PICK_NOTHING = -1;
+constexpr int16_t pick_pack(int kind, int index) {
+  return static_cast<int16_t>(kind | index << 8);
+}
+constexpr int pick_kind_of(int16_t picked) {
+  return picked & 0xFF;
+}
+constexpr int pick_index_of(int16_t picked) {
+  return (static_cast<uint16_t>(picked) >> 8) & 0xFF;
+}
+static_assert(pick_kind_of(pick_pack(4, 159)) == 4 && pick_index_of(pick_pack(4, 159)) == 159);
+
+// Lists what lies on a hex for the objects of `mask` (PICK_*) and lets the player choose (step
+// routine, command screens): pick_pack(kind, index), or PICK_NOTHING.
 int16_t point_menu(int hx, int hy, int mask);
 // Information windows of a missile salvo, a building and an unidentified contact (step routines,
 // command screens).

@@ -18,7 +18,7 @@ void map_pane_clear() {
 // The top and left bar strips cleared and the vertical bar registered (up, down, track), then
 // the rows between white lines; the entry of the track.
 int16_t pane_rows_build(int first, int count, int row_height) {
-  int next = map_frame_draw(0x01 | 0x02 | 0x08, first);
+  const int next = map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_VBAR, first);
   for (int i = 0; i < count; ++i) {
     int y = 34 + i * row_height;
     if (i > 0) line_draw(145, y, 630, y, 15);
@@ -27,7 +27,7 @@ int16_t pane_rows_build(int first, int count, int row_height) {
   }
   int end = 34 + count * row_height;
   line_draw(145, end, 630, end, 15);
-  return static_cast<int16_t>(next - 1);
+  return static_cast<int16_t>(first + FRAME_BAR_TRACK);
 }
 
 }  // namespace

@@ -142,18 +142,18 @@ void route_check_map(int x1, int y1, int x2, int y2) {
             window_level_pop();
             step_end();
             return;
-          case 0:
+          case MAP_ITEM_MAIN:
             if (!detail_scale()) rc_state = RC_MAIN_DRAG;
             break;
-          case 1:
+          case MAP_ITEM_SUB:
             if (detail_scale()) rc_state = RC_SUB_DRAG;
             break;
-          case 2:
+          case MAP_ITEM_SCALE:
             view_detail_toggle();
             dots_of_scale();
             break;
-          case 3: rc_state = RC_XROLL; break;
-          case 4: rc_state = RC_YROLL; break;
+          case MAP_ITEM_HSCROLL: rc_state = RC_XROLL; break;
+          case MAP_ITEM_VSCROLL: rc_state = RC_YROLL; break;
           default: break;
         }
         // Another selection waits for the next frame.

@@ -85,7 +85,7 @@ int16_t airport_list() {
           step_end();
           return -1;
         }
-        picked_kind = 4;
+        picked_kind = KIND_TOWN;
         picked_index = static_cast<int16_t>(rows[n] - 1);
         ui_flags = UI_BREAK;
         list_pane_close();

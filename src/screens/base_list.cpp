@@ -91,7 +91,7 @@ void base_list() {
     }
     const int index = rows[n] - 1;
     if (base_table[index].x == -1) return;
-    picked_kind = 2;
+    picked_kind = KIND_BASE;
     picked_index = static_cast<int16_t>(index);
     ui_flags |= UI_BREAK;
     list_pane_close();

@@ -171,7 +171,7 @@ void factory_list() {
   const int n = list_pane_select(factory_pane, factory_rows_draw);
   if (n == LIST_PANE_PENDING) return;
   if (n >= 0) {
-    picked_kind = 4;
+    picked_kind = KIND_TOWN;
     picked_index = static_cast<int16_t>(factories[n] - 1);
     list_pane_close();
     ui_flags |= UI_BREAK;

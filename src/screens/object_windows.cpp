@@ -24,7 +24,7 @@
 
 namespace vk {
 
-int16_t picked_kind = 0;
+int16_t picked_kind = PICKED_NONE;
 int16_t picked_index = 0;
 int16_t return_town = 0;
 

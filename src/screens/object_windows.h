@@ -9,19 +9,11 @@
 
 namespace vk {
 
-// Object mask of point_menu.
-enum : int {
-  PICK_TROOPS = 0x01,
-  PICK_BASES = 0x02,
-  PICK_MISSILES = 0x04,
-  PICK_TOWN = 0x08,
-  PICK_POINT = 0x10,
-  PICK_STATIONED = 0x20,
-};
 constexpr int PICK_LIST_MAX = 20;
 
-// picked_kind, picked_index, point_menu, missail_window, town_window and ufo_window are
-// declared with the map clicks' calls (mapview/mapview_seam.h).
+// picked_kind, picked_index, point_menu with its masks PICK_* and its packed result,
+// missail_window, town_window and ufo_window are declared with the map clicks' calls
+// (mapview/mapview_seam.h).
 
 // return_town (building index + 1 of the airport window a stationed troop was picked from) is
 // the game flow's call: flow/flow_seam.h.

@@ -131,7 +131,7 @@ void pick_row_draw(int i, int hx, int hy) {
 }
 
 int16_t pick_result(int i) {
-  return static_cast<int16_t>(pick_kinds[i] | pick_indices[i] << 8);
+  return pick_pack(pick_kinds[i], pick_indices[i]);
 }
 
 int menu_hx = 0, menu_hy = 0;
@@ -194,7 +194,7 @@ int16_t point_menu(int hx, int hy, int mask) {
     const int n = pick_list_build(hx, hy, mask);
     if (n == 0) {
       step_end();
-      return -1;
+      return PICK_NOTHING;
     }
     if (n == 1) {
       step_end();
@@ -212,7 +212,7 @@ int16_t point_menu(int hx, int hy, int mask) {
   if (!step_pop()) return -1;
   menu_box_close(MENU_COL, menu_y, MENU_WIDTH, pick_count);
   step_end();
-  return r >= 0 && r < pick_count ? pick_result(r) : -1;
+  return r >= 0 && r < pick_count ? pick_result(r) : PICK_NOTHING;
 }
 
 namespace {
@@ -226,7 +226,6 @@ enum : int {
   SEL_XROLL,
   SEL_YROLL,
 };
-enum : int { MAP_MAIN = 0, MAP_SUB = 1, MAP_SCALE = 2, MAP_HBAR = 3, MAP_VBAR = 4 };
 
 int sel_state = SEL_OPEN;
 int sel_mask = 0;
@@ -265,16 +264,16 @@ int16_t point_sel(int* a, int* b, int mask) {
           step_end();
           return -1;
         }
-        if (r == MAP_MAIN) {
+        if (r == MAP_ITEM_MAIN) {
           if (mouse_to_hex(&sel_hx, &sel_hy) == 0) sel_state = SEL_PICK;
-        } else if (r == MAP_SUB) {
+        } else if (r == MAP_ITEM_SUB) {
           if (detail_scale()) sel_state = SEL_SUB_DRAG;
-        } else if (r == MAP_SCALE) {
+        } else if (r == MAP_ITEM_SCALE) {
           view_detail_toggle();
           main_map_route_draw();
-        } else if (r == MAP_HBAR) {
+        } else if (r == MAP_ITEM_HSCROLL) {
           sel_state = SEL_XROLL;
-        } else if (r == MAP_VBAR) {
+        } else if (r == MAP_ITEM_VSCROLL) {
           sel_state = SEL_YROLL;
         }
         break;
@@ -283,14 +282,14 @@ int16_t point_sel(int* a, int* b, int mask) {
         step_push();
         const int16_t r = point_menu(sel_hx, sel_hy, sel_mask);
         if (!step_pop()) return -1;
-        if (r != -1) {
-          const int kind = r & 0xff;
+        if (r != PICK_NOTHING) {
+          const int kind = pick_kind_of(r);
           if (kind == KIND_POINT) {
             *a = sel_hx;
             *b = sel_hy;
           } else {
             *a = -1;
-            *b = (r >> 8) & 0xff;
+            *b = pick_index_of(r);
           }
           window_level_pop();
           step_end();
@@ -315,8 +314,8 @@ int16_t point_sel(int* a, int* b, int mask) {
         break;
       case SEL_XROLL: {
         step_push();
-        const int16_t p =
-            view_area_xroll(view_origin_x, 60, detail_scale() ? 30 : 7, window_base + MAP_HBAR);
+        const int16_t p = view_area_xroll(view_origin_x, 60, detail_scale() ? 30 : 7,
+                                          window_base + MAP_ITEM_HSCROLL);
         if (!step_pop()) return -1;
         if (p >= 0 && p != view_origin_x) {
           view_origin_x = p;
@@ -327,8 +326,8 @@ int16_t point_sel(int* a, int* b, int mask) {
       }
       case SEL_YROLL: {
         step_push();
-        const int16_t p =
-            view_area_yroll(view_origin_y, 60, detail_scale() ? 30 : 10, window_base + MAP_VBAR);
+        const int16_t p = view_area_yroll(view_origin_y, 60, detail_scale() ? 30 : 10,
+                                          window_base + MAP_ITEM_VSCROLL);
         if (!step_pop()) return -1;
         if (p >= 0 && p != view_origin_y) {
           view_origin_y = p;

@@ -259,7 +259,7 @@ void unit_list() {
           } else if (zone == 1) {
             ul_state = UL_SHEET;
           } else {
-            picked_kind = 1;
+            picked_kind = KIND_TROOP;
             picked_index = static_cast<int16_t>(ul_troop);
             list_close();
             ui_flags |= UI_BREAK;

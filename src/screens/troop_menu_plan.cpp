@@ -249,7 +249,7 @@ void plan_opened() {
 }
 
 void plan_dead_closed() {
-  picked_kind = 0;
+  picked_kind = PICKED_NONE;
   picked_index = 0;
   return_town = 0;
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "mapview/map_view.h"
+
 namespace vk {
 
 // Items of the command windows (relative to their level).
@@ -27,12 +29,14 @@ enum : int {
   TW_ITEM_PLAN_FUEL = 25,
   TW_ITEM_DETAIL = 26,
   TW_ITEM_LINE = 27,
+  // The map screen's entries (MAP_ITEM_*) close the window's items.
   TW_ITEM_MAIN = 28,
-  TW_ITEM_SUB = 29,
-  TW_ITEM_SCALE = 30,
-  TW_ITEM_HBAR = 31,
-  TW_ITEM_VBAR = 32,
+  TW_ITEM_SUB = TW_ITEM_MAIN + MAP_ITEM_SUB,
+  TW_ITEM_SCALE = TW_ITEM_MAIN + MAP_ITEM_SCALE,
+  TW_ITEM_HBAR = TW_ITEM_MAIN + MAP_ITEM_HSCROLL,
+  TW_ITEM_VBAR = TW_ITEM_MAIN + MAP_ITEM_VSCROLL,
 };
+static_assert(TW_ITEM_VBAR + 1 == TW_ITEM_MAIN + MAP_SCREEN_ITEMS);
 
 // Routines a command window runs as its child.
 enum tw_child : int {

@@ -84,7 +84,7 @@ int16_t troop_win_run(troop_win_rec& w) {
     case TWC_MAIN_DRAG: main_map_menu(); return 0;
     case TWC_XROLL: view_map_xroll(detail_scale() ? 30 : 7, window_base + TW_ITEM_HBAR); return 0;
     case TWC_YROLL: view_map_yroll(detail_scale() ? 30 : 10, window_base + TW_ITEM_VBAR); return 0;
-    case TWC_POINT_MENU: return point_menu(w.a, w.b, 15);
+    case TWC_POINT_MENU: return point_menu(w.a, w.b, PICK_ALL);
     case TWC_TROOP_WINDOW: troop_window(w.a); return 0;
     case TWC_BASE_WINDOW: base_window(w.a); return 0;
     case TWC_SALVO_WINDOW: missail_window(w.a); return 0;
@@ -227,7 +227,7 @@ bool troop_win_own_picked() {
 
 void troop_win_close(bool clear_pick) {
   if (clear_pick) {
-    picked_kind = 0;
+    picked_kind = PICKED_NONE;
     picked_index = 0;
     if (return_town != 0) {
       picked_kind = KIND_TOWN;

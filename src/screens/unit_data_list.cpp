@@ -23,7 +23,12 @@ namespace {
 
 constexpr int ROWS = 17;
 constexpr int ROW_HEIGHT = 21;
-constexpr int ITEM_UP = 3, ITEM_DOWN = 4, ITEM_TRACK = 5, ITEM_ROW = 6;
+// The bar's words, then the list pane's scroll bar and rows.
+constexpr char BAR_WORDS[] = "国別 年代 生産";
+constexpr int ITEM_UP = top_bar_items(0, BAR_WORDS);
+constexpr int ITEM_DOWN = ITEM_UP + FRAME_BAR_ON, ITEM_TRACK = ITEM_UP + FRAME_BAR_TRACK;
+constexpr int ITEM_ROW = ITEM_UP + LIST_PANE_ROWS;
+static_assert(ITEM_UP == 3 && ITEM_ROW == 6);
 
 enum : int { LIST_BUILD = 0, LIST_SELECT = 1, LIST_SHEET = 2, LIST_DRAG = 3, LIST_AGAIN = 99 };
 
@@ -110,7 +115,7 @@ void unit_data_list() {
         if (type_count < type_list_first + ROWS) type_list_first = 0;
         list_header_open();
         window_level_push();
-        top_bar_build(window_base, 0, "国別 年代 生産");
+        top_bar_build(window_base, 0, BAR_WORDS);
         list_pane_set(window_base + ITEM_UP, ROWS, ROW_HEIGHT);
         rows_draw();
         lit_row = -1;
@@ -125,13 +130,13 @@ void unit_data_list() {
         lit_row = r;
         if (r < 0) {
           window_level_pop();
-          map_frame_draw(1 | 2 | 16, window_base);
+          map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);
           map_pane_redraw();
           list_header_close();
           step_end();
           return;
         }
-        if (r <= 2) {
+        if (r < ITEM_UP) {
           if (r == type_list_key) {
             beep(1);
           } else {

@@ -185,7 +185,8 @@ void war_situation() {
         scales_compute();
         pane_clear();
         window_level_push();
-        map_frame_draw(0x01 | 0x02 | 0x04 | 0x20, window_base);
+        map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_HBAR | FRAME_SCALE_BUTTON,
+                       window_base);
         war_days_default = static_cast<int16_t>(std::max<int>(map_hdr.day_count, 5) + 2);
         war_days_shown = war_days_total = war_days_default;
         war_first_day = 0;
@@ -203,7 +204,7 @@ void war_situation() {
         switch (r) {
           case -1:
             window_level_pop();
-            map_frame_draw(0x01 | 0x02 | 0x10, window_base);
+            map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);
             map_pane_redraw();
             step_end();
             return;

@@ -130,7 +130,7 @@ bool attack_begin() {
 }
 
 void attack_report() {
-  report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), 11);
+  report(cur_troop.x, cur_troop.y, KIND_BASE, static_cast<int16_t>(base), REPORT_BOMBING);
 }
 
 void attack_real_view() {

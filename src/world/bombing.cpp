@@ -102,7 +102,7 @@ bool bomb_begin() {
 }
 
 void bomb_report() {
-  report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), 11);
+  report(cur_troop.x, cur_troop.y, KIND_TOWN, static_cast<int16_t>(town), REPORT_BOMBING);
 }
 
 void bomb_real_view() {

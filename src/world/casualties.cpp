@@ -24,7 +24,7 @@ void troop_remove_from_map(troop_rec& r, int index) {
   r.y = -1;
   if (&r == &cur_troop) cur_troop_store();
   hex_flags_refresh(old_x, old_y, HEX_TROOP);
-  map_hex_refresh(old_x, old_y, 1);
+  map_hex_refresh(old_x, old_y, REFRESH_TROOP);
   target_refs_clear(KIND_TROOP, index);
 }
 
@@ -143,7 +143,7 @@ void target_refs_clear(int kind, int n) {
     m.x = 0;
     m.y = 0;
     hex_flags_refresh(old_x, old_y, HEX_MISSILE);
-    map_hex_refresh(old_x, old_y, 2);
+    map_hex_refresh(old_x, old_y, REFRESH_SALVO);
   }
 }
 

@@ -22,7 +22,7 @@ void crash() {
   if (step_enter(ID_crash)) crash_state = cur_troop_is_player() ? CRASH_REPORT : CRASH_LOSS;
   if (crash_state == CRASH_REPORT) {
     step_push();
-    report(t.x, t.y, 0, 0, 4);
+    report(t.x, t.y, KIND_POINT, 0, REPORT_CRASH);
     if (!step_pop()) return;
   }
   for (uint8_t& hp : t.hp) hp = 0;

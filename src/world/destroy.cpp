@@ -82,7 +82,7 @@ void base_destroy(int base) {
   b.x = -1;
   b.y = -1;
   hex_flags_refresh(x, y, HEX_BASE);
-  map_hex_refresh(x, y, 3);
+  map_hex_refresh(x, y, REFRESH_BASE);
   target_refs_clear(KIND_BASE, base);
 }
 
@@ -93,7 +93,7 @@ void missail_destroy(int salvo) {
   m.x = -1;
   m.y = -1;
   hex_flags_refresh(x, y, HEX_MISSILE);
-  map_hex_refresh(x, y, 2);
+  map_hex_refresh(x, y, REFRESH_SALVO);
   target_refs_clear(KIND_MISSILE, salvo);
 }
 

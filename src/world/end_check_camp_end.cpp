@@ -45,7 +45,7 @@ void side_remove(int s) {
       int x = t.x, y = t.y;
       hex_flags[map_index(x, y)] &= static_cast<uint8_t>(~HEX_TROOP);
       t.x = t.y = -1;
-      map_hex_refresh(x, y, 1);
+      map_hex_refresh(x, y, REFRESH_TROOP);
     }
     t.airport = -1;
     t.order = 0;
@@ -57,7 +57,7 @@ void side_remove(int s) {
     int x = b.x, y = b.y;
     hex_flags[map_index(x, y)] &= static_cast<uint8_t>(~HEX_BASE);
     b.x = b.y = -1;
-    map_hex_refresh(x, y, 3);
+    map_hex_refresh(x, y, REFRESH_BASE);
   }
   for (troop_rec& t : troop_table) {
     if ((t.mission != MISSION_HIGH_BOMB && t.mission != MISSION_BOMB) || t.target_kind != KIND_TOWN)

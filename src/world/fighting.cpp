@@ -92,7 +92,7 @@ void fight_results() {
 }
 
 void fight_report() {
-  report(cur_troop.x, cur_troop.y, KIND_TROOP, static_cast<int16_t>(enemy), 3);
+  report(cur_troop.x, cur_troop.y, KIND_TROOP, static_cast<int16_t>(enemy), REPORT_BATTLE);
 }
 
 void fight_real_view() {

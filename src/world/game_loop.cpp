@@ -242,7 +242,7 @@ bool clock_advance() {
     wait_delay(500);
     view_save_hook();
     view_origin_save();
-    mode_request(3);
+    mode_request(MODE_SETUP);
     return true;
   }
   if (h.minute % 10 == 0) {
@@ -333,7 +333,7 @@ void game_loop() {
       if (game_loop_state == LOOP_TROOP_DONE) game_loop_state = promotion_check();
       if (game_loop_state == LOOP_PROMOTION_REPORT) {
         step_push();
-        report(report_x, report_y, 0, 0, 5);
+        report(report_x, report_y, KIND_POINT, 0, REPORT_PROMOTION);
         if (!step_pop()) return;
       }
       game_loop_state = LOOP_RUNNING;

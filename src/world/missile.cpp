@@ -111,7 +111,7 @@ int missile_launch(int kind, const launch_rec& req) {
   m.wait = static_cast<uint8_t>(ticks);
   std::strncpy(m.name, k.name, sizeof(m.name) - 1);
   hex_flags[map_index(x, y)] |= HEX_MISSILE;
-  map_hex_refresh(x, y, 2);
+  map_hex_refresh(x, y, REFRESH_SALVO);
   return 0;
 }
 
@@ -121,7 +121,7 @@ void missile_remove(int index) {
   int ox = m.x, oy = m.y;
   std::memset(&m, 0, sizeof(m));
   hex_flags_refresh(ox, oy, HEX_MISSILE);
-  if (hex_on_map(ox, oy)) map_hex_refresh(ox, oy, 2);
+  if (hex_on_map(ox, oy)) map_hex_refresh(ox, oy, REFRESH_SALVO);
   target_refs_clear(KIND_MISSILE, index);
 }
 
@@ -160,7 +160,7 @@ bool salvo_step(missile_rec& m, int index, int tx, int ty) {
   hex_flags[map_index(nx, ny)] |= HEX_MISSILE;
   m.seen = static_cast<uint8_t>(search_map[map_index(nx, ny)] | side_bit_both[m.side]);
   bool seen = (m.seen & player_mask_both) || (opt_block.map_options & MAP_SEARCH_OFF);
-  map_move_refresh(ox, oy, nx, ny, 2, seen ? 1 : 0);
+  map_move_refresh(ox, oy, nx, ny, REFRESH_SALVO, seen ? 1 : 0);
   return true;
 }
 
@@ -245,7 +245,7 @@ void missail_move(int16_t index) {
       // Shot down: its slot is freed for the next launch.
       int x = m.x, y = m.y;
       missile_remove(move_index);
-      map_hex_refresh(x, y, 2);
+      map_hex_refresh(x, y, REFRESH_SALVO);
       step_end();
       return;
     }
@@ -306,7 +306,7 @@ int unit_missail_shoot(int kind) {
     shoot_state = SHOOT_REPORT;
   }
   step_push();
-  report(t.x, t.y, t.dest_kind, t.dest_b, 6);
+  report(t.x, t.y, t.dest_kind, t.dest_b, REPORT_LAUNCH);
   if (!step_pop()) return 0;
   step_end();
   return 0;

@@ -136,7 +136,7 @@ void strike_results() {
 
 void strike_report() {
   const missile_rec& m = missile_table[salvo];
-  report(m.x, m.y, kind, static_cast<int16_t>(target), 14);
+  report(m.x, m.y, kind, static_cast<int16_t>(target), REPORT_MISSILE_HIT);
 }
 
 void strike_real_view() {

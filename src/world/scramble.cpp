@@ -103,7 +103,7 @@ void alart_serchi() {
   }
   if (alert_state == ALERT_REPORT) {
     step_push();
-    report(alert_x, alert_y, t.target_kind, t.target_b, 1);
+    report(alert_x, alert_y, t.target_kind, t.target_b, REPORT_INTERCEPT);
     if (!step_pop()) return;
     alert_state = ALERT_TAKE_OFF;
   }

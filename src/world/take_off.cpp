@@ -68,7 +68,7 @@ bool take_off_start() {
   troop_move_wait_set();
   cur_troop_store();
   hex_flags[map_index(t.x, t.y)] |= HEX_TROOP;
-  map_hex_refresh(t.x, t.y, 1);
+  map_hex_refresh(t.x, t.y, REFRESH_TROOP);
   moved_side = static_cast<uint8_t>(t.side);
 
   switch (t.mission) {
@@ -108,7 +108,7 @@ void take_off_finish() {
   troop_rec& t = cur_troop;
   if (t.sorties != 9999) ++t.sorties;
   cur_troop_store();
-  map_hex_refresh(t.x, t.y, 1);
+  map_hex_refresh(t.x, t.y, REFRESH_TROOP);
   step_end();
 }
 
@@ -148,7 +148,7 @@ void take_off() {
   }
   if (take_off_state == TAKE_OFF_REPORT) {
     step_push();
-    report(t.x, t.y, take_off_lost, 0, 12);
+    report(t.x, t.y, take_off_lost, 0, REPORT_TAKE_OFF_LOST);
     if (!step_pop()) return;
     take_off_state = TAKE_OFF_LOSSES;
   }

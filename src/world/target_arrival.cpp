@@ -190,7 +190,7 @@ arrival_result move_point_end() {
   }
   if (mpe_state == MPE_RESULT_REPORT) {
     step_push();
-    report(t.x, t.y, 0, 0, mpe_result == MSTATE_ABORT ? 2 : 10);
+    report(t.x, t.y, KIND_POINT, 0, mpe_result == MSTATE_ABORT ? REPORT_ABORT : REPORT_FAILED);
     if (!step_pop()) return ARRIVAL_KEEP;
     return target_done();
   }

@@ -60,7 +60,7 @@ bool hex_step(int dx, int dy) {
     t.prev2_y = t.prev_y;
     t.prev_x = static_cast<uint8_t>(t.x);
     t.prev_y = static_cast<uint8_t>(t.y);
-    if (hex_on_map(drop_x, drop_y)) map_hex_refresh(drop_x, drop_y, 1);
+    if (hex_on_map(drop_x, drop_y)) map_hex_refresh(drop_x, drop_y, REFRESH_TROOP);
     return false;
   }
   int nx = t.x, ny = t.y;
@@ -194,7 +194,7 @@ bool fly_hex() {
         }
         int lx = t.x, ly = t.y;
         troop_land();
-        map_hex_refresh(lx, ly, 1);
+        map_hex_refresh(lx, ly, REFRESH_TROOP);
         finish();
         return false;
       }
@@ -217,7 +217,7 @@ bool fly_hex() {
   }
   bool moved = hex_step(dx, dy);
   if (moved && ((t.seen & player_mask_both) || (opt_block.map_options & MAP_SEARCH_OFF)))
-    map_move_refresh(old_x, old_y, t.x, t.y, 1, 1);
+    map_move_refresh(old_x, old_y, t.x, t.y, REFRESH_TROOP, 1);
   if (on_dest(dx, dy))
     move_state = MOVE_ARRIVAL;
   else if (under_way_checks() && cur_troop_is_player())
@@ -233,7 +233,7 @@ bool arrival_over(arrival_result r) {
   if (r == ARRIVAL_DONE) {
     if (cur_troop.planes == 0) {
       finish();
-      map_hex_refresh(old_x, old_y, 1);
+      map_hex_refresh(old_x, old_y, REFRESH_TROOP);
       return false;
     }
     troop_dest_choose();
@@ -329,14 +329,14 @@ void troop_move() {
   }
   if (move_state == MOVE_ABORT_REPORT) {
     step_push();
-    report(t.x, t.y, 0, 0, 2);
+    report(t.x, t.y, KIND_POINT, 0, REPORT_ABORT);
     if (!step_pop()) return;
     move_state = MOVE_LOSS_CHECK;
   }
   if (move_state == MOVE_LOSS_CHECK && !return_checks()) return;
   if (move_state == MOVE_RETURN_REPORT) {
     step_push();
-    report(t.x, t.y, 0, 0, 2);
+    report(t.x, t.y, KIND_POINT, 0, REPORT_ABORT);
     if (!step_pop()) return;
     move_state = MOVE_SETTLE;
   }
@@ -350,7 +350,7 @@ void troop_move() {
     if (!step_pop()) return;
     if (t.planes == 0) {
       finish();
-      map_hex_refresh(old_x, old_y, 1);
+      map_hex_refresh(old_x, old_y, REFRESH_TROOP);
       return;
     }
     move_state = MOVE_ALARMS;

@@ -61,19 +61,19 @@ bool troop_look(int i) {
     bool now_visual = (new_p & player_mask_seen) != 0;
     if (old_p == 0 && now_visual) {
       t.seen |= player_mask_seen;
-      report_ask(t.x, t.y, 1, i, 0);
+      report_ask(t.x, t.y, KIND_TROOP, i, REPORT_FOUND);
       return true;
     }
     if (old_p == 0) {
-      report_ask(t.x, t.y, 1, -1, 0);  // a contact not yet identified
+      report_ask(t.x, t.y, KIND_TROOP, -1, REPORT_FOUND);  // a contact not yet identified
       return true;
     }
     if ((old_p & player_mask_seen) == 0 && now_visual) {
-      report_ask(t.x, t.y, 1, i, 8);
+      report_ask(t.x, t.y, KIND_TROOP, i, REPORT_IDENTIFIED);
       return true;
     }
   }
-  map_hex_refresh(t.x, t.y, 1);
+  map_hex_refresh(t.x, t.y, REFRESH_TROOP);
   return false;
 }
 
@@ -85,9 +85,9 @@ bool base_look(int b) {
   const uint8_t old = r.seen;
   r.seen |= c;
   if ((old & player_mask_seen) || search_off() || !(c & player_mask_seen)) return false;
-  map_hex_refresh(r.x, r.y, 3);
+  map_hex_refresh(r.x, r.y, REFRESH_BASE);
   if (!(opt_block.report_mask & REP_FOUND)) return false;
-  report_ask(r.x, r.y, 2, b, 0);
+  report_ask(r.x, r.y, KIND_BASE, b, REPORT_FOUND);
   return true;
 }
 
@@ -135,7 +135,7 @@ void unit_look() {
         step_push();
         report(rep_x, rep_y, rep_kind, rep_index, rep_type);
         if (!step_pop()) return;
-        map_hex_refresh(rep_x, rep_y, 1);
+        map_hex_refresh(rep_x, rep_y, REFRESH_TROOP);
         look_state = LOOK_TROOPS;
         break;
       case LOOK_BASES:

@@ -11,9 +11,28 @@
 
 namespace vk {
 
-// Event report pop-up beside a hex (a step routine, run as a child).
+// Report types; type & 7 is the bit of report_mask that shows it.
+enum : int16_t {
+  REPORT_FOUND = 0,
+  REPORT_INTERCEPT = 1,
+  REPORT_ABORT = 2,
+  REPORT_BATTLE = 3,
+  REPORT_CRASH = 4,
+  REPORT_PROMOTION = 5,
+  REPORT_LAUNCH = 6,
+  REPORT_IDENTIFIED = 8,
+  REPORT_FAILED = 10,
+  REPORT_BOMBING = 11,
+  REPORT_TAKE_OFF_LOST = 12,
+  REPORT_MISSILE_HIT = 14,
+};
+// Event report pop-up beside a hex (a step routine, run as a child): kind and index name the
+// other object (KIND_* of world/troop.h; for REPORT_TAKE_OFF_LOST kind is the number of
+// aircraft lost).
 void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type);
-// Redraw after an object at a hex changed: kind 1 troop, 2 missile salvo, 3 base.
+// What changed at a hex, for the redraw: the map labels of each differ in size.
+enum : int { REFRESH_TROOP = 1, REFRESH_SALVO = 2, REFRESH_BASE = 3 };
+// Redraw after an object of `kind` (REFRESH_*) at a hex changed.
 void map_hex_refresh(int hx, int hy, int kind);
 
 // Redraws one hex of the main pane, and the score lines of the status panel.
@@ -42,8 +61,8 @@ void real_attack(int16_t base, const fight_side* attacker, const fight_side* gun
                  const uint8_t* attack_hits, const uint8_t* aa_hits);
 void real_miss_fire(int16_t salvo, int16_t target, int16_t target_kind, const fight_side* salvo_rec,
                     const fight_side* target_rec, const uint8_t* missile_hits);
-// Redraw after a flyer (kind 1 troop, 2 missile salvo) stepped from the old to the new hex: the
-// detail line map's area around the old hex, or both hexes of the main map, and the sub map, as
+// Redraw after a flyer (kind REFRESH_TROOP or REFRESH_SALVO) stepped from the old to the new hex:
+// the detail line map's area around the old hex, or both hexes of the main map, and the sub map, as
 // the view in use needs; seen is 0 when the player cannot see the flyer (only the old hex of a
 // tile map is redrawn then).
 void map_move_refresh(int old_x, int old_y, int new_x, int new_y, int kind, int seen);
@@ -68,7 +87,16 @@ void quantity_ok(int16_t type);
 
 // What the world asks of the game flow: the next mode to run, and the clearing of the tables that
 // only the map files carry.
-// Asks the mode loop for `mode` when the running main ends (3: the planning phase).
+// The mode mains of the mode loop (flow/mode_loop.h), by the number a main asks for.
+enum : int16_t {
+  MODE_QUIT = 0,     // no main: the shell idles with the music stopped
+  MODE_OPENING = 1,  // opening_main, "op"
+  MODE_MENU = 2,     // menu_main, "me"
+  MODE_SETUP = 3,    // setup_main (planning phase), "su"
+  MODE_MAIN = 4,     // vlk_main (real-time phase), "ml"
+  MODE_ENDING = 5,   // ending_main, "en"
+};
+// Asks the mode loop for `mode` (MODE_*) when the running main ends.
 void mode_request(int16_t mode);
 // Zero-fills the map's initial deployment and its base places, which a new game starts without.
 void map_file_tables_clear();

@@ -22,14 +22,15 @@ void expect_entry(int e, int x1, int y1, int x2, int y2) {
 
 TEST_F(Frame, MapScreenEntries) {
   vk::window_rects_clear(0);
-  EXPECT_EQ(vk::map_screen_rects_set(0), 5);
+  EXPECT_EQ(vk::map_screen_rects_set(0), vk::MAP_SCREEN_ITEMS);
+  static_assert(vk::MAP_SCREEN_ITEMS == 5);
   const int H = vk::RECT_NO_HILITE;
   expect_entry(0, 144 + H, 34, 631, 393);
   expect_entry(1, 3 + H, 22, 124, 141);
   expect_entry(2, 132, 22, 139, 29);
   expect_entry(3, 145 + H, 22, 630, 29);
   expect_entry(4, 132 + H, 35, 139, 392);
-  EXPECT_EQ(vk::window_table[5].x1, vk::RECT_END);
+  EXPECT_EQ(vk::window_table[vk::MAP_SCREEN_ITEMS].x1, vk::RECT_END);
   EXPECT_EQ(drawn(0, 0, 639, 399), 0);  // registering draws nothing
 }
 
@@ -63,6 +64,11 @@ TEST_F(Frame, EveryPartRegistersItsEntriesInOrder) {
   EXPECT_EQ(px(633, 25), SENTINEL);
   EXPECT_EQ(px(128, 300), SENTINEL);
   EXPECT_EQ(px(200, 33), SENTINEL);
+  // The count the screens' item enums take for each part.
+  for (int parts : {0x00, 0x04, 0x08, 0x0C, 0x20, 0x3F}) {
+    vk::window_rects_clear(0);
+    EXPECT_EQ(vk::map_frame_draw(parts, 30) - 30, vk::map_frame_items(parts)) << parts;
+  }
 }
 
 }  // namespace

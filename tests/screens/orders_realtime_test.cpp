@@ -5,6 +5,7 @@
 
 #include "engine/step.h"
 #include "flow/flow_seam.h"
+#include "mapview/mapview_seam.h"
 #include "mapview/panel.h"
 #include "orders_fixture.h"
 #include "screens/orders.h"
@@ -245,6 +246,23 @@ TEST_F(BaseMenu, NoTargetRowWithoutFlagAmmunitionOrLauncher) {
     ASSERT_FALSE(frame(m));
     EXPECT_EQ(vk::window_table[vk::window_base + 1].x1, vk::RECT_END);
     EXPECT_TRUE(click(m, 300, 200, 2));
+  }
+}
+
+// The pick packs the table index into the high byte, so the troop slots from 128 on pack to a
+// negative value: a troop all the same, whose command window the map click opens.
+TEST_F(RealTimeOrders, AMapClickOpensTheCommandWindowOfEveryTroopSlot) {
+  for (int index : {3, 150, vk::TROOP_COUNT - 1}) {
+    const int hx = 14 + index % 8;
+    flyer(index, 1, hx, 12);
+    auto pick = [hx] { vk::units_sel(hx, 12); };
+    mouse(300, 200, 0);
+    EXPECT_FALSE(frame(pick)) << index;
+    EXPECT_TRUE(running(vk::ID_troop_menu)) << index;
+    EXPECT_EQ(vk::cur_troop_index, index);
+    EXPECT_TRUE(click(pick, 300, 200, 2)) << index;
+    vk::hex_flags[vk::map_index(hx, 12)] &= static_cast<uint8_t>(~vk::HEX_TROOP);
+    vk::troop_table[index].side = 0;
   }
 }
 

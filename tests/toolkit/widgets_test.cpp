@@ -52,7 +52,8 @@ TEST_F(Widgets, CommandBarWithToolbarAndExit) {
   EXPECT_TRUE(rect_is(7, 510, 0, 546, 16));
   EXPECT_TRUE(rect_is(8, 550 + RECT_NO_HILITE, 0, 638, 16));
   EXPECT_EQ(next, 9);
-  EXPECT_EQ(page(140, 10), colour(8));  // the grey bar
+  EXPECT_EQ(next, top_bar_items(BAR_EXIT | BAR_TOOLS, "MAP CAMP"));  // what item enums count on
+  EXPECT_EQ(page(140, 10), colour(8));                               // the grey bar
   EXPECT_EQ(page(600, 16), colour(8));
 }
 
@@ -71,6 +72,7 @@ TEST_F(Widgets, CommandBarWords) {
     for (window_rect_rec& r : window_table) r.x1 = RECT_END;
     int16_t next = top_bar_build(10, 0, c.words);
     EXPECT_EQ(next, 10 + static_cast<int>(c.lengths.size())) << c.words;
+    EXPECT_EQ(next, 10 + top_bar_items(0, c.words)) << c.words;
     int col = 18;
     for (size_t i = 0; i < c.lengths.size(); ++i) {
       int n = c.lengths[i] == 'a' ? 10 : c.lengths[i] - '0';
