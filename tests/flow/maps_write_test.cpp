@@ -128,6 +128,8 @@ TEST(MapsWrite, AMapsAircraftOutsideTheTablesOrBeforeTheirDatesStopTheKit) {
 TEST(CampaignsWrite, ATitleLongerThanTheSideOverviewsFieldStopsTheKit) {
   std::string dir = harness::temp_dir("camps");
   std::filesystem::create_directories(dir + "src/campaigns");
+  // The campaign's texts are checked against the maps they lead to.
+  std::filesystem::copy(std::string(VK_DATA_SOURCE_DIR) + "/maps", dir + "src/maps");
   std::ifstream in(std::string(VK_DATA_SOURCE_DIR) + "/campaigns/camp_01.txt", std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
