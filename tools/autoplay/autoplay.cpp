@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/step.h"
+#include "engine/tile_memo.h"
 #include "engine/utility.h"
 #include "flow/base_data.h"
 #include "flow/game_files.h"
@@ -487,6 +488,9 @@ namespace {
 
 // Half days of the world as it stands, from its planning phase on.
 Result play(const Options& opt) {
+  // With the invariants, every find of the picture memos is held against the plain result too
+  // (in the Debug and sanitizer builds, which alone check them).
+  if (opt.check) memo_checks = memo_check::every_find;
   Result res;
   res.era = opt_block.era;
   Totals& tot = res.totals;
