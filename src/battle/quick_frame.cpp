@@ -1,7 +1,5 @@
 // The frame of the quick battle windows: the zoom from the battle hex, the wait at the end, and
 // the flash of a hit on an element's number.
-#include <cstddef>
-#include <cstring>
 
 #include "battle/quick_windows.h"
 #include "engine/draw.h"
@@ -9,12 +7,8 @@
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/input.h"
-#include "engine/piece_memo.h"
-#include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/surface.h"
-#include "engine/tile_memo.h"
-#include "engine/vector_clones.h"
 #include "engine/video.h"
 #include "flow/phases.h"
 #include "mapview/map_nav.h"
@@ -174,181 +168,11 @@ void attack_window_close(int, int, int, int) {
   step_end();
 }
 
-namespace {
-
-// A hit's number goes on a fresh box of the flash's colour and again on one of the window's
-// colour a frame later, and the same strengths come back hit after hit. The font's pieces write
-// nothing outside the box, so the number over the same box colour is always the same block: a
-// block that the pieces put, all from the piece memo (the corner untouched), is kept and copied
-// on while the pieces' sprites, sheets and the memo's clears stay as they were.
-constexpr int WHITE_SQUARE = SPRITE_SQUARE + 15;
-constexpr int FLASH_W = 24, FLASH_H = 8, FLASH_DIGITS = 3, FLASH_SLOTS = 64;
-struct flash_number_rec {
-  const Surface* page;
-  const Surface* corner;
-  uint32_t under, generation, corner_key;
-  int32_t value, page_w, page_h, corner_w, corner_h;
-  int32_t top_opaque, last_sprite;
-  sprite_info_rec glyphs[FLASH_DIGITS], square;
-  int8_t used;
-  uint32_t block[FLASH_H][FLASH_W];
-};
-static_assert(offsetof(flash_number_rec, glyphs) == 56);
-static_assert(offsetof(flash_number_rec, used) == 56 + 4 * sizeof(sprite_info_rec));
-static_assert(offsetof(flash_number_rec, block) == 196);
-static_assert(sizeof(flash_number_rec) == 196 + 4 * FLASH_W * FLASH_H + 4);
-flash_number_rec flash_numbers[FLASH_SLOTS];
-
-// The box, one pixel wider and taller than the number, lies where no clip cuts it, on a page
-// that is not the corner: then the number's pieces would all go through the memo if they can.
-bool flash_copyable(int x, int y) {
-  const Surface* page = draw_target;
-  const Surface* corner = composite_surface;
-  return !hit_flash_plain && piece_memo_enabled && page && !page->lost && corner && !corner->lost &&
-         page != corner && clip_free(x, y, FLASH_W + 1, FLASH_H + 1) &&
-         x + FLASH_W + 1 <= page->width && y + FLASH_H + 1 <= page->height;
-}
-
-int flash_glyph(char c) {
-  return SPRITE_FONT8 + (static_cast<unsigned char>(c) - 32);
-}
-
-// The record's pieces are the ones the text would be drawn with now.
-bool flash_pieces_same(const flash_number_rec& r, const char* text) {
-  for (int i = 0; i < FLASH_DIGITS; ++i)
-    if (std::memcmp(&r.glyphs[i], &spriteInfo[flash_glyph(text[i])], sizeof(sprite_info_rec)) != 0)
-      return false;
-  return std::memcmp(&r.square, &spriteInfo[WHITE_SQUARE], sizeof(sprite_info_rec)) == 0;
-}
-
-flash_number_rec& flash_slot(int value, uint32_t under) {
-  return flash_numbers[static_cast<unsigned>(value * 7 + static_cast<int>(under & 0xFF)) %
-                       FLASH_SLOTS];
-}
-
-bool flash_found(const flash_number_rec& r, int value, uint32_t under, const char* text) {
-  const Surface* page = draw_target;
-  const Surface* corner = composite_surface;
-  return r.used && r.value == value && r.under == under && r.generation == tile_memo_generation &&
-         r.page == page && r.page_w == page->width && r.page_h == page->height &&
-         r.corner == corner && r.corner_w == corner->width && r.corner_h == corner->height &&
-         r.corner_key == corner->key && flash_pieces_same(r, text);
-}
-
-// The kept block onto the page, and what the three pieces' draws leave behind.
-void flash_number_copy(const flash_number_rec& r, int x, int y, const char* text) {
-  tile_memo_settle();
-  dc_release();
-  for (int j = 0; j < FLASH_H; ++j)
-    std::memcpy(draw_target->row(y + j) + x, r.block[j], sizeof(r.block[j]));
-  std::memcpy(last_text8, text, FLASH_DIGITS + 1);
-  last_text8_x = x;
-  last_text8_y = y;
-  last_text8_back = 15;
-  compose_top_opaque = r.top_opaque;
-  disp_set(0, r.last_sprite, x + 8 * (FLASH_DIGITS - 1), y);
-}
-
-void flash_number_keep(flash_number_rec& r, int x, int y, int value, uint32_t under,
-                       const char* text) {
-  r.page = draw_target;
-  r.corner = composite_surface;
-  r.under = under;
-  r.generation = tile_memo_generation;
-  r.corner_key = composite_surface->key;
-  r.value = value;
-  r.page_w = draw_target->width;
-  r.page_h = draw_target->height;
-  r.corner_w = composite_surface->width;
-  r.corner_h = composite_surface->height;
-  r.top_opaque = compose_top_opaque;
-  r.last_sprite = flash_glyph(text[FLASH_DIGITS - 1]);
-  for (int i = 0; i < FLASH_DIGITS; ++i) r.glyphs[i] = spriteInfo[flash_glyph(text[i])];
-  r.square = spriteInfo[WHITE_SQUARE];
-  for (int j = 0; j < FLASH_H; ++j)
-    std::memcpy(r.block[j], draw_target->row(y + j) + x, sizeof(r.block[j]));
-  r.used = 1;
-}
-
-// The number over a block of one colour, as number8_print puts it over the white square: the
-// block kept from an earlier number of the same value over the same colour, or the number drawn
-// and its block kept. True when the kept block was copied on.
-bool number_on_plain(int x, int y, int value) {
-  char buf[16];
-  const char* text = number8_text(value, FLASH_DIGITS, buf);
-  const uint32_t under = draw_target->row(y)[x];
-  flash_number_rec& r = flash_slot(value, under);
-  if (flash_found(r, value, under, text)) {
-    flash_number_copy(r, x, y, text);
-    return true;
-  }
-  const long drawn = piece_memo_draws;
-  number8_print(x, y, value, FLASH_DIGITS, 15);
-  if (piece_memo_draws - drawn == FLASH_DIGITS) flash_number_keep(r, x, y, value, under, text);
-  return false;
-}
-
-// Every pixel of the number's block is the colour of its first.
-VK_VECTOR_CLONES
-bool block_of_one_colour(int x, int y) {
-  const uint32_t under = draw_target->row(y)[x];
-  uint32_t differs = 0;  // gathered without a branch a pixel, so that whole rows go at once
-  for (int j = 0; j < FLASH_H; ++j) {
-    const uint32_t* p = draw_target->row(y + j) + x;
-    for (int i = 0; i < FLASH_W; ++i) differs |= p[i] ^ under;
-  }
-  return differs == 0;
-}
-
-// The number on its fresh box.
-void flash_number_put(int x, int y, int value) {
-  if (!flash_copyable(x, y)) {
-    number8_print(x, y, value, FLASH_DIGITS, 15);
-    return;
-  }
-  if (number_on_plain(x, y, value)) ++hit_flash_copies;
-}
-
-// The box of the hit's colour and its number, where a kept block of the number over that colour
-// will be copied on: the block covers all of the box but its last column and row, so only those
-// are filled. The pixels, last_box and the number's leftovers are those of box_fill_xy and
-// flash_number_put; false (nothing drawn) where no such block is kept.
-bool flash_box_kept(int x, int y, int value, int colour) {
-  if (!flash_copyable(x, y)) return false;
-  char buf[16];
-  const char* text = number8_text(value, FLASH_DIGITS, buf);
-  const uint32_t under = pen_colors[colour & 15];
-  const flash_number_rec& r = flash_slot(value, under);
-  if (!flash_found(r, value, under, text)) return false;
-  last_box = last_rect_rec{static_cast<int16_t>(x), static_cast<int16_t>(y),
-                           static_cast<int16_t>(x + FLASH_W + 1),
-                           static_cast<int16_t>(y + FLASH_H + 1), static_cast<int16_t>(colour)};
-  surface_box_fill(draw_target, x + FLASH_W, y, x + FLASH_W + 1, y + FLASH_H + 1, colour & 15);
-  surface_box_fill(draw_target, x, y + FLASH_H, x + FLASH_W, y + FLASH_H + 1, colour & 15);
-  flash_number_copy(r, x, y, text);
-  ++hit_flash_copies;
-  return true;
-}
-
-}  // namespace
-
-bool kept_number_put(int x, int y, int value) {
-  if (!flash_copyable(x, y) || !block_of_one_colour(x, y)) {
-    number8_print(x, y, value, FLASH_DIGITS, 15);
-    return false;
-  }
-  return number_on_plain(x, y, value);
-}
-
-bool hit_flash_plain = false;
-long hit_flash_copies = 0;
-
 void hit_flash(int column, int y, int value, int colour) {
-  const bool kept = flash_box_kept(8 * column, y, value, colour);
-  if (!kept) box_fill_xy(8 * column, y, 8 * column + 24, y + 8, colour);
+  box_fill_xy(8 * column, y, 8 * column + 24, y + 8, colour);
   beep(2);
   hit_sound_play();
-  if (!kept) flash_number_put(8 * column, y, value);
+  number8_print(8 * column, y, value, 3, 15);
   if (!hit_flash_skip) {
     beep(2);
     wait_delay(50);

@@ -147,12 +147,7 @@ void icon_grid_draw(int column, int grid_top, const fight_side& rec, int rest_co
     }
     const bool first = fits && from < 0;
     if (first) block_read(number_under[i], nx, ny);
-    // The strengths come back window after window over the window's colour: the hits keep
-    // their blocks.
-    if (!copies)
-      number8_print(nx, ny, hp, 3, NUMBER_BACK);
-    else if (kept_number_put(nx, ny, hp))
-      ++icon_grid_copies;
+    number8_print(nx, ny, hp, 3, NUMBER_BACK);
     if (first) number_cell[hp] = static_cast<int8_t>(i);
   }
   // The line stands 30 pixels below the grid's sixth row.

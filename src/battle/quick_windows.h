@@ -37,14 +37,6 @@ void attack_window_close(int column, int top, int width, int height);
 
 // The new strength on an element's number, in colour, with a beep and the hit voice.
 void hit_flash(int column, int y, int value, int colour);
-// Off: a hit's number is drawn piece by piece every time (the tests compare the two); and the
-// numbers copied from an earlier hit's (for the tests).
-extern bool hit_flash_plain;
-extern long hit_flash_copies;
-// A strength of three digits as number8_print(x, y, value, 3, 15) puts it. Where the page under
-// it is one colour, the block that the same number put over the same colour before is copied on
-// (the hits' numbers keep them); true when it was. hit_flash_plain draws it every time.
-bool kept_number_put(int x, int y, int value);
 // Greys the icon of a downed element (the icon stands one column right of column).
 void icon_mark_lost(int column, int y, int icon);
 

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/draw.h"
@@ -49,6 +51,11 @@ static_assert(offsetof(piece_rec<PIECE_LARGE>, full) == PIECE_HEAD);
 static_assert(offsetof(piece_rec<PIECE_LARGE>, pixels) == 64);
 static_assert(offsetof(piece_rec<PIECE_LARGE>, mask) == 64 + 4 * 16 * 16);
 static_assert(sizeof(piece_rec<PIECE_LARGE>) == 64 + 8 * 16 * 16);
+// The memo's rule: a picture over an opaque colour square composes to the same pixels while
+// the two sprites' sheets, places and sizes, the composition's key and the tile memo's
+// generation (bumped by every change of a sheet's pixels or key and of the sprite table) are
+// what the piece was composed with; each piece keeps them, and a find compares them all.
+// memo_checks holds finds against a piece composed from the sheets anew.
 piece_rec<PIECE_SMALL> memo_small[SLOTS_SMALL];
 piece_rec<PIECE_LARGE> memo_large[SLOTS_LARGE];
 
@@ -129,6 +136,32 @@ void piece_compose(piece_rec<N>& p, int sprite, int colour, const sprite_info_re
   }
 }
 
+#ifndef NDEBUG
+unsigned piece_finds = 0;
+
+// The piece found, against the piece composed from the sheets as they are now: a difference
+// stops the program.
+template <int N>
+__attribute__((noinline)) void piece_find_check(const piece_rec<N>& p, int sprite, int colour,
+                                                const sprite_info_rec& s, const sprite_info_rec& q,
+                                                const Surface& corner) {
+  static piece_rec<N> plain;
+  piece_compose(plain, sprite, colour, s, q, corner);
+  for (int j = 0; j < p.height; ++j)
+    for (int i = 0; i < N; ++i)
+      if (p.pixels[j][i] != plain.pixels[j][i] || p.mask[j][i] != plain.mask[j][i] ||
+          p.full[j] != plain.full[j]) {
+        std::fprintf(stderr,
+                     "piece memo kept wrong: sprite %d over colour %d, pixel %d,%d kept %06x "
+                     "(%s), composed %06x (%s)\n",
+                     sprite, colour, i, j, p.pixels[j][i] & 0xFFFFFF,
+                     p.mask[j][i] ? "written" : "left", plain.pixels[j][i] & 0xFFFFFF,
+                     plain.mask[j][i] ? "written" : "left");
+        std::abort();
+      }
+}
+#endif
+
 // The piece from the memo of its size onto the page, composed into it first unless it is there.
 template <int N, int SLOTS>
 void memo_put(piece_rec<N> (&memo)[SLOTS], int sprite, int colour, const sprite_info_rec& s,
@@ -138,10 +171,14 @@ void memo_put(piece_rec<N> (&memo)[SLOTS], int sprite, int colour, const sprite_
       p.corner_key == corner.key && p.width == s.width && p.height == s.height &&
       p.opaque == (s.opaque ? 1 : 0) && p.sheet == s.surface && p.left == s.left &&
       p.top == s.top && p.square_sheet == q.surface && p.square_left == q.left &&
-      p.square_top == q.top)
+      p.square_top == q.top) {
     ++piece_memo_hits;
-  else
+#ifndef NDEBUG
+    if (memo_check_due(piece_finds)) piece_find_check(p, sprite, colour, s, q, corner);
+#endif
+  } else {
     piece_compose(p, sprite, colour, s, q, corner);
+  }
   piece_put(p, page, x, y);
 }
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/tile_memo.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/sprite.h"
@@ -15,6 +17,16 @@ uint32_t tile_memo_generation = 0;
 bool tile_memo_enabled = true;
 bool tile_memo_tracking = false;
 long tile_memo_hits = 0;
+#ifdef NDEBUG
+memo_check memo_checks = memo_check::never;
+#else
+memo_check memo_checks = memo_check::sometimes;
+#endif
+
+bool memo_check_due(unsigned& finds) {
+  if (memo_checks == memo_check::every_find) return true;
+  return memo_checks == memo_check::sometimes && ++finds % MEMO_CHECK_EVERY == 0;
+}
 
 namespace {
 
@@ -66,6 +78,12 @@ bool in_slot(const memo_key& k) {
   return k.shape == SHAPE_8 && k.rows <= SLOT_ROWS;
 }
 
+// The memo's rule: a sequence of operations composed from the same top-layer flag writes the
+// same pixels into the cache's corner, and leaves the same flags, as long as no sheet's pixels
+// or key and no entry of the sprite table has changed; every such change clears the memo
+// (tile_memo_clear). A sequence whose blit failed is never kept. memo_checks holds finds against
+// the plain composition.
+//
 // Per set, a tag of each way's sequence (0: free), so that the look-up reads one line of a
 // small array before it reads a sequence whole. Set with the sequence, cleared with it.
 uint32_t memo_tags[SETS][WAYS];
@@ -157,6 +175,53 @@ void ops_compose(const tile_op* ops, int n) {
   disp_list[0] = caller;
 }
 
+#ifndef NDEBUG
+unsigned tile_finds = 0;
+
+// The tile found in way w of set s, laid in, against the same operations composed the plain way
+// from the cache and the corner as they were: a difference stops the program. The corner is
+// given back as the find leaves it (untouched), the cache and the flags as both ways leave them.
+__attribute__((noinline)) void tile_find_check(int s, int w, int n) {
+  constexpr int CORNER = 2 * TILE_W;
+  static uint32_t cache_before[TILE_H][TILE_W], kept[TILE_H][TILE_W], corner[CORNER][CORNER];
+  const int cw = composite_surface->width < CORNER ? composite_surface->width : CORNER;
+  const int ch = composite_surface->height < CORNER ? composite_surface->height : CORNER;
+  const int top_before = compose_top_opaque, tile_top_before = tile_top_opaque;
+  for (int j = 0; j < TILE_H; ++j)
+    std::memcpy(cache_before[j], cache_surface->row(j), sizeof(kept[j]));
+  for (int j = 0; j < ch; ++j)
+    std::memcpy(corner[j], composite_surface->row(j), static_cast<size_t>(cw) * 4);
+  tile_apply(s, w);
+  const int top_kept = compose_top_opaque, tile_top_kept = tile_top_opaque;
+  for (int j = 0; j < TILE_H; ++j) {
+    std::memcpy(kept[j], cache_surface->row(j), sizeof(kept[j]));
+    std::memcpy(cache_surface->row(j), cache_before[j], sizeof(kept[j]));
+  }
+  compose_top_opaque = top_before;
+  tile_top_opaque = tile_top_before;
+  ops_compose(pending, n);
+  for (int j = 0; j < TILE_H; ++j)
+    for (int i = 0; i < TILE_W; ++i)
+      if (kept[j][i] != cache_surface->row(j)[i]) {
+        std::fprintf(stderr,
+                     "tile memo kept wrong: %d layers from op %08x, pixel %d,%d kept %06x, "
+                     "composed %06x\n",
+                     n, pending[0], i, j, kept[j][i] & 0xFFFFFF,
+                     cache_surface->row(j)[i] & 0xFFFFFF);
+        std::abort();
+      }
+  if (top_kept != compose_top_opaque || tile_top_kept != tile_top_opaque) {
+    std::fprintf(stderr,
+                 "tile memo kept wrong: %d layers from op %08x, top layer flags kept %d,%d, "
+                 "composed %d,%d\n",
+                 n, pending[0], top_kept, tile_top_kept, compose_top_opaque, tile_top_opaque);
+    std::abort();
+  }
+  for (int j = 0; j < ch; ++j)
+    std::memcpy(composite_surface->row(j), corner[j], static_cast<size_t>(cw) * 4);
+}
+#endif
+
 // Out of line: the look-up that finds its tile, most of them, keeps to a few registers.
 __attribute__((noinline)) void compose_and_keep(const tile_op* ops, int n, int top, uint32_t tag,
                                                 int s, int w) {
@@ -236,7 +301,12 @@ void tile_memo_settle_pending() {
     if (memo_tags[s][w] != tag) continue;
     const memo_key& k = memo_slots[s][w].key;
     if (k.count == n && k.compose_top_before == top && same_ops(k.ops, pending, n)) {
-      tile_apply(s, w);
+#ifndef NDEBUG
+      if (memo_check_due(tile_finds))
+        tile_find_check(s, w, n);
+      else
+#endif
+        tile_apply(s, w);
       memo_found[s] = static_cast<uint8_t>(memo_found[s] | (1u << w));
       ++tile_memo_hits;
       return;

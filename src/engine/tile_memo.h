@@ -35,6 +35,16 @@ void tile_memo_add(tile_op op);
 extern uint32_t tile_memo_generation;
 // Off: every operation is composed at once, the plain way (the tests compare the two).
 extern bool tile_memo_enabled;
+// How often a find of the tile memo or the piece memo is held against the plain result (the
+// tile composed at the corner, the piece composed from its sheets), in the Debug and sanitizer
+// builds: once in MEMO_CHECK_EVERY finds, or at every find (the soak and the tests). A
+// difference stops the program, naming the memo and what differs. The release builds never
+// check.
+enum class memo_check : uint8_t { never, sometimes, every_find };
+constexpr unsigned MEMO_CHECK_EVERY = 64;
+extern memo_check memo_checks;
+// Whether the find that counts `finds` (a count of the memo's own) is to be checked.
+bool memo_check_due(unsigned& finds);
 // Tiles held, and how many puts found their tile in the memo (for the tests and the benches).
 int tile_memo_entries();
 extern long tile_memo_hits;

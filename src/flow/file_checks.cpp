@@ -1,5 +1,7 @@
 #include "flow/file_checks.h"
 
+#include "world/game_loop.h"
+
 namespace vk {
 
 namespace {
@@ -137,8 +139,9 @@ const char* map_header_check(const map_header& h, bool saved) {
   if (h.day_count >= HISTORY_DAYS - 1) return "day count beyond the history";
   if (h.weather > 7 || h.weather_next > 7) return "weather outside 0-7";
   // The tick loop resumes at a troop, a base or a salvo (or just past the last one).
-  const int loop_sizes[3] = {TROOP_COUNT, BASE_COUNT, MISSILE_COUNT};
-  if (h.loop_phase > 2 || h.loop_index > loop_sizes[h.loop_phase])
+  const int loop_sizes[] = {TROOP_COUNT, BASE_COUNT, MISSILE_COUNT};  // by tick_phase
+  if (h.loop_phase > static_cast<uint8_t>(tick_phase::salvos) ||
+      h.loop_index > loop_sizes[h.loop_phase])
     return "tick loop resume point unknown";
   return nullptr;
 }

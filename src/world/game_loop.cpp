@@ -20,15 +20,22 @@ namespace vk {
 
 uint16_t ui_flags = 0;
 int16_t quiet_step = 0;
-game_loop_step game_loop_state = LOOP_START;
+loop_resume_rec loop_resume = {LOOP_START, -1, 0, 0};
 uint8_t moved_side = 0;
 bool idle_runs_off = false;
 
 namespace {
 
-enum : uint8_t { LOOP_TROOPS = 0, LOOP_BASES = 1, LOOP_SALVOS = 2 };
+tick_phase phase_now() {
+  return static_cast<tick_phase>(map_hdr.loop_phase);
+}
 
-int16_t report_x = 0, report_y = 0;
+// How a phase of the tick, or the whole tick, left off.
+enum class phase_end : uint8_t {
+  done,         // every object of it was worked on: what follows comes next in this call
+  child_waits,  // a child it called waits; the next call goes on with that child
+  stop,         // the step is over: a break, a stop of the clock or the right button
+};
 
 bool right_button_held() {
   int16_t x, y;
@@ -37,8 +44,8 @@ bool right_button_held() {
 
 // A phase of the tick is over: the next starts at its first object. True when the right button
 // is held, which stops the loop before that phase.
-bool phase_over(uint8_t next) {
-  map_hdr.loop_phase = next;
+bool phase_over(tick_phase next) {
+  map_hdr.loop_phase = static_cast<uint8_t>(next);
   map_hdr.loop_index = 0;
   return right_button_held();
 }
@@ -47,15 +54,20 @@ bool phase_over(uint8_t next) {
 // every table are empty or out of play, and a tick passes over them all; these scans pass over
 // them without touching anything, as the loops below would, and stop where the used part of the
 // table ends.
+inline bool troop_out_of_play(const troop_rec& t) {
+  return t.side == 0 || t.planes == 0;
+}
+inline bool base_out_of_play(const base_rec& b) {
+  return b.side == 0 || b.count == 0 || b.x == -1;
+}
 int troop_next_in_play(int i) {
   const int end = troops_end();
-  while (i < end && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
+  while (i < end && troop_out_of_play(troop_table[i])) ++i;
   return i < end ? i : TROOP_COUNT;
 }
 int base_next_in_play(int i) {
   const int end = bases_end();
-  while (i < end && (base_table[i].side == 0 || base_table[i].count == 0 || base_table[i].x == -1))
-    ++i;
+  while (i < end && base_out_of_play(base_table[i])) ++i;
   return i < end ? i : BASE_COUNT;
 }
 // Salvos of no side are neither given back nor moved.
@@ -65,51 +77,26 @@ int salvo_next_held(int i) {
   return i < end ? i : MISSILE_COUNT;
 }
 
-// Loads troop i and decides what it does this tick: the state of the child to run, or
-// LOOP_RUNNING when it has nothing to do.
-game_loop_step troop_work_choose(int i) {
-  moved_side = 0;
-  promoted_troop = 0;
-  cur_troop_index = static_cast<int16_t>(i);
-  cur_troop = troop_table[i];
-  troop_rec& t = cur_troop;
-  report_x = t.x;
-  report_y = t.y;
-  if (t.alt != 0) {
-    if (t.move_wait != 0 && --t.move_wait == 0) return LOOP_TROOP_MOVE;
-    return LOOP_RUNNING;
-  }
-  if (t.mission != 0 && t.target_kind != KIND_NONE && t.take_off_hour == map_hdr.hour &&
-      t.take_off_min == map_hdr.minute) {
-    t.service_wait = 0;
-    return LOOP_TAKE_OFF;
-  }
-  if (t.service_wait != 0) {
-    if (--t.service_wait == 0) troop_service_done();
-    return LOOP_RUNNING;
-  }
-  if (t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT)
-    return LOOP_SCRAMBLE;
-  return LOOP_RUNNING;
-}
+// What a troop in play does this tick, from its record as the tick finds it. The one place
+// where this is decided: the run of idle troops and the troop-by-troop road both take it.
+enum class troop_work : uint8_t {
+  wait,          // nothing but its one wait counted down (the move wait in the air, the
+                 // service wait on the ground), or nothing at all
+  move,          // its move wait runs out: a hex step
+  take_off,      // its mission's take-off time has come
+  service_done,  // its service wait runs out: rearmed and one point repaired
+  scramble,      // an alerted interceptor searches for a target
+};
 
-// A troop that has nothing more to do in a tick than count one of its waits down is worked on in
-// its table record, without the round trip through cur_troop that every other troop takes. What
-// troop_work_choose and troop_work_done would leave behind for it (the copy in cur_troop, the
-// cleared move and promotion, the report hex) is only made for the last such troop, when
-// something after it may read it: before the loop leaves the troops, or for the next troop that
-// has work, which sets all of it itself.
-int idle_copy_due = -1;
-
-// Whether troop t only counts a wait down this tick, calling nothing: as troop_work_choose
-// decides it, without the count.
-bool troop_only_waits(const troop_rec& t) {
-  if (t.alt != 0) return t.move_wait != 1;
+inline troop_work troop_work_of(const troop_rec& t) {
+  if (t.alt != 0) return t.move_wait == 1 ? troop_work::move : troop_work::wait;
   if (t.mission != 0 && t.target_kind != KIND_NONE && t.take_off_hour == map_hdr.hour &&
       t.take_off_min == map_hdr.minute)
-    return false;
-  if (t.service_wait != 0) return t.service_wait != 1;
-  return !(t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT);
+    return troop_work::take_off;
+  if (t.service_wait != 0) return t.service_wait == 1 ? troop_work::service_done : troop_work::wait;
+  if (t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT)
+    return troop_work::scramble;
+  return troop_work::wait;
 }
 
 // The one wait of troop t that counts down this tick.
@@ -121,9 +108,38 @@ inline void wait_count_down(troop_rec& t) {
   }
 }
 
+// Loads troop i into cur_troop and starts work w on it: the state of the child to run, or
+// LOOP_RUNNING when its work is already over.
+game_loop_step troop_work_start(int i, troop_work w) {
+  moved_side = 0;
+  promoted_troop = 0;
+  cur_troop_index = static_cast<int16_t>(i);
+  cur_troop = troop_table[i];
+  troop_rec& t = cur_troop;
+  loop_resume.report_x = t.x;
+  loop_resume.report_y = t.y;
+  switch (w) {
+    case troop_work::move: t.move_wait = 0; return LOOP_TROOP_MOVE;
+    case troop_work::take_off: t.service_wait = 0; return LOOP_TAKE_OFF;
+    case troop_work::service_done:
+      t.service_wait = 0;
+      troop_service_done();
+      return LOOP_RUNNING;
+    case troop_work::scramble: return LOOP_SCRAMBLE;
+    case troop_work::wait: wait_count_down(t); return LOOP_RUNNING;
+  }
+  return LOOP_RUNNING;
+}
+
+// A troop that only waits this tick is worked on in its table record, without the round trip
+// through cur_troop that every other troop takes. What troop_work_start and troop_work_done
+// would leave behind for it (the copy in cur_troop, the cleared move and promotion, the report
+// hex) is only made for the last such troop (loop_resume.idle_copy_due), when something after it
+// may read it: before the loop leaves the troops, or for the next troop that has work, which
+// sets all of it itself.
 void troop_wait_count(int i) {
   wait_count_down(troop_table[i]);
-  idle_copy_due = i;
+  loop_resume.idle_copy_due = static_cast<int16_t>(i);
 }
 
 // The troops from i on that are out of play or only wait, their waits counted down, up to the
@@ -136,47 +152,51 @@ int troops_idle_run(int i) {
   const int end = troops_end();
   int last_idle = -1;  // nothing reads the copy that is due before the run is over
   for (;; ++i) {
-    while (i < end && (troop_table[i].side == 0 || troop_table[i].planes == 0)) ++i;
+    while (i < end && troop_out_of_play(troop_table[i])) ++i;
     if (i >= end) {
       i = TROOP_COUNT;
       break;
     }
     troop_rec& t = troop_table[i];
-    if (!troop_only_waits(t)) break;
+    if (troop_work_of(t) != troop_work::wait) break;
     wait_count_down(t);
     last_idle = i;
   }
-  if (last_idle >= 0) idle_copy_due = last_idle;
+  if (last_idle >= 0) loop_resume.idle_copy_due = static_cast<int16_t>(last_idle);
   return i;
 }
 
 // The same of the bases: those from i on that are out of play or only count their reloads down,
 // up to the first with an order to fire (its reloads not yet counted): its index, or BASE_COUNT
 // past the last. Counting reloads asks for no break, and firing is left to the loop.
+inline bool base_fires(const base_rec& b) {
+  return b.order_state == FIRE_AUTO || b.order_state == FIRE_ORDERED;
+}
+inline void reloads_count_down(base_rec& b) {
+  for (uint8_t& r : b.reload)
+    if (r != 0) --r;
+}
 int bases_reload_run(int i) {
   const int end = bases_end();
   for (;; ++i) {
-    while (i < end &&
-           (base_table[i].side == 0 || base_table[i].count == 0 || base_table[i].x == -1))
-      ++i;
+    while (i < end && base_out_of_play(base_table[i])) ++i;
     if (i >= end) return BASE_COUNT;
     base_rec& b = base_table[i];
-    if (b.order_state == FIRE_AUTO || b.order_state == FIRE_ORDERED) return i;
-    for (uint8_t& r : b.reload)
-      if (r != 0) --r;
+    if (base_fires(b)) return i;
+    reloads_count_down(b);
   }
 }
 
 void idle_copy_make() {
-  if (idle_copy_due < 0) return;
-  const troop_rec& t = troop_table[idle_copy_due];
+  if (loop_resume.idle_copy_due < 0) return;
+  const troop_rec& t = troop_table[loop_resume.idle_copy_due];
   cur_troop = t;
   moved_side = 0;
   promoted_troop = 0;
-  report_x = t.x;
-  report_y = t.y;
+  loop_resume.report_x = t.x;
+  loop_resume.report_y = t.y;
   cur_troop_index = -1;
-  idle_copy_due = -1;
+  loop_resume.idle_copy_due = -1;
 }
 
 // The troop's own work is over: store it and choose the follow-up state, the detection pass when
@@ -196,10 +216,141 @@ game_loop_step promotion_check() {
   if (promoted_troop == 0 || promoted_troop > TROOP_COUNT) return LOOP_RUNNING;
   cur_troop = troop_table[promoted_troop - 1];
   if (cur_troop.x >= 0) {
-    report_x = cur_troop.x;
-    report_y = cur_troop.y;
+    loop_resume.report_x = cur_troop.x;
+    loop_resume.report_y = cur_troop.y;
   }
   return LOOP_PROMOTION_REPORT;
+}
+
+// The rest of the current troop's work from the state it is in: its child, the detection pass,
+// the promotion report. False when a child waits; the state is LOOP_RUNNING when it is over.
+bool troop_children_run() {
+  game_loop_step& s = loop_resume.step;
+  switch (s) {
+    case LOOP_TROOP_MOVE:
+      step_push();
+      troop_move();
+      if (!step_pop()) return false;
+      s = troop_work_done();
+      break;
+    case LOOP_TAKE_OFF:
+      step_push();
+      take_off();
+      if (!step_pop()) return false;
+      s = troop_work_done();
+      break;
+    case LOOP_SCRAMBLE:
+      step_push();
+      alart_serchi();
+      if (!step_pop()) return false;
+      if (cur_troop.alt == 0) cur_troop.mission_state = MSTATE_NONE;
+      s = troop_work_done();
+      break;
+    default: break;
+  }
+  if (s == LOOP_DETECTION) {
+    step_push();
+    unit_look();
+    if (!step_pop()) return false;
+    s = LOOP_TROOP_DONE;
+  }
+  if (s == LOOP_TROOP_DONE) s = promotion_check();
+  if (s == LOOP_PROMOTION_REPORT) {
+    step_push();
+    report(loop_resume.report_x, loop_resume.report_y, KIND_POINT, 0, REPORT_PROMOTION);
+    if (!step_pop()) return false;
+  }
+  s = LOOP_RUNNING;
+  return true;
+}
+
+// Every troop in play from the resume point on.
+phase_end troops_phase() {
+  map_header& h = map_hdr;
+  game_loop_step& s = loop_resume.step;
+  while (h.loop_index < TROOP_COUNT) {
+    int i = h.loop_index;
+    if (s == LOOP_RUNNING) {
+      if (!(ui_flags & UI_BREAK) && !idle_runs_off) {
+        i = troops_idle_run(i);
+        h.loop_index = static_cast<uint8_t>(i);
+        if (i >= TROOP_COUNT) break;
+      }
+      i = troop_next_in_play(i);
+      h.loop_index = static_cast<uint8_t>(i);
+      if (i >= TROOP_COUNT) break;
+      const troop_work w = troop_work_of(troop_table[i]);
+      if (w == troop_work::wait) {
+        troop_wait_count(i);
+        h.loop_index = static_cast<uint8_t>(i + 1);
+        if (ui_flags & UI_BREAK) {
+          idle_copy_make();
+          return phase_end::stop;
+        }
+        continue;
+      }
+      loop_resume.idle_copy_due = -1;
+      s = troop_work_start(i, w);
+      if (s == LOOP_RUNNING) s = troop_work_done();
+    }
+    if (!troop_children_run()) return phase_end::child_waits;
+    h.loop_index = static_cast<uint8_t>(i + 1);
+    if (ui_flags & UI_BREAK) return phase_end::stop;
+  }
+  idle_copy_make();
+  return phase_end::done;
+}
+
+// Every base in play from the resume point on: reloads counted down, fire orders carried out.
+phase_end bases_phase() {
+  map_header& h = map_hdr;
+  while (h.loop_index < BASE_COUNT) {
+    if (!(ui_flags & UI_BREAK) && !idle_runs_off) {
+      h.loop_index = static_cast<uint8_t>(bases_reload_run(h.loop_index));
+      if (h.loop_index >= BASE_COUNT) break;
+    }
+    int i = base_next_in_play(h.loop_index);
+    h.loop_index = static_cast<uint8_t>(i < BASE_COUNT ? i + 1 : i);
+    if (i >= BASE_COUNT) break;
+    base_rec& b = base_table[i];
+    reloads_count_down(b);
+    if (base_fires(b)) base_order_fire(i, 1);
+    if (ui_flags & UI_BREAK) return phase_end::stop;
+  }
+  return phase_end::done;
+}
+
+// Every salvo from the resume point on: emptied ones given back, the others' waits counted down
+// and those due moved.
+phase_end salvos_phase() {
+  map_header& h = map_hdr;
+  game_loop_step& s = loop_resume.step;
+  while (h.loop_index < MISSILE_COUNT) {
+    int i = h.loop_index;
+    if (s != LOOP_SALVO_MOVE) {
+      i = salvo_next_held(i);
+      h.loop_index = static_cast<uint8_t>(i);
+      if (i >= MISSILE_COUNT) break;
+      missile_rec& m = missile_table[i];
+      // A salvo shot down to its last missile gives its slot back for the next launch.
+      if (m.side != 0 && m.count == 0) missile_remove(i);
+      if (m.side == 0 || m.count == 0 || m.x == -1) {
+        ++h.loop_index;
+        continue;
+      }
+      // A wait of 0 (never set by a launch) is due at once rather than 255 ticks later.
+      if (m.wait == 0 || --m.wait == 0) s = LOOP_SALVO_MOVE;
+    }
+    if (s == LOOP_SALVO_MOVE) {
+      step_push();
+      missail_move(static_cast<int16_t>(i));
+      if (!step_pop()) return phase_end::child_waits;
+      s = LOOP_RUNNING;
+    }
+    h.loop_index = static_cast<uint8_t>(i + 1);
+    if (ui_flags & UI_BREAK) return phase_end::stop;
+  }
+  return phase_end::done;
 }
 
 // The clock after a finished tick: true when the step ends.
@@ -254,172 +405,56 @@ bool clock_advance() {
   return false;
 }
 
+// The start of a call: the slot ends measured when it goes on with the tick rather than with a
+// waiting child (the tables may have been changed since the last call), and at a new step the
+// detection cover rebuilt and the date drawn.
+void call_start() {
+  game_loop_step& s = loop_resume.step;
+  if (s == LOOP_START || s == LOOP_TICK_DONE || s == LOOP_RUNNING) slot_ends_measure();
+  if (s == LOOP_START) {
+    search_cover_check_due();
+    search_map_update(0);
+    ui_flags = 0;
+    panel_date_draw();
+    s = LOOP_RUNNING;
+  } else if (s == LOOP_TICK_DONE) {
+    s = LOOP_RUNNING;
+  }
+}
+
+// The tick from its resume point: the phases in turn, then the clock. Done when the tick is
+// over and the step goes on with the next.
+phase_end tick_run() {
+  if (phase_now() == tick_phase::troops) {
+    if (const phase_end e = troops_phase(); e != phase_end::done) return e;
+    if (phase_over(tick_phase::bases)) return phase_end::stop;
+  }
+  if (phase_now() == tick_phase::bases) {
+    if (const phase_end e = bases_phase(); e != phase_end::done) return e;
+    if (phase_over(tick_phase::salvos)) return phase_end::stop;
+  }
+  if (phase_now() == tick_phase::salvos) {
+    if (const phase_end e = salvos_phase(); e != phase_end::done) return e;
+    // Only the clock is left of this tick. A stop here keeps the resume point at the end of the
+    // salvo table, so the next run advances the clock before any troop acts again; pointing it
+    // at the troops would let every object work twice against one tick of the clock.
+    if (right_button_held()) return phase_end::stop;
+    map_hdr.loop_phase = static_cast<uint8_t>(tick_phase::troops);
+    map_hdr.loop_index = 0;
+  }
+  const bool step_over = clock_advance();
+  loop_resume.step = LOOP_TICK_DONE;
+  return step_over ? phase_end::stop : phase_end::done;
+}
+
 }  // namespace
 
 void game_loop() {
   const slot_ends_scope ends_hold;
   step_begin();
-  if (step_enter(ID_game_loop)) game_loop_state = LOOP_START;
-  // Starting or going on with the tick, not with a waiting child: the tables may have been
-  // changed since the last call.
-  if (game_loop_state == LOOP_START || game_loop_state == LOOP_TICK_DONE ||
-      game_loop_state == LOOP_RUNNING)
-    slot_ends_measure();
-  map_header& h = map_hdr;
-  if (game_loop_state == LOOP_START) {
-    search_cover_check_due();
-    search_map_update(0);
-    ui_flags = 0;
-    panel_date_draw();
-    game_loop_state = LOOP_RUNNING;
-  } else if (game_loop_state == LOOP_TICK_DONE) {
-    game_loop_state = LOOP_RUNNING;
-  }
-
-  if (h.loop_phase == LOOP_TROOPS) {
-    while (h.loop_index < TROOP_COUNT) {
-      int i = h.loop_index;
-      if (game_loop_state == LOOP_RUNNING) {
-        if (!(ui_flags & UI_BREAK) && !idle_runs_off) {
-          i = troops_idle_run(i);
-          h.loop_index = static_cast<uint8_t>(i);
-          if (i >= TROOP_COUNT) break;
-        }
-        i = troop_next_in_play(i);
-        h.loop_index = static_cast<uint8_t>(i);
-        if (i >= TROOP_COUNT) break;
-        if (troop_only_waits(troop_table[i])) {
-          troop_wait_count(i);
-          h.loop_index = static_cast<uint8_t>(i + 1);
-          if (ui_flags & UI_BREAK) {
-            idle_copy_make();
-            step_end();
-            return;
-          }
-          continue;
-        }
-        idle_copy_due = -1;
-        game_loop_state = troop_work_choose(i);
-        if (game_loop_state == LOOP_RUNNING) game_loop_state = troop_work_done();
-      }
-      switch (game_loop_state) {
-        case LOOP_TROOP_MOVE:
-          step_push();
-          troop_move();
-          if (!step_pop()) return;
-          game_loop_state = troop_work_done();
-          break;
-        case LOOP_TAKE_OFF:
-          step_push();
-          take_off();
-          if (!step_pop()) return;
-          game_loop_state = troop_work_done();
-          break;
-        case LOOP_SCRAMBLE:
-          step_push();
-          alart_serchi();
-          if (!step_pop()) return;
-          if (cur_troop.alt == 0) cur_troop.mission_state = MSTATE_NONE;
-          game_loop_state = troop_work_done();
-          break;
-        default: break;
-      }
-      if (game_loop_state == LOOP_DETECTION) {
-        step_push();
-        unit_look();
-        if (!step_pop()) return;
-        game_loop_state = LOOP_TROOP_DONE;
-      }
-      if (game_loop_state == LOOP_TROOP_DONE) game_loop_state = promotion_check();
-      if (game_loop_state == LOOP_PROMOTION_REPORT) {
-        step_push();
-        report(report_x, report_y, KIND_POINT, 0, REPORT_PROMOTION);
-        if (!step_pop()) return;
-      }
-      game_loop_state = LOOP_RUNNING;
-      h.loop_index = static_cast<uint8_t>(i + 1);
-      if (ui_flags & UI_BREAK) {
-        step_end();
-        return;
-      }
-    }
-    idle_copy_make();
-    if (phase_over(LOOP_BASES)) {
-      step_end();
-      return;
-    }
-  }
-
-  if (h.loop_phase == LOOP_BASES) {
-    while (h.loop_index < BASE_COUNT) {
-      if (!(ui_flags & UI_BREAK) && !idle_runs_off) {
-        h.loop_index = static_cast<uint8_t>(bases_reload_run(h.loop_index));
-        if (h.loop_index >= BASE_COUNT) break;
-      }
-      int i = base_next_in_play(h.loop_index);
-      h.loop_index = static_cast<uint8_t>(i < BASE_COUNT ? i + 1 : i);
-      if (i >= BASE_COUNT) break;
-      base_rec& b = base_table[i];
-      for (uint8_t& r : b.reload)
-        if (r != 0) --r;
-      if (b.order_state == FIRE_AUTO || b.order_state == FIRE_ORDERED) base_order_fire(i, 1);
-      if (ui_flags & UI_BREAK) {
-        step_end();
-        return;
-      }
-    }
-    if (phase_over(LOOP_SALVOS)) {
-      step_end();
-      return;
-    }
-  }
-
-  if (h.loop_phase == LOOP_SALVOS) {
-    while (h.loop_index < MISSILE_COUNT) {
-      int i = h.loop_index;
-      if (game_loop_state != LOOP_SALVO_MOVE) {
-        i = salvo_next_held(i);
-        h.loop_index = static_cast<uint8_t>(i);
-        if (i >= MISSILE_COUNT) break;
-        missile_rec& m = missile_table[i];
-        // A salvo shot down to its last missile gives its slot back for the next launch.
-        if (m.side != 0 && m.count == 0) missile_remove(i);
-        if (m.side == 0 || m.count == 0 || m.x == -1) {
-          ++h.loop_index;
-          continue;
-        }
-        // A wait of 0 (never set by a launch) is due at once rather than 255 ticks later.
-        if (m.wait == 0 || --m.wait == 0) game_loop_state = LOOP_SALVO_MOVE;
-      }
-      if (game_loop_state == LOOP_SALVO_MOVE) {
-        step_push();
-        missail_move(static_cast<int16_t>(i));
-        if (!step_pop()) return;
-        game_loop_state = LOOP_RUNNING;
-      }
-      h.loop_index = static_cast<uint8_t>(i + 1);
-      if (ui_flags & UI_BREAK) {
-        step_end();
-        return;
-      }
-    }
-    // Only the clock is left of this tick. A stop here keeps the resume point at the end of the
-    // salvo table, so the next run advances the clock before any troop acts again; pointing it
-    // at the troops would let every object work twice against one tick of the clock.
-    if (right_button_held()) {
-      step_end();
-      return;
-    }
-    h.loop_phase = LOOP_TROOPS;
-    h.loop_index = 0;
-  }
-
-  if (clock_advance()) {
-    game_loop_state = LOOP_TICK_DONE;
-    step_end();
-    return;
-  }
-  game_loop_state = LOOP_TICK_DONE;
+  if (step_enter(ID_game_loop)) loop_resume.step = LOOP_START;
+  call_start();
+  if (tick_run() == phase_end::stop) step_end();
 }
 
 void base_order_fire(int base, int m) {

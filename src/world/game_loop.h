@@ -35,7 +35,24 @@ enum game_loop_step : int16_t {
   LOOP_TICK_DONE = 99,        // the tick is over; the next step starts the next one
 };
 static_assert(sizeof(game_loop_step) == 2);
-extern game_loop_step game_loop_state;
+
+// The phases of a tick, in their order. Stored as map_hdr.loop_phase, a byte of the saved map
+// header: the values are those of the file.
+enum class tick_phase : uint8_t { troops = 0, bases = 1, salvos = 2 };
+
+// Where game_loop goes on at its next call. The phase and the object within it are
+// map_hdr.loop_phase and map_hdr.loop_index: they are in the map header because a saved game
+// goes on from there. The rest lasts only while the program runs, and is here. (The slot ends
+// of slot_ends.h, measured when a call goes on with the tick, hold across the calls that go on
+// with a waiting child.)
+struct loop_resume_rec {
+  game_loop_step step;         // within the current object's work, or between objects and ticks
+  int16_t idle_copy_due;       // the last troop that only waited, whose cur_troop copy is still due
+                               // before anything may read it; -1 none
+  int16_t report_x, report_y;  // the hex of the current troop's promotion report
+};
+static_assert(sizeof(loop_resume_rec) == 8);
+extern loop_resume_rec loop_resume;
 // When set, the troops that only wait and the bases that only reload are taken one at a time, as
 // without the shortcut that counts a run of them in one go.
 extern bool idle_runs_off;

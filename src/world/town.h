@@ -111,8 +111,8 @@ struct map_header {
   char desc[4][50];
   char camp_title[32];
   uint8_t turn_flags;
-  uint8_t loop_phase;
-  uint8_t loop_index;
+  uint8_t loop_phase;  // where the tick loop goes on: a tick_phase (world/game_loop.h)
+  uint8_t loop_index;  // and the troop, base or salvo within it
   uint8_t reserved291[29];
   side_rec sides[SIDE_COUNT];
 };

@@ -128,21 +128,6 @@ TEST_F(IconGrid, CopiedCellsAreWhatTheirOwnDrawsWouldPut) {
   EXPECT_GT(icon_grid_copies, copies);  // the copies were made, not just passed by
 }
 
-// A grid of strengths all different has no number of its own to copy: drawn again, its numbers
-// are the blocks its first drawing kept, and the page is what the cell-by-cell grid puts.
-TEST_F(IconGrid, AGridDrawnAgainCopiesTheNumbersItKept) {
-  const Case mixed{"different strengths", 20, 160, 36, 2, 1, 1};
-  tile_memo_clear();  // no block kept by an earlier test is valid now
-  long copies[2];
-  for (long& n : copies) {
-    const long before = icon_grid_copies;
-    const Drawn copied = grid(false, mixed, PLAIN);
-    n = icon_grid_copies - before;
-    EXPECT_TRUE(grid(true, mixed, PLAIN).page == copied.page);
-  }
-  EXPECT_GT(copies[1], copies[0]);
-}
-
 // A pixel of the composition's key shows the page through: the icon's box, or the page under a
 // number. An icon, one digit, and then the space.
 TEST_F(IconGrid, PicturesWithHolesOfTheCompositionKey) {

@@ -20,8 +20,10 @@ using namespace vk;
 
 class PieceMemoTest : public fakes::VideoTest {
  protected:
+  const memo_check kept_checks = memo_checks;
   void TearDown() override {
     piece_memo_enabled = true;
+    memo_checks = kept_checks;
     fakes::VideoTest::TearDown();
   }
 };
@@ -125,6 +127,19 @@ TEST_F(PieceMemoTest, ChangedSheetsAndKeysAreDrawnAsComposed) {
     if (lpSprite[slot]) sheet_color_key(slot, rgb(9, 9, 9));
   sheets_holed(4);
   every_piece_over_every_colour(320, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet changed without the clear its writer owes: the kept glyphs are no longer the plain
+// ones, and a checked find stops the program.
+TEST_F(PieceMemoTest, AFindThatIsNotThePlainPieceStopsTheProgramWhenChecked) {
+  auto glyphs = [] {
+    for (unsigned i = 0; i < MEMO_CHECK_EVERY; ++i) draw(true, GLYPH, 'A' - 32, 3, 40, 40);
+  };
+  fakes::memo_check_stops(glyphs, glyphs, "piece memo kept wrong: sprite [0-9]+ over colour 3");
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ using namespace vk;
 
 class TileMemoTest : public fakes::VideoTest {
  protected:
+  const memo_check kept_checks = memo_checks;
   void TearDown() override {
     tile_memo_enabled = true;
+    memo_checks = kept_checks;
     fakes::VideoTest::TearDown();
   }
 };
@@ -109,20 +111,32 @@ Result run(const std::vector<Step>& steps, bool memo, int passes) {
   return r;
 }
 
+// Also with every find held against the plain composition: the check leaves what a find does.
 TEST_F(TileMemoTest, RandomScriptsGiveThePlainCompositionsPixels) {
   std::mt19937 rng(99);
   sheets_holed(rng);
-  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-    const std::vector<Step> steps = script(seed, 3000);
-    const Result plain = run(steps, false, 2);
-    const long hits = tile_memo_hits;
-    const Result memo = run(steps, true, 2);
-    EXPECT_GT(tile_memo_hits, hits) << seed;  // the memo was used, not just passed by
-    EXPECT_TRUE(plain.page == memo.page) << seed;
-    EXPECT_EQ(plain.cache, memo.cache) << seed;
-    EXPECT_EQ(plain.tile_top, memo.tile_top) << seed;
+  for (memo_check check : {memo_check::never, memo_check::every_find}) {
+    memo_checks = check;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+      const std::vector<Step> steps = script(seed, 3000);
+      const Result plain = run(steps, false, 2);
+      const long hits = tile_memo_hits;
+      const Result memo = run(steps, true, 2);
+      EXPECT_GT(tile_memo_hits, hits) << seed;  // the memo was used, not just passed by
+      EXPECT_TRUE(plain.page == memo.page) << seed;
+      EXPECT_EQ(plain.cache, memo.cache) << seed;
+      EXPECT_EQ(plain.tile_top, memo.tile_top) << seed;
+    }
   }
   EXPECT_TRUE(backend.boxes().empty());
+}
+
+// A sheet changed without the clear its writer owes: the kept tiles are no longer the plain
+// ones, and a checked find stops the program.
+TEST_F(TileMemoTest, AFindThatIsNotThePlainCompositionStopsTheProgramWhenChecked) {
+  fakes::memo_check_stops([] { run(script(7, 2000), true, 1); },
+                          [] { run(script(7, 2000), true, 1); },
+                          "tile memo kept wrong: [0-9]+ layers");
 }
 
 // Far more distinct tiles than the memo holds: its places are taken over again and again, by

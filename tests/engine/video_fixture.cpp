@@ -10,6 +10,7 @@
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/surface.h"
+#include "engine/tile_memo.h"
 #include "engine/video.h"
 #include "engine/video_setup.h"
 #include "game_fakes.h"
@@ -90,6 +91,38 @@ uint32_t VideoTest::page(int x, int y) const {
 
 uint32_t VideoTest::comp(int x, int y) const {
   return vk::composite_surface->row(y)[x];
+}
+
+void memo_check_stops(void (*fill)(), void (*finds)(), const char* message) {
+  struct Case {
+    const char* name;
+    vk::memo_check check;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"every find", vk::memo_check::every_find, true},
+      {"one find in so many", vk::memo_check::sometimes, true},
+      {"never", vk::memo_check::never, false},
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const vk::memo_check kept = vk::memo_checks;
+  int changes = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vk::tile_memo_clear();
+    vk::memo_checks = vk::memo_check::every_find;  // the memo as it should be passes
+    fill();
+    ++changes;  // pixels no sheet held before
+    for (vk::Surface* sheet : vk::lpSprite)
+      if (sheet)
+        for (uint32_t& p : sheet->pixels) p = vk::rgb(9, 9, 9 + changes);
+    vk::memo_checks = c.check;
+    if (c.stops)
+      EXPECT_DEATH(finds(), message);
+    else
+      finds();
+  }
+  vk::memo_checks = kept;
 }
 
 }  // namespace fakes

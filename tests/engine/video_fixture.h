@@ -34,4 +34,10 @@ class VideoTest : public ::testing::Test {
   vk::platform::HeadlessBackend backend;
 };
 
+// A memo of composed pictures gone wrong: `fill` fills it the right way (every find checked),
+// then every sheet's pixels change without the clear their writer owes, and `finds` finds in it
+// again. Where its finds are checked (every one, or one in MEMO_CHECK_EVERY: `finds` makes that
+// many) the program stops with `message`; where they are not, it goes on.
+void memo_check_stops(void (*fill)(), void (*finds)(), const char* message);
+
 }  // namespace fakes

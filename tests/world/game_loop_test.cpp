@@ -124,7 +124,7 @@ TEST(GameLoopClock, ABreakResumesAtTheNextObject) {
   // A break raised while troop 0 is worked on stops the loop with troop 1 next.
   ui_flags = UI_BREAK;
   map_hdr.loop_index = 0;
-  game_loop_state = LOOP_TICK_DONE;
+  loop_resume.step = LOOP_TICK_DONE;
   step_push();
   game_loop();
   EXPECT_EQ(step_pop(), 1);

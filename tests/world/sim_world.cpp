@@ -229,7 +229,7 @@ Map world_build(int hour, int minute) {
   // No button is held unless a test holds one: the loop stops at phase ends while one is.
   mouse_left = mouse_right = 0;
   step_reset();
-  game_loop_state = LOOP_START;
+  loop_resume.step = LOOP_START;
   ui_flags = 0;
   next_mode = 0;
   cur_troop_index = -1;

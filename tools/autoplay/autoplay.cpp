@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/shell.h"
 #include "engine/step.h"
+#include "engine/tile_memo.h"
 #include "engine/utility.h"
 #include "flow/base_data.h"
 #include "flow/game_files.h"
@@ -29,6 +30,7 @@
 #include "world/cpu_plan.h"
 #include "world/end_check.h"
 #include "world/game_loop.h"
+#include "world/search.h"
 #include "world/upkeep.h"
 #include "world/world.h"
 #include "world/world_invariants.h"
@@ -487,6 +489,13 @@ namespace {
 
 // Half days of the world as it stands, from its planning phase on.
 Result play(const Options& opt) {
+  // With the invariants, every find of the picture memos and every build of a side's kept cover
+  // is held against the plain result too (in the Debug and sanitizer builds, which alone check
+  // them).
+  if (opt.check) memo_checks = memo_check::every_find;
+#ifndef NDEBUG
+  if (opt.check) search_cover_check = cover_check::every_build;
+#endif
   Result res;
   res.era = opt_block.era;
   Totals& tot = res.totals;

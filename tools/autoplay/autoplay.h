@@ -15,7 +15,7 @@ struct Options {
   int days = 1;
   std::string save;     // when set, the final state is written there as a saved game
   FILE* out = nullptr;  // one line per half day and the final line; null prints nothing
-  bool check = true;    // the invariants after every tick
+  bool check = true;    // the invariants after every tick, and every find of the picture memos
 };
 
 // What the run saw, summed over every half day.
