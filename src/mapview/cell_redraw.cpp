@@ -183,8 +183,10 @@ void clouds_drawn_note() {
 bool cloud_cells_draw() {
   const bool line = opt_block.view_flags & VIEW_LINE_MAP, detail = detail_scale();
   const bool one_step = clouds_one_step_on();
-  if (redraw_whole_areas || !one_step || !blinks_quiet(LIST_WHOLE) || !blinks_quiet(LIST_DETAIL) ||
-      map_marked()) {
+  // The detail scale's panes are drawn whole: its main pane's cells, put one by one after a
+  // drift, were found to leave other pixels than the whole pane does.
+  if (redraw_whole_areas || detail || !one_step || !blinks_quiet(LIST_WHOLE) ||
+      !blinks_quiet(LIST_DETAIL) || map_marked()) {
     clouds_drawn_take();  // the caller draws the whole panes
     return false;
   }
