@@ -287,6 +287,10 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
     break;
   }
 
+  // The enemy's interceptors over the target meet the bomber there; it is ordered to press on
+  // however damaged, so that the run is made whatever the fight leaves of it.
+  vk::troop_table[BOMBER].damage_return = 0;
+
   // GO: the planning phase ends and the real-time phase flies the orders, stopping every ten
   // minutes.
   mouse(150, 8, 1);

@@ -108,10 +108,18 @@ TEST_F(PlaneSetMenu, SliderStopsAt9999) {
 }
 
 TEST_F(PlaneSetMenu, PriceAboveTheMaterialsIsRefused) {
-  vk::buy_list_build(vk::buy_list);  // the list the screen will show, for the first price
-  side().materials = cost(0) - 1;
+  // The new campaign's screen lists the preset types: row 0 is the first of them.
+  int first = 0;
+  for (uint8_t t : vk::preset_types)
+    if (t != 0) {
+      first = t;
+      break;
+    }
+  ASSERT_NE(first, 0);
+  side().materials = vk::plane_list[first - 1].cost - 1;
   open_screen();
   click(440, row_y(0));
+  ASSERT_EQ(vk::buy_list[0].type, first);
   EXPECT_EQ(last_text(), "購入できません");
   dismiss();
   EXPECT_EQ(vk::buy_list[0].count, 0);
