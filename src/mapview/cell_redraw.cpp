@@ -81,11 +81,6 @@ void sub_cell_draw(int hx, int hy) {
   detail_cell_draw(tile_area_sub_draw, 0, SUB_PANE_Y1, hx0, hy0, SUB_COLS, SUB_ROWS, hx, hy);
 }
 
-void main_detail_cell_draw(int hx, int hy) {
-  detail_cell_draw(tile_area_detail_draw, MAIN_PANE_COL, MAIN_PANE_Y1, view_origin_x + 2,
-                   view_origin_y + 2, DETAIL_HEXES, DETAIL_HEXES, hx, hy);
-}
-
 // The cell of a hex on the whole-map tile pane, or the half cell at a row's end. The halves
 // there leave out the troop and salvo markers, so they come from a 1 x 1 area at the row's end.
 void main_whole_cell_draw(int hx, int hy) {
@@ -136,15 +131,11 @@ uint64_t clouds_changed8(int i) {
   return (bytes8(hex_flags + i) & (EVERY_BYTE * HEX_CLOUD)) ^ bytes8(clouds_drawn + i);
 }
 
-// The cells of a hex whose cloud came or went, in every pane of tiles in view.
-void cloud_cell_draw(int hx, int hy, bool line, bool detail) {
-  if (!line) {
-    if (detail)
-      main_detail_cell_draw(hx, hy);
-    else
-      main_whole_cell_draw(hx, hy);
-  }
-  if (!detail) sub_cell_draw(hx, hy);
+// The cells of a hex whose cloud came or went, in every pane of tiles in view of the whole-map
+// scale.
+void cloud_cell_draw(int hx, int hy, bool line) {
+  if (!line) main_whole_cell_draw(hx, hy);
+  sub_cell_draw(hx, hy);
 }
 
 void clouds_drawn_take() {
@@ -181,17 +172,17 @@ void clouds_drawn_note() {
 }
 
 bool cloud_cells_draw() {
-  const bool line = opt_block.view_flags & VIEW_LINE_MAP, detail = detail_scale();
+  const bool line = opt_block.view_flags & VIEW_LINE_MAP;
   const bool one_step = clouds_one_step_on();
   // The detail scale's panes are drawn whole: its main pane's cells, put one by one after a
   // drift, were found to leave other pixels than the whole pane does.
-  if (redraw_whole_areas || detail || !one_step || !blinks_quiet(LIST_WHOLE) ||
+  if (redraw_whole_areas || detail_scale() || !one_step || !blinks_quiet(LIST_WHOLE) ||
       !blinks_quiet(LIST_DETAIL) || map_marked()) {
     clouds_drawn_take();  // the caller draws the whole panes
     return false;
   }
   // The whole areas leave the lists they draw empty, there being nothing marked.
-  if (!line && !detail) blink_lists_clear();
+  if (!line) blink_lists_clear();
   blink_detail_clear();
   static_assert(MAP_CELLS % 8 == 0);
   for (int i0 = 0; i0 < MAP_CELLS; i0 += 8) {
@@ -199,7 +190,7 @@ bool cloud_cells_draw() {
     // among them whose cloud changed are visited in their order.
     for (uint64_t changed = clouds_changed8(i0); changed; changed &= changed - 1) {
       const int i = i0 + std::countr_zero(changed) / 8;
-      cloud_cell_draw(i % MAP_W, i / MAP_W, line, detail);
+      cloud_cell_draw(i % MAP_W, i / MAP_W, line);
     }
   }
   clouds_drawn_take();
