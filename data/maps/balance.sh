@@ -7,12 +7,15 @@
 #
 # --build   the build folder holding datakit and autoplay (build/release by default)
 # --days    play at most N days of each map
-# --check   end non-zero unless every side scores a kill for every four losses and none falls
-#           in the first third of its map's period
+# --check   end non-zero unless every side meets the goal below
 # MAP       map numbers (every data/maps/map_nn.txt by default)
 #
 # The scratch installation lists the campaign maps in its single-map table too, so that
 # autoplay plays every kit map.
+#
+# The goal: every side scores a kill for every four losses, none falls in the first third of its
+# map's period, and every side still in play flies in the last ten days of its map (a side whose
+# targets are all out of its bombers' reach sits idle for the rest of the map).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -54,8 +57,8 @@ done | xargs -P 4 -n 3 sh -c \
   '"$0" --install "$1" --map "$2" --days "$3" > "$1/../play_$2.txt" 2>&1; echo "$4" > "$1/../period_$2.txt"' \
   "$build/autoplay" "$work/install"
 
-echo "| map | days | side | nation | take-offs | kills | losses | kills/loss | fell on day |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| map | days | side | nation | take-offs | kills | losses | kills/loss | fell on day | last flew on day |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 status=0
 for m in "${maps[@]}"; do
   out="$work/play_$m.txt"
@@ -75,8 +78,11 @@ for m in "${maps[@]}"; do
     }
     /^[0-9][0-9][0-9][0-9]-/ {
       ++half
-      for (i = 1; i <= NF; ++i)
+      for (i = 1; i <= NF; ++i) {
         if ($i == "side" && $(i + 2) == "(out)" && !fell[$(i + 1)]) fell[$(i + 1)] = int((half + 1) / 2)
+        if ($i == "side") s = $(i + 1)
+        if ($i == "flown" && $(i + 1) > 0) flew[s] = int((half + 1) / 2)
+      }
       next
     }
     /^side [0-9]+: take-offs/ {
@@ -95,14 +101,16 @@ for m in "${maps[@]}"; do
       for (k in nation) if ($0 ~ ("side " k " fell")) if (!fell[k]) fell[k] = day
       for (k = 1; k <= 4; ++k) if (k in row) line(k)
     }
-    function line(s,   f, takeoffs, kills, losses, ratio, day, ok) {
+    function line(s,   f, takeoffs, kills, losses, ratio, day, ok, end, last) {
       split(row[s], f, " ")
       takeoffs = f[4]; kills = f[6]; losses = f[8]
       ratio = losses ? sprintf("%.2f", kills / losses) : "-"
       day = fell[s] ? fell[s] : "-"
-      ok = (kills * 4 >= losses) && !(fell[s] && fell[s] * 3 <= period)
-      printf "| %d | %d | %d | %s | %d | %d | %d | %s | %s |%s\n", map, (half + 1) / 2, s, nation[s],
-             takeoffs, kills, losses, ratio, day, ok ? "" : " below the goal"
+      end = fell[s] ? fell[s] : int((half + 1) / 2)
+      last = flew[s] ? flew[s] : 0
+      ok = (kills * 4 >= losses) && !(fell[s] && fell[s] * 3 <= period) && last > end - 10
+      printf "| %d | %d | %d | %s | %d | %d | %d | %s | %s | %d |%s\n", map, (half + 1) / 2, s,
+             nation[s], takeoffs, kills, losses, ratio, day, last, ok ? "" : " below the goal"
       if (!ok) bad = 1
     }
     END { exit check && bad ? 3 : 0 }' "$src" "$out" || status=1

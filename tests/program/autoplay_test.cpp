@@ -134,11 +134,8 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
       EXPECT_GT(d.salvos, 0) << "launched no missile";
     }
   }
-  // A map still going on at the end of the month is still at war in its last ten days. Known
-  // short: on campaign map 15 the computer sides stop flying the missions they plan after about
-  // three weeks, and that is still to be mended.
-  constexpr int QUIET_BEFORE_THE_MONTH_ENDS = 15;
-  if (a.outcome == 0 && GetParam() != QUIET_BEFORE_THE_MONTH_ENDS) {
+  // A map still going on at the end of the month is still at war in its last ten days.
+  if (a.outcome == 0) {
     EXPECT_GT(a.totals.last_loss, a.totals.half_days - 20);
   }
 }
