@@ -134,9 +134,17 @@ TEST_P(AutoplayMapTest, AMonthTwiceAlikeWithEverySideAtWar) {
       EXPECT_GT(d.salvos, 0) << "launched no missile";
     }
   }
-  // A map still going on at the end of the month is still at war in its last ten days.
+  // A map still going on at the end of the month is still at war in its last ten days, and
+  // every side still in it still flies (a side whose targets are all wrecked or out of reach
+  // sits idle).
   if (a.outcome == 0) {
     EXPECT_GT(a.totals.last_loss, a.totals.half_days - 20);
+    for (int s = 0; s < 4; ++s) {
+      const autoplay::Totals::Side& d = a.totals.side[s];
+      if (d.in_play_at_end) {
+        EXPECT_GT(d.last_take_off, a.totals.half_days - 20) << "side " << s + 1 << " sits idle";
+      }
+    }
   }
 }
 

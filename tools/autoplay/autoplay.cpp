@@ -527,9 +527,12 @@ Result play(const Options& opt) {
     const int losses_before = tot.losses;
     totals_update(tot);
     if (tot.losses > losses_before) tot.last_loss = tot.half_days;
+    for (int s = 0; s < SIDE_COUNT; ++s)
+      if (flown[s] > 0) tot.side[s].last_take_off = tot.half_days;
     line_print(opt.out, date);
   }
   totals_update(tot);
+  for (int s = 1; s <= SIDE_COUNT; ++s) tot.side[s - 1].in_play_at_end = side_in_play(s);
   res.outcome = outcome > 0 ? outcome : 0;
   res.hash = world_hash();
   if (res.code == RUN_OK) {

@@ -35,8 +35,10 @@ struct Totals {
   // The same per side (index side - 1), and the bombing and attack runs each side flew.
   struct Side {
     bool in_play = false;  // at the start of the map
+    bool in_play_at_end = false;
     int take_offs = 0, kills = 0, losses = 0, strikes = 0, salvos = 0, aircraft_made = 0,
         dev_steps = 0;
+    int last_take_off = 0;  // the last half day (1, 2, ...) in which the side took off
   } side[4];
 };
 
