@@ -189,7 +189,7 @@ MAPS = [
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(48, 32),
                      airports=9, max=32, first=48, deploy=30, materials=70000, towns=5,
-                     cities=3, region=lambda x, y: x >= 21,
+                     cities=3, region=lambda x, y: 21 <= x < 50, stance="defend",
                      fighters=[55, 43, 45, 42], bombers=[58, 50], attack=[], develop=[],
                      bases=[8, 3, 0, 0], defeat=defeat_std(damage=90))],
          neutral=["town", "town"]),
