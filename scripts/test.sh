@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test; the
-# optimised configuration is built too (with its tests), since its warnings are not the same, and
-# plays the month-long soak runs at the game's own speed. Each step prints its wall time and the
+# optimised configuration is built too (the game, its tools and the program's tests), since its
+# warnings are not the same, and plays the month-long soak runs at the game's own speed. Each step prints its wall time and the
 # CPU time of what it ran, so the step that grew is seen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,6 +59,7 @@ step symbols bash scripts/symbols_check.sh build/test
 step bench build/test/bench/vk_bench --benchmark_min_time=0.01
 build_optimised() {
   cmake -S . -B build/optimised -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_TESTS=ON -DVK_WERROR=ON \
+    -DVK_TEST_SUITES=program \
     >/dev/null
   cmake --build build/optimised
 }
