@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test; the
 # optimised configuration is built too (the game, its tools and the program's tests), since its
-# warnings are not the same, and plays the month-long soak runs at the game's own speed. Each step prints its wall time and the
-# CPU time of what it ran, so the step that grew is seen.
+# warnings are not the same, and plays the month-long soak runs at the game's own speed. Each
+# step prints its wall time and the CPU time of what it ran, so the step that grew is seen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The compiler cache lives in the build folder unless the caller keeps one elsewhere.
