@@ -1,11 +1,13 @@
-// The data kit's compile step of the campaign scripts: a text that orders the player to defend
-// must lead to a map where the player's side does not lose when the period runs out, and a
-// campaign map must have a side of the campaign's nation.
+// The data kit's compile step of the campaign scripts: the campaign the game builds from a script
+// reaches every map and shows every text line, a text that orders the player to defend must lead
+// to a map where the player's side does not lose when the period runs out, and a campaign map
+// must have a side of the campaign's nation.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "datakit.h"
 #include "harness/harness.h"
@@ -33,6 +35,32 @@ std::string two_sides_map(int n, const std::string& desc) {
   return text;
 }
 
+// The script as camp_01.txt over maps 1, 2, ... of the given description lines, compiled by the
+// kit: written when `says` is nullptr, else refused with a message that holds it.
+void campaign_compiled(const std::vector<std::string>& descs, const std::string& script,
+                       const char* says) {
+  std::string dir = harness::temp_dir("campaigns");
+  std::filesystem::create_directories(dir + "src/maps");
+  std::filesystem::create_directories(dir + "src/campaigns");
+  for (size_t n = 1; n <= descs.size(); ++n)
+    std::ofstream(dir + "src/maps/map_0" + std::to_string(n) + ".txt", std::ios::binary)
+        << two_sides_map(static_cast<int>(n), descs[n - 1]);
+  std::ofstream(dir + "src/campaigns/camp_01.txt", std::ios::binary) << script;
+  datakit::Kit kit;
+  kit.dir = dir + "install/";
+  kit.source = dir + "src";
+  ASSERT_TRUE(datakit::write_tree(kit));
+  const bool written = datakit::write_campaigns(kit);
+  if (says == nullptr) {
+    EXPECT_TRUE(written) << kit.error;
+  } else {
+    EXPECT_FALSE(written);
+    EXPECT_NE(kit.error.find(says), std::string::npos) << kit.error;
+  }
+  EXPECT_EQ(std::filesystem::exists(kit.dir + "MAP/CAMP01.VKT"), written);
+  harness::remove_tree(dir);
+}
+
 TEST(CampaignsWrite, ATextOrderingADefenceLeadsToAMapThePlayerHoldsOut) {
   const std::string plain = utf8(u8"大平原の戦い。");
   const struct {
@@ -53,31 +81,79 @@ TEST(CampaignsWrite, ATextOrderingADefenceLeadsToAMapThePlayerHoldsOut) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.order + " / " + c.desc + " / " + c.nation);
-    std::string dir = harness::temp_dir("campaigns");
-    std::filesystem::create_directories(dir + "src/maps");
-    std::filesystem::create_directories(dir + "src/campaigns");
-    std::ofstream(dir + "src/maps/map_01.txt", std::ios::binary) << two_sides_map(1, plain);
-    std::ofstream(dir + "src/maps/map_02.txt", std::ios::binary) << two_sides_map(2, c.desc);
-    std::ofstream(dir + "src/campaigns/camp_01.txt", std::ios::binary)
-        << utf8(u8"試験の戦記\n/CAMP:") << c.nation << "\n:01\n/WIN:02\n"
-        << c.order << "\n/JMP:02\n"
-        << plain << "\n:02\n/WEND:00\n"
-        << plain << "\n/END:00\n"
-        << plain << "\n";
-    datakit::Kit kit;
-    kit.dir = dir + "install/";
-    kit.source = dir + "src";
-    ASSERT_TRUE(datakit::write_tree(kit));
-    const bool written = datakit::write_campaigns(kit);
-    if (c.says == nullptr) {
-      EXPECT_TRUE(written) << kit.error;
-    } else {
-      EXPECT_FALSE(written);
-      EXPECT_NE(kit.error.find(c.says), std::string::npos) << kit.error;
-    }
-    EXPECT_EQ(std::filesystem::exists(kit.dir + "MAP/CAMP01.VKT"), written);
-    harness::remove_tree(dir);
+    campaign_compiled({plain, c.desc},
+                      utf8(u8"試験の戦記\n/CAMP:") + c.nation + "\n:01\n/WIN:02\n" + c.order +
+                          "\n/JMP:02\n" + plain + "\n:02\n/WEND:00\n" + plain + "\n/END:00\n" +
+                          plain + "\n",
+                      c.says);
   }
+}
+
+// Scripts of germany over maps 1-3 as the game builds their campaign: every text line shown
+// after a map, and every map reached by the start or by an outcome of a reached map (a map
+// without a successor for an outcome goes on to the next map line).
+TEST(CampaignsWrite, EveryTextLineIsShownAndEveryMapReached) {
+  const std::string t = utf8(u8"大平原の戦い。") + "\n";
+  const struct {
+    const char* what;
+    std::string body;  // the script after its title and nation
+    const char* says;  // what the refusal names; nullptr when the script is sound
+  } cases[] = {
+      {"sound", ":01\n/WIN:02\n" + t + "/JMP:02\n" + t + ":02\n/WEND:00\n" + t, nullptr},
+      {"a map's defeat goes on to the next map line",
+       ":01\n/WIN:03\n" + t + ":02\n/WEND:00\n" + t + ":03\n/JMP:02\n" + t + "/WEND:00\n" + t,
+       nullptr},
+      {"comments of the game and empty lines", ":01\n;\n/WIN:02\n\n" + t + ":02\n/WEND:00\n" + t,
+       nullptr},
+      {"the first map line lost", "/WIN:02\n" + t + ":02\n/WEND:00\n" + t,
+       "line 3: an outcome before the first map line belongs to no map"},
+      {"a text before the first map line", t + ":01\n/WEND:00\n" + t, "line 3: a text line"},
+      {"a text before the map's outcomes", ":01\n" + t + "/WEND:00\n" + t, "line 4: a text line"},
+      {"a text after the nation inside a map",
+       ":01\n/WIN:02\n" + t + "/CAMP:02\n" + t + ":02\n/WEND:00\n" + t, "line 7: a text line"},
+      {"a second victory of one map", ":01\n/WIN:02\n" + t + "/WEND:00\n" + t + ":02\n",
+       "line 6: a second victory section of map 1"},
+      {"a map line twice", ":01\n/WIN:02\n" + t + ":02\n/WIN:01\n" + t + ":01\n/WEND:00\n" + t,
+       "line 9: a second map line of map 1"},
+      {"a map no outcome reaches",
+       ":01\n/WIN:02\n" + t + "/JMP:02\n" + t + ":03\n/WEND:00\n" + t + ":02\n/WEND:00\n" + t,
+       "line 8: map 3 is reached by no outcome"},
+      {"an outcome to a map without its line", ":01\n/WIN:03\n" + t + "/JMP:02\n" + t + ":02\n",
+       "map 3 is reached but has no map line"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string desc = t.substr(0, t.size() - 1);
+    campaign_compiled({desc, desc, desc}, utf8(u8"試験の戦記\n/CAMP:02\n") + c.body, c.says);
+  }
+}
+
+// The kit's own campaigns pass the checks over the kit's maps, each starting on its first map:
+// the USSR's on the arctic map 5.
+TEST(CampaignsWrite, TheKitsCampaignsStartOnTheirFirstMaps) {
+  std::string dir = harness::temp_dir("campaigns");
+  std::filesystem::create_directories(dir + "src");
+  std::filesystem::copy(std::string(VK_DATA_SOURCE_DIR) + "/maps", dir + "src/maps");
+  std::filesystem::copy(std::string(VK_DATA_SOURCE_DIR) + "/campaigns", dir + "src/campaigns");
+  datakit::Kit kit;
+  kit.dir = dir + "install/";
+  kit.source = dir + "src";
+  ASSERT_TRUE(datakit::write_tree(kit));
+  ASSERT_TRUE(datakit::write_campaigns(kit)) << kit.error;
+  const struct {
+    const char* file;
+    const char* first;  // the first map line
+  } cases[] = {
+      {"CAMP01.VKT", ":04"}, {"CAMP02.VKT", ":05"}, {"CAMP03.VKT", ":11"}, {"CAMP04.VKT", ":15"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ifstream in(kit.dir + "MAP/" + c.file, std::ios::binary);
+    std::string line, first;
+    while (first.empty() && std::getline(in, line))
+      if (line.rfind(":", 0) == 0) first = line.substr(0, 3);
+    EXPECT_EQ(first, c.first);
+  }
+  harness::remove_tree(dir);
 }
 
 }  // namespace

@@ -580,10 +580,12 @@ class TitleRunTest : public flowtest::FlowTest {
       click(300, 117);
     }
   }
-  // CAMP, 最初から, the first kit campaign and its briefing; then the set-up screens as a player
-  // clicks them: the purchase and two troops; AUTO stationing and AUTO positions, and the last
-  // NEXT. `purchase` runs when the purchase screen is up.
-  void campaign_set_up(const std::function<void()>& purchase = [] {}) {
+  // CAMP, 最初から, a kit campaign (the chooser's row at y, the first by default) and its
+  // briefing; then the set-up screens as a player clicks them: the purchase and two troops; AUTO
+  // stationing and AUTO positions, and the last NEXT. `purchase` runs when the purchase screen is
+  // up.
+  void campaign_set_up(
+      const std::function<void()>& purchase = [] {}, int row_y = 66) {
     to_title();
     int x = 0, y = 0;
     vk::window_rect_pos_get(11, &x, &y);  // CAMP, after MAP on the title bar
@@ -594,7 +596,7 @@ class TitleRunTest : public flowtest::FlowTest {
     ASSERT_TRUE(wait_for([] { return running(vk::ID_camp_menu); }));
     game().run_frames(3);
     shot("camp_chooser");
-    click(120, 66);
+    click(120, row_y);
     ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
     game().run_frames(3);
     shot("camp_briefing");
@@ -610,6 +612,28 @@ class TitleRunTest : public flowtest::FlowTest {
     click(150, 8);
     for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
     click(230, 37);
+  }
+  // From the START bar: START, ゲーム開始, the planning bar with its upkeep windows read, and the
+  // map won at once through GO's developer entry 勝つ; the results browser follows.
+  void campaign_map_won() {
+    click(160, 8);
+    ASSERT_TRUE(running(vk::ID_start_menu_m));
+    click(200, 32);
+    ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_SETUP; }));
+    ASSERT_TRUE(wait_for(
+        [this] {
+          if (running(vk::ID_setup_main) && vk::setup_state == vk::SU_BAR) return true;
+          click(300, 200);
+          return false;
+        },
+        300));
+    vk::opt_block.sound_flags |= vk::DEV_MODE;
+    game().backend().set_keys(true, true);
+    click(150, 8);
+    game().backend().set_keys(false, false);
+    click(160, 49);
+    ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_ENDING; }));
+    game().run_frames(10);
   }
   // The side panel's rows end well above the foot of the panel, which stays grey; the planning
   // panel has its clock there.
@@ -737,25 +761,7 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
   EXPECT_EQ(vk::side_table[side - 1].nation, 2);
   shot("camp_start_bar");
 
-  click(160, 8);
-  ASSERT_TRUE(running(vk::ID_start_menu_m));
-  click(200, 32);
-  ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_SETUP; }));
-  // The planning bar, its upkeep windows read; then GO with the developer's 勝つ.
-  ASSERT_TRUE(wait_for(
-      [this] {
-        if (running(vk::ID_setup_main) && vk::setup_state == vk::SU_BAR) return true;
-        click(300, 200);
-        return false;
-      },
-      300));
-  vk::opt_block.sound_flags |= vk::DEV_MODE;
-  game().backend().set_keys(true, true);
-  click(150, 8);
-  game().backend().set_keys(false, false);
-  click(160, 49);
-  ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_ENDING; }));
-  game().run_frames(10);
+  ASSERT_NO_FATAL_FAILURE(campaign_map_won());
   shot("camp_results");
   EXPECT_EQ(vk::next_map_no, 1);
   click(8 * (11 + 9 * 5) + 30, 30);  // 次へ
@@ -778,6 +784,23 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
   EXPECT_EQ(vk::side_table[vk::opt_block.player_side - 1].nation, 2);
   EXPECT_EQ(vk::opt_block.campaign_pending, 0);
   shot("camp_next_map");
+}
+
+// The chooser's second row, the USSR's campaign, opens on its first map line, the arctic map 5;
+// won there, the results show that map's victory texts and lead to the desert map 6.
+TEST_F(TitleRunTest, TheSovietCampaignOpensOnItsFirstMap) {
+  ASSERT_NO_FATAL_FAILURE(campaign_set_up([] {}, 85));
+  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
+  EXPECT_EQ(vk::roster_camp.camp, 2);
+  EXPECT_EQ(vk::roster_camp.nation, 5);
+  EXPECT_EQ(vk::roster_camp.map_no, 5);
+  EXPECT_EQ(vk::map_hdr.map_no, 5);
+  EXPECT_STREQ(vk::map_hdr.title, "北極圏の対決");
+  ASSERT_NO_FATAL_FAILURE(campaign_map_won());
+  shot("soviet_results");
+  EXPECT_EQ(vk::next_map_no, 6);
+  EXPECT_STREQ(vk::ending_texts[0][0], "北極圏の対決に勝利した。");
+  EXPECT_STREQ(vk::ending_texts[1][0], "北極圏の攻勢は失敗した。");
 }
 
 // TEMP.VKM cannot be made at the end of a campaign's set-up: the player is told, and the title

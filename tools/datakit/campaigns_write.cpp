@@ -1,11 +1,11 @@
 // The campaign scripts: each readable source data/campaigns/camp_nn.txt (UTF-8, '#' lines are
 // notes for the reader) written as MAP/CAMPnn.VKT in Shift-JIS, lines ended by CR LF and the
-// file by ^Z, after the checks that keep it within what the game reads and that its texts agree
-// with the maps they lead to.
+// file by ^Z, after the checks that keep it within what the game reads, that the campaign the
+// game builds from it reaches every map and shows every text line, and that its texts agree with
+// the maps they lead to.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,19 +32,75 @@ bool two_digits(const std::string& s, size_t at, int& value) {
   return true;
 }
 
+// The keywords of a "/" line, in the order the game numbers them.
+enum Keyword : int { KW_JMP, KW_WIN, KW_END, KW_WEND, KW_CAMP, KW_NN, KW_COUNT };
+constexpr const char* KEYWORDS[KW_COUNT] = {"JMP:", "WIN:", "END:", "WEND:", "CAMP:", "NN:"};
+
+// The texts a map shows after it: none, those of a victory, those of a defeat.
+enum Section : int { SECTION_NONE, SECTION_WIN, SECTION_LOSE, SECTION_COUNT };
+
+constexpr int CAMPAIGN_ENDS = 255;  // a successor that ends the campaign
+
+// One entry of the campaign table as the game builds it from the script: entry 0 stands for
+// the lines before the first map line, each map line starts the next.
+struct Entry {
+  int map = 0;
+  int line = 0;  // the map line in the source
+  int lose_next = 0, win_next = 0;
+  bool section_seen[SECTION_COUNT] = {};
+};
+
+// The first entry of a map, which the game's end of a map looks up; -1 when none.
+int entry_of(const std::vector<Entry>& table, int map) {
+  for (size_t i = 1; i < table.size(); ++i)
+    if (table[i].map == map) return static_cast<int>(i);
+  return -1;
+}
+
+// A map line that no start and no outcome of a reached map leads to; empty when every map is
+// reached. The first map line starts the campaign; a successor names a map.
+std::string unreached(const std::vector<Entry>& table) {
+  std::vector<bool> reached(table.size(), false);
+  std::vector<int> todo{1};
+  reached[1] = true;
+  while (!todo.empty()) {
+    const Entry& e = table[todo.back()];
+    todo.pop_back();
+    for (int next : {e.lose_next, e.win_next}) {
+      const int at = next == 0 || next == CAMPAIGN_ENDS ? -1 : entry_of(table, next);
+      if (at > 0 && !reached[at]) {
+        reached[at] = true;
+        todo.push_back(at);
+      }
+    }
+  }
+  for (size_t i = 1; i < table.size(); ++i)
+    if (!reached[i])
+      return "line " + std::to_string(table[i].line) + ": map " + std::to_string(table[i].map) +
+             " is reached by no outcome of the campaign";
+  return {};
+}
+
 // The script of one source; empty with error set on the first fault.
 std::string script_build(const std::string& path, const std::string& maps_dir, std::string& error) {
   std::ifstream in(path);
   std::string line, out;
-  int number = 0, rows = 0, map_lines = 0, nation = 0, next = 0, number_of_title = 0;
-  bool in_text = false;
-  std::set<int> maps, wanted;
+  int number = 0, rows = 0, nation = 0, number_of_title = 0;
+  Section section = SECTION_NONE;
+  std::vector<Entry> table(1);
   std::vector<int> map_order;
-  std::vector<CampaignText> texts;
-  auto fail = [&](const std::string& why) {
-    error = path + " line " + std::to_string(number) + ": " + why;
+  // The texts with the entry and section they are shown for; their successor is known at the end.
+  struct Text {
+    CampaignText text;
+    size_t entry;
+    Section section;
+  };
+  std::vector<Text> texts;
+  auto fail_at = [&](int at, const std::string& why) {
+    error = path + " line " + std::to_string(at) + ": " + why;
     return std::string();
   };
+  auto fail = [&](const std::string& why) { return fail_at(number, why); };
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -55,40 +111,86 @@ std::string script_build(const std::string& path, const std::string& maps_dir, s
     if (number_of_title == 0) {
       number_of_title = number;
       if (sjis.size() > TITLE_MAX) return fail("title longer than the side overview's 24 bytes");
+      // The title is a text outside every map (the table is built from the same line).
+      if (line.empty() || (line[0] != ':' && line[0] != '/')) {
+        out += sjis + "\r\n";
+        continue;
+      }
     }
+    if (!line.empty() && line[0] == ';') {  // the game's own comment
+      out += sjis + "\r\n";
+      continue;
+    }
+    Entry& now = table.back();
     int dd = 0;
     if (!line.empty() && line[0] == ':') {
       if (!two_digits(line, 1, dd) || dd == 0) return fail("map line wants :01-:99");
-      if (++map_lines > MAP_LINES_MAX) return fail("more than 63 maps");
-      maps.insert(dd);
+      if (static_cast<int>(table.size()) > MAP_LINES_MAX) return fail("more than 63 maps");
+      if (entry_of(table, dd) > 0)
+        return fail("a second map line of map " + std::to_string(dd) +
+                    ": the campaign follows the first alone");
+      // A map without a successor for an outcome goes on to the next map line.
+      if (now.lose_next == 0) now.lose_next = dd;
+      if (now.win_next == 0) now.win_next = dd;
+      Entry next;
+      next.map = dd;
+      next.line = number;
+      table.push_back(next);
       map_order.push_back(dd);
-      in_text = false;
+      section = SECTION_NONE;
     } else if (!line.empty() && line[0] == '/') {
-      static const char* const WORDS[] = {"JMP:", "WIN:", "END:", "WEND:", "CAMP:", "NN:"};
-      bool known = false;
-      for (const char* w : WORDS) {
-        const std::string word = w;
-        if (line.compare(1, word.size(), word) != 0) continue;
-        if (!two_digits(line, 1 + word.size(), dd)) return fail("keyword wants two digits");
-        known = true;
-        if (word == "JMP:" || word == "WIN:") wanted.insert(dd);
-        if (word == "CAMP:") nation = dd;
-        next = word == "JMP:" || word == "WIN:" ? dd : 0;
-        in_text = word != "CAMP:" && word != "NN:";
+      int kw = 0;
+      while (kw < KW_COUNT && line.compare(1, std::string(KEYWORDS[kw]).size(), KEYWORDS[kw]) != 0)
+        ++kw;
+      if (kw == KW_COUNT) return fail("unknown keyword");
+      if (!two_digits(line, 1 + std::string(KEYWORDS[kw]).size(), dd))
+        return fail("keyword wants two digits");
+      if (kw == KW_CAMP) {
+        nation = dd;
+        section = SECTION_NONE;  // the texts of a map end here
+      } else if (kw != KW_NN) {
+        if (table.size() == 1)
+          return fail("an outcome before the first map line belongs to no map");
+        int& next = kw == KW_JMP || kw == KW_END ? now.lose_next : now.win_next;
+        if (kw == KW_END || kw == KW_WEND)
+          next = CAMPAIGN_ENDS;
+        else if (next != CAMPAIGN_ENDS)
+          next = dd;
+        section = kw == KW_JMP || kw == KW_END ? SECTION_LOSE : SECTION_WIN;
+        // A second section of an outcome starts its rows again: the first is never shown.
+        if (now.section_seen[section])
+          return fail("a second " + std::string(section == SECTION_WIN ? "victory" : "defeat") +
+                      " section of map " + std::to_string(now.map));
+        now.section_seen[section] = true;
         rows = 0;
       }
-      if (!known) return fail("unknown keyword");
-    } else if (in_text && !line.empty()) {
+    } else if (!line.empty()) {
+      if (section == SECTION_NONE)
+        return fail("a text line outside the victory and defeat texts of a map is never shown");
       if (sjis.size() > TEXT_MAX) return fail("text row wider than 26 columns");
       if (++rows > ROWS_MAX) return fail("more than 13 text rows");
-      texts.push_back({number, next, line});
+      texts.push_back({{number, 0, line}, table.size() - 1, section});
     }
     out += sjis + "\r\n";
   }
-  for (int m : wanted)
-    if (!maps.count(m)) return fail("map " + std::to_string(m) + " is reached but has no map line");
-  if (maps.empty()) return fail("no map line");
-  const std::string wrong = campaign_texts_check(maps_dir, nation, map_order, texts);
+  if (table.size() == 1) return fail("no map line");
+  for (const Entry& e : table)
+    for (int next : {e.lose_next, e.win_next})
+      if (&e != &table.front() && next != 0 && next != CAMPAIGN_ENDS && entry_of(table, next) < 0)
+        return fail_at(e.line, "map " + std::to_string(next) + " is reached but has no map line");
+  const std::string lost = unreached(table);
+  if (!lost.empty()) {
+    error = path + " " + lost;
+    return {};
+  }
+  std::vector<CampaignText> shown;
+  for (Text& t : texts) {
+    const Entry& e = table[t.entry];
+    const int next = t.section == SECTION_WIN ? e.win_next : e.lose_next;
+    t.text.next = next == CAMPAIGN_ENDS ? 0 : next;
+    shown.push_back(t.text);
+  }
+  const std::string wrong = campaign_texts_check(maps_dir, nation, map_order, shown);
   if (!wrong.empty()) {
     error = path + ": " + wrong;
     return {};
