@@ -785,7 +785,7 @@ MAPS = [
                                            y < 19 + (x * 7) % 6) else 0.0)
                                 - (0.5 if y < 9 else 0.0), 5101, amp=2.5)),
          rough=0.6,
-         sides=[dict(number=1, name="北方防空軍", nation="usa", capital=(14, 40), airports=6,
+         sides=[dict(number=1, name="米北方空軍", nation="usa", capital=(14, 40), airports=6,
                      max=24, first=0, deploy=15, materials=90000,
                      fighters=[83, 82, 96], bombers=[91, 98], attack=[84], recon=[94],
                      bases=[4, 3, 2, 3], defeat=defeat_std(damage=85)),
@@ -828,7 +828,7 @@ MAPS = [
          comment="Three sides on a peninsula and islands: two allied island powers in the north "
                  "against a great continental power in the south.",
          title="環海の同盟",
-         desc=["北の島々の日米同盟と南の大国が海をはさんで争う。",
+         desc=["日米の同盟と大国ソ連が海をはさんで争う。",
                "海を越える長距離攻撃と艦上からの迎撃。",
                "同盟国が倒れれば自らも倒れる。",
                "ミサイル陣地の配置が勝敗を分ける。"],
@@ -872,7 +872,7 @@ MAPS = [
                      max=32, first=0, deploy=22, materials=100000, stance="defend",
                      fighters=[44, 42], bombers=[46], attack=[45], recon=[49],
                      bases=[8, 3, 0, 4], defeat=defeat_std()),
-                dict(number=2, name="東方航空軍", nation="soviet", capital=(52, 32), airports=8,
+                dict(number=2, name="ソ連航空軍", nation="soviet", capital=(52, 32), airports=8,
                      max=32, first=32, deploy=22, materials=100000,
                      fighters=[174, 163, 164], bombers=[170, 166], attack=[167], recon=[171],
                      bases=[6, 2, 2, 3],
@@ -916,7 +916,7 @@ MAPS = [
          comment="Campaign map: a northern homeland against two allied sea powers.",
          title="最後の防空圏", campaign=True, inland=6,
          desc=["北の大地に最後の防空網が張りめぐらされる。",
-               "東の島国と海を渡る大国が同時に攻め寄せる。",
+               "南の海から島国と大国が同時に攻め寄せる。",
                "ミサイル陣地と迎撃機で空の門を閉ざせ。",
                "燃料と予備機の尽きる前に敵の翼を折れ。"],
          # The homeland north of the sea, a continent running on past the map's edges, a range

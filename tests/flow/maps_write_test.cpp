@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datakit.h"
 #include "flow/game_files.h"
@@ -83,6 +85,36 @@ std::string table_text(const std::string& name) {
   return s.str();
 }
 
+// What the kit made of map sources (file name, text) beside the kit's aircraft tables.
+struct Compiled {
+  bool written = false;
+  std::string error;
+  bool made = false;  // the map file asked about was written
+};
+Compiled maps_compiled(const std::vector<std::pair<std::string, std::string>>& maps,
+                       const std::string& map_file) {
+  std::string dir = harness::temp_dir("maps");
+  std::filesystem::create_directories(dir + "src/maps");
+  for (const auto& [name, text] : maps)
+    std::ofstream(dir + "src/maps/" + name, std::ios::binary) << text;
+  for (const char* table :
+       {"aircraft_era0.txt", "aircraft_era1.txt", "aircraft_shapes.txt", "weapons.txt"})
+    std::ofstream(dir + "src/" + table, std::ios::binary) << table_text(table);
+  datakit::Kit kit;
+  kit.dir = dir + "install/";
+  kit.source = dir + "src";
+  Compiled out;
+  if (!datakit::write_tree(kit)) {
+    out.error = kit.error;
+  } else {
+    out.written = datakit::write_maps(kit);
+    out.error = kit.error;
+    out.made = std::filesystem::exists(kit.dir + map_file);
+  }
+  harness::remove_tree(dir);
+  return out;
+}
+
 // A line of map 1's source changed as the case says; the kit stops with the message and writes
 // no map file.
 TEST(MapsWrite, AMapsAircraftOutsideTheTablesOrBeforeTheirDatesStopTheKit) {
@@ -101,25 +133,45 @@ TEST(MapsWrite, AMapsAircraftOutsideTheTablesOrBeforeTheirDatesStopTheKit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    std::string dir = harness::temp_dir("maps");
-    std::filesystem::create_directories(dir + "src/maps");
     std::string text = source_text("map_01.txt");
     size_t at = text.find("\nstock ");
     ASSERT_NE(at, std::string::npos);
     size_t end = text.find('\n', at + 1);
     text.replace(at + 1, end - at - 1, c.line);
-    std::ofstream(dir + "src/maps/map_01.txt", std::ios::binary) << text;
-    for (const char* table :
-         {"aircraft_era0.txt", "aircraft_era1.txt", "aircraft_shapes.txt", "weapons.txt"})
-      std::ofstream(dir + "src/" + table, std::ios::binary) << table_text(table);
-    datakit::Kit kit;
-    kit.dir = dir + "install/";
-    kit.source = dir + "src";
-    ASSERT_TRUE(datakit::write_tree(kit));
-    EXPECT_FALSE(datakit::write_maps(kit));
-    EXPECT_NE(kit.error.find(c.says), std::string::npos) << kit.error;
-    EXPECT_FALSE(std::filesystem::exists(kit.dir + "MAP/MAP_01.VKM"));
-    harness::remove_tree(dir);
+    const Compiled r = maps_compiled({{"map_01.txt", text}}, "MAP/MAP_01.VKM");
+    EXPECT_FALSE(r.written);
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+    EXPECT_FALSE(r.made);
+  }
+}
+
+// A side's name stands for one nation across the kit's maps: map 2's German side named as a side
+// of map 1 is refused where map 1 gives the name to another nation.
+TEST(MapsWrite, ASideNameOfAnotherNationStopsTheKit) {
+  const struct {
+    const char8_t* name;  // map 2's side 1, germany
+    bool refused;
+  } cases[] = {
+      {u8"大陸航空軍", false},  // germany's on map 1 too
+      {u8"王立空軍", true},     // britain's on map 1
+  };
+  for (const auto& c : cases) {
+    const std::string name = reinterpret_cast<const char*>(c.name);
+    SCOPED_TRACE(name);
+    std::string text = source_text("map_02.txt");
+    const size_t at = text.find("\nname ");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 6, text.find('\n', at + 1) - at - 6, name);
+    const Compiled r = maps_compiled(
+        {{"map_01.txt", source_text("map_01.txt")}, {"map_02.txt", text}}, "MAP/MAP_02.VKM");
+    EXPECT_EQ(r.written, !c.refused) << r.error;
+    EXPECT_EQ(r.made, !c.refused);
+    if (c.refused) {
+      EXPECT_NE(r.error.find("map_02.txt: side 1 is named \"" + name +
+                             "\", the name of another nation on map 1"),
+                std::string::npos)
+          << r.error;
+    }
   }
 }
 

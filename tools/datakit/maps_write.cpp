@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "datakit.h"
 #include "flow/game_files.h"
 #include "map_source.h"
+#include "platform/sjis.h"
 #include "units.h"
 
 namespace datakit {
@@ -120,6 +122,24 @@ void side_put(vk::side_rec& out, const MapSide& in) {
   }
 }
 
+// A side's name tells the player which nation flies under it: across the kit's maps one name
+// stands for one nation. The maps read so far keep the nation and map of each name; false with
+// error when the map's side takes a name another nation has.
+bool side_names_check(const MapSource& m, std::map<std::string, std::pair<int, int>>& seen,
+                      std::string& error) {
+  for (int s = 0; s < MAP_SIDES; ++s) {
+    const MapSide& side = m.sides[s];
+    if (side.nation == 0) continue;
+    const auto [at, fresh] = seen.emplace(side.name, std::make_pair(side.nation, m.number));
+    if (fresh || at->second.first == side.nation) continue;
+    error = "side " + std::to_string(s + 1) + " is named \"" +
+            vk::platform::sjis_to_utf8(side.name.c_str()) +
+            "\", the name of another nation on map " + std::to_string(at->second.second);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // The file image of one checked source.
@@ -183,6 +203,7 @@ bool write_maps(Kit& kit) {
       !aircraft_build(kit, 1, mounts, types[1]))
     return false;
   static vk::map_file_image image;
+  std::map<std::string, std::pair<int, int>> side_names;  // name -> nation, first map
   for (const std::string& path : sources) {
     MapSource m;
     std::string error;
@@ -193,6 +214,7 @@ bool write_maps(Kit& kit) {
     std::vector<std::string> problems = map_source_check(m);
     if (problems.empty() && !map_types_check(m, types[m.era ? 1 : 0], error))
       problems.push_back(error);
+    if (problems.empty() && !side_names_check(m, side_names, error)) problems.push_back(error);
     if (!problems.empty()) {
       kit.error = path + ": " + problems.front();
       return false;
