@@ -20,6 +20,7 @@
 #include "harness/harness.h"
 #include "harness/kit_install.h"
 #include "map_source.h"
+#include "world/end_check.h"
 #include "world/world.h"
 
 namespace {
@@ -320,6 +321,46 @@ TEST_F(AutoplayTest, TheFinalStateIsSavedAsAGameThatLoadsAndPlaysOn) {
   opt.save = dir_ + "no-such-folder/final.vkm";
   EXPECT_EQ(autoplay::run(opt).code, autoplay::RUN_BAD_INPUT);
   fs::remove(dir_ + "final.vkm");
+}
+
+// The outcome names every side that fell in the run, with the reason: on map 4 every side falls
+// with its ally, so a side whose buildings count as wrecked when the next planning phase looks
+// takes its ally with it, and the verdict follows for side 1.
+TEST_F(AutoplayTest, TheOutcomeNamesEverySideThatFell) {
+  ASSERT_TRUE(ok_) << error_;
+  const std::string wrecked = " fell: its buildings were damaged past its limit";
+  const std::string with_ally = " fell: its ally was defeated";
+  const struct {
+    int side;     // the side whose buildings are wrecked
+    int ally;     // its ally on map 4
+    int outcome;  // for side 1, the player's eyes
+  } cases[] = {
+      {4, 1, vk::END_LOST},
+      {1, 4, vk::END_LOST},
+      {3, 2, vk::END_WON},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    autoplay::Options opt;
+    opt.install = dir_;
+    opt.map = 4;
+    opt.days = 1;
+    ASSERT_EQ(autoplay::run(opt).code, autoplay::RUN_OK);
+    ASSERT_NE(vk::side_table[c.side - 1].town_value_start, 0);
+    vk::side_table[c.side - 1].town_value = 0;
+    const autoplay::Result r = autoplay::play_on(opt);
+    ASSERT_EQ(r.code, autoplay::RUN_OK) << r.message;
+    EXPECT_EQ(r.outcome, c.outcome) << r.message;
+    EXPECT_NE(r.message.find("side " + std::to_string(c.side) + wrecked), std::string::npos)
+        << r.message;
+    EXPECT_NE(r.message.find("side " + std::to_string(c.ally) + with_ally), std::string::npos)
+        << r.message;
+    size_t named = 0;
+    for (size_t at = r.message.find(" fell: "); at != std::string::npos;
+         at = r.message.find(" fell: ", at + 1))
+      ++named;
+    EXPECT_EQ(named, 2u) << r.message;
+  }
 }
 
 TEST_F(AutoplayTest, BadMapAndInstallationAreRefused) {

@@ -53,8 +53,13 @@ uint8_t town_start[TOWN_COUNT];
 bool airborne_before[TROOP_COUNT];
 int flown[SIDE_COUNT];
 int planned[SIDE_COUNT];
-// The defeat condition each side met at the last end check, -1 none.
+// Why each side fell (FALL_..., or FELL_BEHIND), -1 while it stands; and the defeat condition
+// each side in play met when the running end check last looked, -1 none.
 int8_t fall_reason[SIDE_COUNT];
+int8_t condition_met[SIDE_COUNT];
+// A player who is put out at the period's end because another side leads the score: the end
+// check removes that side without a condition of its own.
+constexpr int8_t FELL_BEHIND = FALL_NO_AIRPORT + 1;
 int strikes_before[SIDE_COUNT];
 // The daily counters at the start of the real-time phase, and the sums over the run.
 int kills_before[SIDE_COUNT], lost_before[SIDE_COUNT];
@@ -81,6 +86,7 @@ void world_state_clear() {
   std::memset(kills_sum, 0, sizeof(kills_sum));
   std::memset(lost_sum, 0, sizeof(lost_sum));
   std::memset(fall_reason, -1, sizeof(fall_reason));
+  std::memset(condition_met, -1, sizeof(condition_met));
 }
 
 // Runs a step routine as a child, frame after frame, until it ends; false when it stalls.
@@ -228,9 +234,32 @@ const char* fall_text(int reason) {
                                       "its troops were damaged past its limit",
                                       "a class of ground position it needed was lost",
                                       "its ally was defeated",
-                                      "its airports were destroyed"};
-  static_assert(sizeof(TEXTS) / sizeof(TEXTS[0]) == FALL_NO_AIRPORT + 1);
-  return reason >= 0 && reason <= FALL_NO_AIRPORT ? TEXTS[reason] : "an unknown condition";
+                                      "its airports were destroyed",
+                                      "another side led when its period ran out"};
+  static_assert(sizeof(TEXTS) / sizeof(TEXTS[0]) == FELL_BEHIND + 1);
+  return reason >= 0 && reason <= FELL_BEHIND ? TEXTS[reason] : "an unknown condition";
+}
+
+// The sides that left play in the last frame, each with the reason the end check put it out
+// for, in the order the check looks: a condition of its own, its ally's fall, the period's end,
+// and else the player's removal for trailing at the period's end. The end check puts out one
+// side after another over several frames (each fall shows its window), so a side's condition is
+// the one seen while it was still in play.
+void falls_note(const bool (&was_in_play)[SIDE_COUNT]) {
+  for (int s = 1; s <= SIDE_COUNT; ++s) {
+    if (!was_in_play[s - 1] || side_in_play(s)) continue;
+    const side_rec& r = side_table[s - 1];
+    const bool ally_fell = r.ally >= 1 && r.ally <= SIDE_COUNT && side_table[r.ally - 1].defeated;
+    int8_t& why = fall_reason[s - 1];
+    if (condition_met[s - 1] >= 0)
+      why = condition_met[s - 1];
+    else if (ally_fell && (r.defeat_flags & DEFEAT_ALLY))
+      why = FALL_ALLY;
+    else if ((r.defeat_flags & DEFEAT_PERIOD) && map_hdr.day_count >= map_hdr.period)
+      why = FALL_PERIOD;
+    else
+      why = FELL_BEHIND;
+  }
 }
 
 void planned_count() {
@@ -293,11 +322,14 @@ int planning(Totals& totals) {
   mode_tag_set(MODE_SETUP);
   bool ended = false;
   for (long f = 0; f < PHASE_FRAME_LIMIT && !ended; ++f) {
+    bool was_in_play[SIDE_COUNT];
+    for (int s = 1; s <= SIDE_COUNT; ++s) was_in_play[s - 1] = side_in_play(s);
     ended = mode_frame(setup_main);
+    falls_note(was_in_play);
     // While the end check runs, the sides it is about to put out are still in play.
     if (!ended && setup_state == SU_END_CHECK)
       for (int s = 1; s <= SIDE_COUNT; ++s)
-        fall_reason[s - 1] = side_in_play(s) ? static_cast<int8_t>(end_reason(s)) : -1;
+        if (side_in_play(s)) condition_met[s - 1] = static_cast<int8_t>(end_reason(s));
   }
   if (!ended) return -99;
   upkeep_note(totals, morning);
@@ -500,6 +532,9 @@ Result play(const Options& opt) {
   res.era = opt_block.era;
   Totals& tot = res.totals;
   for (int s = 1; s <= SIDE_COUNT; ++s) tot.side[s - 1].in_play = side_in_play(s);
+  // The report names the sides that fall in this run (a loaded game's fallen sides fell before).
+  std::memset(fall_reason, -1, sizeof(fall_reason));
+  std::memset(condition_met, -1, sizeof(condition_met));
   int outcome = 0;
   while (tot.half_days < opt.days * 2) {
     char date[32];
