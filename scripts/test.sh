@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test; the
 # optimised configuration is built too (the game, its tools and the program's tests), since its
-# warnings are not the same, and plays the month-long soak runs at the game's own speed. Each
+# warnings are not the same, and plays the month-long soak runs at the game's own speed; and the
+# default configuration builds and runs the engine's tests. Each
 # step prints its wall time and the CPU time of what it ran, so the step that grew is seen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,9 +65,19 @@ build_optimised() {
   cmake --build build/optimised
 }
 step build-optimised build_optimised
+# The configuration a packager or a newcomer gets with a plain `cmake -S . -B build`, whose build
+# type sets NDEBUG: its engine's tests, which hold the shortcuts' checks, must pass as they do in
+# the other builds.
+build_default() {
+  cmake -S . -B build/default -G Ninja -DVK_TESTS=ON -DVK_WERROR=ON -DVK_TEST_SUITES=engine \
+    >/dev/null
+  cmake --build build/default --target engine_tests
+}
+step build-default build_default
 # Every file loader is fuzzed for a short while too.
 step fuzz bash scripts/fuzz.sh
 step tests ctest --test-dir build/test --output-on-failure -j "$jobs"
+step tests-default ctest --test-dir build/default --output-on-failure -j "$jobs" -L '^engine$'
 # The whole month of every kit map, twice, where it runs at the game's speed.
 step soak ctest --test-dir build/optimised --output-on-failure -j "$jobs" \
   -R 'AutoplayMapTest\.AMonthTwiceAlike'

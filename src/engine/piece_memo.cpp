@@ -136,7 +136,6 @@ void piece_compose(piece_rec<N>& p, int sprite, int colour, const sprite_info_re
   }
 }
 
-#ifndef NDEBUG
 unsigned piece_finds = 0;
 
 // The piece found, against the piece composed from the sheets as they are now: a difference
@@ -160,7 +159,6 @@ __attribute__((noinline)) void piece_find_check(const piece_rec<N>& p, int sprit
         std::abort();
       }
 }
-#endif
 
 // The piece from the memo of its size onto the page, composed into it first unless it is there.
 template <int N, int SLOTS>
@@ -173,9 +171,7 @@ void memo_put(piece_rec<N> (&memo)[SLOTS], int sprite, int colour, const sprite_
       p.top == s.top && p.square_sheet == q.surface && p.square_left == q.left &&
       p.square_top == q.top) {
     ++piece_memo_hits;
-#ifndef NDEBUG
     if (memo_check_due(piece_finds)) piece_find_check(p, sprite, colour, s, q, corner);
-#endif
   } else {
     piece_compose(p, sprite, colour, s, q, corner);
   }

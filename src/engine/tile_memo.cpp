@@ -17,16 +17,12 @@ uint32_t tile_memo_generation = 0;
 bool tile_memo_enabled = true;
 bool tile_memo_tracking = false;
 long tile_memo_hits = 0;
+// The checks are in every build; only where they start differs (tile_memo.h).
 #ifdef NDEBUG
 memo_check memo_checks = memo_check::never;
 #else
 memo_check memo_checks = memo_check::sometimes;
 #endif
-
-bool memo_check_due(unsigned& finds) {
-  if (memo_checks == memo_check::every_find) return true;
-  return memo_checks == memo_check::sometimes && ++finds % MEMO_CHECK_EVERY == 0;
-}
 
 namespace {
 
@@ -175,7 +171,6 @@ void ops_compose(const tile_op* ops, int n) {
   disp_list[0] = caller;
 }
 
-#ifndef NDEBUG
 unsigned tile_finds = 0;
 
 // The tile found in way w of set s, laid in, against the same operations composed the plain way
@@ -220,7 +215,6 @@ __attribute__((noinline)) void tile_find_check(int s, int w, int n) {
   for (int j = 0; j < ch; ++j)
     std::memcpy(composite_surface->row(j), corner[j], static_cast<size_t>(cw) * 4);
 }
-#endif
 
 // Out of line: the look-up that finds its tile, most of them, keeps to a few registers.
 __attribute__((noinline)) void compose_and_keep(const tile_op* ops, int n, int top, uint32_t tag,
@@ -301,11 +295,9 @@ void tile_memo_settle_pending() {
     if (memo_tags[s][w] != tag) continue;
     const memo_key& k = memo_slots[s][w].key;
     if (k.count == n && k.compose_top_before == top && same_ops(k.ops, pending, n)) {
-#ifndef NDEBUG
       if (memo_check_due(tile_finds))
         tile_find_check(s, w, n);
       else
-#endif
         tile_apply(s, w);
       memo_found[s] = static_cast<uint8_t>(memo_found[s] | (1u << w));
       ++tile_memo_hits;

@@ -36,15 +36,20 @@ extern uint32_t tile_memo_generation;
 // Off: every operation is composed at once, the plain way (the tests compare the two).
 extern bool tile_memo_enabled;
 // How often a find of the tile memo or the piece memo is held against the plain result (the
-// tile composed at the corner, the piece composed from its sheets), in the Debug and sanitizer
-// builds: once in MEMO_CHECK_EVERY finds, or at every find (the soak and the tests). A
-// difference stops the program, naming the memo and what differs. The release builds never
-// check.
+// tile composed at the corner, the piece composed from its sheets): never, once in
+// MEMO_CHECK_EVERY finds, or at every find. A difference stops the program, naming the memo and
+// what differs. Every build holds the checks and this switch chooses: the optimised builds
+// start with it at never (the game as a player runs it), the Debug and sanitizer builds at
+// once in so many; the soak's checks and the tests set every find.
 enum class memo_check : uint8_t { never, sometimes, every_find };
 constexpr unsigned MEMO_CHECK_EVERY = 64;
 extern memo_check memo_checks;
-// Whether the find that counts `finds` (a count of the memo's own) is to be checked.
-bool memo_check_due(unsigned& finds);
+// Whether the find that counts `finds` (a count of the memo's own) is to be checked; with the
+// checks off, a find costs the test of the switch alone.
+inline bool memo_check_due(unsigned& finds) {
+  if (memo_checks == memo_check::never) return false;
+  return memo_checks == memo_check::every_find || ++finds % MEMO_CHECK_EVERY == 0;
+}
 // Tiles held, and how many puts found their tile in the memo (for the tests and the benches).
 int tile_memo_entries();
 extern long tile_memo_hits;

@@ -242,6 +242,10 @@ void edit_key(EditLine& e, EditKey key) {
   }
 }
 
+bool dialog_keys_taken(const DialogView& v) {
+  return !v.has_edit || v.edit.composing.empty();
+}
+
 void edit_compose(EditLine& e, const char* utf8, int cursor) {
   e.composing.clear();
   e.composing_caret = 0;

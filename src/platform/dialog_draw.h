@@ -60,6 +60,10 @@ void edit_key(EditLine& edit, EditKey key);
 // The input method's composition: its text (UTF-8; empty when it ends) and its cursor in
 // characters. A composition begun over the selected text replaces it.
 void edit_compose(EditLine& edit, const char* utf8, int cursor);
+// Whether the dialog takes its keys (Return and Escape for its buttons, the edit keys for its
+// field): while an input method composes in the field they are the input method's, so that
+// closing the dialog never drops a composition.
+bool dialog_keys_taken(const DialogView& view);
 
 // Splits a text at its line breaks.
 std::vector<std::string> text_lines(const char* sjis);

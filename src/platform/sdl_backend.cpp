@@ -346,6 +346,9 @@ class SdlBackend : public Backend {
     if (!audio_device_) {
       std::fprintf(stderr, "SDL audio: %s\n", SDL_GetError());
       audio_failed_ = true;
+      // Without a device the subsystem is of no use, and left up it keeps a thread watching for
+      // devices for the rest of the run.
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
     SDL_PauseAudioDevice(audio_device_, 0);
@@ -496,6 +499,8 @@ class SdlBackend : public Backend {
               if (input) text_input_place(v);
               break;
             }
+            // While the input method composes, the keys are its own.
+            if (!dialog_keys_taken(v)) break;
             switch (e.key.keysym.sym) {
               case SDLK_RETURN:
               case SDLK_KP_ENTER: choose(v.default_button); break;
@@ -508,9 +513,7 @@ class SdlBackend : public Backend {
               case SDLK_RIGHT:
               case SDLK_HOME:
               case SDLK_END:
-                // While the input method composes, the keys are its own.
-                if (input && v.edit.composing.empty())
-                  edit_key(v.edit, edit_key_of(e.key.keysym.sym));
+                if (input) edit_key(v.edit, edit_key_of(e.key.keysym.sym));
                 break;
               default: break;
             }
@@ -702,7 +705,7 @@ class SdlBackend : public Backend {
   }
 
   void check_raise_request() {
-    if (window_ && InstanceLock::raise_requested()) {
+    if (window_ && instance_.raise_requested()) {
       SDL_RestoreWindow(window_);
       SDL_RaiseWindow(window_);
     }

@@ -1,66 +1,95 @@
 #include "platform/single_instance.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-
-#include "platform/paths.h"
 
 namespace vk::platform {
 
 namespace {
 
-constexpr int RAISE_SIGNAL = SIGUSR1;
-volatile sig_atomic_t raise_arrived = 0;
-volatile sig_atomic_t raise_taken = 0;
+constexpr const char* LOCK_NAME = "velkora.lock";
+constexpr const char* SOCKET_NAME = "velkora.raise";
 
-void on_raise(int) {
-  raise_arrived = raise_arrived + 1;
+// The folder made for the user alone, or found so: a real folder (not a link another user left
+// in the shared temporary folder) that is the user's own, which no one else may enter.
+bool folder_own(const char* folder) {
+  if (::mkdir(folder, 0700) != 0 && errno != EEXIST) return false;
+  struct stat st;
+  if (::lstat(folder, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) return false;
+  return (st.st_mode & 077) == 0 || ::chmod(folder, 0700) == 0;
 }
 
-void raise_handler_install() {
-  struct sigaction sa {};
-  sa.sa_handler = on_raise;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sigaction(RAISE_SIGNAL, &sa, nullptr);
+// The socket's address in the folder; false when the path does not fit one.
+bool socket_address(const char* folder, sockaddr_un& addr) {
+  std::memset(&addr, 0, sizeof(addr));
+  addr.sun_family = AF_UNIX;
+  const int n = std::snprintf(addr.sun_path, sizeof(addr.sun_path), "%s/%s", folder, SOCKET_NAME);
+  return n > 0 && static_cast<size_t>(n) < sizeof(addr.sun_path);
 }
 
-// The process the lock file names; 0 when it names none.
-pid_t holder_read(int fd) {
-  char text[24] = {};
-  ssize_t n = ::pread(fd, text, sizeof(text) - 1, 0);
-  if (n <= 0) return 0;
-  char* end = nullptr;
-  long pid = std::strtol(text, &end, 10);
-  return pid > 1 && end != text ? static_cast<pid_t>(pid) : 0;
+// The holder's socket: one a killed copy left is replaced, which only the holder of the lock
+// does. -1 when none can be made: the rule still holds, only the requests cannot arrive.
+int socket_listen(const sockaddr_un& addr) {
+  ::unlink(addr.sun_path);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0 ||
+      ::listen(fd, 8) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A later copy's request: a connection, which is all the holder needs to hear. It never waits,
+// not even on a holder whose queue is full.
+void socket_ask(const sockaddr_un& addr) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0) {
+    // The holder listens nowhere: it cannot be asked, and still holds the lock.
+  }
+  ::close(fd);
 }
 
 }  // namespace
 
 InstanceLock::~InstanceLock() {
+  if (listen_ >= 0) {
+    // Still the holder here, so the socket is ours to take away.
+    ::unlink(socket_path_);
+    ::close(listen_);
+  }
   if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor; the file stays
 }
 
-bool InstanceLock::lock_path(char* out, size_t cap) {
-  const char* run = std::getenv("XDG_RUNTIME_DIR");
-  int n = run && run[0] == '/' && dir_exists(run)
-              ? std::snprintf(out, cap, "%s/velkora.lock", run)
-              : std::snprintf(out, cap, "/tmp/velkora-%ld.lock", static_cast<long>(getuid()));
+bool InstanceLock::lock_folder(char* out, size_t cap) {
+  const int n = std::snprintf(out, cap, "/tmp/velkora-%ld", static_cast<long>(getuid()));
   return n > 0 && static_cast<size_t>(n) < cap;
 }
 
 InstanceClaim InstanceLock::claim() {
-  char path[4096];
+  char folder[64];
+  if (!lock_folder(folder, sizeof(folder))) return INSTANCE_NO_LOCK;
+  return claim_in(folder);
+}
+
+InstanceClaim InstanceLock::claim_in(const char* folder) {
   if (fd_ >= 0) return INSTANCE_FIRST;
-  if (!lock_path(path, sizeof(path))) return INSTANCE_NO_LOCK;
-  // Not through a link another user left in the shared temporary folder.
+  char path[4096];
+  sockaddr_un addr;
+  const int n = std::snprintf(path, sizeof(path), "%s/%s", folder, LOCK_NAME);
+  if (n <= 0 || static_cast<size_t>(n) >= sizeof(path) || !socket_address(folder, addr) ||
+      !folder_own(folder))
+    return INSTANCE_NO_LOCK;
   int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   struct stat st;
   if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_uid != getuid()) {
@@ -69,24 +98,23 @@ InstanceClaim InstanceLock::claim() {
   }
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
     fd_ = fd;
-    raise_handler_install();
-    char text[24];
-    int n = std::snprintf(text, sizeof(text), "%ld\n", static_cast<long>(getpid()));
-    if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, text, static_cast<size_t>(n), 0) != n) {
-      // The rule still holds; only the request to come forward cannot reach this copy.
-    }
+    listen_ = socket_listen(addr);
+    std::snprintf(socket_path_, sizeof(socket_path_), "%s", addr.sun_path);
     return INSTANCE_FIRST;
   }
-  const pid_t holder = holder_read(fd);
   ::close(fd);
-  if (holder > 0) ::kill(holder, RAISE_SIGNAL);
+  socket_ask(addr);
   return INSTANCE_RUNNING;
 }
 
 bool InstanceLock::raise_requested() {
-  if (raise_taken == raise_arrived) return false;
-  raise_taken = raise_arrived;
-  return true;
+  if (listen_ < 0) return false;
+  bool asked = false;
+  for (int fd; (fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+    ::close(fd);
+    asked = true;
+  }
+  return asked;
 }
 
 }  // namespace vk::platform

@@ -1,8 +1,10 @@
-// One copy of the game per user: the first copy holds a lock on a file in the user's runtime
-// folder ($XDG_RUNTIME_DIR where it exists, else the temporary folder), whichever display it
-// runs on, as they all share the same saves. The lock file is never removed: a copy that
-// unlinked it on leaving could let two later copies lock two different files. A second copy
-// asks the first to come forward, with a signal to the process the lock file names.
+// One copy of the game per user: the first copy holds a lock on a file in the user's own lock
+// folder, /tmp/velkora-UID, the one place every copy of the user finds whatever its environment
+// says (a copy started from a desktop launcher and one from a bare shell alike), and whichever
+// display it runs on, as they all share the same saves. The lock file is never removed: a copy
+// that unlinked it on leaving could let two later copies lock two different files. A second copy
+// asks the first to come forward through the socket the first copy listens on beside the lock,
+// in a folder no other user may enter, so the request reaches that copy and nothing else.
 #pragma once
 #include <cstddef>
 
@@ -21,14 +23,20 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
+  // The lock in the user's lock folder.
   InstanceClaim claim();
-  // True once for each request of a later copy to come forward since the last call.
-  static bool raise_requested();
-  // The lock file: velkora.lock in the runtime folder, or velkora-UID.lock in /tmp.
-  static bool lock_path(char* out, size_t cap);
+  // The lock in the given folder instead (the tests' own), made the same way.
+  InstanceClaim claim_in(const char* folder);
+  // True once for the requests of later copies to come forward since the last call; only the
+  // copy holding the lock hears them.
+  bool raise_requested();
+  // The user's lock folder, the same for every copy of the user.
+  static bool lock_folder(char* out, size_t cap);
 
  private:
-  int fd_ = -1;
+  int fd_ = -1;      // the locked file
+  int listen_ = -1;  // the socket later copies reach
+  char socket_path_[108] = {};
 };
 
 }  // namespace vk::platform

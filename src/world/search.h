@@ -22,9 +22,10 @@ void search_map_build(int side, int night);
 extern bool search_cover_verify;
 extern int search_cover_mismatches;
 // How often the kept cover is held against a cover made from nothing, beside the counting of
-// search_cover_verify: never, at each side's first build after a real-time phase starts (once a
-// half day: the Debug and sanitizer builds), or at every build (the soak). A difference stops the
-// program, naming the side and the first hex that differs.
+// search_cover_verify: never (where the optimised builds start), at each side's first build
+// after a real-time phase starts (once a half day: where the Debug and sanitizer builds start),
+// or at every build (the soak, in every build type). A difference stops the program, naming the
+// side and the first hex that differs.
 enum class cover_check : uint8_t { never, half_day, every_build };
 extern cover_check search_cover_check;
 // A real-time phase starts: the next build of every side is checked (under half_day).

@@ -21,6 +21,7 @@ const uint8_t side_bit_both[5] = {0, 0x11, 0x22, 0x44, 0x88};
 
 bool search_cover_verify = false;
 int search_cover_mismatches = 0;
+// The check is in every build; only where it starts differs (search.h).
 #ifdef NDEBUG
 cover_check search_cover_check = cover_check::never;
 #else

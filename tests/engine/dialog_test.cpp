@@ -240,6 +240,31 @@ TEST(DialogEdit, TheCompositionShowsAtTheCaretUntilItIsTyped) {
   EXPECT_FALSE(sel.selected);
 }
 
+// Return, Escape and the edit keys belong to the input method while it composes: a dialog that
+// closed on them would drop the composition.
+TEST(DialogEdit, TheKeysAreTheInputMethodsWhileItComposes) {
+  struct Case {
+    const char* name;
+    bool has_edit;
+    const char8_t* composing;  // what the input method holds at the end; nullptr: it ended
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a message box", false, u8"", true},
+      {"a field, nothing composed", true, u8"", true},
+      {"a field while the input method composes", true, u8"はや", false},
+      {"a composition ended", true, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::DialogView v;
+    v.has_edit = c.has_edit;
+    platform::edit_compose(v.edit, u8s(u8"はや"), 1);
+    platform::edit_compose(v.edit, c.composing ? u8s(c.composing) : nullptr, 0);
+    EXPECT_EQ(platform::dialog_keys_taken(v), c.taken);
+  }
+}
+
 TEST(DialogDraw, DrawsInsideTheFrameWithoutGlyphs) {
   std::vector<uint32_t> frame(640 * 400, 0x123456);
   platform::DialogView v;

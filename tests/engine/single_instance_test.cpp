@@ -1,10 +1,16 @@
-// One copy of the game per user: the lock lives in the runtime folder where there is one, stays
-// after its holder leaves, and a later copy asks the holder to come forward.
+// One copy of the game per user: the lock lives in one folder whatever the environment says,
+// stays after its holder leaves, and a later copy asks the holder, and only the holder, to come
+// forward.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/single_instance.h"
@@ -14,58 +20,155 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vk::platform;
 
-struct RuntimeDir {
+// A lock folder of the test's own, so that a game or another test run of the user is left alone.
+struct LockFolder {
   std::string dir =
-      (fs::temp_directory_path() / ("velkora-run-" + std::to_string(getpid()))).string();
-  std::string kept = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-  RuntimeDir() {
-    fs::create_directories(dir);
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+      (fs::temp_directory_path() / ("velkora-lock-" + std::to_string(getpid()))).string();
+  LockFolder() { fs::remove_all(dir); }
+  ~LockFolder() { fs::remove_all(dir); }
+};
+
+// The variable of the environment as it was, given back at the end.
+struct EnvKept {
+  std::string name, value;
+  bool had;
+  explicit EnvKept(const char* n) : name(n), had(std::getenv(n) != nullptr) {
+    if (had) value = std::getenv(n);
   }
-  ~RuntimeDir() {
-    if (kept.empty())
-      unsetenv("XDG_RUNTIME_DIR");
+  ~EnvKept() {
+    if (had)
+      setenv(name.c_str(), value.c_str(), 1);
     else
-      setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
-    fs::remove_all(dir);
+      unsetenv(name.c_str());
   }
 };
 
-TEST(SingleInstance, TheLockLivesInTheRuntimeFolderWhereThereIsOne) {
-  RuntimeDir run;
-  char path[4096];
-  ASSERT_TRUE(InstanceLock::lock_path(path, sizeof(path)));
-  EXPECT_EQ(std::string(path), run.dir + "/velkora.lock");
-  // A runtime folder that does not exist, or a relative one, is no place for it.
-  const std::string in_tmp = "/tmp/velkora-" + std::to_string(getuid()) + ".lock";
-  for (const char* dir : {"/nonexistent/run", "relative"}) {
-    setenv("XDG_RUNTIME_DIR", dir, 1);
-    ASSERT_TRUE(InstanceLock::lock_path(path, sizeof(path)));
-    EXPECT_EQ(std::string(path), in_tmp) << dir;
+TEST(SingleInstance, EveryCopyOfTheUserFindsTheSameLockWhateverItsEnvironment) {
+  EnvKept run("XDG_RUNTIME_DIR"), tmp("TMPDIR");
+  const std::string own = "/tmp/velkora-" + std::to_string(getuid());
+  LockFolder other;
+  fs::create_directories(other.dir);
+  struct Case {
+    const char* name;
+    const char* runtime;  // nullptr: not set
+    const char* temp;
+  };
+  const Case cases[] = {
+      {"a desktop launcher's runtime folder", other.dir.c_str(), nullptr},
+      {"a shell without a runtime folder", nullptr, nullptr},
+      {"a runtime folder that is not there", "/nonexistent/run", nullptr},
+      {"a relative runtime folder", "relative", nullptr},
+      {"a temporary folder of the shell's own", nullptr, other.dir.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.runtime)
+      setenv("XDG_RUNTIME_DIR", c.runtime, 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
+    if (c.temp)
+      setenv("TMPDIR", c.temp, 1);
+    else
+      unsetenv("TMPDIR");
+    char folder[4096];
+    ASSERT_TRUE(InstanceLock::lock_folder(folder, sizeof(folder)));
+    EXPECT_EQ(std::string(folder), own);
   }
 }
 
 TEST(SingleInstance, ALaterCopyFindsTheFirstAndAsksItForward) {
-  RuntimeDir run;
-  while (InstanceLock::raise_requested()) {
-  }
+  LockFolder run;
   {
     InstanceLock first;
-    ASSERT_EQ(first.claim(), INSTANCE_FIRST);
-    EXPECT_FALSE(InstanceLock::raise_requested());
+    ASSERT_EQ(first.claim_in(run.dir.c_str()), INSTANCE_FIRST);
+    EXPECT_FALSE(first.raise_requested());
+    // The folder is the user's alone.
+    struct stat st;
+    ASSERT_EQ(stat(run.dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
     InstanceLock second;
-    EXPECT_EQ(second.claim(), INSTANCE_RUNNING);
-    // The request is a signal to this process, the lock's holder; it arrives before kill returns.
-    EXPECT_TRUE(InstanceLock::raise_requested());
-    EXPECT_FALSE(InstanceLock::raise_requested());
+    EXPECT_EQ(second.claim_in(run.dir.c_str()), INSTANCE_RUNNING);
+    EXPECT_FALSE(second.raise_requested()) << "only the holder hears the request";
+    EXPECT_TRUE(first.raise_requested());
+    EXPECT_FALSE(first.raise_requested());
+    // Two more copies ask again: the holder comes forward once for them.
+    InstanceLock third, fourth;
+    EXPECT_EQ(third.claim_in(run.dir.c_str()), INSTANCE_RUNNING);
+    EXPECT_EQ(fourth.claim_in(run.dir.c_str()), INSTANCE_RUNNING);
+    EXPECT_TRUE(first.raise_requested());
+    EXPECT_FALSE(first.raise_requested());
   }
   // The holder has gone and its file stays, so the next copy locks the very same file.
   EXPECT_TRUE(fs::exists(run.dir + "/velkora.lock"));
   InstanceLock next;
-  EXPECT_EQ(next.claim(), INSTANCE_FIRST);
+  EXPECT_EQ(next.claim_in(run.dir.c_str()), INSTANCE_FIRST);
   InstanceLock again;
-  EXPECT_EQ(again.claim(), INSTANCE_RUNNING);
-  EXPECT_TRUE(InstanceLock::raise_requested());
+  EXPECT_EQ(again.claim_in(run.dir.c_str()), INSTANCE_RUNNING);
+  EXPECT_TRUE(next.raise_requested());
+}
+
+// A copy that was killed leaves its socket behind, and a lock file of the old kind names a
+// process: the next holder listens anew, and a later copy's request reaches the holder in its
+// own process and no process a lock file names.
+TEST(SingleInstance, TheRequestReachesTheHolderAloneNotTheProcessTheFileNames) {
+  LockFolder run;
+  fs::create_directories(run.dir);
+  std::ofstream(run.dir + "/velkora.raise") << "left by a killed copy";
+  // A bystander that the request to come forward, were it a signal to it, would end.
+  const pid_t bystander = fork();
+  ASSERT_GE(bystander, 0);
+  if (bystander == 0) {
+    signal(SIGUSR1, SIG_DFL);
+    for (;;) pause();
+  }
+  std::ofstream(run.dir + "/velkora.lock") << bystander << "\n";
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    InstanceLock lock;
+    const bool first = lock.claim_in(run.dir.c_str()) == INSTANCE_FIRST;
+    const char c = first ? 'y' : 'n';
+    if (write(ready[1], &c, 1) != 1 || !first) _exit(2);
+    for (int i = 0; i < 500; ++i) {
+      if (lock.raise_requested()) _exit(0);
+      usleep(10000);
+    }
+    _exit(1);  // no request came in five seconds
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_EQ(c, 'y') << "the holder did not get the lock";
+  close(ready[0]);
+  close(ready[1]);
+  // The lock file is the holder's now; it names the bystander again, as an old one would.
+  std::ofstream(run.dir + "/velkora.lock") << bystander << "\n";
+  InstanceLock later;
+  EXPECT_EQ(later.claim_in(run.dir.c_str()), INSTANCE_RUNNING);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the holder was not asked";
+  EXPECT_EQ(waitpid(bystander, &status, WNOHANG), 0) << "the bystander was reached";
+  kill(bystander, SIGKILL);
+  waitpid(bystander, &status, 0);
+}
+
+// A lock folder that is not a folder of the user's own is no place for the lock.
+TEST(SingleInstance, NoLockInAPlaceThatIsNotTheUsersOwnFolder) {
+  LockFolder run;
+  fs::create_directories(run.dir);
+  const std::string target = run.dir + "/elsewhere", link = run.dir + "/link",
+                    file = run.dir + "/file";
+  fs::create_directories(target);
+  fs::create_symlink(target, link);
+  std::ofstream(file) << "";
+  for (const std::string& place : {link, file}) {
+    SCOPED_TRACE(place);
+    InstanceLock lock;
+    EXPECT_EQ(lock.claim_in(place.c_str()), INSTANCE_NO_LOCK);
+  }
+  EXPECT_FALSE(fs::exists(target + "/velkora.lock")) << "the lock went through the link";
 }
 
 }  // namespace

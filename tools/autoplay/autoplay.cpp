@@ -522,12 +522,11 @@ namespace {
 // Half days of the world as it stands, from its planning phase on.
 Result play(const Options& opt) {
   // With the invariants, every find of the picture memos and every build of a side's kept cover
-  // is held against the plain result too (in the Debug and sanitizer builds, which alone check
-  // them).
-  if (opt.check) memo_checks = memo_check::every_find;
-#ifndef NDEBUG
-  if (opt.check) search_cover_check = cover_check::every_build;
-#endif
+  // is held against the plain result too, in every build type.
+  if (opt.check) {
+    memo_checks = memo_check::every_find;
+    search_cover_check = cover_check::every_build;
+  }
   Result res;
   res.era = opt_block.era;
   Totals& tot = res.totals;

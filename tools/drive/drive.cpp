@@ -1,7 +1,10 @@
 #include "drive.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/input.h"
@@ -83,6 +86,18 @@ std::string temp_dir(const char* tag) {
       (std::filesystem::temp_directory_path() / "velkora-").string() + tag + "-XXXXXX";
   if (!mkdtemp(buf.data())) return std::string();
   return buf + "/";
+}
+
+bool folder_takes_files(const std::string& folder, std::string& why) {
+  std::string probe = (folder.empty() ? std::string(".") : folder) + "/.velkora-probe-XXXXXX";
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 void remove_tree(const std::string& dir) {

@@ -20,6 +20,11 @@ uint32_t world_hash();
 std::string temp_dir(const char* tag);
 void remove_tree(const std::string& dir);
 
+// Whether a file can be made in the folder (an empty name is the current one), tried with a
+// file made and removed at once, since the permission bits do not tell the whole of it (a
+// read-only mount, the superuser). False with the reason, ready to print after the folder's name.
+bool folder_takes_files(const std::string& folder, std::string& why);
+
 // The registry key the game reads its installation directory from.
 extern const char* const REGISTRY_KEY;
 

@@ -75,6 +75,12 @@ int usage(const char* why) {
   return EXIT_USAGE;
 }
 
+// A command line that cannot be played as given: one line, before anything is played.
+int refuse(const std::string& why) {
+  std::fprintf(stderr, "playscript: %s\n", why.c_str());
+  return EXIT_USAGE;
+}
+
 class Player {
  public:
   Player(vk::platform::HeadlessBackend& backend, std::string shots)
@@ -256,7 +262,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--install" || a == "--shots") {
-      if (i + 1 >= argc) return usage(("missing value after " + a).c_str());
+      if (i + 1 >= argc || !argv[i + 1][0]) return usage(("missing value after " + a).c_str());
       (a == "--install" ? install : shots) = argv[++i];
     } else if (!a.empty() && a[0] == '-') {
       return usage(("unknown argument " + a).c_str());
@@ -269,15 +275,20 @@ int main(int argc, char** argv) {
   if (script_path.empty()) return usage("SCRIPT is required");
   if (!install.empty() && install.back() != '/') install += '/';
   if (shots.back() != '/') shots += '/';
-  {
-    // The shots folder is made as the screenshot of any path would need it.
-    std::error_code ec;
-    std::filesystem::create_directories(shots, ec);
-    if (ec) return usage(("cannot make the shots folder " + shots).c_str());
-  }
 
+  std::error_code ec;
+  if (std::filesystem::is_directory(script_path, ec))
+    return refuse("the script " + script_path + " is a folder, not a script");
   std::ifstream in(script_path);
-  if (!in) return usage(("cannot read " + script_path).c_str());
+  if (!in) return refuse("cannot read the script " + script_path);
+  {
+    // The shots folder is made as the screenshot of any path would need it, and must take them.
+    std::string why;
+    std::filesystem::create_directories(shots, ec);
+    if (ec) return refuse("cannot make the shots folder " + shots + ": " + ec.message());
+    if (!drive::folder_takes_files(shots, why))
+      return refuse("cannot write into the shots folder " + shots + ": " + why);
+  }
   std::stringstream source;
   source << in.rdbuf();
   std::vector<Command> script;

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "platform/headless.h"
 #include "platform/png_write.h"
+#include "platform/sjis.h"
 #include "sheets_canvas.h"
 #include "world/plane.h"
 
@@ -112,9 +115,24 @@ int main(int argc, char** argv) {
   }
   if (types) ++argv;
   std::string dir = argv[1];
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::fprintf(stderr, "sheetview: no installation folder %s\n", dir.c_str());
+    return 1;
+  }
   if (dir.back() != '/') dir.push_back('/');
   std::snprintf(vk::data_dir, sizeof(vk::data_dir), "%s", dir.c_str());
+  // The loader reports a picture it cannot have in a box, as the game does; here the box is
+  // taken by a backend without a window and its text is the tool's one line.
+  vk::platform::HeadlessBackend boxes;
+  vk::platform::backend_set(&boxes);
   vk::sprites_load_all();
+  vk::platform::backend_set(nullptr);
+  if (!boxes.boxes().empty()) {
+    std::fprintf(stderr, "sheetview: %s\n",
+                 vk::platform::sjis_to_utf8(boxes.boxes().front().text.c_str()).c_str());
+    return 1;
+  }
   if (types) return types_view(argv[2]);
   int missing = 0;
   for (int s = 0; s < vk::SHEET_COUNT; ++s)
