@@ -67,7 +67,8 @@ void rows_draw() {
     if (c >= spare_count) continue;
     const plane_list_rec* p = plane_list_get(spare[c].type);
     if (!p) continue;
-    const int colour = spare[c].count == 0 ? 10 : 15;
+    // A type with no aircraft at hand is greyed: red would turn pale teal on the lit yellow.
+    const int colour = spare[c].count == 0 ? TEXT_GREYED : 15;
     icon_draw(24, y, p->icon, 0);
     icon_last_item_set(row);
     // The texts go with the row's lit look, so the type under the mouse stays readable.

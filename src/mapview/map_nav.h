@@ -18,6 +18,8 @@ extern int16_t view_box_h;
 // Draws the toolbar buttons of mask bits 0-4 (scale, line map, radar rings, sight rings, all
 // plans) in the pictures the view flags call for.
 void toolbar_draw(int mask);
+// The same buttons drawn again in the pictures the flags now call for, registering no item.
+void toolbar_redraw(int mask);
 // Toolbar button n was clicked (step routine, ends in the same frame).
 void map_select(int n);
 // A click on map screen entry `entry` (MAP_ITEM_*, step routine): main pane, sub pane, scale
@@ -33,7 +35,7 @@ void view_line_map_toggle();
 void coverage_marks_set(int sight);
 // Marks the player's owned airports that hold at least one troop.
 void airport_marks_set();
-// Every overlay off, with its marks and blinking.
+// Every overlay off, with its marks and blinking; buttons left pressed are drawn released.
 void view_overlays_off();
 
 // The view box (step routine): computed only, or shown while a button is held.

@@ -63,10 +63,16 @@ void airport_marks_set() {
 }
 
 void view_overlays_off() {
+  constexpr uint8_t OVERLAYS = VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS | VIEW_ALL_PLANS;
+  constexpr int OVERLAY_BUTTONS = 0x1C;  // radar rings, sight rings, all plans
   uint8_t& f = opt_block.view_flags;
+  const bool shown = (f & OVERLAYS) != 0;
   hex_marks_clear();
   if (f & VIEW_ALL_PLANS) blink_set(0);
-  f &= static_cast<uint8_t>(~(VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS | VIEW_ALL_PLANS));
+  f &= static_cast<uint8_t>(~OVERLAYS);
+  // Flags kept from an earlier game (the option file holds them) had the buttons drawn pressed;
+  // the screens that follow draw no toolbar of their own, so it is drawn here as the flags stand.
+  if (shown) toolbar_redraw(OVERLAY_BUTTONS);
 }
 
 }  // namespace vk

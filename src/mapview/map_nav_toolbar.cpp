@@ -41,6 +41,13 @@ void toolbar_draw(int mask) {
   }
 }
 
+void toolbar_redraw(int mask) {
+  const int16_t keep = toolbar_item;
+  toolbar_item = -1;
+  toolbar_draw(mask);
+  toolbar_item = keep;
+}
+
 void map_select(int n) {
   step_begin();
   step_enter(ID_map_select);
@@ -94,10 +101,7 @@ void map_select(int n) {
     // The clicked button is lit: put it back, redraw the buttons in their new pictures and light
     // it again, so its lit look matches the new picture.
     item_draw(n + 5);
-    const int16_t keep = toolbar_item;
-    toolbar_item = -1;
-    toolbar_draw(mask & 0x1F);
-    toolbar_item = keep;
+    toolbar_redraw(mask & 0x1F);
     item_draw(n + 5);
   }
   step_end();

@@ -337,7 +337,8 @@ void troop_panel_draw(int index) {
   cur_troop_load(index);
   box_fill_xy(0, PANEL_TOP, 126, 399, 5);
   for (int k = 0; k < TROOP_PANEL_FIELDS; ++k) troop_panel_field_draw(k);
-  text8_print(44, 329, "SPEED", 8);
+  // Black: grey ink would hardly show on the panel's teal ground.
+  text8_print(44, 329, "SPEED", 0);
   char8_print(4, 347, 'E', 10);
   char8_print(117, 347, 'F', 15);
   if (opt_block.view_flags & VIEW_ALL_PLANS) {

@@ -74,9 +74,11 @@ int16_t unit_command_menu(int col, int y, int roles) {
           step_end();
           return -1;
         }
-        take_off_now();
-        if (cmd_offer[r] == OFFER_NO) break;  // refused without a word; the box stays
+        // Refused without a word; the box stays and the troop keeps its take-off time, since
+        // a pick that is not taken must not move the hour an escort is timed to.
+        if (cmd_offer[r] == OFFER_NO) break;
         if (cmd_offer[r] == OFFER_PLAIN) {
+          take_off_now();
           cur_troop.order = 0;
           choice_box_close(cmd_col, cmd_y, BOX_WIDTH, MISSION_COUNT);
           step_end();

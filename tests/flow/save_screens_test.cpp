@@ -6,12 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "autoplay.h"
 #include "engine/pages.h"
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
+#include "engine/surface.h"
 #include "engine/video.h"
 #include "flow/base_data.h"
 #include "flow/game_files.h"
@@ -86,6 +88,21 @@ class SaveScreensTest : public flowtest::WorldTest {
     click((r.x1 + r.x2) / 2, 8);
   }
   static int row_y(int row) { return 34 + 90 * row + 45; }
+  // The first and last pixel rows, from the row's top, of each run of rows with ink in the date
+  // column (from x 456 to the row box's right edge), down to where the description begins.
+  static std::vector<int> date_line_rows(int top) {
+    std::vector<int> runs;
+    bool inked = false;
+    for (int dy = 1; dy < 18; ++dy) {
+      const uint32_t* line = vk::draw_target->row(top + dy);
+      bool ink = false;
+      for (int x = 456; x <= 630; ++x) ink = ink || line[x] != line[630];
+      if (ink != inked) runs.push_back(ink ? dy : dy - 1);
+      inked = ink;
+    }
+    if (inked) runs.push_back(17);
+    return runs;
+  }
   // Frames until the save screens are gone, clicking the messages away as a player does.
   static void save_finish() {
     for (int i = 0; i < 400 && (running(vk::ID_map_save) || running(vk::ID_camp_map_save)); ++i) {
@@ -166,6 +183,9 @@ TEST_F(SaveScreensTest, SavedGameReadsBackAsTheSameWorld) {
   save_click();
   idle(2, 300, row_y(1));  // the row under the mouse lights up
   shot("save_list_used");
+  // Its two date lines stand two pixels apart, the first inside the row's box (from its second
+  // pixel row), the second above the description.
+  EXPECT_EQ(date_line_rows(34 + 90), (std::vector<int>{2, 8, 11, 17}));
   click(300, 200, 2);
   save_finish();
 

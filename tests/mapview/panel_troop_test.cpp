@@ -35,6 +35,18 @@ class TroopPanel : public navtest::NavTest {
   static constexpr int kIndex = 5;
 };
 
+TEST_F(TroopPanel, SpeedLabelReadsOnThePanelsGround) {
+  vk::troop_panel_draw(kIndex);
+  int ink = 0;
+  for (int y = 329; y < 337; ++y)
+    for (int x = 44; x < 44 + 5 * 8; ++x) {
+      if (px(x, y) == colour(5)) continue;
+      ++ink;
+      EXPECT_EQ(px(x, y), colour(0)) << x << "," << y << ": black on the teal reads, grey not";
+    }
+  EXPECT_GT(ink, 40) << "the five letters are drawn";
+}
+
 TEST_F(TroopPanel, SpeedBarAndFuelGaugeShowTheTroopsState) {
   vk::troop_rec& t = vk::troop_table[kIndex];
   t.speed_mode = vk::SPEED_CRUISE;

@@ -2,6 +2,9 @@
 // the hex marks and blinking they switch.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/surface.h"
 #include "mapview/map_nav.h"
 #include "mapview/view_origin.h"
 #include "nav_fixture.h"
@@ -161,6 +164,36 @@ TEST_F(ViewModes, OverlaysOffClearsMarksBlinkingAndBitsButKeepsTheMap) {
   EXPECT_EQ(vk::opt_block.view_flags, vk::VIEW_DETAIL | vk::VIEW_LINE_MAP);
   EXPECT_EQ(vk::blink_on, 0);
   EXPECT_EQ(marks(), 0);
+}
+
+// Overlay flags kept from an earlier game had the toolbar drawn with their buttons pressed;
+// switched off, the buttons look exactly as a toolbar drawn afresh with the flags off.
+TEST_F(ViewModes, OverlaysOffDrawsTheirButtonsReleased) {
+  auto toolbar = [] {
+    std::vector<uint32_t> px;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 5 * 24; ++x) px.push_back(vk::draw_target->row(y)[x]);
+    return px;
+  };
+  const uint8_t kept[] = {vk::VIEW_RADAR_RINGS, vk::VIEW_SIGHT_RINGS, vk::VIEW_ALL_PLANS,
+                          vk::VIEW_RADAR_RINGS | vk::VIEW_LINE_MAP, 0};
+  for (uint8_t flags : kept) {
+    SCOPED_TRACE(int(flags));
+    const uint8_t modes = flags & static_cast<uint8_t>(vk::VIEW_DETAIL | vk::VIEW_LINE_MAP);
+    vk::opt_block.view_flags = modes;
+    vk::toolbar_draw(0x1F);
+    const std::vector<uint32_t> released = toolbar();
+    vk::opt_block.view_flags = flags;
+    vk::toolbar_draw(0x1F);
+    if (flags != modes) {
+      EXPECT_TRUE(toolbar() != released) << "drawn pressed";
+    }
+    const int16_t item = vk::toolbar_item;
+    vk::view_overlays_off();
+    EXPECT_EQ(vk::opt_block.view_flags, modes);
+    EXPECT_TRUE(toolbar() == released);
+    EXPECT_EQ(vk::toolbar_item, item) << "no item registered";
+  }
 }
 
 }  // namespace

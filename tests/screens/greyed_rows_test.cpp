@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/draw.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
+#include "flow/game_files.h"
+#include "flow/setup_menus.h"
 #include "mapview/mapview_seam.h"
 #include "screens/lists.h"
 #include "screens/object_windows.h"
@@ -17,6 +20,7 @@
 #include "screens/orders.h"
 #include "screens_fixture.h"
 #include "world/options.h"
+#include "world/plane_summary.h"
 #include "world/town.h"
 #include "world/troop.h"
 #include "world/world.h"
@@ -83,6 +87,24 @@ TEST_F(GreyedRows, ReadOnTheBlueBoxLitOrNot) {
       {"mission choice, a mission the type cannot fly",
        colour_of([] { vk::unit_command_menu(17, 150, vk::ROLE_ESCORT); }, "爆撃")},
       {"airport window, a troop out flying", colour_of([] { vk::town_window(0); }, type_name)},
+      {"NEW and CONVERT type list, a type with no aircraft at hand",
+       [&] {
+         const vk::camp_roster kept = *vk::roster_ptr;
+         std::memset(vk::roster_ptr->stock, 0, sizeof(vk::roster_ptr->stock));
+         vk::roster_ptr->stock[0].type = 1;
+         vk::roster_ptr->stock[0].factories = 1;  // listed for its factory, no aircraft
+         vk::plane_list[0] = vk::plane_list_rec{};
+         vk::plane_list[0].planes = 8;
+         std::snprintf(vk::plane_list[0].name, 16, "NoneAtHand");
+         const int colour = colour_of(
+             [] {
+               int k = 0;
+               vk::unit_spare_menu(0, &k);
+             },
+             "NoneAtHand");
+         *vk::roster_ptr = kept;
+         return colour;
+       }()},
       {"list menu without a side",
        [] {
          vk::opt_block.player_side = 0;

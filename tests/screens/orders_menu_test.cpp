@@ -81,14 +81,14 @@ TEST_F(TroopMenuS, BombingOrderWithTargetIsStoredOnLeaving) {
 }
 
 TEST_F(TroopMenuS, MissionRefusedByTypeStateAndFatigue) {
-  // A type without the role: the row is refused and the box stays, the take-off at the hour.
+  // A type without the role: the row is refused and the box stays, the take-off untouched.
   vk::troop_rec& t = troop(0, 1, vk::ROLE_ESCORT);
   t.take_off_hour = 9;
   open();
   EXPECT_FALSE(click_field(7));
   EXPECT_FALSE(click_mission(vk::MISSION_BOMB));
   EXPECT_TRUE(running(vk::ID_unit_command_menu));
-  EXPECT_EQ(vk::cur_troop.take_off_hour, 6);
+  EXPECT_EQ(vk::cur_troop.take_off_hour, 9);
   EXPECT_EQ(vk::cur_troop.mission, 0);
   EXPECT_FALSE(click(menu, 300, 200, 2));  // cancel the choice
   EXPECT_FALSE(running(vk::ID_unit_command_menu));
@@ -119,6 +119,62 @@ TEST_F(TroopMenuS, MissionRefusedByTypeStateAndFatigue) {
   EXPECT_TRUE(leave());
   EXPECT_EQ(vk::troop_table[0].mission_state, vk::MSTATE_ABORT);
   EXPECT_EQ(vk::troop_table[0].phase, vk::PHASE_RETURN);
+}
+
+// A pick that is refused or cancelled leaves the troop's orders as they were: a timed escort
+// still leaves at its minute, whatever rows were clicked before the box was closed.
+TEST_F(TroopMenuS, RefusedOrCancelledPickKeepsTheTimedTakeOff) {
+  struct pick_case {
+    const char* name;
+    uint8_t roles;
+    uint8_t mission;
+    std::vector<int> rows;  // mission rows clicked; -1 cancels the standing-order box
+  };
+  const pick_case cases[] = {
+      {"a refused row", vk::ROLE_ESCORT, vk::MISSION_ESCORT, {vk::MISSION_BOMB}},
+      {"two refused rows",
+       vk::ROLE_ESCORT,
+       vk::MISSION_ESCORT,
+       {vk::MISSION_BOMB, vk::MISSION_INTERCEPT}},
+      {"no row", vk::ROLE_ESCORT, vk::MISSION_ESCORT, {}},
+      {"standing box cancelled", vk::ROLE_BOMB, vk::MISSION_BOMB, {vk::MISSION_BOMB, -1}},
+      {"refused, then standing box cancelled",
+       vk::ROLE_BOMB | vk::ROLE_ESCORT,
+       vk::MISSION_ESCORT,
+       {vk::MISSION_PATROL, vk::MISSION_BOMB, -1}},
+  };
+  for (const pick_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vk::step_reset();
+    vk::troop_rec& t = troop(0, 1, c.roles);
+    t.mission = c.mission;
+    t.order = 0;
+    t.take_off_hour = t.order_hour = 6;
+    t.take_off_min = t.order_min = 46;
+    const vk::troop_rec before = t;
+    open();
+    EXPECT_FALSE(click_field(7));
+    for (int row : c.rows) {
+      if (row < 0) {
+        ASSERT_FALSE(click(menu, 300, 200, 2));
+      } else {
+        ASSERT_FALSE(click_mission(row));
+      }
+      EXPECT_TRUE(running(vk::ID_unit_command_menu));
+      EXPECT_EQ(vk::cur_troop.take_off_hour, 6);
+      EXPECT_EQ(vk::cur_troop.take_off_min, 46);
+    }
+    EXPECT_FALSE(click(menu, 300, 200, 2));  // the mission choice cancelled
+    EXPECT_FALSE(running(vk::ID_unit_command_menu));
+    EXPECT_TRUE(leave());
+    const vk::troop_rec& after = vk::troop_table[0];
+    EXPECT_EQ(after.take_off_hour, before.take_off_hour);
+    EXPECT_EQ(after.take_off_min, before.take_off_min);
+    EXPECT_EQ(after.order_hour, before.order_hour);
+    EXPECT_EQ(after.order_min, before.order_min);
+    EXPECT_EQ(after.mission, before.mission);
+    EXPECT_EQ(after.order, before.order);
+  }
 }
 
 TEST_F(TroopMenuS, InterceptStandsByAndCancelledTargetLeavesRest) {
