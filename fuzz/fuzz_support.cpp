@@ -50,6 +50,17 @@ std::string write_input(const char* rel, const uint8_t* data, size_t size) {
   return path;
 }
 
+std::vector<uint8_t> read_back(const std::string& path) {
+  std::vector<uint8_t> out;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return out;
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) out.insert(out.end(), buf, buf + n);
+  std::fclose(f);
+  return out;
+}
+
 void install_setup() {
   static bool done = false;
   if (done) return;
