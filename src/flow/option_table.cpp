@@ -21,6 +21,9 @@ using K = option_kind;
 using S = option_sub;
 using L = option_lock;
 
+// The longest battle display, "ﾘｱﾙﾌｧｲﾄ自動表示", is 15 columns: it reaches the box's edge.
+constexpr uint8_t LOOK_WIDTH = 15;
+
 // The line map's layers would run below the screen beside their row: their menu opens higher.
 constexpr int16_t FEATURES_TOP = 20;
 
@@ -57,10 +60,10 @@ const option_def option_defs[] = {
     {O2, "進行速度", offsetof(opt_rec, game_speed), 0xFF, K::NUMBER, 0, 10, true, true, S::INPUT,
      L::NONE, 14, 0, nullptr, OPTION_SUB_BESIDE},
     {O2, "爆撃表示", offsetof(opt_rec, battle_view), BOMB_VIEW_ON | BOMB_VIEW_AUTO | BOMB_VIEW_REAL,
-     K::LOOK, 0, 7, true, true, S::LOOK, L::NONE, 10, 14, nullptr, OPTION_SUB_BESIDE},
+     K::LOOK, 0, 7, true, true, S::LOOK, L::NONE, 10, LOOK_WIDTH, nullptr, OPTION_SUB_BESIDE},
     {O2, "戦闘表示", offsetof(opt_rec, battle_view),
      FIGHT_VIEW_ON | FIGHT_VIEW_AUTO | FIGHT_VIEW_REAL, K::LOOK, 0, 7, true, true, S::LOOK, L::NONE,
-     10, 14, nullptr, OPTION_SUB_BESIDE},
+     10, LOOK_WIDTH, nullptr, OPTION_SUB_BESIDE},
     {O2, "対空砲火", offsetof(opt_rec, battle_view), AA_VIEW_ON, K::FLAG, 0, 1, true, true, S::NONE,
      L::NONE, 12, 0, AA_TEXTS, OPTION_SUB_BESIDE},
     {O2, "作戦指示", offsetof(opt_rec, order_flags), ORDERS_AUTO, K::FLAG, 0, 1, true, true,
