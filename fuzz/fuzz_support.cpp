@@ -13,6 +13,7 @@
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "platform/paths.h"
+#include "world/casualties.h"
 #include "world/world.h"
 
 namespace fuzz {
@@ -138,6 +139,9 @@ void sample_world() {
   m.target_kind = vk::KIND_TROOP;
   m.from_kind = vk::KIND_BASE;
   m.from = 2;
+  // The salvo's hex shows it, as the tick loop keeps it: a world the load refuses would leave the
+  // patched saves nothing to reach past the first check.
+  vk::hex_flags_refresh(m.x, m.y, vk::HEX_TROOP | vk::HEX_MISSILE | vk::HEX_BASE);
 }
 
 void patch(uint8_t* image, size_t size, const uint8_t* data, size_t n) {
