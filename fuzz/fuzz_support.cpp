@@ -13,6 +13,7 @@
 #include "flow/game_files.h"
 #include "flow/map_init.h"
 #include "platform/paths.h"
+#include "world/casualties.h"
 #include "world/world.h"
 
 namespace fuzz {
@@ -48,6 +49,17 @@ std::string write_input(const char* rel, const uint8_t* data, size_t size) {
   if (size) std::fwrite(data, 1, size, f);
   std::fclose(f);
   return path;
+}
+
+std::vector<uint8_t> read_back(const std::string& path) {
+  std::vector<uint8_t> out;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return out;
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) out.insert(out.end(), buf, buf + n);
+  std::fclose(f);
+  return out;
 }
 
 void install_setup() {
@@ -127,6 +139,9 @@ void sample_world() {
   m.target_kind = vk::KIND_TROOP;
   m.from_kind = vk::KIND_BASE;
   m.from = 2;
+  // The salvo's hex shows it, as the tick loop keeps it: a world the load refuses would leave the
+  // patched saves nothing to reach past the first check.
+  vk::hex_flags_refresh(m.x, m.y, vk::HEX_TROOP | vk::HEX_MISSILE | vk::HEX_BASE);
 }
 
 void patch(uint8_t* image, size_t size, const uint8_t* data, size_t n) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -11,6 +12,9 @@ namespace fuzz {
 const std::string& scratch_dir();
 // Writes the input to rel below the scratch directory; returns the full path.
 std::string write_input(const char* rel, const uint8_t* data, size_t size);
+
+// The whole file at path; empty when it cannot be read.
+std::vector<uint8_t> read_back(const std::string& path);
 
 // Makes the scratch directory the game's installation (once): the single-map table offering
 // every map, blank aircraft-type files of both eras and a base-type table of every class.

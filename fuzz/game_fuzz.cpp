@@ -16,17 +16,6 @@ int16_t load(int kind) {
   return fuzz::run_step([&] { return vk::game_data_load(0, 0, kind, &stamp); });
 }
 
-std::vector<uint8_t> slurp(const std::string& path) {
-  std::vector<uint8_t> out;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return out;
-  uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) out.insert(out.end(), buf, buf + n);
-  std::fclose(f);
-  return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (vk::file_numbers_find(vk::FILE_GAME) != 1 && image.hdr.tag[0] != 0) std::abort();
   if (vk::file_numbers_count == 1 && load(vk::FILE_GAME) == 0) {
     if (vk::game_save_write(0, 1) != 0) std::abort();
-    std::vector<uint8_t> back = slurp(path);
+    std::vector<uint8_t> back = fuzz::read_back(path);
     const auto* p = reinterpret_cast<const uint8_t*>(&image);
     if (back.size() != sizeof(image) || std::memcmp(back.data() + 8, p + 8, back.size() - 8))
       std::abort();

@@ -8,12 +8,13 @@ seconds="${FUZZ_SECONDS:-10}"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVK_FUZZ=ON -DVK_SANITIZE=ON -DVK_TESTS=OFF -DVK_WERROR=ON >/dev/null
 # Only the fuzz targets and the data kit that writes their seeds.
-targets=(datakit)
+targets=(datakit fuzz_seeds)
 for src in fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
 cmake --build build/fuzz --target "${targets[@]}"
 seeds="build/fuzz/seeds"
 rm -rf "$seeds" && mkdir -p "$seeds"
 build/fuzz/datakit "$seeds/install" >/dev/null
+build/fuzz/fuzz/fuzz_seeds "$seeds/made"
 shopt -s nullglob
 # One target for its while; a crash leaves NAME.failed beside its log.
 fuzz_one() {
@@ -35,8 +36,9 @@ for target in build/fuzz/fuzz/*_fuzz; do
       for f in $seeds/install/$pattern; do cp "$f" "$corpus/"; done
     done < "fuzz/$name.seeds"
   fi
-  # Hand-made seeds for inputs that are not installation files.
+  # Hand-made seeds for inputs that are not installation files, and those made from the records.
   [ -d "fuzz/seeds/$name" ] && cp fuzz/seeds/"$name"/* "$corpus/"
+  [ -d "$seeds/made/$name" ] && cp "$seeds/made/$name"/* "$corpus/"
   echo "fuzzing $name for ${seconds}s"
   # A fixed seed makes every run take the same inputs in the same order.
   if [ "$running" -ge "$jobs" ]; then

@@ -29,11 +29,16 @@ bool write_whole(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+bool open_failure_is_missing() {
+  return errno == ENOENT || errno == ENOTDIR;
+}
+
 long file_whole_read(const char* name, void* out, size_t cap, const size_t* sizes, int n,
                      uint32_t* stamp) {
   const char* path = data_path_make(name);
-  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
-  if (fd < 0) return FILE_NOT_FOUND;
+  if (!path[0]) return FILE_NOT_FOUND;
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return open_failure_is_missing() ? FILE_NOT_FOUND : FILE_DAMAGED;
   struct stat st;
   long result = FILE_DAMAGED;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
@@ -66,14 +71,45 @@ int file_blocks_write(const char* name, const void* const* blocks, const size_t*
   return file_blocks_write_at(path.c_str(), blocks, sizes, n);
 }
 
-int file_blocks_write_at(const char* path, const void* const* blocks, const size_t* sizes, int n) {
+namespace {
+
+// Copies what the file at fd holds from offset on to out; true when all of it was copied.
+bool tail_copy(int fd, off_t offset, int out) {
+  if (::lseek(fd, offset, SEEK_SET) != offset) return false;
+  uint8_t chunk[4096];
+  for (;;) {
+    const int got = block_read(fd, chunk, sizeof(chunk));
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!write_whole(out, chunk, static_cast<size_t>(got))) return false;
+  }
+}
+
+// The n blocks, then the old file's bytes from keep_from on when keep_from is not negative,
+// into the temporary file; which then takes the old file's place.
+int temp_file_write(const char* path, const void* const* blocks, const size_t* sizes, int n,
+                    off_t keep_from) {
   const std::string target = path;
   const std::string temp = target + ".new";
+  // A temporary file left by a write that was cut off (the program killed in a save) goes first,
+  // whatever its permissions; it never held anything the game had finished writing.
+  ::unlink(temp.c_str());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return FILE_NOT_CREATED;
   bool ok = true;
   for (int i = 0; i < n && ok; ++i)
     ok = write_whole(fd, static_cast<const uint8_t*>(blocks[i]), sizes[i]);
+  if (ok && keep_from >= 0) {
+    const int old = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (old >= 0) {
+      struct stat st;
+      if (::fstat(old, &st) != 0 || !S_ISREG(st.st_mode))
+        ok = false;
+      else if (st.st_size > keep_from)
+        ok = tail_copy(old, keep_from, fd);
+      ::close(old);
+    }
+  }
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
@@ -92,6 +128,18 @@ int file_blocks_write_at(const char* path, const void* const* blocks, const size
     ::close(dir);
   }
   return FILE_WRITE_OK;
+}
+
+}  // namespace
+
+int file_blocks_write_at(const char* path, const void* const* blocks, const size_t* sizes, int n) {
+  return temp_file_write(path, blocks, sizes, n, -1);
+}
+
+int file_head_write_at(const char* path, const void* head, size_t size) {
+  const void* blocks[] = {head};
+  const size_t sizes[] = {size};
+  return temp_file_write(path, blocks, sizes, 1, static_cast<off_t>(size));
 }
 
 }  // namespace vk

@@ -14,6 +14,7 @@
 #include "flow/data2_file.h"
 #include "flow/file_io.h"
 #include "flow/option_block.h"
+#include "flow/option_table.h"
 #include "mapview/mapview_seam.h"
 #include "mapview/view_origin.h"
 #include "platform/paths.h"
@@ -41,57 +42,42 @@ bool read_whole(int fd, uint8_t* data, size_t size) {
   return true;
 }
 
-// Reads the block part of the file; false when the file is not exactly an option file.
+// Reads the block part of the file; false when the file is too short to hold it. Whatever a
+// longer file holds after the block is not the game's and is left alone.
 bool option_block_read(int fd, uint8_t* block) {
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != OPTION_FILE_SIZE) return false;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < OPTION_FILE_SIZE) return false;
   if (lseek(fd, OPTION_BANNER_SIZE, SEEK_SET) != OPTION_BANNER_SIZE) return false;
   return read_whole(fd, block, sizeof(opt_rec));
 }
 
-// The settings of a run: bytes 7 to 20, with only the carried bits of the order and sound flags.
+// The settings of a run: of each setting's bits, those the next run carries; the rest of the
+// block keeps its values.
 void option_settings_take(const uint8_t* b) {
-  opt_block.view_flags = b[offsetof(opt_rec, view_flags)];
-  opt_block.line_map_features = b[offsetof(opt_rec, line_map_features)];
-  opt_block.line_map_labels = b[offsetof(opt_rec, line_map_labels)];
-  opt_block.battle_view = b[offsetof(opt_rec, battle_view)];
-  opt_block.order_flags = static_cast<uint8_t>((opt_block.order_flags & 0x0F) |
-                                               (b[offsetof(opt_rec, order_flags)] & 0xF0));
-  opt_block.map_options = b[offsetof(opt_rec, map_options)];
-  opt_block.sound_flags = static_cast<uint8_t>((opt_block.sound_flags & 0xEE) |
-                                               (b[offsetof(opt_rec, sound_flags)] & 0x11));
-  opt_block.mouse_speed = b[offsetof(opt_rec, mouse_speed)];
-  opt_block.saved_view_x = b[offsetof(opt_rec, saved_view_x)];
-  opt_block.saved_view_y = b[offsetof(opt_rec, saved_view_y)];
-  opt_block.stop_mode = b[offsetof(opt_rec, stop_mode)];
-  opt_block.game_speed = b[offsetof(opt_rec, game_speed)];
-  opt_block.display_time = b[offsetof(opt_rec, display_time)];
-  opt_block.report_mask = b[offsetof(opt_rec, report_mask)];
+  auto* block = reinterpret_cast<uint8_t*>(&opt_block);
+  for (int i = 0; i < option_def_count; ++i) {
+    const option_def& d = option_defs[i];
+    if (!d.carried) continue;
+    block[d.offset] = static_cast<uint8_t>((block[d.offset] & ~d.mask) | (b[d.offset] & d.mask));
+  }
 }
 
 }  // namespace
 
 int option_bytes_valid(const uint8_t* b) {
-  auto at = [b](size_t offset) { return b[offset]; };
-  if (at(offsetof(opt_rec, view_flags)) &
-      ~(VIEW_DETAIL | VIEW_LINE_MAP | VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS | VIEW_ALL_PLANS))
-    return 0;
-  if (at(offsetof(opt_rec, line_map_features)) & 0x01) return 0;
-  if (at(offsetof(opt_rec, line_map_labels)) & ~0x1F) return 0;
-  if (at(offsetof(opt_rec, battle_view)) & 0x80) return 0;
-  if (at(offsetof(opt_rec, order_flags)) & 0xC0) return 0;
-  if (at(offsetof(opt_rec, map_options)) & ~(MAP_HEX_FRAME | MAP_SEARCH_OFF | MAP_CLOUDS_OFF))
-    return 0;
-  if (at(offsetof(opt_rec, mouse_speed)) > 20) return 0;
-  // The view origin reaches at most (53, 50) in whole-map scale.
-  if (at(offsetof(opt_rec, saved_view_x)) > 53 || at(offsetof(opt_rec, saved_view_y)) > 50)
-    return 0;
-  uint8_t stop = at(offsetof(opt_rec, stop_mode));
-  if ((stop & 0x0F) > STOP_ON_REPORT || (stop & 0xC0)) return 0;
-  if (at(offsetof(opt_rec, game_speed)) > 10) return 0;
-  uint8_t shown = at(offsetof(opt_rec, display_time));
-  if (shown < 1 || shown > 10) return 0;
-  if (at(offsetof(opt_rec, report_mask)) & 0x80) return 0;
+  // A bit no setting owns in a settings byte, or a value outside its setting's range, is damage.
+  uint8_t owned[sizeof(opt_rec)] = {};
+  opt_rec read;
+  std::memcpy(&read, b, sizeof(read));
+  for (int i = 0; i < option_def_count; ++i) {
+    const option_def& d = option_defs[i];
+    owned[d.offset] |= d.mask;
+    if (d.kind != option_kind::NUMBER && d.kind != option_kind::CHOICE) continue;
+    const int v = option_value(d, read);
+    if (v < d.low || v > d.high) return 0;
+  }
+  for (size_t at = 0; at < sizeof(owned); ++at)
+    if (owned[at] && (b[at] & ~owned[at])) return 0;
   return 1;
 }
 
@@ -110,9 +96,8 @@ void option_save() {
   // The file lives in the installation's DATA2 folder, which is never made here.
   const char* path = data_path_make(option_file_name);
   if (!path[0]) return;
-  const void* blocks[] = {image};
-  const size_t sizes[] = {sizeof(image)};
-  file_blocks_write_at(path, blocks, sizes, 1);
+  // A longer file keeps its length: only the banner and the block are the game's.
+  file_head_write_at(path, image, sizeof(image));
 }
 
 void option_file_read() {

@@ -268,12 +268,16 @@ int file_numbers_find(int kind) {
 
 bool file_listed(int drive, int number, int kind) {
   const char* path = data_path_make(file_path(drive, number, kind));
-  int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
-  if (fd < 0) return false;
+  if (!path[0]) return false;
+  // The game never writes a save that begins with 0 or that it cannot read back: such a slot
+  // file is a damaged save, listed so that its row says so, not a free slot.
+  const bool save = kind == FILE_GAME || kind == FILE_CAMP;
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return save && !open_failure_is_missing();
   uint8_t first = 255;  // an empty file is listed
   block_read(fd, &first, 1);
   ::close(fd);
-  return first != 0;
+  return first != 0 || save;
 }
 
 int file_number_at(int position) {

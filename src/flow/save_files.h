@@ -55,8 +55,9 @@ constexpr int LIST_CAMP_UNITS = 10;  // campaign saves listed for the army check
 extern uint8_t file_numbers[100];
 extern int file_numbers_count;
 int file_numbers_find(int kind);
-// Whether file `number` of the kind is listed: it opens and its first byte is not 0. Every list
-// of files and slots shows such a file as there, and says so when it cannot be read.
+// Whether file `number` of the kind is listed: it opens and its first byte is not 0; a saved game
+// or campaign save is listed whenever its file is there, readable or not. Every list of files
+// and slots shows such a file as there, and says so when it cannot be read.
 bool file_listed(int drive, int number, int kind);
 // The file number at a list position; 0 for a position beyond the list (no file has number 0).
 int file_number_at(int position);

@@ -1,9 +1,9 @@
 // OPTION2: the reports shown, the stop interval, the speed, the battle displays, the ground-fire
-// display, automatic orders and replenishment and the turn mode; with their sub-menus.
+// display, automatic orders and replenishment and the turn mode, its rows drawn from the option
+// list; with their sub-menus.
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "screens/option_screens.h"
-#include "toolkit/number_input.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/widgets.h"
@@ -16,28 +16,9 @@ namespace vk {
 namespace {
 
 constexpr int MENU_WIDTH = 24;
-constexpr int MENU_ROWS = 9;
 
-enum Row : int {
-  ROW_REPORTS = 0,
-  ROW_STOP,
-  ROW_SPEED,
-  ROW_BOMB_VIEW,
-  ROW_FIGHT_VIEW,
-  ROW_AA_VIEW,
-  ROW_ORDERS,
-  ROW_REFILL,
-  ROW_TURN,
-};
-
-const char* const ROW_NAMES[MENU_ROWS] = {"報告表示", "停止間隔", "進行速度",
-                                          "爆撃表示", "戦闘表示", "対空砲火",
-                                          "作戦指示", "補充指示", "ターン方式"};
-const char* const REPORT_LETTERS[7] = {"発", "迎", "止", "戦", "墜", "昇", "射"};
 const char* const REPORT_NAMES[7] = {"発見&確認", "迎撃", "中止&失敗", "戦闘&爆撃",
                                      "墜落&事故", "昇進", "発射&命中"};
-const char* const STOP_NAMES[5] = {"連続", "１０分間隔", "３０分間隔", "１時間間隔", "状況変化"};
-const char* const TURN_NAMES[4] = {"昼夜停止", "昼停止", "夜停止", "連続"};
 const char* const TURN_CHOICES[4] = {"昼夜停止", "昼のみ停止", "夜のみ停止", "連続"};
 const int16_t LOOK_VALUES[5] = {0, 1, 3, 5, 7};
 
@@ -47,8 +28,7 @@ enum : int {
   GO_REPORTS = 2,
   GO_STOP = 3,
   GO_SPEED = 4,
-  GO_BOMB_VIEW = 5,
-  GO_FIGHT_VIEW = 6,
+  GO_LOOK = 5,
   GO_TURN = 7,
   GO_AGAIN = 99,
 };
@@ -92,68 +72,27 @@ int16_t choice_run(choice_rec& c, int id, int col, int y, int width, const char*
   return r >= 0 && r < count ? r : -1;
 }
 
-void stop_nibble_set(bool high, int k) {
-  if (high)
-    opt_block.stop_mode = static_cast<uint8_t>((opt_block.stop_mode & 0x0F) | (k & 0x0F) << 4);
-  else
-    opt_block.stop_mode = static_cast<uint8_t>((opt_block.stop_mode & 0xF0) | (k & 0x0F));
+int menu_rows() {
+  return option_row_total(option_screen::OPTION2, option_real_time());
 }
 
-void view_bits_set(int shift, int v) {
-  const uint8_t mask = static_cast<uint8_t>(7 << shift);
-  opt_block.battle_view =
-      static_cast<uint8_t>((opt_block.battle_view & ~mask) | ((v & 7) << shift));
+const option_def& row_def(int row) {
+  return *option_row(option_screen::OPTION2, row, option_real_time());
 }
 
 void rows_draw() {
-  for (int row = 0; row < MENU_ROWS; ++row) game_option_row_draw(go_col, go_y, row, true);
+  for (int row = 0; row < menu_rows(); ++row) game_option_row_draw(go_col, go_y, row, true);
+}
+
+void menu_close() {
+  menu_box_close(go_col, go_y, MENU_WIDTH, menu_rows());
+  step_end();
 }
 
 }  // namespace
 
 void game_option_row_draw(int col, int y, int row, bool first) {
-  const int ty = y + 8 + 19 * row;
-  option_row_begin(row, col + 1, ty, ROW_NAMES[row], first);
-  const int entry = window_base + row;
-  char text[24];
-  switch (row) {
-    case ROW_REPORTS:
-      for (int k = 0; k < 7; ++k)
-        option_value_put(row, col + 10 + 2 * k, ty, REPORT_LETTERS[k],
-                         opt_block.report_mask & (1 << k) ? 15 : TEXT_GREYED);
-      break;
-    case ROW_STOP: {
-      const int k = opt_block.stop_mode & 7;
-      text_put_centred(col + 10, ty, k < 5 ? STOP_NAMES[k] : "", 12, 8, 15);
-      text_last_label_add(entry);
-      break;
-    }
-    case ROW_SPEED:
-      num_draw_wide(col + 14, ty, opt_block.game_speed, 2, 8, 15);
-      text_last_label_add(entry);
-      break;
-    case ROW_BOMB_VIEW:
-    case ROW_FIGHT_VIEW:
-      battle_view_text(text, opt_block.battle_view >> (row == ROW_BOMB_VIEW ? 0 : 4));
-      text_put_centred(col + 10, ty, text, 14, 8, 15);
-      text_last_label_add(entry);
-      break;
-    case ROW_AA_VIEW:
-      option_value_put(row, col + 12, ty,
-                       opt_block.battle_view & AA_VIEW_ON ? "簡易表示する" : "表示しない", 15);
-      break;
-    case ROW_ORDERS:
-      option_value_put(row, col + 14, ty, opt_block.order_flags & ORDERS_AUTO ? "自動" : "する",
-                       15);
-      break;
-    case ROW_REFILL:
-      option_value_put(row, col + 14, ty, opt_block.order_flags & REFILL_AUTO ? "自動" : "指示",
-                       15);
-      break;
-    default:
-      option_value_put(row, col + 14, ty, TURN_NAMES[(opt_block.stop_mode >> 4) & 3], 15);
-      break;
-  }
+  option_def_row_draw(row_def(row), col, y, row, first);
 }
 
 void game_option_menu(int col, int y) {
@@ -164,12 +103,12 @@ void game_option_menu(int col, int y) {
     go_row = -1;
     go_state = GO_BUILD;
   }
-  const int sub_col = go_col + 10;
-  const int sub_y = go_y + 19 * go_row - 10;
+  const int sub_col = go_col + OPTION_SUB_COL;
+  const int sub_y = go_row >= 0 ? option_sub_top(row_def(go_row), go_y, go_row) : 0;
   for (;;) {
     switch (go_state) {
       case GO_BUILD:
-        menu_box_open(go_col, go_y, MENU_WIDTH, MENU_ROWS);
+        menu_box_open(go_col, go_y, MENU_WIDTH, menu_rows());
         rows_draw();
         go_state = GO_SELECT;
         [[fallthrough]];
@@ -177,29 +116,20 @@ void game_option_menu(int col, int y) {
         step_push();
         const int16_t r = window_menu(go_row);
         if (!step_pop()) return;
-        if (r < 0 || r >= MENU_ROWS) {
-          menu_box_close(go_col, go_y, MENU_WIDTH, MENU_ROWS);
-          step_end();
+        if (r < 0 || r >= menu_rows()) {
+          menu_close();
           return;
         }
         go_row = r;
-        switch (r) {
-          case ROW_REPORTS: go_state = GO_REPORTS; break;
-          case ROW_STOP: go_state = GO_STOP; break;
-          case ROW_SPEED: go_state = GO_SPEED; break;
-          case ROW_BOMB_VIEW: go_state = GO_BOMB_VIEW; break;
-          case ROW_FIGHT_VIEW: go_state = GO_FIGHT_VIEW; break;
-          case ROW_TURN: go_state = GO_TURN; break;
-          case ROW_AA_VIEW:
-            opt_block.battle_view ^= AA_VIEW_ON;
-            go_state = GO_AGAIN;
-            break;
-          case ROW_ORDERS:
-            opt_block.order_flags ^= ORDERS_AUTO;
-            go_state = GO_AGAIN;
-            break;
+        const option_def& d = row_def(r);
+        switch (d.sub) {
+          case option_sub::REPORTS: go_state = GO_REPORTS; break;
+          case option_sub::STOP: go_state = GO_STOP; break;
+          case option_sub::INPUT: go_state = GO_SPEED; break;
+          case option_sub::LOOK: go_state = GO_LOOK; break;
+          case option_sub::TURN: go_state = GO_TURN; break;
           default:
-            opt_block.order_flags ^= REFILL_AUTO;
+            option_flag_choose(d);
             go_state = GO_AGAIN;
             break;
         }
@@ -210,7 +140,7 @@ void game_option_menu(int col, int y) {
         step_push();
         const int16_t m = report_menu(sub_col, sub_y, opt_block.report_mask);
         if (!step_pop()) return;
-        opt_block.report_mask = static_cast<uint8_t>(m);
+        option_value_set(row_def(go_row), opt_block, m);
         go_state = GO_AGAIN;
         break;
       }
@@ -220,25 +150,24 @@ void game_option_menu(int col, int y) {
         const int16_t k =
             go_state == GO_STOP ? game_stop_menu(sub_col, sub_y) : turn_stop_menu(sub_col, sub_y);
         if (!step_pop()) return;
-        if (k >= 0) stop_nibble_set(go_state == GO_TURN, k);
+        if (k >= 0) option_value_set(row_def(go_row), opt_block, k);
         go_state = GO_AGAIN;
         break;
       }
       case GO_SPEED: {
         step_push();
-        const int16_t v =
-            def_suji_input(go_col + 24, go_y + 28, opt_block.game_speed, 10, 0, "進行速度");
+        const option_def& d = row_def(go_row);
+        const int16_t v = option_number_input(d, go_col, go_y, go_row);
         if (!step_pop()) return;
-        if (v != -1) opt_block.game_speed = static_cast<uint8_t>(v);
+        if (v != -1) option_value_set(d, opt_block, v);
         go_state = GO_AGAIN;
         break;
       }
-      case GO_BOMB_VIEW:
-      case GO_FIGHT_VIEW: {
+      case GO_LOOK: {
         step_push();
         const int16_t v = fhighting_look_menu(sub_col, sub_y);
         if (!step_pop()) return;
-        if (v >= 0) view_bits_set(go_state == GO_BOMB_VIEW ? 0 : 4, v);
+        if (v >= 0) option_value_set(row_def(go_row), opt_block, v);
         go_state = GO_AGAIN;
         break;
       }
@@ -246,8 +175,7 @@ void game_option_menu(int col, int y) {
         game_option_row_draw(go_col, go_y, go_row);
         option_row_lit(go_row);
         if (ui_flags & UI_BREAK) {
-          menu_box_close(go_col, go_y, MENU_WIDTH, MENU_ROWS);
-          step_end();
+          menu_close();
           return;
         }
         go_state = GO_SELECT;
@@ -289,7 +217,9 @@ int16_t report_menu(int col, int y, int mask) {
 }
 
 int16_t game_stop_menu(int col, int y) {
-  return choice_run(stop_choice, ID_game_stop_menu, col, y, 14, "停止間隔", STOP_NAMES, 5);
+  const option_def& d = *option_def_of(option_sub::STOP);
+  return choice_run(stop_choice, ID_game_stop_menu, col, y, 14, d.name, d.value_text,
+                    d.high - d.low + 1);
 }
 
 int16_t turn_stop_menu(int col, int y) {

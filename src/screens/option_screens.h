@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "flow/option_table.h"
+
 namespace vk {
 
 // option_menu and game_option_menu, which the command bars open, are declared with the bars'
@@ -14,6 +16,19 @@ void option_row_draw(int col, int y, int row, bool first = false);
 void game_option_row_draw(int col, int y, int row, bool first = false);
 // The rows OPTION1 has now: eight in the real-time phase, which hides the search row.
 int option_row_count();
+// The real-time phase is running (its OPTION1 leaves out some rows).
+bool option_real_time();
+
+// --- the rows of the option list (flow/option_table.h)
+// Sub-menus and inputs open this many columns into the box.
+constexpr int OPTION_SUB_COL = 10;
+constexpr int OPTION_INPUT_COL = 24;
+// Row `row` of a box at (col, y) for its setting d, as option_row_draw describes.
+void option_def_row_draw(const option_def& d, int col, int y, int row, bool first);
+// The choice of a FLAG row: its bit switched and what follows done, or a beep when it is locked.
+void option_flag_choose(const option_def& d);
+// The number input of a NUMBER row beside its row (step routine): the value typed, or -1.
+int16_t option_number_input(const option_def& d, int col, int y, int row);
 // The text of a battle display value (bit 0 show, bit 1 automatic, bit 2 real-time view) into
 // out (24 bytes).
 void battle_view_text(char* out, int value);

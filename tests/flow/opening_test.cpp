@@ -168,6 +168,8 @@ TEST(Opening, UnusableDataFileIdlesInModeZeroWithItsMessage) {
   };
   const Case cases[] = {
       {"WEAPON.VKD", 768, true, "ファイルが壊れています"},
+      {"UNIT1.VKD", static_cast<long>(sizeof(vk::plane_rec)) * vk::PLANE_TYPES, true,
+       "ファイルが壊れています"},
       {"BASE.VKD", -1, false, "ファイルがありません"},
       {"BASE.VKD", 2047, false, "ファイルが壊れています"},
       {"BASE.VKD", 2048, true, "ファイルが壊れています"},

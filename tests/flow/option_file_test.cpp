@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "flow/mode_loop.h"
 #include "flow/option_block.h"
 #include "flow/option_file.h"
+#include "flow/option_table.h"
 #include "flow_fixture.h"
 #include "mapview/mapview_seam.h"
 #include "mapview/view_origin.h"
@@ -145,7 +147,6 @@ TEST_F(FlowTest, DamagedFileGivesTheDefaults) {
   const Case cases[] = {
       {"short file", SIZE_MAX, 60},
       {"empty file", SIZE_MAX, 0},
-      {"long file", SIZE_MAX, 105},
       {"undefined view bit", offsetof(vk::opt_rec, view_flags), 0x04},
       {"undefined line-map bit", offsetof(vk::opt_rec, line_map_features), 0x37},
       {"undefined label bit", offsetof(vk::opt_rec, line_map_labels), 0x20},
@@ -182,6 +183,106 @@ TEST_F(FlowTest, DamagedFileGivesTheDefaults) {
   file_write(option_path(), option_file_image(full_block()));
   read_at_start_up();
   EXPECT_EQ(vk::opt_block.game_speed, 10);
+}
+
+// A file longer than the game's: its block is read as in any other file, and the file written
+// at the end keeps what follows the block.
+TEST_F(FlowTest, LongerFileKeepsItsSettingsAndItsLength) {
+  struct Case {
+    const char* what;
+    size_t extra;  // bytes after the block
+  };
+  for (const Case c : {Case{"one byte more", 1}, Case{"many pages more", 3 * 4096 + 17}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> image = option_file_image(full_block());
+    for (size_t i = 0; i < c.extra; ++i) image.push_back(static_cast<uint8_t>(i * 7 + 1));
+    file_write(option_path(), image);
+    testing::internal::CaptureStdout();
+    read_at_start_up();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find(vk::platform::sjis_to_utf8("ファイルが壊れています")), std::string::npos)
+        << out;
+    EXPECT_EQ(vk::opt_block.game_speed, 10);
+    EXPECT_EQ(vk::opt_block.stop_mode, 0x30);
+    EXPECT_EQ(vk::opt_block.line_map_features, 0xFE);
+
+    vk::opt_block.game_speed = 4;
+    vk::option_save();
+    const std::vector<uint8_t> written = file_bytes(option_path());
+    ASSERT_EQ(written.size(), image.size());
+    const std::vector<uint8_t> head = option_file_image(block_bytes());
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), written.begin()));
+    EXPECT_TRUE(std::equal(image.begin() + vk::OPTION_FILE_SIZE, image.end(),
+                           written.begin() + vk::OPTION_FILE_SIZE))
+        << "what follows the block is kept";
+    EXPECT_FALSE(std::filesystem::exists(option_path() + ".new"));
+  }
+}
+
+// Every value a row of the option screens can set is written by the end of a run, passes the
+// check of the next start and is read back, unless its setting is one the next run starts anew.
+TEST_F(FlowTest, EveryValueTheOptionScreensSetSurvivesTheFile) {
+  vk::view_origin_x = 15;
+  vk::view_origin_y = 15;
+  for (int i = 0; i < vk::option_def_count; ++i) {
+    const vk::option_def& d = vk::option_defs[i];
+    if (d.screen == vk::option_screen::NONE) continue;
+    SCOPED_TRACE(vk::platform::sjis_to_utf8(d.name));
+    int shift = 0;
+    while (!(d.mask & (1 << shift))) ++shift;
+    const int top = d.mask >> shift;
+    const int low =
+        d.kind == vk::option_kind::NUMBER || d.kind == vk::option_kind::CHOICE ? d.low : 0;
+    const int high =
+        d.kind == vk::option_kind::NUMBER || d.kind == vk::option_kind::CHOICE ? d.high : top;
+    for (int v = low; v <= high; ++v) {
+      SCOPED_TRACE(v);
+      std::filesystem::remove(option_path());
+      read_at_start_up();  // no file: the defaults
+      const int start = vk::option_value(d, vk::opt_block);
+      vk::option_value_set(d, vk::opt_block, v);
+      ASSERT_EQ(vk::option_value(d, vk::opt_block), v);
+      vk::option_save();
+      const std::vector<uint8_t> written = file_bytes(option_path());
+      ASSERT_EQ(written.size(), static_cast<size_t>(vk::OPTION_FILE_SIZE));
+      EXPECT_EQ(vk::option_bytes_valid(written.data() + vk::OPTION_BANNER_SIZE), 1);
+      testing::internal::CaptureStdout();
+      read_at_start_up();
+      const std::string out = testing::internal::GetCapturedStdout();
+      EXPECT_EQ(out.find(vk::platform::sjis_to_utf8("ファイル")), std::string::npos) << out;
+      EXPECT_EQ(vk::option_value(d, vk::opt_block), d.carried ? v : start);
+    }
+  }
+}
+
+// The list itself: no two settings share a bit, and every row has the texts it shows.
+TEST(OptionTable, SettingsOwnTheirBitsAndRowsTheirTexts) {
+  uint8_t owned[sizeof(vk::opt_rec)] = {};
+  for (int i = 0; i < vk::option_def_count; ++i) {
+    const vk::option_def& d = vk::option_defs[i];
+    SCOPED_TRACE(i);
+    ASSERT_LT(d.offset, sizeof(vk::opt_rec));
+    EXPECT_NE(d.mask, 0);
+    EXPECT_EQ(owned[d.offset] & d.mask, 0) << "a bit owned twice";
+    owned[d.offset] |= d.mask;
+    EXPECT_EQ(d.screen != vk::option_screen::NONE, d.name != nullptr);
+    if (d.kind == vk::option_kind::FLAG) {
+      EXPECT_NE(d.value_text, nullptr);
+    }
+    if (d.kind == vk::option_kind::CHOICE) {
+      ASSERT_NE(d.value_text, nullptr);
+      for (int v = d.low; v <= d.high; ++v) EXPECT_NE(d.value_text[v], nullptr);
+    }
+  }
+  // Only the settings bytes 7 to 20 are the player's.
+  for (size_t at = 0; at < sizeof(owned); ++at) {
+    EXPECT_EQ(owned[at] != 0,
+              at >= offsetof(vk::opt_rec, view_flags) && at <= offsetof(vk::opt_rec, report_mask))
+        << at;
+  }
+  EXPECT_EQ(vk::option_row_total(vk::option_screen::OPTION1, false), 9);
+  EXPECT_EQ(vk::option_row_total(vk::option_screen::OPTION1, true), 8);
+  EXPECT_EQ(vk::option_row_total(vk::option_screen::OPTION2, true), 9);
 }
 
 TEST_F(FlowTest, DeveloperSwitchFollowsOnlyTheMarkerFile) {

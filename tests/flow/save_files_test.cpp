@@ -280,6 +280,81 @@ TEST_F(SaveFilesTest, AFailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(vk::game_save_write(0, 0), -1);
 }
 
+// A save the game cannot have written, all zeros, or one that is there but cannot be opened: each
+// list shows its row, whose reading fails as a damaged file's does, not as a missing one's.
+TEST_F(SaveFilesTest, ZeroFilledAndUnreadableSavesAreListedAsDamaged) {
+  struct Case {
+    const char* what;
+    int kind;
+    bool unreadable;  // a link to itself, which no one can open; else all zeros
+  };
+  const Case cases[] = {{"zero-filled game", vk::FILE_GAME, false},
+                        {"unreadable game", vk::FILE_GAME, true},
+                        {"zero-filled campaign", vk::FILE_CAMP, false},
+                        {"unreadable campaign", vk::FILE_CAMP, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sample_world_make();
+    std::filesystem::remove_all(path("NEXT"));
+    ASSERT_EQ(c.kind == vk::FILE_GAME ? vk::game_save_write(0, 3)
+                                      : vk::camp_save_write(0, 3, sample_roster(1)),
+              0);
+    const std::string file = path("NEXT/") + name_of(3, c.kind).substr(7);
+    const size_t size = file_bytes(file).size();
+    std::filesystem::remove(file);
+    if (c.unreadable)
+      std::filesystem::create_symlink(std::filesystem::path(file).filename(), file);
+    else
+      file_write(file, std::vector<uint8_t>(size, 0));
+    EXPECT_TRUE(vk::file_listed(0, 3, c.kind));
+    ASSERT_EQ(vk::file_numbers_find(c.kind), 1);
+    EXPECT_EQ(vk::file_numbers[0], 3);
+    uint32_t stamp = 0;
+    EXPECT_EQ(vk::file_preview_read(0, 0, c.kind, &stamp), -1) << "its row says it failed";
+    static vk::game_file_image game;
+    static vk::camp_full_image full;
+    static vk::camp_next_image next;
+    EXPECT_EQ(c.kind == vk::FILE_GAME ? vk::game_file_read(3, game, nullptr)
+                                      : vk::camp_file_read(3, full, next, nullptr),
+              vk::FILE_DAMAGED);
+    EXPECT_EQ(load(3, c.kind), -1);
+    // A slot with no file at all is still free.
+    EXPECT_FALSE(vk::file_listed(0, 4, c.kind));
+  }
+  // A scenario map beginning with 0 is no map: it stays out of its list.
+  std::vector<uint8_t> map = file_bytes(path("MAP/MAP_01.VKM"));
+  ASSERT_FALSE(map.empty());
+  map[0] = 0;
+  file_write(path("MAP/MAP_01.VKM"), map);
+  EXPECT_FALSE(vk::file_listed(0, 1, vk::FILE_MAP));
+}
+
+// A save cut off by a kill leaves its temporary file: the next save of that slot takes it away,
+// however it was left, and the slot then holds the new game.
+TEST_F(SaveFilesTest, TheNextSaveOfASlotRemovesItsStaleTemporaryFile) {
+  struct Case {
+    const char* what;
+    std::filesystem::perms perms;
+  };
+  const Case cases[] = {
+      {"half written", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write},
+      {"left read-only", std::filesystem::perms::owner_read}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sample_world_make();
+    const std::string stale = path("NEXT/GAME04.VKM.new");
+    file_write(stale, std::vector<uint8_t>(5000, 0xAB));
+    std::filesystem::permissions(stale, c.perms);
+    vk::map_hdr.hour = 17;
+    ASSERT_EQ(vk::game_save_write(0, 4), 0);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    const std::vector<uint8_t> saved = file_bytes(path("NEXT/GAME04.VKM"));
+    EXPECT_EQ(saved.size(), 63264u);
+    EXPECT_EQ(load(4, vk::FILE_GAME), 0);
+    EXPECT_EQ(vk::map_hdr.hour, 17);
+  }
+}
+
 TEST_F(SaveFilesTest, TheSaveFolderIsCreatedWhenMissing) {
   sample_world_make();
   std::filesystem::remove_all(path("NEXT"));
@@ -302,16 +377,19 @@ TEST_F(SaveFilesTest, FileListsOfferNumbersOneToNinetyNine) {
   file_write(path("MAP/CAMP09.VKT"), table);
   EXPECT_EQ(vk::file_numbers_find(vk::FILE_MAP), before - 1);
 
-  // Saved games: a first byte of 0 is a free slot; an empty file is listed.
+  // Saved games: a file beginning with 0 is no save the game wrote, and an empty one is none
+  // either: both are listed, to be shown as damaged.
   file_write(path("NEXT/GAME02.VKM"), {0, 1, 2});
   file_write(path("NEXT/GAME04.VKM"), {});
-  ASSERT_EQ(vk::file_numbers_find(vk::FILE_GAME), 1);
-  EXPECT_EQ(vk::file_numbers[0], 4);
-  EXPECT_EQ(vk::file_number_at(1), 0) << "an empty row is no file";
+  ASSERT_EQ(vk::file_numbers_find(vk::FILE_GAME), 2);
+  EXPECT_EQ(vk::file_numbers[0], 2);
+  EXPECT_EQ(vk::file_numbers[1], 4);
+  EXPECT_EQ(vk::file_number_at(2), 0) << "an empty row is no file";
   uint32_t stamp = 0;
   EXPECT_EQ(run_step([&] { return vk::game_data_load(0, 3, vk::FILE_GAME, &stamp); }), -1);
-  EXPECT_EQ(run_step([&] { return vk::game_data_load(0, 0, vk::FILE_GAME, &stamp); }), -1)
-      << "an empty file is listed but does not load";
+  for (int position : {0, 1})
+    EXPECT_EQ(run_step([&] { return vk::game_data_load(0, position, vk::FILE_GAME, &stamp); }), -1)
+        << "a listed file that is no save does not load";
 
   std::filesystem::remove(path("MAP/CAMP09.VKT"));
   EXPECT_EQ(vk::file_numbers_find(vk::FILE_MAP), -1);

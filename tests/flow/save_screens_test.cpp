@@ -158,10 +158,8 @@ TEST_F(SaveScreensTest, DownButtonStopsAtTheLastFourSlots) {
 }
 
 TEST_F(SaveScreensTest, SavedGameReadsBackAsTheSameWorld) {
-  // A slot whose first byte is 0 is free; one left short by a failed copy is used, and damaged.
+  // A slot without a file is free; one left short by a failed copy is used, and damaged.
   std::filesystem::create_directories(path("NEXT"));
-  flowtest::file_write(next_file("GAME02.VKM"),
-                       std::vector<uint8_t>(sizeof(vk::game_file_image), 0));
   flowtest::file_write(next_file("GAME01.VKM"), std::vector<uint8_t>(1000, 7));
   vk::game_slots_read(0);
   for (int i = 0; i < vk::SAVE_SLOTS; ++i) EXPECT_EQ(vk::game_slots[i], i == 0 ? 1 : 0) << i;
@@ -225,8 +223,8 @@ TEST_F(SaveScreensTest, CampaignSaveNeedsTheCarryOverFile) {
   EXPECT_EQ(files_named("GAME"), 0) << "a campaign save never touches the saved-game slots";
 }
 
-// A damaged slot file is told alike by the SAVE lists and the lists of 続き読み込み: listed
-// when its first byte is not 0, and then never readable.
+// A damaged slot file is told alike by the SAVE lists and the lists of 続き読み込み: listed,
+// whatever its first byte, and then never readable.
 TEST_F(SaveScreensTest, DamagedSlotFilesAreShownAlike) {
   struct Case {
     const char* what;
@@ -239,7 +237,7 @@ TEST_F(SaveScreensTest, DamagedSlotFilesAreShownAlike) {
       {"empty", 0, 0, 0, true},
       {"of a save's length but no save", sizeof(vk::game_file_image), sizeof(vk::camp_full_image),
        7, true},
-      {"first byte 0", sizeof(vk::game_file_image), sizeof(vk::camp_full_image), 0, false},
+      {"all zeros", sizeof(vk::game_file_image), sizeof(vk::camp_full_image), 0, true},
   };
   std::filesystem::create_directories(path("NEXT"));
   vk::camp_roster roster{};

@@ -114,7 +114,7 @@ class TitleTest : public flowtest::WorldTest {
   // The army of a campaign save in its full form: side 1 of campaign 1's first map.
   static vk::camp_roster sample_roster() {
     vk::camp_roster roster{};
-    std::strcpy(roster.title, "Test campaign");  // a file whose first byte is 0 is not listed
+    std::strcpy(roster.title, "Test campaign");  // a save begins with its title
     roster.side = 1;
     roster.camp = 1;
     roster.map_no = 1;
