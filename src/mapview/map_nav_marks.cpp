@@ -65,7 +65,7 @@ void airport_marks_set() {
 void view_overlays_off() {
   uint8_t& f = opt_block.view_flags;
   hex_marks_clear();
-  if (f & VIEW_ALL_PLANS) blink_set(0);
+  if (f & VIEW_ALL_PLANS) blink_set(BLINK_OFF);
   f &= static_cast<uint8_t>(~(VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS | VIEW_ALL_PLANS));
 }
 
