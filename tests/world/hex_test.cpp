@@ -122,7 +122,8 @@ TEST(Hex, OnePassWalkGivesTheHexesOfTheStepByStepWalk) {
   ASSERT_GT(whole.size(), 5u);
   EXPECT_EQ(whole.back(), std::make_pair(58, 40));
   const auto first5 = line_in_one_pass(3, 4, 58, 40, 5);
-  EXPECT_EQ(first5, std::vector<std::pair<int, int>>(whole.begin(), whole.begin() + 5));
+  const std::vector<std::pair<int, int>> head(whole.begin(), whole.begin() + 5);
+  EXPECT_EQ(first5, head);
   EXPECT_TRUE(line_in_one_pass(9, 9, 9, 9, 300).empty());
 }
 
