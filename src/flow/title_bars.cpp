@@ -38,7 +38,7 @@ constexpr uint8_t VIEW_KEPT = 0x0F;  // scale and line map stay; the overlays go
 constexpr int BAR_FLAGS = BAR_EXIT | BAR_TOOLS;
 // Window-table entries of the MAP/CAMP bar.
 constexpr char AONS_WORDS[] = "MAP CAMP";
-enum : int {
+enum aons_item : int {
   AONS_TOOLS = MAP_SCREEN_ITEMS,
   AONS_MAP = AONS_TOOLS + BAR_TOOL_ITEMS,
   AONS_CAMP,
@@ -49,7 +49,7 @@ static_assert(AONS_EXIT == AONS_MAP + top_bar_words(AONS_WORDS) + BAR_ITEM_EXIT)
 static_assert(AONS_ABOUT == AONS_MAP + top_bar_words(AONS_WORDS) + BAR_ITEM_CAPTION);
 // Window-table entries of the START bar; its last word, two full-width spaces, holds a place.
 constexpr char M2_WORDS[] = "START LIST OPTION1 OPTION2 　　";
-enum : int {
+enum m2_item : int {
   M2_TOOLS = MAP_SCREEN_ITEMS,
   M2_START = M2_TOOLS + BAR_TOOL_ITEMS,
   M2_LIST,
@@ -63,7 +63,7 @@ static_assert(M2_EXIT == M2_START + top_bar_words(M2_WORDS) + BAR_ITEM_EXIT);
 static_assert(M2_ABOUT == M2_START + top_bar_words(M2_WORDS) + BAR_ITEM_CAPTION);
 
 // Resume points shared by both bars.
-enum : int16_t { BAR_BUILD, BAR_SELECT, BAR_COMMAND, BAR_RELEASE, BAR_PICK, BAR_WINDOW };
+enum bar_step : int16_t { BAR_BUILD, BAR_SELECT, BAR_COMMAND, BAR_RELEASE, BAR_PICK, BAR_WINDOW };
 
 int16_t aons_state = BAR_BUILD;
 int16_t aons_item = -1;
@@ -78,7 +78,7 @@ int16_t m2_ends = 0;
 int16_t m2_kind = 0;
 int16_t m2_index = 0;
 
-enum : int16_t { POP_OPEN, POP_WAIT, POP_CONFIRM };
+enum pop_step : int16_t { POP_OPEN, POP_WAIT, POP_CONFIRM };
 int16_t start_state = POP_OPEN;
 int16_t start_col = 0;
 int16_t start_y = 0;

@@ -29,7 +29,7 @@ constexpr int SHEET_COL = 25, SHEET_Y = 60, SHEET_WIDTH = 40, SHEET_HEIGHT = 292
 constexpr int PICTURE_COL = 1, PICTURE_Y = 28, PICTURE_WIDTH = 12, PICTURE_HEIGHT = 96;
 constexpr int PICTURE_SPRITE_BASE = 1538;
 
-enum : int { SHEET_DRAW = 0, SHEET_WAIT_PICTURE = 1, SHEET_WAIT = 2, SHEET_WEAPONS = 3 };
+enum sheet_step : int { SHEET_DRAW = 0, SHEET_WAIT_PICTURE = 1, SHEET_WAIT = 2, SHEET_WEAPONS = 3 };
 
 int sheet_state = SHEET_DRAW;
 int sheet_mode = 0;
