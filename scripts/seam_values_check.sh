@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a call hands a seam routine a bare number where the seam names the values: a report
-# type or the kind of its other object, a redraw kind, a mode, a pick mask, or the picked object's
-# kind. The names live in the seam header beside the routine (world/world_seam.h,
-# mapview/mapview_seam.h), so a number in their place is a value no reader can look up.
+# type or the kind of its other object, a redraw kind, a mode, a pick mask, the picked object's
+# kind, or the blink switch the screens hand the world. The names live in the header beside the
+# routine (world/world_seam.h, mapview/mapview_seam.h, world/search.h), so a number in their place
+# is a value no reader can look up.
 # With file arguments only those files are read (scripts/seam_values_check_test.sh feeds it a
 # bad one); without, every source of src/.
 set -euo pipefail
@@ -10,7 +11,7 @@ args=()
 for f in "$@"; do args+=("$(realpath "$f")"); done
 cd "$(dirname "$0")/.."
 # routine: the argument positions (from 1) that take a named value.
-checked='report:3,5 map_hex_refresh:3 map_move_refresh:5 mode_request:1 point_menu:3'
+checked='report:3,5 map_hex_refresh:3 map_move_refresh:5 mode_request:1 point_menu:3 blink_set:1'
 if [ ${#args[@]} -gt 0 ]; then
   files=("${args[@]}")
 else

@@ -16,6 +16,7 @@ void f() {
   map_move_refresh(a, b, c, d, 2, 1);
   if (picked_kind == 1) return;
   report(t.x, t.y, 0, 0, REPORT_CRASH);
+  blink_set(20);
 }
 CPP
 cat >"$dir/good.cpp" <<'CPP'
@@ -24,6 +25,7 @@ void f() {
   map_hex_refresh(x, y, REFRESH_BASE);
   vk::mode_request(MODE_SETUP);
   point_menu(a, b, PICK_ALL);
+  blink_set(BLINK_OFF);
   map_move_refresh(a, b, c, d, REFRESH_SALVO, seen ? 1 : 0);
   missing_file_report(path, 3);
   char comma = ',';
@@ -38,10 +40,11 @@ for want in "bad.cpp:2: report takes a bare number as argument 5" \
   "bad.cpp:6: point_menu takes a bare number as argument 3" \
   "bad.cpp:7: map_move_refresh takes a bare number as argument 5" \
   "bad.cpp:8: picked_kind against a bare number" \
-  "bad.cpp:9: report takes a bare number as argument 3"; do
+  "bad.cpp:9: report takes a bare number as argument 3" \
+  "bad.cpp:10: blink_set takes a bare number as argument 1"; do
   grep -qF "$want" <<<"$out" || { echo "FAIL: not found: $want"; fail=1; }
 done
-[ "$(grep -c 'seam values: .*bad.cpp' <<<"$out")" -eq 7 ] || { echo "FAIL: other findings:"; echo "$out"; fail=1; }
+[ "$(grep -c 'seam values: .*bad.cpp' <<<"$out")" -eq 8 ] || { echo "FAIL: other findings:"; echo "$out"; fail=1; }
 bash "$check" "$dir/good.cpp" >/dev/null || { echo "FAIL: the good file was refused:"; bash "$check" "$dir/good.cpp"; fail=1; }
 bash "$check" >/dev/null || { echo "FAIL: the sources were refused:"; bash "$check"; fail=1; }
 [ "$fail" -eq 0 ] && echo "seam values check: bad calls found, named calls and the sources pass"

@@ -108,7 +108,7 @@ int16_t factry_menu(int entry, buy_rec* list) {
   for (;;) {
     switch (fm.state) {
       case FM_OPEN:
-        blink_set(50);
+        blink_set(BLINK_SETTING);
         window_level_push();
         map_screen_rects_set(window_base);
         info_line_draw();
@@ -120,7 +120,7 @@ int16_t factry_menu(int entry, buy_rec* list) {
         const int16_t r = window_menu(-1);
         if (!step_pop()) return 0;
         if (r < 0) {
-          blink_set(0);
+          blink_set(BLINK_OFF);
           window_level_pop();
           box_fill(1, 350, 14, 22, 8);
           step_end();

@@ -52,7 +52,7 @@ void menu_main() {
       case MM_LOAD:
         if (base_data_load() != 0) {
           // Without the base types there is no game to set up; the shell is left idling.
-          if (opt_block.view_flags & VIEW_ALL_PLANS) blink_set(0);
+          if (opt_block.view_flags & VIEW_ALL_PLANS) blink_set(BLINK_OFF);
           wait_delay(300);
           step_end();
           return;

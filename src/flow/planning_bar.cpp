@@ -158,7 +158,7 @@ int16_t start_menu(int col, int y) {
       if (opt_block.view_flags & VIEW_ALL_PLANS) {
         opt_block.view_flags &= static_cast<uint8_t>(~(VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS));
         toolbar_draw(0x10);
-        blink_set(0);
+        blink_set(BLINK_OFF);
         hex_marks_clear();
         main_map_draw();
       }

@@ -38,7 +38,7 @@ constexpr uint8_t VIEW_KEPT = 0x0F;  // scale and line map stay; the overlays go
 constexpr int BAR_FLAGS = BAR_EXIT | BAR_TOOLS;
 // Window-table entries of the MAP/CAMP bar.
 constexpr char AONS_WORDS[] = "MAP CAMP";
-enum : int {
+enum aons_item : int {
   AONS_TOOLS = MAP_SCREEN_ITEMS,
   AONS_MAP = AONS_TOOLS + BAR_TOOL_ITEMS,
   AONS_CAMP,
@@ -49,7 +49,7 @@ static_assert(AONS_EXIT == AONS_MAP + top_bar_words(AONS_WORDS) + BAR_ITEM_EXIT)
 static_assert(AONS_ABOUT == AONS_MAP + top_bar_words(AONS_WORDS) + BAR_ITEM_CAPTION);
 // Window-table entries of the START bar; its last word, two full-width spaces, holds a place.
 constexpr char M2_WORDS[] = "START LIST OPTION1 OPTION2 　　";
-enum : int {
+enum m2_item : int {
   M2_TOOLS = MAP_SCREEN_ITEMS,
   M2_START = M2_TOOLS + BAR_TOOL_ITEMS,
   M2_LIST,
@@ -63,7 +63,7 @@ static_assert(M2_EXIT == M2_START + top_bar_words(M2_WORDS) + BAR_ITEM_EXIT);
 static_assert(M2_ABOUT == M2_START + top_bar_words(M2_WORDS) + BAR_ITEM_CAPTION);
 
 // Resume points shared by both bars.
-enum : int16_t { BAR_BUILD, BAR_SELECT, BAR_COMMAND, BAR_RELEASE, BAR_PICK, BAR_WINDOW };
+enum bar_step : int16_t { BAR_BUILD, BAR_SELECT, BAR_COMMAND, BAR_RELEASE, BAR_PICK, BAR_WINDOW };
 
 int16_t aons_state = BAR_BUILD;
 int16_t aons_item = -1;
@@ -78,7 +78,7 @@ int16_t m2_ends = 0;
 int16_t m2_kind = 0;
 int16_t m2_index = 0;
 
-enum : int16_t { POP_OPEN, POP_WAIT, POP_CONFIRM };
+enum pop_step : int16_t { POP_OPEN, POP_WAIT, POP_CONFIRM };
 int16_t start_state = POP_OPEN;
 int16_t start_col = 0;
 int16_t start_y = 0;
@@ -86,6 +86,8 @@ constexpr int START_WIDTH = 14;
 
 int16_t exit_state = POP_OPEN;
 constexpr int EXIT_COL = 63, EXIT_Y = 20, EXIT_WIDTH = 14;
+// The rows of the EXIT pop-up, its window-table entries from window_base and its choices.
+enum exit_row : int { EXIT_RESTART = 0, EXIT_QUIT = 1 };
 
 // What a command asked to be redrawn once it has closed.
 void bar_redraws(bool caption) {
@@ -302,7 +304,7 @@ int16_t start_menu_m(int col, int y) {
 
 void game_start() {
   if (opt_block.view_flags & VIEW_ALL_PLANS) {
-    blink_set(0);
+    blink_set(BLINK_OFF);
     hex_marks_clear();
     opt_block.view_flags &= static_cast<uint8_t>(~(VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS));
     main_map_draw();
@@ -323,9 +325,9 @@ int16_t static_exit_menu() {
     case POP_OPEN:
       menu_box_open(EXIT_COL, EXIT_Y, EXIT_WIDTH, 2);
       text_put_centred(EXIT_COL + 1, EXIT_Y + 9, "最初から", EXIT_WIDTH, MENU_TEXT_FLAGS, WHITE);
-      text_last_item_set(window_base, ROW_BOX);
+      text_last_item_set(window_base + EXIT_RESTART, ROW_BOX);
       text_put_centred(EXIT_COL + 1, EXIT_Y + 28, "ゲーム終了", EXIT_WIDTH, MENU_TEXT_FLAGS, WHITE);
-      text_last_item_set(window_base + 1, ROW_BOX);
+      text_last_item_set(window_base + EXIT_QUIT, ROW_BOX);
       exit_state = POP_WAIT;
       [[fallthrough]];
     case POP_WAIT: {
@@ -333,7 +335,7 @@ int16_t static_exit_menu() {
       const int16_t choice = window_menu(-1);
       if (!step_pop()) return -1;
       menu_box_close(EXIT_COL, EXIT_Y, EXIT_WIDTH, 2);
-      if (choice == 0) {
+      if (choice == EXIT_RESTART) {
         // Start over: the scenario is forgotten and the title bar comes back.
         opt_block.player_side = 0;
         opt_block.view_flags &= VIEW_KEPT;
@@ -345,7 +347,7 @@ int16_t static_exit_menu() {
         step_end();
         return 0;
       }
-      if (choice != 1) {
+      if (choice != EXIT_QUIT) {
         step_end();
         return -1;
       }

@@ -173,13 +173,13 @@ void screen_open(int mode) {
   else
     airports_mark(player());
   remaining_draw();
-  blink_set(50);
+  blink_set(BLINK_SETTING);
   maps_draw();
   us.state = US_MENU;
 }
 
 void screen_close() {
-  blink_set(0);
+  blink_set(BLINK_OFF);
   window_level_pop();
   hex_marks_clear();
 }

@@ -21,7 +21,7 @@ void game_restart() {
   if (!music_switched_off()) music_stop();
   if (opt_block.view_flags & VIEW_ALL_PLANS) {
     hex_marks_clear();
-    blink_set(0);
+    blink_set(BLINK_OFF);
     main_map_draw();
   }
   opt_block.player_side = 0;

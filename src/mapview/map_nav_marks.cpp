@@ -68,7 +68,7 @@ void view_overlays_off() {
   uint8_t& f = opt_block.view_flags;
   const bool shown = (f & OVERLAYS) != 0;
   hex_marks_clear();
-  if (f & VIEW_ALL_PLANS) blink_set(0);
+  if (f & VIEW_ALL_PLANS) blink_set(BLINK_OFF);
   f &= static_cast<uint8_t>(~OVERLAYS);
   // Flags kept from an earlier game (the option file holds them) had the buttons drawn pressed;
   // the screens that follow draw no toolbar of their own, so it is drawn here as the flags stand.

@@ -68,7 +68,7 @@ void map_select(int n) {
     case 3: {
       // Radar and sight rings exclude each other and the plans; the marks follow the one left on.
       const uint8_t bit = n == 2 ? VIEW_RADAR_RINGS : VIEW_SIGHT_RINGS;
-      if (f & VIEW_ALL_PLANS) blink_set(0);
+      if (f & VIEW_ALL_PLANS) blink_set(BLINK_OFF);
       blink_lists_clear();
       hex_marks_clear();
       f = static_cast<uint8_t>((f & ~(OVERLAY_BITS & ~bit)) ^ bit);
@@ -82,11 +82,11 @@ void map_select(int n) {
       const bool was_on = (f & VIEW_ALL_PLANS) != 0;
       f = static_cast<uint8_t>((f & ~(VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS)) ^ VIEW_ALL_PLANS);
       if (was_on) {
-        blink_set(0);
+        blink_set(BLINK_OFF);
       } else {
         // The player's own airports that hold troops blink while the plans are shown.
         airport_marks_set();
-        blink_set(20);
+        blink_set(BLINK_PLANS);
       }
       mask = 0x9C;
       break;

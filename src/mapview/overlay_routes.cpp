@@ -11,7 +11,6 @@ namespace vk {
 
 namespace {
 
-constexpr uint8_t WAYPOINT_OFF = 0x80;  // passed, or not in use
 constexpr int RING_COLOUR = 14;
 
 // Where a plan is drawn from and how: the point reached so far and the time there in ticks.
@@ -85,7 +84,7 @@ int outbound_ticks(const troop_rec& t) {
 void waypoints(plan_walk& w, int first, int pattern, int per_hex) {
   for (int i = first; i < first + 8; ++i) {
     const uint8_t* p = w.t->route[i];
-    if (p[0] & WAYPOINT_OFF) continue;
+    if (p[0] & ROUTE_PASSED) continue;
     leg(w, p[0], p[1], pattern, per_hex, LABEL_SMALL);
   }
 }
@@ -156,7 +155,7 @@ void troop_route_draw() {
   int x, y;
   switch (t.mission) {
     case MISSION_ESCORT:
-      if (!(t.route[0][0] & WAYPOINT_OFF))
+      if (!(t.route[0][0] & ROUTE_PASSED))
         leg(w, t.route[0][0], t.route[0][1], DASH_HOME, outbound_ticks(t), LABEL_LEADER);
       if (t.alt != ALT_NONE && cur_troop_target_get(&x, &y, 0) >= 0)
         target_leg(w, x, y, DASH_OUTBOUND);

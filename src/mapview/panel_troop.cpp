@@ -69,9 +69,9 @@ bool on_ground(const troop_rec& t) {
 
 // A return threshold as "無視", "自動" or the percentage left before the troop turns home.
 void threshold_draw(int col, int y, int threshold, bool below, int below_colour, bool automatic) {
-  if (threshold == 0) {
+  if (threshold == RETURN_IGNORE) {
     text_put(col, y, "無視", 0, FIELD_COLOUR);
-  } else if (automatic && threshold == 100) {
+  } else if (automatic && threshold == FUEL_RETURN_AUTO) {
     text_put(col, y, "自動", 0, FIELD_COLOUR);
   } else {
     template_draw(col, y, "000%", 0, below ? below_colour : FIELD_COLOUR, 100 - threshold, 0, 0, 0);
@@ -344,7 +344,7 @@ void troop_panel_draw(int index) {
   if (opt_block.view_flags & VIEW_ALL_PLANS) {
     // The plans of every troop give way to this troop's own.
     hex_marks_clear();
-    blink_set(0);
+    blink_set(BLINK_OFF);
     main_map_draw();
   }
 }
@@ -355,7 +355,7 @@ void troop_panel_close() {
   cur_troop_index = -1;
   if (opt_block.view_flags & VIEW_ALL_PLANS) {
     airport_marks_set();
-    blink_set(20);
+    blink_set(BLINK_PLANS);
     main_map_draw();
   }
 }

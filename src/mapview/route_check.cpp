@@ -176,8 +176,8 @@ void route_check_map(int x1, int y1, int x2, int y2) {
         return;
       case RC_XROLL: {
         step_push();
-        const int16_t r =
-            view_area_xroll(view_origin_x, MAP_SPAN, detail_scale() ? 30 : 7, window_base + 3);
+        const int16_t r = view_area_xroll(view_origin_x, MAP_SPAN, detail_scale() ? 30 : 7,
+                                          window_base + MAP_ITEM_HSCROLL);
         if (!step_pop()) return;
         roll_take(r, view_origin_x);
         rc_state = RC_MENU;
@@ -185,8 +185,8 @@ void route_check_map(int x1, int y1, int x2, int y2) {
       }
       case RC_YROLL: {
         step_push();
-        const int16_t r =
-            view_area_yroll(view_origin_y, MAP_SPAN, detail_scale() ? 30 : 10, window_base + 4);
+        const int16_t r = view_area_yroll(view_origin_y, MAP_SPAN, detail_scale() ? 30 : 10,
+                                          window_base + MAP_ITEM_VSCROLL);
         if (!step_pop()) return;
         roll_take(r, view_origin_y);
         rc_state = RC_MENU;

@@ -29,7 +29,7 @@ constexpr int SHEET_COL = 25, SHEET_Y = 60, SHEET_WIDTH = 40, SHEET_HEIGHT = 292
 constexpr int PICTURE_COL = 1, PICTURE_Y = 28, PICTURE_WIDTH = 12, PICTURE_HEIGHT = 96;
 constexpr int PICTURE_SPRITE_BASE = 1538;
 
-enum : int { SHEET_DRAW = 0, SHEET_WAIT_PICTURE = 1, SHEET_WAIT = 2, SHEET_WEAPONS = 3 };
+enum sheet_step : int { SHEET_DRAW = 0, SHEET_WAIT_PICTURE = 1, SHEET_WAIT = 2, SHEET_WEAPONS = 3 };
 
 int sheet_state = SHEET_DRAW;
 int sheet_mode = 0;
@@ -50,55 +50,111 @@ int hexes_of(int fuel, int burn) {
   return burn != 0 ? fuel / burn : 0;
 }
 
-void sheet_lines_draw(const plane_rec& p, int top) {
-  const int c = 26;
-  const int fuel_scale = (p.fuel_flags & FUEL_TENS) ? 10 : 1;
-  text_put(38, top + 8, "兵器基本性能", TEXT_FLAGS, WHITE);
+// The sheet's lines, each drawn at column SHEET_TEXT_COL and its own y.
+constexpr int SHEET_TEXT_COL = 26;
+
+int fuel_scale_of(const plane_rec& p) {
+  return (p.fuel_flags & FUEL_TENS) ? 10 : 1;
+}
+
+void heading_line(const plane_rec&, int, int y) {
+  text_put(38, y, "兵器基本性能", TEXT_FLAGS, WHITE);
+}
+
+void long_name_line(const plane_rec& p, int c, int y) {
   char long_name[sizeof(p.long_name) + 1];
   std::memcpy(long_name, p.long_name, sizeof(p.long_name));
   long_name[sizeof(p.long_name)] = 0;
-  text_put_centred(c, top + 28, long_name, 40, TEXT_FLAGS, WHITE);
-  emblem_draw(c, top + 48, p.nation);
-  icon_draw(c + 4, top + 48, p.icon, 0);
-  const int len = plane_class_draw(c + 7, top + 48, p.roles, p.class_flags, 20, WHITE, TEXT_FLAGS);
+  text_put_centred(c, y, long_name, 40, TEXT_FLAGS, WHITE);
+}
+
+void class_line(const plane_rec& p, int c, int y) {
+  emblem_draw(c, y, p.nation);
+  icon_draw(c + 4, y, p.icon, 0);
+  const int len = plane_class_draw(c + 7, y, p.roles, p.class_flags, 20, WHITE, TEXT_FLAGS);
   if (p.radar != 0)
-    template_draw(c + 8 + len, top + 48, "ﾚｰﾀﾞｰ範囲００", TEXT_FLAGS, WHITE, p.radar, 0, 0, 0);
-  template_draw(c, top + 66, "部隊機数 ００機 : 機体強度０００ ", TEXT_FLAGS, WHITE, p.planes, p.hp,
-                0, 0);
-  template_draw(c, top + 84, "生産コスト00000 : 登場年代 0000/00", TEXT_FLAGS, WHITE, p.cost,
+    template_draw(c + 8 + len, y, "ﾚｰﾀﾞｰ範囲００", TEXT_FLAGS, WHITE, p.radar, 0, 0, 0);
+}
+
+void troop_line(const plane_rec& p, int c, int y) {
+  template_draw(c, y, "部隊機数 ００機 : 機体強度０００ ", TEXT_FLAGS, WHITE, p.planes, p.hp, 0, 0);
+}
+
+void cost_line(const plane_rec& p, int c, int y) {
+  template_draw(c, y, "生産コスト00000 : 登場年代 0000/00", TEXT_FLAGS, WHITE, p.cost,
                 p.year + 1900, p.month, 0);
-  speed_line_draw(c, top + 102, shown_speed(p.speed_cruise), p.fuel_cruise * fuel_scale,
+}
+
+void cruise_line(const plane_rec& p, int c, int y) {
+  speed_line_draw(c, y, shown_speed(p.speed_cruise), p.fuel_cruise * fuel_scale_of(p),
                   hexes_of(p.fuel, p.fuel_cruise), 0);
-  speed_line_draw(c, top + 120, shown_speed(p.speed_full), p.fuel_full * fuel_scale,
+}
+
+void full_speed_line(const plane_rec& p, int c, int y) {
+  speed_line_draw(c, y, shown_speed(p.speed_full), p.fuel_full * fuel_scale_of(p),
                   hexes_of(p.fuel, p.fuel_full), 1);
-  template_draw(c, top + 138, "搭載燃料(㍑)      : 増槽 0000/0000/0000", TEXT_FLAGS, WHITE,
+}
+
+void fuel_line(const plane_rec& p, int c, int y) {
+  const int fuel_scale = fuel_scale_of(p);
+  template_draw(c, y, "搭載燃料(㍑)      : 増槽 0000/0000/0000", TEXT_FLAGS, WHITE,
                 p.loadouts[0].tank, p.loadouts[1].tank, p.loadouts[2].tank, 0);
-  num_draw_right(c + 12, top + 138, p.fuel * fuel_scale, fuel_scale == 10 ? 6 : 5, TEXT_FLAGS,
-                 WHITE);
-  template_draw(c, top + 156, "上昇時間(分) 低空 000/中空 000/高空 000", TEXT_FLAGS, WHITE,
-                p.climb[0], p.climb[1], p.climb[2], 0);
-  template_draw(c, top + 174, "運動性能     低空 000/中空 000/高空 000", TEXT_FLAGS, WHITE,
-                p.evasion[1], p.evasion[2], p.evasion[3], 0);
+  num_draw_right(c + 12, y, p.fuel * fuel_scale, fuel_scale == 10 ? 6 : 5, TEXT_FLAGS, WHITE);
+}
+
+void climb_line(const plane_rec& p, int c, int y) {
+  template_draw(c, y, "上昇時間(分) 低空 000/中空 000/高空 000", TEXT_FLAGS, WHITE, p.climb[0],
+                p.climb[1], p.climb[2], 0);
+}
+
+void evasion_line(const plane_rec& p, int c, int y) {
+  template_draw(c, y, "運動性能     低空 000/中空 000/高空 000", TEXT_FLAGS, WHITE, p.evasion[1],
+                p.evasion[2], p.evasion[3], 0);
+}
+
+// The role letters with the weapon table's headings beside them, then a line per mount.
+void weapons_block(const plane_rec& p, int c, int y) {
   for (int b = 0; b < 8; ++b)
-    text_put(28 + 2 * b, top + 193, role_letters[b], TEXT_FLAGS, (p.roles >> b) & 1 ? 12 : 0);
-  text_put(47, top + 195, "破 射 装 装 装", TEXT_FLAGS, HEADING);
-  text_put(47, top + 213, "壊 程 １ ２ ３", TEXT_FLAGS, HEADING);
-  text_put(c, top + 213, "搭載武装名", TEXT_FLAGS, HEADING);
+    text_put(28 + 2 * b, y, role_letters[b], TEXT_FLAGS, (p.roles >> b) & 1 ? 12 : 0);
+  text_put(47, y + 2, "破 射 装 装 装", TEXT_FLAGS, HEADING);
+  text_put(47, y + 20, "壊 程 １ ２ ３", TEXT_FLAGS, HEADING);
+  text_put(c, y + 20, "搭載武装名", TEXT_FLAGS, HEADING);
   // Three mount lines fit 18 px apart; a fourth would run below the sheet's frame (and under
   // the weapon table of the whole sheet), so four are set line against line.
   int mounts = 0;
   for (const plane_weapon_rec& w : p.weapons)
     if (weapon_of(w)) ++mounts;
   const int step = mounts > 3 ? 16 : 18;
-  int y = top + 231;
+  int line_y = y + 38;
   for (int m = 0; m < PLANE_MOUNTS; ++m) {
     const plane_weapon_rec& w = p.weapons[m];
-    if (!weapon_count_draw(c, y, w)) continue;
+    if (!weapon_count_draw(c, line_y, w)) continue;
     const int16_t values[5] = {w.power, w.range, p.loadouts[0].count[m], p.loadouts[1].count[m],
                                p.loadouts[2].count[m]};
-    template_draw_array(46, y, "000 00 00 00 00", values, TEXT_FLAGS, WHITE);
-    text_put(62, y, mount_use_texts[mount_use_code(w)], TEXT_FLAGS, WHITE);
-    y += step;
+    template_draw_array(46, line_y, "000 00 00 00 00", values, TEXT_FLAGS, WHITE);
+    text_put(62, line_y, mount_use_texts[mount_use_code(w)], TEXT_FLAGS, WHITE);
+    line_y += step;
+  }
+}
+
+// A line of the sheet: how far below the line before it (the first: below the sheet's top) it
+// stands, and what it draws. A figure added here moves the lines under it down; the weapon
+// table at the bottom has room for the last mount line down to the frame only.
+struct sheet_line {
+  int gap;
+  void (*draw)(const plane_rec& p, int col, int y);
+};
+constexpr sheet_line SHEET_LINES[] = {
+    {8, heading_line}, {20, long_name_line}, {20, class_line},      {18, troop_line},
+    {18, cost_line},   {18, cruise_line},    {18, full_speed_line}, {18, fuel_line},
+    {18, climb_line},  {18, evasion_line},   {19, weapons_block},
+};
+
+void sheet_lines_draw(const plane_rec& p, int top) {
+  int y = top;
+  for (const sheet_line& line : SHEET_LINES) {
+    y += line.gap;
+    line.draw(p, SHEET_TEXT_COL, y);
   }
 }
 

@@ -79,7 +79,7 @@ void escort_course_mark(int index) {
   if (!(opt_block.view_flags & VIEW_DETAIL)) sub_map_draw();
 }
 
-int escort_rendezvous_set(int x, int y) {
+rendezvous_result escort_rendezvous_set(int x, int y) {
   troop_rec& e = cur_troop;
   const int bi = e.target_b;
   if (e.target_kind != KIND_TROOP || bi >= TROOP_COUNT) return RDV_NO_TARGET;

@@ -13,7 +13,8 @@ namespace vk {
 
 namespace {
 
-constexpr int ITEM_UP = 0, ITEM_DOWN = 1, ITEM_TRACK = 2, ITEM_ROW = 3;
+constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = FRAME_BAR_TRACK;
+constexpr int ITEM_ROW = LIST_PANE_ROWS;
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 namespace vk {
 
-enum : int {
+enum list_pane_result : int {
   LIST_PANE_PENDING = -2,  // nothing to do yet: come back next frame
   LIST_PANE_CLOSED = -1,   // right click: the pane is closed and the map is back
 };

@@ -9,12 +9,12 @@
 namespace vk {
 
 // Offer of a mission in the mission choice.
-enum : uint8_t { OFFER_NO = 0, OFFER_PLAIN = 1, OFFER_STANDING = 3 };
+enum mission_offer : uint8_t { OFFER_NO = 0, OFFER_PLAIN = 1, OFFER_STANDING = 3 };
 // Legs of a course that a mission may add waypoints to.
 enum : int { LEG_OUT = 0x01, LEG_HOME = 0x02 };
 // Results of escort_rendezvous_set: RDV_SET and RDV_NO_FIT write the rendezvous into both
 // courses (RDV_NO_FIT keeps the escort's take-off time); the others change nothing.
-enum : int {
+enum rendezvous_result : int {
   RDV_SET = 0,
   RDV_OFF_COURSE = 1,
   RDV_NO_TIMING = 2,
@@ -22,7 +22,7 @@ enum : int {
   RDV_NO_TARGET = -1,
 };
 // Results of course_menu.
-enum : int { COURSE_NONE = -1, COURSE_CHANGED = 0, COURSE_TIME_REFUSED = 1 };
+enum course_result : int { COURSE_NONE = -1, COURSE_CHANGED = 0, COURSE_TIME_REFUSED = 1 };
 
 // Raised by every waypoint or rendezvous edit while a troop's command window is open; a non-zero
 // count makes the window recount the fuel plan.
@@ -56,7 +56,7 @@ void route_remove(troop_rec& t, int pos);
 int plan_fuel_percent(int hexes, int range);
 
 // --- escort rendezvous
-int escort_rendezvous_set(int x, int y);
+rendezvous_result escort_rendezvous_set(int x, int y);
 void escort_course_mark(int index);
 void hex_line_mark(int x0, int y0, int x1, int y1);
 // Re-times or cancels the escorts of cur_troop's side (step routine): the number cancelled.

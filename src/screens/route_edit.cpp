@@ -98,7 +98,7 @@ int16_t point_sel_menu(int col, int y) {
           psm_state = PSM_MOVE;
         } else {
           const int first = r == ROW_OUT ? 0 : 8;
-          for (int i = first; i < first + 8; ++i) t.route[i][0] |= 0x80;
+          for (int i = first; i < first + 8; ++i) t.route[i][0] |= ROUTE_PASSED;
           psm_next = first;
           psm_end = first + 8;
           psm_result = 0;
@@ -136,7 +136,7 @@ int16_t point_sel_menu(int col, int y) {
           for (int i = 0; i < ROUTE_POINTS; ++i)
             if (t.route[i][0] == a && t.route[i][1] == b) {
               psm_selected = i;
-              t.route[i][0] |= 0x80;  // counts as passed while it is held
+              t.route[i][0] |= ROUTE_PASSED;  // counts as passed while it is held
               beep(0);
               route_shown();
               break;

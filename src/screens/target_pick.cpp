@@ -200,7 +200,7 @@ int16_t command_to_point() {
             break;
           }
           marks_redraw();
-          blink_set(20);
+          blink_set(BLINK_PLANS);
         }
         ctp_state = CTP_PROMPT;
         break;
@@ -215,7 +215,7 @@ int16_t command_to_point() {
         if (!step_pop()) return -1;
         pick_prompt_close();
         if (kind < 0) {
-          blink_set(0);
+          blink_set(BLINK_OFF);
           pick_marks_clear();
           if (orders_restore()) main_map_route_draw();
           return ctp_finish(-1);
@@ -230,7 +230,7 @@ int16_t command_to_point() {
         ctp_a = kind == KIND_POINT ? a : 255;
         ctp_b = b;
         if (t.mission == MISSION_TRANSFER) {
-          blink_set(0);
+          blink_set(BLINK_OFF);
           pick_marks_clear();
         }
         if (t.mission == MISSION_ESCORT) {
@@ -239,7 +239,7 @@ int16_t command_to_point() {
           t.target_b = static_cast<uint8_t>(b);
           main_map_route_draw();
           escort_course_mark(b);
-          for (auto& p : t.route) p[0] |= 0x80;
+          for (auto& p : t.route) p[0] |= ROUTE_PASSED;
           ctp_state = CTP_RDV_PROMPT;
           break;
         }

@@ -70,8 +70,8 @@ void mission_set(int m) {
     show("燃料がありません");
     return;
   }
-  if (t.damage_return == 0) t.damage_return = 50;
-  if (t.fuel_return == 0) t.fuel_return = 100;
+  if (t.damage_return == RETURN_IGNORE) t.damage_return = 50;
+  if (t.fuel_return == RETURN_IGNORE) t.fuel_return = FUEL_RETURN_AUTO;
   switch (m) {
     case MISSION_ESCORT:
     case MISSION_DEFEND:

@@ -5,6 +5,7 @@
 #include "screens/orders.h"
 #include "world/target_pos.h"
 #include "world/town.h"
+#include "world/way_home.h"
 #include "world/world.h"
 
 namespace vk {
@@ -13,11 +14,8 @@ int16_t route_change_count = 0;
 
 namespace {
 
-constexpr uint8_t FREE = 255;
-constexpr uint8_t PASSED = 0x80;
-
 void route_free_all(troop_rec& t) {
-  for (auto& p : t.route) p[0] = p[1] = FREE;
+  for (auto& p : t.route) p[0] = p[1] = ROUTE_FREE;
 }
 
 }  // namespace
@@ -51,41 +49,30 @@ int mission_legs(int mission) {
 
 void troop_orders_clear() {
   route_free_all(cur_troop);
-  cur_troop.target_kind = cur_troop.target_a = cur_troop.target_b = FREE;
+  cur_troop.target_kind = cur_troop.target_a = cur_troop.target_b = KIND_NONE;
 }
 
 void troop_orders_reset() {
   troop_rec& t = cur_troop;
   t.order = t.mission = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
-  t.dest_kind = t.dest_a = t.dest_b = FREE;
-  t.target_kind = t.target_a = t.target_b = FREE;
-  t.plan_kind = t.plan_a = t.plan_b = FREE;
-  for (auto& p : t.route) p[0] = FREE;
+  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
+  for (auto& p : t.route) p[0] = ROUTE_FREE;
 }
 
 void escort_cancel(int index) {
   if (index < 0 || index >= TROOP_COUNT) return;
   troop_rec& t = troop_table[index];
   t.order = t.mission = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
-  t.target_kind = t.target_a = t.target_b = FREE;
-  t.dest_kind = t.dest_a = t.dest_b = FREE;
-  t.plan_kind = t.plan_a = t.plan_b = FREE;
-  for (auto& p : t.route) p[0] = FREE;
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
+  for (auto& p : t.route) p[0] = ROUTE_FREE;
 }
 
 int cur_troop_abort() {
-  troop_rec& t = cur_troop;
-  t.mission_state = MSTATE_ABORT;
-  if (t.airport < 0 || t.airport >= TOWN_COUNT) return -1;
-  t.target_kind = t.target_a = t.target_b = FREE;
-  for (auto& p : t.route) p[0] |= PASSED;
-  t.dest_kind = KIND_POINT;
-  t.dest_a = town_table[t.airport].x;
-  t.dest_b = town_table[t.airport].y;
-  t.speed_mode = SPEED_CRUISE;
-  t.phase = PHASE_RETURN;
-  t.flight_state = FLIGHT_NORMAL;
-  if (t.move_wait == 0) t.move_wait = 1;
+  if (!troop_send_home(cur_troop, home_send::recall)) return -1;
   ++route_change_count;
   return 0;
 }
@@ -146,7 +133,7 @@ void route_remove(troop_rec& t, int pos) {
     t.route[i][0] = t.route[i + 1][0];
     t.route[i][1] = t.route[i + 1][1];
   }
-  t.route[last][0] = t.route[last][1] = FREE;
+  t.route[last][0] = t.route[last][1] = ROUTE_FREE;
 }
 
 int plan_fuel_percent(int hexes, int range) {

@@ -10,7 +10,7 @@
 namespace vk {
 
 // Items of the command windows (relative to their level).
-enum : int {
+enum troop_win_item : int {
   TW_ITEM_TYPE = 3,
   TW_ITEM_LEVEL = 5,
   TW_ITEM_NAME = 6,
@@ -86,7 +86,7 @@ enum : int {
 };
 
 // States of the command windows; a window's own states follow TWS_OWN.
-enum : int { TWS_OPEN, TWS_DEAD, TWS_CROSS, TWS_MENU, TWS_CHILD, TWS_AFTER, TWS_OWN };
+enum troop_win_step : int { TWS_OPEN, TWS_DEAD, TWS_CROSS, TWS_MENU, TWS_CHILD, TWS_AFTER, TWS_OWN };
 
 struct troop_win_rec {
   int state = 0;
@@ -126,11 +126,11 @@ int16_t troop_win_run(troop_win_rec& w);
 // Sets w's child for the panel and map items both windows share; false for other items.
 bool troop_win_common_item(troop_win_rec& w, int item);
 // Results of troop_win_common_done.
-enum : int { TWD_OTHER, TWD_DONE, TWD_CLOSED };
+enum troop_win_done : int { TWD_OTHER, TWD_DONE, TWD_CLOSED };
 // After a child both windows share ended with result r: thresholds and radius stored (the
 // radius with `radius_bits`), the route again on a line map, an object picked on the map
 // opened or, for an own troop, the window closed (TWD_CLOSED; the routine has ended).
-int troop_win_common_done(troop_win_rec& w, int16_t r, int radius_bits);
+troop_win_done troop_win_common_done(troop_win_rec& w, int16_t r, int radius_bits);
 // The hex under the pointer of a main map click; false off the map.
 bool troop_win_click_hex(int* hx, int* hy);
 // After point_menu: the object's window as w's next child, or a request to close for an own

@@ -142,7 +142,7 @@ bool troop_win_common_item(troop_win_rec& w, int item) {
   }
 }
 
-int troop_win_common_done(troop_win_rec& w, int16_t r, int radius_bits) {
+troop_win_done troop_win_common_done(troop_win_rec& w, int16_t r, int radius_bits) {
   troop_rec& t = cur_troop;
   switch (w.child) {
     case TWC_DAMAGE:

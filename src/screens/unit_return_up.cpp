@@ -48,7 +48,7 @@ int annihilated_list_build() {
 
 // Blinking off, marks cleared, the prompt gone, the map view as it was and the list back.
 void airport_pick_end() {
-  blink_set(0);
+  blink_set(BLINK_OFF);
   hex_marks_clear();
   prompt_box_close();
   opt_block.view_flags = ru_view;
@@ -146,7 +146,7 @@ void unit_return_up() {
           main_map_draw();
         }
         airports_room_mark();
-        blink_set(40);
+        blink_set(BLINK_ROOM);
         prompt_box_open("配備する空港", "を指示して", "ください");
         ru_state = RU_AIRPORT_PICK;
         break;

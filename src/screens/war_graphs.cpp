@@ -83,7 +83,7 @@ void pane_clear() {
 }
 
 void thumb_draw() {
-  scroll_bar_h_draw(war_first_day, war_days_total, war_days_shown, window_base + 2);
+  scroll_bar_h_draw(war_first_day, war_days_total, war_days_shown, window_base + FRAME_BAR_TRACK);
 }
 
 void figures_draw(int g, int yb) {
@@ -226,8 +226,8 @@ void war_situation() {
       }
       case WS_DRAG: {
         step_push();
-        const int16_t r =
-            view_area_xroll(war_first_day, war_days_total, war_days_shown, window_base + 2);
+        const int16_t r = view_area_xroll(war_first_day, war_days_total, war_days_shown,
+                                          window_base + FRAME_BAR_TRACK);
         if (!step_pop()) return;
         if (r != -1 && r != war_first_day) {
           war_first_day = r;

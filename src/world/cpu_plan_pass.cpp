@@ -23,29 +23,32 @@ int loadout_radius(int role_bits) {
 }
 
 int line_threat(int x0, int y0, int x1, int y1) {
-  int sum = 0, x = x0, y = y0;
-  for (int steps = 0; steps < 256 && (x != x1 || y != y1); ++steps) {
-    if (hex_line_next(x0, y0, x1, y1, &x, &y) != 0 || !hex_on_map(x, y)) break;
+  int sum = 0, steps = 0;
+  if (x0 == x1 && y0 == y1) return 0;
+  hex_line_walk(x0, y0, x1, y1, [&](int x, int y) {
+    if (!hex_on_map(x, y)) return false;
     sum += threat_map[map_index(x, y)];
-  }
+    return ++steps < 256 && (x != x1 || y != y1);
+  });
   return sum;
 }
 
 void line_nearest_point(int x0, int y0, int x1, int y1, int ex, int ey, int* mx, int* my) {
-  int x = x0, y = y0;
-  int best = hex_distance(static_cast<int16_t>(x), static_cast<int16_t>(y),
+  int best = hex_distance(static_cast<int16_t>(x0), static_cast<int16_t>(y0),
                           static_cast<int16_t>(ex), static_cast<int16_t>(ey));
-  *mx = x;
-  *my = y;
-  for (int steps = 0; steps < 256 && (x != x1 || y != y1); ++steps) {
-    if (hex_line_next(x0, y0, x1, y1, &x, &y) != 0) break;
+  int steps = 0;
+  *mx = x0;
+  *my = y0;
+  if (x0 == x1 && y0 == y1) return;
+  hex_line_walk(x0, y0, x1, y1, [&](int x, int y) {
     int d = hex_distance(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(ex),
                          static_cast<int16_t>(ey));
-    if (d > best) break;  // the line has begun to move away again
+    if (d > best) return false;  // the line has begun to move away again
     best = d;
     *mx = x;
     *my = y;
-  }
+    return ++steps < 256 && (x != x1 || y != y1);
+  });
 }
 
 namespace {
@@ -109,7 +112,7 @@ void mission_pass(int mask) {
     if (plane_load(0, t.type) != 0) continue;
     const int threshold = mission_choose(mask, flags);
     if (threshold == 0) continue;
-    t.fuel_return = 100;
+    t.fuel_return = FUEL_RETURN_AUTO;
     t.damage_return = static_cast<uint8_t>(threshold);
     t.plan_fuel = 0;
     if (t.range != 0) {

@@ -388,7 +388,7 @@ bool clock_advance() {
     cloud_drift();
   }
   if (new_hour && (h.hour == 6 || h.hour == 18)) {
-    if (opt_block.view_flags & VIEW_ALL_PLANS) blink_set(0);
+    if (opt_block.view_flags & VIEW_ALL_PLANS) blink_set(BLINK_OFF);
     if (!(opt_block.sound_flags & (SOUND_BGM_OFF | SOUND_BGM_NONE))) music_stop_hook();
     wait_delay(500);
     view_save_hook();
@@ -397,8 +397,10 @@ bool clock_advance() {
     return true;
   }
   if (h.minute % 10 == 0) {
-    int s = opt_block.stop_mode & 3;
-    if (s == 1 || (s == 2 && h.minute % 30 == 0) || (s == 3 && h.minute == 0)) return true;
+    const int s = opt_block.stop_mode & STOP_INTERVAL;
+    if (s == STOP_10MIN || (s == STOP_30MIN && h.minute % 30 == 0) ||
+        (s == STOP_HOUR && h.minute == 0))
+      return true;
   }
   if (ui_flags & UI_BREAK) return true;
   if (opt_block.game_speed != 0) wait_delay(opt_block.game_speed * 20);

@@ -24,11 +24,11 @@ extern int16_t quiet_step;
 // Resume point of game_loop. Kept as a 16-bit word, as the loop has always held it.
 enum game_loop_step : int16_t {
   LOOP_START = 0,             // a new step: the detection cover is rebuilt first
-  LOOP_TROOP_DONE = 0,        // inside the troop pass: the troop's work is over, promotions next
   LOOP_RUNNING = 1,           // the next object is looked at
   LOOP_SCRAMBLE = 2,          // an alerted interceptor searches for a target
   LOOP_PROMOTION_REPORT = 3,  // a promoted troop is reported
   LOOP_DETECTION = 4,         // the moved side's detection pass
+  LOOP_TROOP_DONE = 5,        // the troop's work is over, promotions next (never kept past a call)
   LOOP_TROOP_MOVE = 6,        // a troop's hex step
   LOOP_SALVO_MOVE = 7,        // a salvo's step
   LOOP_TAKE_OFF = 8,          // a troop leaves its airport

@@ -33,6 +33,65 @@ inline int16_t hex_distance(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 // (x, y) is not on the line before its end.
 int hex_line_next(int x0, int y0, int x1, int y1, int* x, int* y);
 
+// Calls f(x, y) for every hex of the straight line (x0, y0)-(x1, y1) after its start, in order and
+// each once, for as long as f returns true: the hexes hex_line_next gives one by one, in one pass.
+// Columns are counted in half hexes (X = 2x + (y & 1)) so that the shifted odd rows fall on whole
+// numbers; the line takes one of three shapes by how steeply it climbs.
+template <typename F>
+void hex_line_walk(int x0, int y0, int x1, int y1, F f) {
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  const int F1 = 2 * x1 + (y1 & 1), G = 2 * x0 + (y0 & 1);
+  const int h = sign(F1 - G), L = F1 - G < 0 ? G - F1 : F1 - G;
+  const int m = sign(y1 - y0), T = y1 - y0 < 0 ? y0 - y1 : y1 - y0;
+  const int u = L - 1;
+  const bool right = h == 1;
+  // The shapes produce a hex more than once in a row; each goes to f once. False when f stops.
+  int e = x0, b = y0;
+  auto produce = [&](int c, int w) {
+    const bool fresh = c != e || w != b;
+    e = c;
+    b = w;
+    return !fresh || f(c, w);
+  };
+
+  if (2 * T < L) {  // flat
+    const int end = F1 + (right ? 0 : 1);
+    int err = u / 2;
+    int A = 2 * y0 + (m == 1 ? 0 : 1);
+    int g = G + (right ? 1 : 0);
+    for (;;) {
+      const int D = 2 * T + err + 1;
+      err = D < u ? D : D - u;
+      if (g == end) return;
+      g += h;
+      if (D >= u) A += m;
+      if (!produce((g - ((A / 2) & 1)) / 2, A / 2)) return;
+    }
+  } else if (T < L) {  // medium
+    const int end = F1 + (right ? 1 : 0);
+    int g = G + (right ? 0 : 1);
+    int v = L / 2 + 1;
+    while (g != end) {
+      g += h;
+      v += T - 1;
+      const int w = v < L ? b : b + m;
+      if (!produce((g - (w & 1)) / 2, w)) return;
+      if (v >= L) v -= L;
+    }
+  } else {  // steep
+    int w = 2 * x0 + (right ? 1 : 0) + (((y0 & 1) || h == 0) ? 1 : 0);
+    int a = T / 2;
+    for (;;) {
+      const int D = L + a - (L > 0 ? 1 : 0);
+      a = D < T ? D : D - T;
+      if (b == y1) return;
+      if (D >= T) w += h;
+      const int next = b + m;
+      if (!produce((w - (next & 1)) / 2, next)) return;
+    }
+  }
+}
+
 // Fills a table in the layout of hr_dat.bin (the data kit writes it; the loader falls back on it).
 void hr_dat_build(uint8_t out[HR_DAT_SIZE]);
 // Checks a table in that layout read from a file of `size` bytes: null when sound.

@@ -11,13 +11,6 @@ namespace vk {
 
 namespace {
 
-int distance_home() {
-  int x, y;
-  troop_hex_of(cur_troop, &x, &y);
-  const town_rec& port = town_table[cur_troop.airport];
-  return hex_distance(static_cast<int16_t>(x), static_cast<int16_t>(y), port.x, port.y);
-}
-
 void dest_set(uint8_t kind, uint8_t a, uint8_t b) {
   cur_troop.dest_kind = kind;
   cur_troop.dest_a = a;
@@ -34,24 +27,26 @@ int target_distance() {
 
 void dest_clear() {
   cur_troop.phase = PHASE_MOVE;
-  dest_set(255, 255, 255);
+  dest_set(KIND_NONE, 255, 255);
 }
 
 int troop_dest_choose() {
   troop_rec& t = cur_troop;
   switch (t.mission) {
     case MISSION_ESCORT:
-      if (escort_target_check() == 0 && troop_return_check() == 0 && engage_search() == 0) return 0;
+      if (escort_target_check() == 0 && troop_return_check(t) == return_reason::none &&
+          engage_search() == 0)
+        return 0;
       break;
     case MISSION_INTERCEPT:
-      if (t.radius != 0 && troop_return_check() == 0 && engage_search() == 0) {
+      if (t.radius != 0 && troop_return_check(t) == return_reason::none && engage_search() == 0) {
         t.mission_state = MSTATE_CONTINUE;
         return 0;
       }
       break;
     case MISSION_DEFEND: {
       int d = target_distance();
-      if (d >= 0 && d <= t.radius && troop_return_check() == 0) {
+      if (d >= 0 && d <= t.radius && troop_return_check(t) == return_reason::none) {
         if (defence_time_check() == 0) return 0;
         if (engage_search() == 0) return 0;
       }
@@ -60,7 +55,7 @@ int troop_dest_choose() {
     default: break;
   }
   for (int i = 0; i < 8; ++i) {
-    if (t.route[i][0] & 0x80) continue;
+    if (t.route[i][0] & ROUTE_PASSED) continue;
     t.phase = PHASE_OUT;
     dest_set(KIND_POINT, t.route[i][0], t.route[i][1]);
     return 0;
@@ -71,7 +66,7 @@ int troop_dest_choose() {
     return 0;
   }
   for (int i = 8; i < 16; ++i) {
-    if (t.route[i][0] & 0x80) continue;
+    if (t.route[i][0] & ROUTE_PASSED) continue;
     t.phase = PHASE_HOME;
     dest_set(KIND_POINT, t.route[i][0], t.route[i][1]);
     return 0;
@@ -94,23 +89,24 @@ int mission_check() {
   troop_rec& t = cur_troop;
   switch (t.mission) {
     case MISSION_ESCORT:
-      if (escort_target_check() != 0 || weapons_check() != 0 || troop_return_check() != 0)
+      if (escort_target_check() != 0 || weapons_check() != 0 ||
+          troop_return_check(t) != return_reason::none)
         return -1;
       return engage_search() == 0 ? 0 : -1;
     case MISSION_INTERCEPT:
-      if (t.radius == 0 || troop_return_check() != 0) return -1;
+      if (t.radius == 0 || troop_return_check(t) != return_reason::none) return -1;
       if (engage_search() != 0) return -1;
       t.mission_state = MSTATE_CONTINUE;
       return 0;
     case MISSION_DEFEND: {
-      if (troop_return_check() != 0) return -1;
+      if (troop_return_check(t) != return_reason::none) return -1;
       if (defence_time_check() == 0) return 0;
       int d = target_distance();
       if (d < 0 || d > t.radius) return -1;
       return engage_search() == 0 ? 0 : -1;
     }
     case MISSION_PATROL:
-      if (troop_return_check() != 0) return -1;
+      if (troop_return_check(t) != return_reason::none) return -1;
       return engage_search() == 0 ? 0 : -1;
     default: return -1;
   }
@@ -131,30 +127,6 @@ int escort_target_check() {
   return -1;
 }
 
-int troop_return_check() {
-  troop_rec& t = cur_troop;
-  if (!town_index_valid(t.airport) || t.fuel_return == 0) return 0;
-  if (t.fuel_return == 100 && t.range < distance_home() + 3) return -1;
-  if (troop_damage_check() != 0) return -1;
-  if (t.fuel_return < 100) {
-    long cap = static_cast<long>(t.fuel_max) + t.tank_max;
-    if (cap != 0 && (static_cast<long>(t.fuel) + t.tank_fuel) * 100 / cap < t.fuel_return)
-      return -1;
-  }
-  return 0;
-}
-
-int troop_damage_check() {
-  const troop_rec& t = cur_troop;
-  if (t.damage_return == 0) return 0;
-  int n = t.planes_max > TROOP_PLANES_MAX ? TROOP_PLANES_MAX : t.planes_max;
-  long sum = 0;
-  for (int i = 0; i < n; ++i) sum += t.hp[i];
-  long divisor = static_cast<long>(t.hp_max) * n;
-  long pct = divisor != 0 ? sum * 100 / divisor : 0;
-  return pct < t.damage_return ? -1 : 0;
-}
-
 int defence_time_check() {
   troop_rec& t = cur_troop;
   if (!town_index_valid(t.airport)) return -1;
@@ -166,7 +138,7 @@ int defence_time_check() {
     deadline = 360;
   else
     return -1;
-  int way = t.ticks_cruise * distance_home() / 6 + 1;
+  int way = t.ticks_cruise * troop_home_distance(cur_troop) / 6 + 1;
   if (now < deadline - way - 30) return -1;
   mission_abort();
   t.mission_state = MSTATE_DONE;
@@ -216,15 +188,7 @@ int dest_band_change() {
 }
 
 void mission_abort() {
-  troop_rec& t = cur_troop;
-  t.mission_state = MSTATE_ABORT;
-  if (!town_index_valid(t.airport)) return;
-  t.target_kind = t.target_a = t.target_b = 255;
-  for (auto& p : t.route) p[0] |= 0x80;
-  dest_set(KIND_POINT, town_table[t.airport].x, town_table[t.airport].y);
-  t.speed_mode = SPEED_CRUISE;
-  t.phase = PHASE_RETURN;
-  if (t.move_wait == 0) t.move_wait = 1;
+  troop_send_home(cur_troop, home_send::abort);
 }
 
 int airport_find_free() {

@@ -4,13 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "world/way_home.h"
+
 namespace vk {
 
 int troop_dest_choose();
 int mission_check();
 int escort_target_check();
-int troop_return_check();
-int troop_damage_check();
 int defence_time_check();
 int weapons_check();
 // Results of move_point_end.

@@ -125,6 +125,7 @@ enum : uint8_t {
   STOP_10MIN = 1,
   STOP_30MIN = 2,
   STOP_HOUR = 3,
+  STOP_INTERVAL = 0x03,  // the bits of the interval: STOP_NONE .. STOP_HOUR
   STOP_ON_REPORT = 4,
   TURN_SKIP_NIGHT = 0x10,
   TURN_SKIP_DAY = 0x20,

@@ -67,7 +67,8 @@ struct plane_rec {
   uint16_t dev_days;
   uint8_t reserved91;
   uint8_t nation;
-  uint8_t base_type;
+  uint8_t base_type;  // the predecessor (type id 1-240, 0 none): while a side holds it, the
+                      // purchase list offers this type for development at any date
   uint8_t dev_year;
   uint8_t dev_month;
   uint8_t year;

@@ -18,8 +18,8 @@ struct plane_list_rec {
   uint8_t month;
   uint8_t dev_year;
   uint8_t dev_month;
-  uint8_t base_type;
-  uint8_t planes;  // aircraft per troop; 0 = blank record
+  uint8_t base_type;  // the predecessor type, as in plane_rec
+  uint8_t planes;     // aircraft per troop; 0 = blank record
   char name[16];
 };
 #pragma pack(pop)

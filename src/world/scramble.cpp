@@ -60,7 +60,7 @@ void alart_serchi() {
   troop_rec& t = cur_troop;
   if (step_enter(ID_alart_serchi)) {
     alert_state = ALERT_SEARCH;
-    if (troop_damage_check() != 0 || t.airport < 0 || t.airport >= TOWN_COUNT) {
+    if (troop_damage_check(t) || t.airport < 0 || t.airport >= TOWN_COUNT) {
       step_end();
       return;
     }

@@ -13,8 +13,16 @@ extern const uint8_t side_bit_both[5];   // 0, 0x11, 0x22, 0x44, 0x88
 
 // Switch of the per-frame blink redraw of the map overlays; 0 = off.
 extern int16_t blink_on;
-// Switches the per-frame blink redraw (0 off; 20, 40 or 50 on).
-void blink_set(int on);
+// What blink_set is given: off, or on with the value of the screen that switches it (the redraw
+// asks only whether it is on).
+enum blink_switch : int16_t {
+  BLINK_OFF = 0,
+  BLINK_PLANS = 20,    // the airports of the plans view, or those a transfer may go to
+  BLINK_ROOM = 40,     // the airports with room for returning aircraft
+  BLINK_SETTING = 50,  // the hexes a set-up screen offers
+};
+// Switches the per-frame blink redraw.
+void blink_set(blink_switch on);
 
 // Rebuilds the cover of side 1..4.
 void search_map_build(int side, int night);

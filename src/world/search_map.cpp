@@ -368,8 +368,8 @@ void search_towns_changed() {
 int16_t blink_on = 0;
 
 // Callers pass 0 to stop the blinking and 20, 40 or 50 to start it.
-void blink_set(int on) {
-  blink_on = static_cast<int16_t>(on);
+void blink_set(blink_switch on) {
+  blink_on = on;
 }
 
 void search_map_update(int side) {

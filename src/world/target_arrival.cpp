@@ -37,7 +37,7 @@ void waypoints_pass(int first) {
   troop_rec& t = cur_troop;
   for (int i = first; i < first + 8; ++i)
     if (t.route[i][0] == static_cast<uint8_t>(t.x) && t.route[i][1] == static_cast<uint8_t>(t.y))
-      t.route[i][0] |= 0x80;
+      t.route[i][0] |= ROUTE_PASSED;
 }
 
 // The arrival at the target is over: the mission ends in state mpe_result.
@@ -107,7 +107,7 @@ arrival_result move_point_end() {
           case MISSION_BOMB: mpe_state = MPE_BOMBING; break;
           case MISSION_LOW_BOMB: mpe_state = MPE_ATTACKING; break;
           case MISSION_ESCORT:
-            if (escort_target_check() == 0 && troop_return_check() == 0)
+            if (escort_target_check() == 0 && troop_return_check(t) == return_reason::none)
               return mpe_return(ARRIVAL_DONE);
             r = result_report_or_done();
             break;
@@ -116,7 +116,7 @@ arrival_result move_point_end() {
             r = fight_begin();
             break;
           case MISSION_DEFEND:
-            if (troop_return_check() == 0) return mpe_return(ARRIVAL_DONE);
+            if (troop_return_check(t) == return_reason::none) return mpe_return(ARRIVAL_DONE);
             r = result_report_or_done();
             break;
           case MISSION_TRANSFER:

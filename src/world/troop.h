@@ -92,6 +92,17 @@ constexpr int TROOP_PLANES_MAX = 48;
 constexpr int TROOP_MOUNTS = 4;
 constexpr int ROUTE_POINTS = 16;
 
+// Waypoints of troop_rec route, a column and a row each: 0..7 on the way out, 8..15 on the way
+// home. A waypoint not in use is ROUTE_FREE in both bytes; one flown past (or held while it is
+// moved) carries ROUTE_PASSED in its column, which a free one has as well.
+constexpr uint8_t ROUTE_FREE = 255;
+constexpr uint8_t ROUTE_PASSED = 0x80;
+
+// Return thresholds of troop_rec fuel_return and damage_return: the percentage of fuel or of
+// condition left below which the troop turns home, or one of these.
+constexpr uint8_t RETURN_IGNORE = 0;       // no check (for fuel_return: no check at all)
+constexpr uint8_t FUEL_RETURN_AUTO = 100;  // fuel: home when its range is short of the way home
+
 #pragma pack(push, 1)
 struct troop_rec {
   int8_t side;

@@ -51,11 +51,12 @@ void troop_land() {
       t.target_kind = t.plan_kind;
       t.target_a = t.plan_a;
       t.target_b = t.plan_b;
-      // Only live waypoints are un-passed: an empty one (255) must stay empty.
+      // Only live waypoints are un-passed: an empty one must stay empty.
+      constexpr auto UNPASS = static_cast<uint8_t>(~ROUTE_PASSED);
       for (int i = 0; i < 8; ++i) {
-        if (t.route[i][0] == 255) continue;
-        t.route[i][0] &= 0x7f;
-        if (t.route[i][1] != 255) t.route[i][1] &= 0x7f;
+        if (t.route[i][0] == ROUTE_FREE) continue;
+        t.route[i][0] &= UNPASS;
+        if (t.route[i][1] != ROUTE_FREE) t.route[i][1] &= UNPASS;
       }
       return;
     }

@@ -108,15 +108,7 @@ bool dest_ensure() {
   if (cur_troop_dest_get(&dx, &dy, 0) >= 0) return true;
   if (troop_dest_choose() == 0) leg_start_here();
   if (cur_troop_dest_get(&dx, &dy, 0) >= 0) return true;
-  if (t.airport >= 0 && t.airport < TOWN_COUNT) {
-    t.dest_kind = KIND_POINT;
-    t.dest_a = town_table[t.airport].x;
-    t.dest_b = town_table[t.airport].y;
-    t.speed_mode = SPEED_CRUISE;
-    t.phase = PHASE_RETURN;
-    t.flight_state = FLIGHT_NORMAL;
-    return true;
-  }
+  if (troop_send_home(t, home_send::course)) return true;
   if (airport_find_free() == 0) {
     leg_start_here();
     return true;
@@ -253,7 +245,7 @@ bool return_checks() {
   }
   move_state = MOVE_SETTLE;
   if (t.phase != PHASE_RETURN) {
-    if (troop_return_check() != 0) {
+    if (troop_return_check(t) != return_reason::none) {
       mission_abort();
       if (cur_troop_is_player()) move_state = MOVE_RETURN_REPORT;
     } else if (weapons_check() != 0) {

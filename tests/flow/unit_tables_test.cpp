@@ -3,10 +3,12 @@
 // as it means is refused with what is wrong.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness/harness.h"
 #include "units.h"
@@ -32,6 +34,11 @@ std::string kit_row(const std::string& table, const std::string& head) {
     if (line.rfind(head, 0) == 0) return line;
   ADD_FAILURE() << head << " is not in " << table;
   return line;
+}
+
+// A kit aircraft table's header line, followed by `rows`.
+std::string with_header(const std::string& table, const std::string& rows) {
+  return kit_row(table, "id ") + "\n" + rows;
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -64,7 +71,7 @@ class SmallSource : public ::testing::Test {
 TEST_F(SmallSource, AircraftRowsThatBreakARuleAreRefused) {
   static vk::plane_rec types[vk::PLANE_TYPES];
   const std::string row = kit_row("aircraft_era0.txt", "41 2 F Bf109E ");
-  table_write("aircraft_era0.txt", row);
+  table_write("aircraft_era0.txt", with_header("aircraft_era0.txt", row));
   ASSERT_TRUE(datakit::aircraft_read(kit_, 0, mounts_, types)) << kit_.error;
   ASSERT_EQ(datakit::aircraft_rules_check(types[40], 0, mounts_), "");
 
@@ -82,7 +89,7 @@ TEST_F(SmallSource, AircraftRowsThatBreakARuleAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-    table_write("aircraft_era0.txt", replaced(row, c.from, c.to));
+    table_write("aircraft_era0.txt", with_header("aircraft_era0.txt", replaced(row, c.from, c.to)));
     std::string said;
     if (!datakit::aircraft_read(kit_, 0, mounts_, types))
       said = kit_.error;
@@ -97,7 +104,8 @@ TEST_F(SmallSource, AircraftRowsThatBreakARuleAreRefused) {
 TEST_F(SmallSource, AMountOfMoreBarrelsFiresMoreShots) {
   static vk::plane_rec types[vk::PLANE_TYPES];
   const std::string row = kit_row("aircraft_era0.txt", "41 2 F Bf109E ");
-  table_write("aircraft_era0.txt", replaced(row, "| MG77 C20 ", "| MG77:8 C20:1 "));
+  table_write("aircraft_era0.txt",
+              with_header("aircraft_era0.txt", replaced(row, "| MG77 C20 ", "| MG77:8 C20:1 ")));
   ASSERT_TRUE(datakit::aircraft_read(kit_, 0, mounts_, types)) << kit_.error;
   const vk::plane_weapon_rec& guns = types[40].weapons[0];
   const vk::plane_weapon_rec& pair = mounts_.at("MG77").mount;
@@ -106,6 +114,72 @@ TEST_F(SmallSource, AMountOfMoreBarrelsFiresMoreShots) {
   EXPECT_EQ(guns.power, pair.power);
   EXPECT_EQ(guns.hit[1], pair.hit[1]);
   EXPECT_EQ(types[40].weapons[1].shots, (mounts_.at("C20").mount.shots + 1) / 2);
+}
+
+// The header line names the fields: a table whose columns stand in another order reads the same
+// record, an optional column left out takes its default, and a header that cannot say where a
+// field stands is refused.
+TEST_F(SmallSource, AircraftColumnsAreReadByTheHeadersNames) {
+  static vk::plane_rec kit[vk::PLANE_TYPES], types[vk::PLANE_TYPES];
+  const std::string header = kit_row("aircraft_era0.txt", "id ");
+  const std::string row = kit_row("aircraft_era0.txt", "41 2 F Bf109E ");
+  table_write("aircraft_era0.txt", header + "\n" + row);
+  ASSERT_TRUE(datakit::aircraft_read(kit_, 0, mounts_, kit)) << kit_.error;
+
+  // The fields of the header and of the row, and the row's mounts and loadouts.
+  auto words = [](const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('|')));
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+  };
+  const std::vector<std::string> names = words(header), fields = words(row);
+  const std::string rest = row.substr(row.find('|'));
+  ASSERT_EQ(names.size(), fields.size());
+  // The row's own fields in the order `order` (indices into the kit's columns).
+  auto table_of = [&](const std::vector<size_t>& order) {
+    std::string h, r;
+    for (size_t i : order) {
+      h += names[i] + " ";
+      r += fields[i] + " ";
+    }
+    return h + "\n" + r + rest;
+  };
+  std::vector<size_t> reversed;
+  for (size_t i = names.size(); i-- > 0;) reversed.push_back(i);
+  std::swap(reversed.front(), reversed.back());  // the header still starts with id
+  table_write("aircraft_era0.txt", table_of(reversed));
+  ASSERT_TRUE(datakit::aircraft_read(kit_, 0, mounts_, types)) << kit_.error;
+  EXPECT_EQ(std::memcmp(&types[40], &kit[40], sizeof(vk::plane_rec)), 0);
+
+  // Without the optional columns whose value the row gives as their default.
+  std::vector<size_t> short_order;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!((names[i] == "pred" && fields[i] == "0") || (names[i] == "acc" && fields[i] == "0") ||
+          (names[i] == "radar" && fields[i] == "0") || (names[i] == "flags" && fields[i] == "-")))
+      short_order.push_back(i);
+  ASSERT_LT(short_order.size(), names.size()) << "the row sets every optional column";
+  table_write("aircraft_era0.txt", table_of(short_order));
+  ASSERT_TRUE(datakit::aircraft_read(kit_, 0, mounts_, types)) << kit_.error;
+  EXPECT_EQ(std::memcmp(&types[40], &kit[40], sizeof(vk::plane_rec)), 0);
+
+  const struct {
+    std::string table;
+    const char* says;
+  } refused[] = {
+      {row, "header line"},
+      {replaced(header, " cruise ", " cruize ") + "\n" + row, "unknown column cruize"},
+      {replaced(header, " hp ", " cost ") + "\n" + row, "named twice"},
+      {replaced(header, " hp ", " ") + "\n" + row, "no column hp"},
+      {replaced(header, " pred ", " ") + "\n" + row, "fields (the header's columns)"},
+      {header + " | mounts\n" + row, "header line"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.says);
+    table_write("aircraft_era0.txt", c.table);
+    EXPECT_FALSE(datakit::aircraft_read(kit_, 0, mounts_, types));
+    EXPECT_NE(kit_.error.find(c.says), std::string::npos) << kit_.error;
+  }
 }
 
 // A position is named "第" + its number + its type's name in 16 bytes.

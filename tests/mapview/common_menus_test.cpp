@@ -115,7 +115,7 @@ TEST_F(CommonMenus, StartingOverRestartsAtTheTitleMenu) {
   vk::base_table[3].side = 1;
   vk::missile_table[1].side = 1;
   vk::hex_flags[100] = vk::HEX_MARK;
-  vk::blink_set(20);
+  vk::blink_set(vk::BLINK_PLANS);
   auto menu = [this] { result = vk::exit_menu(); };
   EXPECT_TRUE(click(menu, EXIT_X, EXIT_ROW0_Y, 1));
   EXPECT_EQ(result, 0);

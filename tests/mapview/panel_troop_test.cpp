@@ -126,7 +126,7 @@ TEST_F(TroopPanel, AllPlansPauseWhileTheTroopsPanelIsOpen) {
   a.slots[0] = kIndex + 1;
   vk::opt_block.view_flags = vk::VIEW_ALL_PLANS;
   vk::hex_flags[vk::map_index(9, 9)] = vk::HEX_MARK;
-  vk::blink_set(20);
+  vk::blink_set(vk::BLINK_PLANS);
   vk::troop_panel_draw(kIndex);
   EXPECT_EQ(vk::hex_flags[vk::map_index(9, 9)] & vk::HEX_MARK, 0);
   EXPECT_EQ(vk::blink_on, 0);

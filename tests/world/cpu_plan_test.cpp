@@ -546,4 +546,46 @@ TEST_F(CpuPlanRules, ABomberWithoutFlagsStillBombs) {
   EXPECT_EQ(t.take_off_hour, 18);
 }
 
+// The planner's line measures read the line in one pass; held here against the hexes
+// hex_line_next gives one by one: the threat summed up to the end (or the map's edge), and the
+// hex nearest a point before the line turns away from it again.
+TEST(CpuPlanLines, LineMeasuresFollowTheStepByStepLine) {
+  uint32_t r = 99;
+  auto next = [&r](int n) {
+    r = r * 1103515245u + 12345u;
+    return static_cast<int>((r >> 8) % static_cast<uint32_t>(n));
+  };
+  for (uint8_t& t : vk::threat_map) t = static_cast<uint8_t>(next(256));
+  for (int i = 0; i < 4000; ++i) {
+    const int x0 = next(68) - 2, y0 = next(68) - 2, x1 = next(64), y1 = next(64);
+    const int ex = next(64), ey = next(64);
+    SCOPED_TRACE(testing::Message() << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")");
+    int sum = 0, x = x0, y = y0;
+    for (int steps = 0; steps < 256 && (x != x1 || y != y1); ++steps) {
+      if (vk::hex_line_next(x0, y0, x1, y1, &x, &y) != 0 || !vk::hex_on_map(x, y)) break;
+      sum += vk::threat_map[vk::map_index(x, y)];
+    }
+    EXPECT_EQ(vk::line_threat(x0, y0, x1, y1), sum);
+
+    x = x0;
+    y = y0;
+    int best = vk::hex_distance(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                static_cast<int16_t>(ex), static_cast<int16_t>(ey));
+    int bx = x, by = y;
+    for (int steps = 0; steps < 256 && (x != x1 || y != y1); ++steps) {
+      if (vk::hex_line_next(x0, y0, x1, y1, &x, &y) != 0) break;
+      const int d = vk::hex_distance(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                     static_cast<int16_t>(ex), static_cast<int16_t>(ey));
+      if (d > best) break;
+      best = d;
+      bx = x;
+      by = y;
+    }
+    int mx = -1, my = -1;
+    vk::line_nearest_point(x0, y0, x1, y1, ex, ey, &mx, &my);
+    EXPECT_EQ(mx, bx);
+    EXPECT_EQ(my, by);
+  }
+}
+
 }  // namespace

@@ -80,6 +80,53 @@ TEST(Hex, LineReachesItsEndInDistanceStepsThroughNeighbours) {
   EXPECT_GT(lines, 10000);
 }
 
+// The hexes of a line hex_line_next gives one by one from its start, at most `cap` of them.
+std::vector<std::pair<int, int>> line_by_steps(int x0, int y0, int x1, int y1, size_t cap) {
+  std::vector<std::pair<int, int>> hexes;
+  int x = x0, y = y0;
+  while (hexes.size() < cap && vk::hex_line_next(x0, y0, x1, y1, &x, &y) == 0)
+    hexes.push_back({x, y});
+  return hexes;
+}
+
+std::vector<std::pair<int, int>> line_in_one_pass(int x0, int y0, int x1, int y1, size_t cap) {
+  std::vector<std::pair<int, int>> hexes;
+  vk::hex_line_walk(x0, y0, x1, y1, [&](int x, int y) {
+    hexes.push_back({x, y});
+    return hexes.size() < cap;
+  });
+  return hexes;
+}
+
+// The one-pass walk is the line hex_line_next steps along: the same hexes in the same order for
+// every pair of a dense block (all shapes, both row parities, both directions), for pairs across
+// the whole map, and for ends off the map; and it stops where its caller says.
+TEST(Hex, OnePassWalkGivesTheHexesOfTheStepByStepWalk) {
+  auto same = [](int x0, int y0, int x1, int y1) {
+    ASSERT_EQ(line_in_one_pass(x0, y0, x1, y1, 300), line_by_steps(x0, y0, x1, y1, 300))
+        << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+  };
+  for (int y0 = 20; y0 < 32; ++y0)
+    for (int x0 = 20; x0 < 32; ++x0)
+      for (int y1 = 20; y1 < 32; ++y1)
+        for (int x1 = 20; x1 < 32; ++x1) same(x0, y0, x1, y1);
+  uint32_t r = 12345;
+  auto next = [&r](int n) {
+    r = r * 1103515245u + 12345u;
+    return static_cast<int>((r >> 8) % static_cast<uint32_t>(n));
+  };
+  for (int i = 0; i < 20000; ++i) same(next(64), next(64), next(64), next(64));
+  for (int i = 0; i < 5000; ++i) same(next(72) - 4, next(72) - 4, next(72) - 4, next(72) - 4);
+
+  const auto whole = line_in_one_pass(3, 4, 58, 40, 300);
+  ASSERT_GT(whole.size(), 5u);
+  EXPECT_EQ(whole.back(), std::make_pair(58, 40));
+  const auto first5 = line_in_one_pass(3, 4, 58, 40, 5);
+  const std::vector<std::pair<int, int>> head(whole.begin(), whole.begin() + 5);
+  EXPECT_EQ(first5, head);
+  EXPECT_TRUE(line_in_one_pass(9, 9, 9, 9, 300).empty());
+}
+
 TEST(Hex, LineRefusesAHexOffTheLine) {
   int x = 30, y = 50;
   EXPECT_EQ(vk::hex_line_next(10, 10, 20, 10, &x, &y), -1);

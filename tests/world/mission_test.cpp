@@ -1,5 +1,6 @@
-// Mission decisions: turning home, the defence deadline, the weapons check, arrival at the
-// target with a retarget under cloud, landing and standing by again.
+// Mission decisions: turning home and why, the three ways of sending a troop home, the defence
+// deadline, the weapons check, arrival at the target with a retarget under cloud, landing and
+// standing by again.
 #include <gtest/gtest.h>
 
 #include "engine/step.h"
@@ -54,28 +55,101 @@ TEST_F(Mission, DefenceDeadline) {
   }
 }
 
-TEST_F(Mission, ReturnCheck) {
-  troop_rec& t = cur_troop;
-  t.fuel = 100;
-  t.fuel_max = 400;
-  t.damage_return = 90;
-  for (int i = 0; i < 3; ++i) t.hp[i] = 10;  // badly damaged
-  t.fuel_return = 0;                         // ignore: no check at all, not even the damage
-  EXPECT_EQ(troop_return_check(), 0);
-  t.fuel_return = 20;  // 25 % of fuel: the damage sends it home
-  EXPECT_EQ(troop_return_check(), -1);
-  t.damage_return = 0;
-  EXPECT_EQ(troop_return_check(), 0);
-  t.fuel_return = 30;
-  EXPECT_EQ(troop_return_check(), -1);
-  t.fuel_return = 100;  // automatic: range 10 is short of 10 + 3
-  t.range = 12;
-  EXPECT_EQ(troop_return_check(), -1);
-  t.range = 13;
-  EXPECT_EQ(troop_return_check(), 0);
-  t.airport = -1;
-  t.range = 0;
-  EXPECT_EQ(troop_return_check(), 0);
+TEST_F(Mission, ReturnCheckNamesTheReason) {
+  // The troop is 10 hexes from home with 25 % of its fuel; its aircraft are badly damaged (10 of
+  // 100 each) unless the case says they are whole.
+  struct Case {
+    const char* what;
+    uint8_t fuel_return, damage_return;
+    uint16_t range;
+    bool whole, airport;
+    return_reason want;
+  };
+  const Case cases[] = {
+      {"ignore: no check at all, not even the damage", RETURN_IGNORE, 90, 0, false, true,
+       return_reason::none},
+      {"no home airport: nothing to check", 30, 90, 0, false, false, return_reason::none},
+      {"the damage comes before the fuel share", 30, 90, 0, false, true, return_reason::damage},
+      {"the damage at 20 % with fuel enough", 20, 90, 0, false, true, return_reason::damage},
+      {"damage ignored, fuel enough", 20, RETURN_IGNORE, 0, false, true, return_reason::none},
+      {"damage ignored, fuel below its share", 30, RETURN_IGNORE, 0, false, true,
+       return_reason::fuel_share},
+      {"whole aircraft, fuel below its share", 30, 90, 0, true, true, return_reason::fuel_share},
+      {"automatic: range 12 short of 10 + 3", FUEL_RETURN_AUTO, RETURN_IGNORE, 12, true, true,
+       return_reason::fuel_range},
+      {"automatic: range 13 reaches home", FUEL_RETURN_AUTO, RETURN_IGNORE, 13, true, true,
+       return_reason::none},
+      {"automatic: the range comes before the damage", FUEL_RETURN_AUTO, 90, 12, false, true,
+       return_reason::fuel_range},
+      {"automatic: in range, but damaged", FUEL_RETURN_AUTO, 90, 13, false, true,
+       return_reason::damage},
+      {"automatic: the fuel share is not asked", FUEL_RETURN_AUTO, RETURN_IGNORE, 13, true, true,
+       return_reason::none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    troop_rec& t = cur_troop;
+    t.fuel = 100;
+    t.fuel_max = 400;
+    t.fuel_return = c.fuel_return;
+    t.damage_return = c.damage_return;
+    t.range = c.range;
+    for (int i = 0; i < 3; ++i) t.hp[i] = c.whole ? t.hp_max : 10;
+    t.airport = c.airport ? static_cast<int16_t>(m.airport[1]) : int16_t{-1};
+    EXPECT_EQ(troop_return_check(t), c.want);
+  }
+}
+
+TEST_F(Mission, SendHomeThreeWays) {
+  // Each way sets the course home; only the aborts drop the mission, and only the player's recall
+  // settles the flight at once.
+  struct Case {
+    home_send how;
+    bool airport;
+    bool sent;
+    uint8_t state, target, route0, phase, flight, move_wait;
+  };
+  const uint8_t passed = 15 | ROUTE_PASSED;
+  const Case cases[] = {
+      {home_send::course, true, true, MSTATE_RUN, KIND_TOWN, 15, PHASE_RETURN, FLIGHT_NORMAL, 0},
+      {home_send::abort, true, true, MSTATE_ABORT, KIND_NONE, passed, PHASE_RETURN, FLIGHT_CLIMB,
+       1},
+      {home_send::recall, true, true, MSTATE_ABORT, KIND_NONE, passed, PHASE_RETURN, FLIGHT_NORMAL,
+       1},
+      {home_send::course, false, false, MSTATE_RUN, KIND_TOWN, 15, PHASE_OUT, FLIGHT_CLIMB, 0},
+      {home_send::abort, false, false, MSTATE_ABORT, KIND_TOWN, 15, PHASE_OUT, FLIGHT_CLIMB, 0},
+      {home_send::recall, false, false, MSTATE_ABORT, KIND_TOWN, 15, PHASE_OUT, FLIGHT_CLIMB, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.how) * 10 + (c.airport ? 1 : 0));
+    troop_rec t = cur_troop;
+    t.airport = c.airport ? static_cast<int16_t>(m.airport[1]) : int16_t{-1};
+    t.mission_state = MSTATE_RUN;
+    t.target_kind = KIND_TOWN;
+    t.target_b = static_cast<uint8_t>(m.city[2]);
+    t.route[0][0] = 15;
+    t.route[0][1] = 20;
+    t.phase = PHASE_OUT;
+    t.speed_mode = SPEED_FULL;
+    t.flight_state = FLIGHT_CLIMB;
+    t.move_wait = 0;
+    EXPECT_EQ(troop_send_home(t, c.how), c.sent);
+    EXPECT_EQ(t.mission_state, c.state);
+    EXPECT_EQ(t.target_kind, c.target);
+    EXPECT_EQ(t.route[0][0], c.route0);
+    EXPECT_EQ(t.route[0][1], 20);
+    EXPECT_EQ(t.phase, c.phase);
+    EXPECT_EQ(t.flight_state, c.flight);
+    EXPECT_EQ(t.move_wait, c.move_wait);
+    if (c.sent) {
+      EXPECT_EQ(t.dest_kind, KIND_POINT);
+      EXPECT_EQ(t.dest_a, 10);
+      EXPECT_EQ(t.dest_b, 20);
+      EXPECT_EQ(t.speed_mode, SPEED_CRUISE);
+    } else {
+      EXPECT_EQ(t.speed_mode, SPEED_FULL);
+    }
+  }
 }
 
 TEST_F(Mission, WeaponsCheck) {
@@ -115,7 +189,7 @@ TEST_F(Mission, AbortWithoutAirportKeepsTheRoute) {
   t.move_wait = 0;
   mission_abort();
   EXPECT_EQ(t.target_kind, KIND_NONE);
-  EXPECT_EQ(t.route[0][0], 15 | 0x80);
+  EXPECT_EQ(t.route[0][0], 15 | ROUTE_PASSED);
   EXPECT_EQ(t.phase, PHASE_RETURN);
   EXPECT_EQ(t.dest_kind, KIND_POINT);
   EXPECT_EQ(t.dest_a, 10);

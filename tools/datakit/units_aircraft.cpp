@@ -203,49 +203,148 @@ std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountPro
   return std::string();
 }
 
-// Row groups: fields | four mounts | loadout 0 | loadout 1 | loadout 2
-// fields: id nation category name label long_name planes flags roles cruise full
-//         burn(cruise/full) fuel[t] climb(l/m/h) evasion(g/l/m/h) hp radar accident cost
-//         dev_days predecessor dev_start service
+namespace {
+
+// The columns of a table's fields, named by its header line in any order: what an absent one
+// reads as (null: it must be there).
+enum aircraft_column : int {
+  COL_ID,
+  COL_NATION,
+  COL_CATEGORY,
+  COL_NAME,
+  COL_LABEL,
+  COL_LONG_NAME,
+  COL_PLANES,
+  COL_FLAGS,
+  COL_ROLES,
+  COL_CRUISE,
+  COL_FULL,
+  COL_BURN,
+  COL_FUEL,
+  COL_CLIMB,
+  COL_EVASION,
+  COL_HP,
+  COL_RADAR,
+  COL_ACCIDENT,
+  COL_COST,
+  COL_DEV,
+  COL_PREDECESSOR,
+  COL_DEV_START,
+  COL_SERVICE,
+  COLUMN_COUNT
+};
+struct column_def {
+  aircraft_column column;
+  const char* name;
+  const char* fallback;
+};
+constexpr column_def COLUMNS[COLUMN_COUNT] = {
+    {COL_ID, "id", nullptr},           {COL_NATION, "nat", nullptr},
+    {COL_CATEGORY, "cat", nullptr},    {COL_NAME, "name", nullptr},
+    {COL_LABEL, "label", nullptr},     {COL_LONG_NAME, "long_name", nullptr},
+    {COL_PLANES, "planes", nullptr},   {COL_FLAGS, "flags", "-"},
+    {COL_ROLES, "roles", nullptr},     {COL_CRUISE, "cruise", nullptr},
+    {COL_FULL, "full", nullptr},       {COL_BURN, "burn", nullptr},
+    {COL_FUEL, "fuel", nullptr},       {COL_CLIMB, "climb", nullptr},
+    {COL_EVASION, "evasion", nullptr}, {COL_HP, "hp", nullptr},
+    {COL_RADAR, "radar", "0"},         {COL_ACCIDENT, "acc", "0"},
+    {COL_COST, "cost", nullptr},       {COL_DEV, "dev", nullptr},
+    {COL_PREDECESSOR, "pred", "0"},    {COL_DEV_START, "dev_start", nullptr},
+    {COL_SERVICE, "service", nullptr},
+};
+constexpr bool columns_in_order() {
+  for (int c = 0; c < COLUMN_COUNT; ++c)
+    if (COLUMNS[c].column != c) return false;
+  return true;
+}
+static_assert(columns_in_order(), "COLUMNS lists the columns in the order of aircraft_column");
+
+// Where each column stands in a row (-1: absent), from the header line: its first word is "id"
+// and it has no other group.
+struct ColumnPlaces {
+  int at[COLUMN_COUNT];
+  size_t count = 0;
+};
+
+std::string columns_read(const TextRow& header, ColumnPlaces& places) {
+  for (int& a : places.at) a = -1;
+  if (header.groups.size() != 1 || header.groups[0].empty() || header.groups[0][0] != "id")
+    return "the first row must be the header line naming the columns (id nat cat ...)";
+  const std::vector<std::string>& names = header.groups[0];
+  places.count = names.size();
+  for (size_t i = 0; i < names.size(); ++i) {
+    int c = 0;
+    while (c < COLUMN_COUNT && names[i] != COLUMNS[c].name) ++c;
+    if (c == COLUMN_COUNT) return "unknown column " + names[i];
+    if (places.at[c] >= 0) return "column " + names[i] + " named twice";
+    places.at[c] = static_cast<int>(i);
+  }
+  for (int c = 0; c < COLUMN_COUNT; ++c)
+    if (places.at[c] < 0 && !COLUMNS[c].fallback)
+      return std::string("the header line has no column ") + COLUMNS[c].name;
+  return std::string();
+}
+
+}  // namespace
+
+// A row: its fields in the header line's columns | four mounts | loadout 0 | 1 | 2.
 bool aircraft_read(Kit& kit, int era, const MountProfiles& mounts,
                    vk::plane_rec (&types)[vk::PLANE_TYPES]) {
   const std::string table = TABLES[era];
   std::vector<TextRow> rows;
   if (!text_table_read(kit, table, rows)) return false;
   std::memset(types, 0, sizeof(types));
-  for (const TextRow& row : rows) {
+  ColumnPlaces places;
+  if (rows.empty()) {
+    kit.error = table + ": no header line";
+    return false;
+  }
+  if (std::string e = columns_read(rows[0], places); !e.empty()) {
+    kit.error = row_error(table, rows[0], e);
+    return false;
+  }
+  const std::string fields_error = "expected " + std::to_string(places.count) +
+                                   " fields (the header's columns) | 4 mounts | 3 loadouts";
+  for (size_t r = 1; r < rows.size(); ++r) {
+    const TextRow& row = rows[r];
     auto fail = [&](const std::string& what) {
       kit.error = row_error(table, row, what);
       return false;
     };
-    if (row.groups.size() != 5 || row.groups[0].size() != 23 || row.groups[1].size() != 4)
-      return fail("expected 23 fields | 4 mounts | 3 loadouts");
-    const std::vector<std::string>& f = row.groups[0];
+    if (row.groups.size() != 5 || row.groups[0].size() != places.count || row.groups[1].size() != 4)
+      return fail(fields_error);
+    auto f = [&](aircraft_column c) -> std::string {
+      return places.at[c] >= 0 ? row.groups[0][places.at[c]] : COLUMNS[c].fallback;
+    };
     long id, nation, planes, cruise, full, hp, radar, accident, cost, dev, pred;
     std::vector<long> burn, climb, evasion;
-    if (!number_get(f[0], 1, vk::PLANE_TYPES, id)) return fail("type id outside 1-240");
+    if (!number_get(f(COL_ID), 1, vk::PLANE_TYPES, id)) return fail("type id outside 1-240");
     vk::plane_rec& p = types[id - 1];
     if (p.planes != 0) return fail("type id used twice");
-    const Category* cat = category_find(f[2]);
-    if (!number_get(f[1], 1, 6, nation) || (id - 1) / 40 + 1 != nation)
+    const Category* cat = category_find(f(COL_CATEGORY));
+    if (!number_get(f(COL_NATION), 1, 6, nation) || (id - 1) / 40 + 1 != nation)
       return fail("nation 1-6 owns ids 40 x (nation - 1) + 1 .. 40 x nation");
     if (!cat) return fail("unknown category");
-    if (!sjis_field(f[3], p.name, sizeof(p.name)) || !sjis_field(f[4], p.label, sizeof(p.label)) ||
-        !sjis_field(f[5], p.long_name, sizeof(p.long_name)))
+    if (!sjis_field(f(COL_NAME), p.name, sizeof(p.name)) ||
+        !sjis_field(f(COL_LABEL), p.label, sizeof(p.label)) ||
+        !sjis_field(f(COL_LONG_NAME), p.long_name, sizeof(p.long_name)))
       return fail("name, label or long name too long in Shift-JIS");
-    std::string fuel_word = f[12];
+    std::string fuel_word = f(COL_FUEL);
     bool tens = !fuel_word.empty() && fuel_word.back() == 't';
     if (tens) fuel_word.pop_back();
     long fuel;
-    if (!number_get(f[6], 1, 48, planes) || !flags_get(f[7], p.class_flags) ||
-        !roles_get(f[8], p.roles) || !number_get(f[9], 30, 3500, cruise) ||
-        !number_get(f[10], 30, 3500, full) || !numbers_get(f[11], '/', 2, 1, 255, burn) ||
-        !number_get(fuel_word, 1, 65535, fuel) || !numbers_get(f[13], '/', 3, 0, 30, climb) ||
-        !numbers_get(f[14], '/', 4, 0, 100, evasion) || !number_get(f[15], 1, 255, hp) ||
-        !number_get(f[16], 0, 15, radar) || !number_get(f[17], 0, 100, accident) ||
-        !number_get(f[18], 0, 65535, cost) || !number_get(f[19], 0, 65535, dev) ||
-        !number_get(f[20], 0, 240, pred) || !date_get(f[21], p.dev_year, p.dev_month) ||
-        !date_get(f[22], p.year, p.month))
+    if (!number_get(f(COL_PLANES), 1, 48, planes) || !flags_get(f(COL_FLAGS), p.class_flags) ||
+        !roles_get(f(COL_ROLES), p.roles) || !number_get(f(COL_CRUISE), 30, 3500, cruise) ||
+        !number_get(f(COL_FULL), 30, 3500, full) ||
+        !numbers_get(f(COL_BURN), '/', 2, 1, 255, burn) || !number_get(fuel_word, 1, 65535, fuel) ||
+        !numbers_get(f(COL_CLIMB), '/', 3, 0, 30, climb) ||
+        !numbers_get(f(COL_EVASION), '/', 4, 0, 100, evasion) ||
+        !number_get(f(COL_HP), 1, 255, hp) || !number_get(f(COL_RADAR), 0, 15, radar) ||
+        !number_get(f(COL_ACCIDENT), 0, 100, accident) ||
+        !number_get(f(COL_COST), 0, 65535, cost) || !number_get(f(COL_DEV), 0, 65535, dev) ||
+        !number_get(f(COL_PREDECESSOR), 0, 240, pred) ||
+        !date_get(f(COL_DEV_START), p.dev_year, p.dev_month) ||
+        !date_get(f(COL_SERVICE), p.year, p.month))
       return fail("a field is not a number in its range");
     p.planes = static_cast<uint8_t>(planes);
     p.nation = static_cast<uint8_t>(nation);
