@@ -467,12 +467,15 @@ def side_text(mapdef, s, buildings, rng):
     # small factories.
     for t, days in dev:
         lines.append("stock %d 0 %d" % (t, days))
+    # A side may give a type its own reserve (stocks) and hold its troops to a number (troops):
+    # the types that were few there and then.
+    stocks = s.get("stocks", {})
     for t in fighters:
-        lines.append("stock %d %d" % (t, s.get("fighter_stock", 24)))
+        lines.append("stock %d %d" % (t, stocks.get(t, s.get("fighter_stock", 24))))
     for t in groups["bombers"] + groups["attack"]:
-        lines.append("stock %d %d" % (t, s.get("bomber_stock", 12)))
+        lines.append("stock %d %d" % (t, stocks.get(t, s.get("bomber_stock", 12))))
     for t in groups["recon"]:
-        lines.append("stock %d 4" % t)
+        lines.append("stock %d %d" % (t, stocks.get(t, 4)))
     airports = [(b[0], b[1]) for b in buildings if b[3] == s["number"] and b[2] == "airport"]
     front = sorted(airports, key=lambda p: min(dist(p, t["capital"]) for t in mapdef["sides"]
                                                 if t["number"] not in (s["number"], s.get("ally"))))
@@ -496,6 +499,14 @@ def side_text(mapdef, s, buildings, rng):
         kind = pattern[len(deploys) % len(pattern)]
         group = kinds[kind]
         t = group[used[kind] % len(group)]
+        cap = s.get("troops", {})
+        if t in cap and sum(1 for d in deploys if d[0] == t) >= cap[t]:
+            # A type at its number of troops gives its turn to the next of its group.
+            used[kind] += 1
+            i += 1
+            if i > 400:
+                break
+            continue
         level = 3 + rng.randrange(3)
         if sum(1 for d in deploys if (d[2], d[3]) == ap) < 3:
             deploys.append((t, level, ap[0], ap[1]))
