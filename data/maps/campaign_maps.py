@@ -95,16 +95,16 @@ MAPS = [
              blob(45, 16, 10, 9), blob(47, 44, 9, 12), blob(32, 30, 3, 4))), 13101, amp=3.0),
              margin=2),
          rough=0.55, moisture=0.06,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(19, 33), airports=10,
-                     max=32, first=0, deploy=26, materials=60000, towns=4, cities=2,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(19, 33), airports=13,
+                     max=32, first=0, deploy=28, materials=60000, towns=4, cities=2,
                      stance="defend", region=lambda x, y: x < 30,
                      # The navy's base air force: Zeros, Gekko night fighters, Ginga, Suisei,
                      # Tenzan and land-attack bombers.
                      fighters=[3, 8], bombers=[12, 21], attack=[19, 20], recon=[16],
                      develop=[], bases=[8, 4, 0, 0], troops={8: 2, 16: 1},
                      defeat=defeat_std(damage=95)),
-                dict(number=2, name="米軍航空隊", nation="usa", capital=(46, 44), airports=8,
-                     max=32, first=32, deploy=24, materials=64000, towns=4, cities=2,
+                dict(number=2, name="米軍航空隊", nation="usa", capital=(46, 44), airports=11,
+                     max=32, first=32, deploy=28, materials=64000, towns=4, cities=2,
                      region=lambda x, y: x >= 30, patterns=("FFA", "FBF"),
                      # Hellcats, Helldivers and Avengers of the fleet, the army's P-47 and
                      # P-61 on the first island taken, B-24 and B-25 from the islands behind.
@@ -127,7 +127,7 @@ MAPS = [
              margin=2),
          apart=lambda x, y: y < 44,
          rough=0.6, moisture=0.04,
-         sides=[dict(number=1, name="本土防空隊", nation="japan", capital=(40, 15), airports=9,
+         sides=[dict(number=1, name="本土防空隊", nation="japan", capital=(40, 15), airports=12,
                      max=32, first=0, deploy=30, materials=70000, towns=5, cities=3,
                      stance="defend", region=lambda x, y: y < 44,
                      # The army's Ki-44, Ki-61, Ki-45 and Ki-84 and the navy's Raiden and
@@ -140,7 +140,7 @@ MAPS = [
                      # The B-29 wing from the islands, B-24 and P-38 and P-47 of the army air
                      # force there.
                      fighters=[84, 85], bombers=[95, 94], attack=[], recon=[96], develop=[],
-                     troops={94: 2, 96: 1},
+                     troops={95: 3, 94: 1, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英太平洋軍", nation="britain", capital=(10, 56),
                      airports=4, max=16, first=56, deploy=10, materials=36000, ally=2,
@@ -148,7 +148,7 @@ MAPS = [
                      # The air force of the south-east: Hurricane IIC, the Spitfire IX for the
                      # Spitfire VIII and the fleet's Seafire, Beaufighters, the Wellington for
                      # the Liberator.
-                     fighters=[121, 122], bombers=[125], attack=[129], develop=[],
+                     fighters=[122], bombers=[125], attack=[129], develop=[],
                      stance="defend", patterns=("FFFA", "FFB"), bases=[3, 1, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
