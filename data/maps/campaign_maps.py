@@ -234,12 +234,13 @@ MAPS = [
          rough=0.6,
          sides=[dict(number=1, name="米第九空軍", nation="usa", capital=(16, 32), airports=8,
                      max=32, first=0, deploy=24, materials=70000, stance="defend",
-                     region=lambda x, y: x < 32, towns=4, cities=2,
+                     # Both sides' rear within reach of the other's bombers across the hills.
+                     region=lambda x, y: 14 <= x < 32 and 8 <= y < 56, towns=4, cities=2,
                      fighters=[86, 85, 84], bombers=[92], attack=[98, 97], recon=[96],
                      develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85)),
                 dict(number=2, name="ドイツ空軍", nation="germany", capital=(48, 32),
-                     airports=8, max=32, first=32, deploy=26, materials=70000,
-                     region=lambda x, y: x >= 32, towns=4, cities=2,
+                     airports=8, max=32, first=32, deploy=24, materials=70000,
+                     region=lambda x, y: 32 <= x < 50 and 8 <= y < 56, towns=4, cities=2,
                      # Bf109 and Fw190 of every mark, the first Me262 and Ar234, Ju88s by night.
                      fighters=[42, 43, 44, 52], bombers=[50], attack=[], recon=[53],
                      develop=[56], bases=[6, 2, 0, 0], troops={52: 2, 53: 1},
