@@ -140,7 +140,7 @@ MAPS = [
                      # The B-29 wing from the islands, B-24 and P-38 and P-47 of the army air
                      # force there.
                      fighters=[84, 85], bombers=[95, 94], attack=[], recon=[96], develop=[],
-                     troops={95: 3, 94: 1, 96: 1},
+                     troops={95: 2, 94: 2, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英太平洋軍", nation="britain", capital=(10, 56),
                      airports=4, max=16, first=56, deploy=10, materials=36000, ally=2,
