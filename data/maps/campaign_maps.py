@@ -33,8 +33,8 @@ MAPS = [
                      region=lambda x, y: y < 21,
                      # The navy's land-based bombers and Zeros from the islands, the army's
                      # Ki-43, Ki-21 and Ki-51 in the peninsula.
-                     fighters=[2, 4], bombers=[12, 13, 25], attack=[17], recon=[16],
-                     develop=[9], bases=[5, 2, 0, 0], troops={16: 1}, patterns=("FFA", "FBF"),
+                     fighters=[2, 4], bombers=[12, 25, 13], attack=[17], recon=[16],
+                     develop=[9], bases=[5, 2, 0, 0], troops={16: 1, 25: 2}, patterns=("FBA", "FBF"),
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="英極東空軍", nation="britain", capital=(14, 44),
                      airports=6, max=20, first=28, deploy=14, materials=36000, ally=3,
@@ -44,7 +44,7 @@ MAPS = [
                      troops={132: 6, 134: 3},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
                 dict(number=3, name="米極東空軍", nation="usa", capital=(49, 34), airports=6,
-                     max=20, first=48, deploy=10, materials=30000, ally=2, stance="defend",
+                     max=20, first=48, deploy=8, materials=30000, ally=2, stance="defend",
                      region=lambda x, y: y >= 21 and x >= 32,
                      # P-40 squadrons and a group of B-17 (the B-17E for the C and D).
                      fighters=[81], bombers=[102], attack=[], develop=[], troops={102: 3},
@@ -70,7 +70,7 @@ MAPS = [
                      # The navy's Zeros and land-attack bombers from the north, the army's
                      # first Ki-43 sentai arriving late in the year.
                      fighters=[2, 4], bombers=[12], attack=[10, 11], recon=[16],
-                     develop=[], bases=[5, 2, 0, 0], patterns=("FFFA", "FBF"),
+                     develop=[], bases=[5, 2, 0, 0], patterns=("FFA", "BFB"),
                      troops={4: 2, 16: 1}, stocks={4: 12},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="米軍航空隊", nation="usa", capital=(48, 46), airports=7,
@@ -143,7 +143,7 @@ MAPS = [
                      troops={95: 2, 94: 2, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英太平洋軍", nation="britain", capital=(10, 56),
-                     airports=4, max=16, first=56, deploy=10, materials=36000, ally=2,
+                     airports=4, max=16, first=56, deploy=12, materials=36000, ally=2,
                      towns=2, cities=1, region=lambda x, y: y >= 44 and x < 32,
                      # The air force of the south-east: Hurricane IIC, the Spitfire IX for the
                      # Spitfire VIII and the fleet's Seafire, Beaufighters, the Wellington for
@@ -179,7 +179,7 @@ MAPS = [
                      fighters=[122, 121], bombers=[130, 125], attack=[], develop=[128],
                      bases=[3, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="枢軸空軍", nation="germany", capital=(32, 30), airports=8,
-                     max=32, first=44, deploy=26, materials=60000, stance="defend",
+                     max=32, first=44, deploy=24, materials=60000, stance="defend",
                      fighter_stock=48, bomber_stock=24,
                      region=lambda x, y: 22 <= x < 42, towns=4, cities=2,
                      fighters=[42, 59, 43], bombers=[50, 49], attack=[47, 48], develop=[],
@@ -201,7 +201,7 @@ MAPS = [
          apart=lambda x, y: x < 21,
          rough=0.55,
          sides=[dict(number=1, name="米第八空軍", nation="usa", capital=(10, 16), airports=7,
-                     max=28, first=0, deploy=16, materials=56000, ally=2, towns=2, cities=1,
+                     max=28, first=0, deploy=14, materials=56000, ally=2, towns=2, cities=1,
                      ports=1, region=lambda x, y: x < 21,
                      # The B-17 groups (the B-17E for the F), B-24 and B-26, P-47 escorts and
                      # the first P-38 group.
@@ -239,7 +239,7 @@ MAPS = [
                      fighters=[86, 85, 84], bombers=[92], attack=[98, 97], recon=[96],
                      develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85)),
                 dict(number=2, name="ドイツ空軍", nation="germany", capital=(48, 32),
-                     airports=8, max=32, first=32, deploy=24, materials=70000,
+                     airports=8, max=32, first=32, deploy=26, materials=70000,
                      region=lambda x, y: 32 <= x < 50 and 8 <= y < 56, towns=4, cities=2,
                      # Bf109 and Fw190 of every mark, the first Me262 and Ar234, Ju88s by night.
                      fighters=[42, 43, 44, 52], bombers=[50], attack=[], recon=[53],
@@ -260,7 +260,7 @@ MAPS = [
          river_banks=".",
          rough=0.6,
          sides=[dict(number=1, name="米陸軍航空", nation="usa", capital=(10, 18), airports=6,
-                     max=24, first=0, deploy=14, materials=56000, ally=2,
+                     max=24, first=0, deploy=12, materials=56000, ally=2,
                      region=lambda x, y: x < 28 and y < 34,
                      fighters=[86, 85], bombers=[93, 94, 92], attack=[98], recon=[96], develop=[],
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
