@@ -46,7 +46,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/datakit" "$work/install" > "$work/kit.txt"
+"$build/datakit" "$work/install" "$here/.." > "$work/kit.txt"
 # Byte 256 + i of the single-map table set to i + 1 offers MAP_(i + 1).
 for m in "${maps[@]}"; do
   printf "$(printf '\\%03o' "$m")" |
