@@ -501,8 +501,7 @@ def side_text(mapdef, s, buildings, rng):
     # small factories, and the fighters that do not bomb next. The big factories build the first
     # type that bombs buildings, and a troop refills only from its own type: the longest-reaching
     # bomber leads the types that bomb, so that the bombers keep their reach all the map long.
-    # A map may keep its lines in the order of its line-up (stock_listed).
-    radii = {} if mapdef.get("stock_listed") else bomb_radii(era)
+    radii = bomb_radii(era)
     bombing = sorted([t for t in fighters + groups["bombers"] + groups["attack"] if t in radii],
                      key=lambda t: -radii[t])
     for t, days in dev:
@@ -782,7 +781,7 @@ MAPS = [
              3101, amp=3.5), margin=2),
          rough=0.5, moisture=0.04,
          sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=10,
-                     max=28, first=0, deploy=24, materials=60000, reach=0.85, towns=5, cities=3,
+                     max=28, first=0, deploy=24, materials=66000, reach=0.85, towns=5, cities=3,
                      fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
                      bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(50, 47), airports=8,
@@ -888,7 +887,7 @@ MAPS = [
     dict(number=7, seed=707, era=1, start="1982-05-01", period=90, climate="temperate", rivers=4,
          comment="Three sides on a peninsula and islands: two allied island powers in the north "
                  "against a great continental power in the south.",
-         title="環海の同盟", stock_listed=True,
+         title="環海の同盟",
          desc=["北の島々の日米同盟と南の大国が海をはさんで争う。",
                "海を越える長距離攻撃と艦上からの迎撃。",
                "同盟国が倒れれば自らも倒れる。",
@@ -902,18 +901,21 @@ MAPS = [
          rough=0.5,
          sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 16), airports=5,
                      max=20, first=0, deploy=12, materials=85000, ally=2,
-                     region=lambda x, y: y < 32 and x < 32,
+                     region=lambda x, y: y < 32 and x < 32, patterns=("FBF", "BFB"),
+                     bomber_stock=30,
                      fighters=[3, 2], bombers=[4], attack=[], recon=[6],
                      bases=[6, 3, 0, 3], defeat=defeat_std(ally=True)),
                 dict(number=2, name="米国航空隊", nation="usa", capital=(48, 16), airports=5,
                      max=20, first=20, deploy=12, materials=85000, ally=1,
-                     region=lambda x, y: y < 32 and x >= 32,
+                     region=lambda x, y: y < 32 and x >= 32, patterns=("FBFA", "BFB"),
+                     bomber_stock=30,
                      fighters=[87, 86], bombers=[93, 91], attack=[89, 85], recon=[95],
                      bases=[5, 3, 2, 2], defeat=defeat_std(ally=True)),
                 dict(number=3, name="ソ連航空隊", nation="soviet", capital=(48, 48), airports=10,
-                     max=40, first=40, deploy=24, materials=170000, stance="defend",
+                     max=40, first=40, deploy=24, materials=170000, patterns=("FBFA", "BFB"),
+                     bomber_stock=30,
                      region=lambda x, y: y >= 32, towns=5, cities=3, factories=3, refineries=3,
-                     fighters=[163, 168], bombers=[170, 165], attack=[167],
+                     fighters=[163, 168], bombers=[165, 175], attack=[167],
                      bases=[10, 4, 3, 5], defeat=defeat_std())],
          neutral=["town", "town"]),
     dict(number=8, seed=808, era=1, start="1985-09-01", period=120, climate="temperate", rivers=5,
@@ -969,7 +971,7 @@ MAPS = [
                 dict(number=3, name="英爆撃軍団", nation="britain", capital=(9, 50), airports=6,
                      max=24, first=56, deploy=16, materials=56000, ally=2,
                      # Fighters at every airport; the bombers fly from the rear ones.
-                     region=lambda x, y: x < 19, patterns=("FFFA", "FFB"), towns=2, cities=1, ports=1,
+                     region=lambda x, y: x < 19, patterns=("FFA", "FFB"), towns=2, cities=1, ports=1,
                      fighters=[122, 123], bombers=[126, 127, 135], attack=[124, 131],
                      recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
@@ -998,7 +1000,7 @@ MAPS = [
                      fighters=[169, 164, 174, 163], bombers=[166, 175], attack=[170],
                      bases=[8, 4, 2, 5], defeat=defeat_std(damage=85)),
                 dict(number=2, name="米遠征軍", nation="usa", capital=(13, 56), airports=5,
-                     max=20, first=32, deploy=14, materials=120000, ally=3,
+                     max=20, first=32, deploy=14, materials=100000, ally=3,
                      region=lambda x, y: y >= 49 and x < 32, towns=2, cities=1, factories=1,
                      refineries=1,
                      fighters=[87, 88, 97], bombers=[92, 93], attack=[90, 89], recon=[95],
