@@ -10,6 +10,7 @@
 #include "datakit.h"
 #include "flow/game_files.h"
 #include "map_source.h"
+#include "plane_liveries.h"
 #include "units.h"
 
 namespace datakit {
@@ -202,8 +203,9 @@ bool write_maps(Kit& kit) {
   vk::weapon_rec weapons[vk::WEAPON_COUNT];
   MountProfiles mounts;
   static vk::plane_rec types[2][vk::PLANE_TYPES];
+  static PicturePlan plan;
   if (!weapons_build(kit, weapons, mounts) || !aircraft_build(kit, 0, mounts, types[0]) ||
-      !aircraft_build(kit, 1, mounts, types[1]))
+      !aircraft_build(kit, 1, mounts, types[1]) || !picture_plan_make(kit, mounts, plan))
     return false;
   static vk::map_file_image image;
   for (const std::string& path : sources) {
@@ -217,6 +219,8 @@ bool write_maps(Kit& kit) {
     const vk::plane_rec(&era_types)[vk::PLANE_TYPES] = types[m.era ? 1 : 0];
     if (problems.empty() && !map_types_check(m, era_types, error)) problems.push_back(error);
     if (problems.empty() && !map_reach_check(m, era_types, error)) problems.push_back(error);
+    if (problems.empty() && !map_liveries_check(m, era_types, plan, error))
+      problems.push_back(error);
     if (!problems.empty()) {
       kit.error = path + ": " + problems.front();
       return false;
