@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The balance table of the kit's maps: each map played by autoplay with every side in the
 # computer's hands for its whole period (or --days), four maps at a time, and per side its
-# take-offs, kills, losses, kills per loss and the day it fell.
+# take-offs, kills, losses, kills per loss, its bombers' reach (as the data kit reports it), the
+# day it fell and its last day of combat.
 #
 #   data/maps/balance.sh [--build DIR] [--days N] [--check] [MAP ...]
 #
@@ -13,9 +14,14 @@
 # The scratch installation lists the campaign maps in its single-map table too, so that
 # autoplay plays every kit map.
 #
+# Reach: for each enemy side E, "E:P/N": P % of E's building value lies within the bombing radius
+# of the side's airports, N % is the building damage that defeats E.
+# Combat: a kill, a loss, or one of the side's buildings lost (the half-day lines' counts).
+#
 # The goal: every side scores a kill for every four losses, none falls in the first third of its
-# map's period, and every side still in play flies in the last ten days of its map (a side whose
-# targets are all out of its bombers' reach sits idle for the rest of the map).
+# map's period, and, unless the map ends early with a side's fall, every side still standing has
+# combat in the last fifth of the days played (a side whose targets are all out of its bombers'
+# reach sits idle for the rest of the map, and so do the enemies it no longer meets).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -40,7 +46,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/datakit" "$work/install" > /dev/null
+"$build/datakit" "$work/install" "$here/.." > "$work/kit.txt"
 # Byte 256 + i of the single-map table set to i + 1 offers MAP_(i + 1).
 for m in "${maps[@]}"; do
   printf "$(printf '\\%03o' "$m")" |
@@ -57,8 +63,8 @@ done | xargs -P 4 -n 3 sh -c \
   '"$0" --install "$1" --map "$2" --days "$3" > "$1/../play_$2.txt" 2>&1; echo "$4" > "$1/../period_$2.txt"' \
   "$build/autoplay" "$work/install"
 
-echo "| map | days | side | nation | take-offs | kills | losses | kills/loss | fell on day | last flew on day |"
-echo "|---|---|---|---|---|---|---|---|---|---|"
+echo "| map | days | side | nation | take-offs | kills | losses | kills/loss | reach | fell on day | last combat on day |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|"
 status=0
 for m in "${maps[@]}"; do
   out="$work/play_$m.txt"
@@ -69,8 +75,16 @@ for m in "${maps[@]}"; do
     status=1
     continue
   fi
-  awk -v map="$m" -v period="$period" -v check="$check" '
-    FNR == NR {
+  awk -v map="$m" -v period="$period" -v days="$days" -v check="$check" '
+    FILENAME == ARGV[1] {
+      if ($1 == "reach" && $3 == map) {
+        text = $6
+        for (i = 7; i <= NF; ++i) text = text " " $i
+        reach[$5] = text
+      }
+      next
+    }
+    FILENAME == ARGV[2] {
       if ($1 == "side") s = $2
       if ($1 == "nation") nation[s] = $2
       if ($1 == "ally") ally[s] = $2
@@ -78,10 +92,16 @@ for m in "${maps[@]}"; do
     }
     /^[0-9][0-9][0-9][0-9]-/ {
       ++half
+      day = int((half + 1) / 2)
       for (i = 1; i <= NF; ++i) {
-        if ($i == "side" && $(i + 2) == "(out)" && !fell[$(i + 1)]) fell[$(i + 1)] = int((half + 1) / 2)
+        if ($i == "side" && $(i + 2) == "(out)" && !fell[$(i + 1)]) fell[$(i + 1)] = day
         if ($i == "side") s = $(i + 1)
-        if ($i == "flown" && $(i + 1) > 0) flew[s] = int((half + 1) / 2)
+        if ($i == "lost" && $(i + 1) != lost[s]) { lost[s] = $(i + 1); combat[s] = day }
+        if ($i == "kills" && $(i + 1) != kills[s]) { kills[s] = $(i + 1); combat[s] = day }
+        if ($i == "bld") {
+          if (s in bld && $(i + 1) < bld[s]) combat[s] = day
+          bld[s] = $(i + 1)
+        }
       }
       next
     }
@@ -101,18 +121,24 @@ for m in "${maps[@]}"; do
       for (k in nation) if ($0 ~ ("side " k " fell")) if (!fell[k]) fell[k] = day
       for (k = 1; k <= 4; ++k) if (k in row) line(k)
     }
-    function line(s,   f, takeoffs, kills, losses, ratio, day, ok, end, last) {
+    # The days asked for: the period, or --days when shorter. A map that stops before them
+    # ended with a fall; a side that loses when the period runs out is still judged by its
+    # combat.
+    function line(s,   f, takeoffs, kills, losses, ratio, day, ok, asked, played, last) {
       split(row[s], f, " ")
       takeoffs = f[4]; kills = f[6]; losses = f[8]
       ratio = losses ? sprintf("%.2f", kills / losses) : "-"
       day = fell[s] ? fell[s] : "-"
-      end = fell[s] ? fell[s] : int((half + 1) / 2)
-      last = flew[s] ? flew[s] : 0
-      ok = (kills * 4 >= losses) && !(fell[s] && fell[s] * 3 <= period) && last > end - 10
-      printf "| %d | %d | %d | %s | %d | %d | %d | %s | %s | %d |%s\n", map, (half + 1) / 2, s,
-             nation[s], takeoffs, kills, losses, ratio, day, last, ok ? "" : " below the goal"
+      asked = days > 0 && days < period ? days : period
+      played = int((half + 1) / 2)
+      last = combat[s] ? combat[s] : 0
+      ok = (kills * 4 >= losses) && !(fell[s] && fell[s] * 3 <= period) &&
+           ((fell[s] && fell[s] < asked) || played < asked || last * 5 > asked * 4)
+      printf "| %d | %d | %d | %s | %d | %d | %d | %s | %s | %s | %d |%s\n", map, played, s,
+             nation[s], takeoffs, kills, losses, ratio, s in reach ? reach[s] : "-", day, last,
+             ok ? "" : " below the goal"
       if (!ok) bad = 1
     }
-    END { exit check && bad ? 3 : 0 }' "$src" "$out" || status=1
+    END { exit check && bad ? 3 : 0 }' "$work/kit.txt" "$src" "$out" || status=1
 done
 exit $status

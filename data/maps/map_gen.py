@@ -11,6 +11,7 @@ and base spots. The output is the readable source the data kit compiles; edit th
 hand or run this again (it is deterministic).
 
     python3 data/maps/map_gen.py            # rewrites every map_nn.txt beside this script
+    python3 data/maps/map_gen.py 3 7        # rewrites map_03.txt and map_07.txt
 """
 import math
 import os
@@ -269,8 +270,16 @@ def place_buildings(mapdef, grid, owner, rng):
     def depth(side, p):
         return min(dist(p, c) for c in enemy_caps[side]) if enemy_caps[side] else 0
 
+    # A side's buildings stand at most depth_max hexes from the nearest enemy capital, so that
+    # the enemy's bombers, which reach only so far from their airports, find what its defeat
+    # needs within their reach.
+    def deep_enough(side, c):
+        limit = next((s.get("depth_max") for s in mapdef["sides"] if s["number"] == side), None)
+        return limit is None or depth(side, c) <= limit
+
     def pick(side, kind, how, gap=2, coast=False):
-        cands = [c for c in candidates(side, coast=coast) if free(*c, gap=gap)]
+        cands = [c for c in candidates(side, coast=coast) if free(*c, gap=gap) and
+                 deep_enough(side, c)]
         if not cands:
             return None
         if how == "capital":
@@ -416,6 +425,31 @@ def aircraft_rows(era):
     return rows
 
 
+def bomb_radii(era):
+    """{id: bombing radius in hexes} of every type of data/aircraft_era<era>.txt that bombs
+    buildings: two fifths of the hexes its bombing loadout's fuel and drop tank last at cruise,
+    as the computer counts it when it picks a target."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                        "aircraft_era%d.txt" % era)
+    out = {}
+    for line in open(path, encoding="utf-8"):
+        parts = line.split("|")
+        head = parts[0].split()
+        if not head or not head[0].isdigit():
+            continue
+        roles = head[8]
+        burn = int(head[11].split("/")[0])
+        fuel = int(head[12].rstrip("t"))  # the figure as stored, tens of litres or not
+        if not ("B" in roles or "H" in roles) or burn == 0:
+            continue
+        loadouts = [p.strip() for p in parts[2:5] if p.strip() != "-"]
+        chosen = next((l for l in loadouts if set(l.split(":")[0]) & set("BH")), loadouts[0])
+        fields = chosen.split(":")
+        tank = int(fields[2]) if len(fields) > 2 else 0
+        out[int(head[0])] = ((fuel + tank) // burn + 1) * 2 // 5
+    return out
+
+
 def days_between(a, b):
     """Whole days from date a to date b (YYYY-MM or YYYY-MM-DD)."""
     import datetime
@@ -464,15 +498,28 @@ def side_text(mapdef, s, buildings, rng):
     lines.append("# fighters %s, bombers %s, attack %s, reconnaissance %s" %
                  (fighters, groups["bombers"], groups["attack"], groups["recon"]))
     # The types in development come first, so that the automatic production gives them the first
-    # small factories.
+    # small factories, and the fighters that do not bomb next. The big factories build the first
+    # type that bombs buildings, and a troop refills only from its own type: the longest-reaching
+    # bomber leads the types that bomb, so that the bombers keep their reach all the map long.
+    radii = bomb_radii(era)
+    bombing = sorted([t for t in fighters + groups["bombers"] + groups["attack"] if t in radii],
+                     key=lambda t: -radii[t])
     for t, days in dev:
         lines.append("stock %d 0 %d" % (t, days))
+    # A side may give a type its own reserve (stocks) and hold its troops to a number (troops):
+    # the types that were few there and then.
+    stocks = s.get("stocks", {})
     for t in fighters:
-        lines.append("stock %d %d" % (t, s.get("fighter_stock", 24)))
+        if t not in radii:
+            lines.append("stock %d %d" % (t, stocks.get(t, s.get("fighter_stock", 24))))
+    for t in bombing:
+        lines.append("stock %d %d" % (t, stocks.get(t, s.get("fighter_stock", 24) if t in fighters
+                                                    else s.get("bomber_stock", 12))))
     for t in groups["bombers"] + groups["attack"]:
-        lines.append("stock %d %d" % (t, s.get("bomber_stock", 12)))
+        if t not in radii:
+            lines.append("stock %d %d" % (t, stocks.get(t, s.get("bomber_stock", 12))))
     for t in groups["recon"]:
-        lines.append("stock %d 4" % t)
+        lines.append("stock %d %d" % (t, stocks.get(t, 4)))
     airports = [(b[0], b[1]) for b in buildings if b[3] == s["number"] and b[2] == "airport"]
     front = sorted(airports, key=lambda p: min(dist(p, t["capital"]) for t in mapdef["sides"]
                                                 if t["number"] not in (s["number"], s.get("ally"))))
@@ -496,6 +543,14 @@ def side_text(mapdef, s, buildings, rng):
         kind = pattern[len(deploys) % len(pattern)]
         group = kinds[kind]
         t = group[used[kind] % len(group)]
+        cap = s.get("troops", {})
+        if t in cap and sum(1 for d in deploys if d[0] == t) >= cap[t]:
+            # A type at its number of troops gives its turn to the next of its group.
+            used[kind] += 1
+            i += 1
+            if i > 400:
+                break
+            continue
         level = 3 + rng.randrange(3)
         if sum(1 for d in deploys if (d[2], d[3]) == ap) < 3:
             deploys.append((t, level, ap[0], ap[1]))
@@ -676,6 +731,9 @@ MAPS = [
                 dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=6,
                      max=24, first=24, deploy=18, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) >= 30,
+                     # Bombers at every airport: from the rear ones the island's west lies
+                     # beyond their reach.
+                     patterns=("FBF", "BFB"), bomber_stock=40,
                      fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[],
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True))],
          neutral=["town", "town"]),
@@ -699,7 +757,7 @@ MAPS = [
              0.5 if abs(x - 23 - 4 * math.sin(y / 7.0)) < 4 else 0.0,
              0.5 if abs(x - 41 - 3 * math.sin(y / 5.5 + 1.0)) < 4 else 0.0), 2102, amp=3.0),
          sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(10, 34), airports=7,
-                     max=28, first=0, deploy=20, materials=48000,
+                     max=28, first=0, deploy=20, materials=48000, patterns=("FFBA", "BFF"),
                      fighters=[59, 41, 46], bombers=[50, 49], attack=[47], develop=[43],
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True)),
                 dict(number=2, name="赤色空軍", nation="soviet", capital=(54, 30), airports=7,
@@ -723,7 +781,7 @@ MAPS = [
              3101, amp=3.5), margin=2),
          rough=0.5, moisture=0.04,
          sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=10,
-                     max=28, first=0, deploy=24, materials=56000, reach=0.85, towns=5, cities=3,
+                     max=28, first=0, deploy=24, materials=66000, reach=0.85, towns=5, cities=3,
                      fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
                      bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(50, 47), airports=8,
@@ -733,7 +791,7 @@ MAPS = [
                 dict(number=3, name="英連邦空軍", nation="britain", capital=(14, 47), airports=8,
                      max=20, first=48, deploy=12, materials=40000, ally=2, control=0,
                      stance="defend",
-                     fighters=[121, 122, 129], bombers=[130, 134], attack=[], develop=[],
+                     fighters=[121, 129, 132], bombers=[130, 134], attack=[], develop=[],
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
@@ -790,7 +848,7 @@ MAPS = [
                      fighters=[83, 82, 96], bombers=[91, 98], attack=[84], recon=[94],
                      bases=[4, 3, 2, 3], defeat=defeat_std(damage=85)),
                 dict(number=2, name="北洋航空軍", nation="soviet", capital=(50, 40), airports=6,
-                     max=24, first=24, deploy=16, materials=90000, stance="defend",
+                     max=24, first=24, deploy=16, materials=90000, patterns=("FFFB", "FBF"),
                      fighters=[173, 172, 162], bombers=[165, 175], attack=[],
                      bases=[7, 2, 0, 3],
                      defeat=defeat_std(period=True, damage=85))],
@@ -812,11 +870,13 @@ MAPS = [
          river_banks=":",
          rough=0.5,
          sides=[dict(number=1, name="西部航空軍", nation="france", capital=(10, 30), airports=5,
-                     max=20, first=0, deploy=12, materials=80000,
+                     max=20, first=0, deploy=12, materials=80000, patterns=("FBFA", "BFB"),
+                     bomber_stock=30,
                      fighters=[202, 201, 203], bombers=[206], attack=[207],
                      bases=[5, 2, 1, 2], defeat=defeat_std()),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(54, 30), airports=5,
-                     max=20, first=20, deploy=10, materials=80000,
+                     max=20, first=20, deploy=10, materials=80000, patterns=("FBFA", "BFB"),
+                     bomber_stock=30,
                      fighters=[83, 96], bombers=[93], attack=[85, 84],
                      bases=[5, 2, 2, 2], defeat=defeat_std()),
                 dict(number=3, name="南部防空軍", nation="soviet", capital=(32, 54), airports=5,
@@ -841,18 +901,21 @@ MAPS = [
          rough=0.5,
          sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 16), airports=5,
                      max=20, first=0, deploy=12, materials=85000, ally=2,
-                     region=lambda x, y: y < 32 and x < 32,
+                     region=lambda x, y: y < 32 and x < 32, patterns=("FBF", "BFB"),
+                     bomber_stock=30,
                      fighters=[3, 2], bombers=[4], attack=[], recon=[6],
                      bases=[6, 3, 0, 3], defeat=defeat_std(ally=True)),
                 dict(number=2, name="米国航空隊", nation="usa", capital=(48, 16), airports=5,
                      max=20, first=20, deploy=12, materials=85000, ally=1,
-                     region=lambda x, y: y < 32 and x >= 32,
+                     region=lambda x, y: y < 32 and x >= 32, patterns=("FBFA", "BFB"),
+                     bomber_stock=30,
                      fighters=[87, 86], bombers=[93, 91], attack=[89, 85], recon=[95],
                      bases=[5, 3, 2, 2], defeat=defeat_std(ally=True)),
                 dict(number=3, name="ソ連航空隊", nation="soviet", capital=(48, 48), airports=10,
-                     max=40, first=40, deploy=24, materials=170000, stance="defend",
+                     max=40, first=40, deploy=24, materials=170000, patterns=("FBFA", "BFB"),
+                     bomber_stock=30,
                      region=lambda x, y: y >= 32, towns=5, cities=3, factories=3, refineries=3,
-                     fighters=[163, 168], bombers=[170, 165], attack=[167],
+                     fighters=[163, 168], bombers=[165, 175], attack=[167],
                      bases=[10, 4, 3, 5], defeat=defeat_std())],
          neutral=["town", "town"]),
     dict(number=8, seed=808, era=1, start="1985-09-01", period=120, climate="temperate", rivers=5,
@@ -896,11 +959,12 @@ MAPS = [
          rough=0.55,
          sides=[dict(number=1, name="本土防空軍", nation="germany", capital=(48, 32), airports=9,
                      max=32, first=0, deploy=24, materials=52000, towns=5, cities=3,
-                     stance="defend", region=lambda x, y: x >= 19,
+                     stance="defend", region=lambda x, y: x >= 19, depth_max=50,
                      fighters=[42, 43, 45, 57], bombers=[51, 58], attack=[55], develop=[52],
                      dev_days=30, bases=[10, 3, 1, 1], defeat=defeat_std(damage=80)),
                 dict(number=2, name="米戦略空軍", nation="usa", capital=(9, 14), airports=6,
-                     max=24, first=32, deploy=16, materials=60000, ally=3, stance="defend",
+                     max=24, first=32, deploy=16, materials=60000, ally=3,
+                     patterns=("FFFB", "FFB"),
                      region=lambda x, y: x < 19, towns=2, cities=1, ports=1,
                      fighters=[86, 84, 88], bombers=[93, 94, 92], attack=[85, 97], recon=[96],
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
@@ -936,7 +1000,7 @@ MAPS = [
                      fighters=[169, 164, 174, 163], bombers=[166, 175], attack=[170],
                      bases=[8, 4, 2, 5], defeat=defeat_std(damage=85)),
                 dict(number=2, name="米遠征軍", nation="usa", capital=(13, 56), airports=5,
-                     max=20, first=32, deploy=14, materials=90000, ally=3,
+                     max=20, first=32, deploy=14, materials=100000, ally=3,
                      region=lambda x, y: y >= 49 and x < 32, towns=2, cities=1, factories=1,
                      refineries=1,
                      fighters=[87, 88, 97], bombers=[92, 93], attack=[90, 89], recon=[95],
@@ -945,16 +1009,20 @@ MAPS = [
                      max=20, first=52, deploy=14, materials=80000, ally=2,
                      region=lambda x, y: y >= 49 and x >= 32, towns=2, cities=1, factories=1,
                      refineries=1,
-                     fighters=[5, 10], bombers=[], attack=[4], recon=[9, 6],
+                     patterns=("FAF", "AFA"), bomber_stock=30,
+                     fighters=[5, 3], bombers=[], attack=[4], recon=[9, 6],
                      bases=[5, 3, 0, 2], defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
 ]
 
 
 def main():
+    import sys
     folder = os.path.dirname(os.path.abspath(__file__))
+    wanted = {int(a) for a in sys.argv[1:]}
     for mapdef in MAPS:
-        write_map(mapdef, folder)
+        if not wanted or mapdef["number"] in wanted:
+            write_map(mapdef, folder)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "map_source.h"
+#include "world/troop.h"
 
 namespace {
 
@@ -192,6 +194,119 @@ TEST(MapSources, TerrainAndBuildingLimitsAreChecked) {
   EXPECT_FALSE(
       datakit::map_source_parse(replaced(small_map(), "troops 0 4", "troops 0 x"), m, error));
   EXPECT_NE(error.find("line "), std::string::npos);
+}
+
+// The bombing reach of a side that must win within the period. In the small map side 2 (which
+// loses when the period ends) has its airport at (50,50); side 1's airport, factory, refinery and
+// city (weights 5, 10, 15, 20) lie 60, 58, 56 and 54 hexes from it, 74, 72, 70 and 68 from
+// (60,58).
+class MapReach : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    types_[41 - 1] = plane(2, vk::ROLE_INTERCEPT, 100);
+    types_[161 - 1] = plane(5, vk::ROLE_INTERCEPT, 100);
+  }
+  // A type whose fuel lasts `hexes` at cruise, so that its bombing radius is hexes x 2 / 5.
+  static vk::plane_rec plane(int nation, uint8_t roles, int hexes) {
+    vk::plane_rec p{};
+    p.planes = 12;
+    p.nation = static_cast<uint8_t>(nation);
+    p.roles = roles;
+    p.fuel_cruise = 1;
+    p.fuel = static_cast<uint16_t>(hexes - 1);
+    p.loadouts[0].missions = roles;
+    return p;
+  }
+  static vk::plane_rec types_[vk::PLANE_TYPES];
+};
+vk::plane_rec MapReach::types_[vk::PLANE_TYPES];
+
+TEST_F(MapReach, AttackerMustReachWhatTheEnemyDefeatNeeds) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> edits;
+    int bomber_hexes;  // fuel of type 162 in hexes at cruise; its radius is two fifths of it
+    int percent;       // of side 1's building value within side 2's reach
+    bool accepted;
+  };
+  const std::string bomber_stock = "stock 161 10\nstock 162 10";
+  const Case cases[] = {
+      {"fighters only", {}, 150, 0, false},
+      {"a bomber that reaches the city only",
+       {{"stock 161 10", bomber_stock}, {"deploy 161 3 50 50", "deploy 162 3 50 50"}},
+       135,
+       40,
+       false},
+      {"a bomber that reaches the city and the refinery",
+       {{"stock 161 10", bomber_stock}, {"deploy 161 3 50 50", "deploy 162 3 50 50"}},
+       140,
+       70,
+       true},
+      {"the city is a defeat kind",
+       {{"stock 161 10", bomber_stock},
+        {"deploy 161 3 50 50", "deploy 162 3 50 50"},
+        {"defeat damage 60", "defeat damage 60\ndefeat kinds city"}},
+       135,
+       40,
+       true},
+      {"the only airport within reach",
+       {{"stock 161 10", bomber_stock},
+        {"deploy 161 3 50 50", "deploy 162 3 50 50"},
+        {"building 10 10 airport 1", "building 10 10 town 1\nbuilding 18 10 airport 1"},
+        {"deploy 41 3 10 10", "deploy 41 3 18 10"}},
+       130,
+       9,
+       true},
+      // Troops never change their airport nor their type while they have aircraft.
+      {"a bomber in the stock that no troop flies",
+       {{"stock 161 10", bomber_stock},
+        {"building 52 50 factory 2", "building 52 50 big_factory 2"}},
+       150,
+       0,
+       false},
+      {"a bomber at an airport behind the front",
+       {{"stock 161 10", bomber_stock},
+        {"building 54 50 refinery 2", "building 54 50 refinery 2\nbuilding 60 58 airport 2"},
+        {"deploy 161 3 50 50", "deploy 161 3 50 50\ndeploy 162 3 60 58"}},
+       170,
+       40,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    types_[162 - 1] = plane(5, vk::ROLE_BOMB, c.bomber_hexes);
+    std::string text = small_map();
+    for (const auto& [from, to] : c.edits) text = replaced(text, from, to);
+    MapSource m;
+    std::string error;
+    ASSERT_TRUE(datakit::map_source_parse(text, m, error)) << error;
+    ASSERT_EQ(joined(datakit::map_source_check(m)), "");
+    std::vector<datakit::MapReach> reach = datakit::map_reach(m, types_);
+    ASSERT_EQ(reach.size(), 2u);
+    EXPECT_EQ(reach[1].side, 2);
+    EXPECT_EQ(reach[1].enemy, 1);
+    EXPECT_EQ(reach[1].percent, c.percent);
+    EXPECT_EQ(reach[1].needed, 60);
+    EXPECT_EQ(datakit::map_reach_check(m, types_, error), c.accepted) << error;
+    if (!c.accepted) {
+      EXPECT_NE(error.find("side 2 must win within the period"), std::string::npos);
+    }
+  }
+}
+
+// The radius is that of the first loadout that bombs, with its drop tank.
+TEST_F(MapReach, RadiusOfTheBombingLoadout) {
+  vk::plane_rec p = plane(5, vk::ROLE_INTERCEPT | vk::ROLE_BOMB, 100);
+  p.fuel = 1000;
+  p.fuel_cruise = 10;
+  p.loadouts[0] = {vk::ROLE_INTERCEPT, {4, 0, 0, 0}, 0, 0};
+  p.loadouts[1] = {vk::ROLE_BOMB, {4, 1, 0, 0}, 500, 1};
+  EXPECT_EQ(datakit::map_bomb_radius(p), (1500 / 10 + 1) * 2 / 5);
+  p.roles = vk::ROLE_INTERCEPT | vk::ROLE_LOW_BOMB;  // attacks bases, never buildings
+  EXPECT_EQ(datakit::map_bomb_radius(p), 0);
+  p.roles = vk::ROLE_HIGH_BOMB;
+  p.fuel_cruise = 0;
+  EXPECT_EQ(datakit::map_bomb_radius(p), 0);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "flow/game_files.h"
 #include "harness/harness.h"
 #include "map_source.h"
+#include "plane_liveries.h"
+#include "units.h"
 
 namespace {
 
@@ -172,6 +174,47 @@ TEST(MapsWrite, ASideNameOfAnotherNationStopsTheKit) {
                 std::string::npos)
           << r.error;
     }
+  }
+}
+
+// Enemies' aircraft are told apart in the battle views by their liveries; allies' need not be,
+// nor a side out of play. Two sides of the kit's own tables, each flying one type.
+TEST(MapsWrite, EnemiesWearingLookAlikeLiveriesStopTheKit) {
+  datakit::Kit kit;
+  kit.source = VK_DATA_SOURCE_DIR;
+  vk::weapon_rec weapons[vk::WEAPON_COUNT];
+  datakit::MountProfiles mounts;
+  static vk::plane_rec types[2][vk::PLANE_TYPES];
+  datakit::PicturePlan plan;
+  ASSERT_TRUE(datakit::weapons_build(kit, weapons, mounts) &&
+              datakit::aircraft_build(kit, 0, mounts, types[0]) &&
+              datakit::aircraft_build(kit, 1, mounts, types[1]) &&
+              datakit::picture_plan_make(kit, mounts, plan))
+      << kit.error;
+  const struct {
+    int era, nation1, type1, nation2, type2;
+    bool allied;
+    const char* says;  // empty: accepted
+  } cases[] = {
+      {1, 6, 201, 3, 98, false, "MystIVA and side 2's B-58A"},  // natural metal both
+      {1, 6, 201, 3, 98, true, ""},
+      {1, 6, 201, 0, 98, false, ""},           // side 2 out of play
+      {1, 1, 2, 5, 163, false, ""},            // the F-104J's metal and the MiG-23's camouflage
+      {0, 3, 88, 4, 129, false, "too alike"},  // the P-61B's and the Beaufighter's night black
+      {0, 3, 88, 4, 129, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type1) + " against " + std::to_string(c.type2));
+    datakit::MapSource m;
+    m.era = c.era;
+    m.sides[0].nation = c.nation1;
+    m.sides[0].stock.push_back({c.type1, 12, 0});
+    m.sides[1].nation = c.nation2;
+    m.sides[1].deploy.push_back({c.type2, 3, 10, 10});
+    if (c.allied) m.sides[0].ally = 2, m.sides[1].ally = 1;
+    std::string error;
+    EXPECT_EQ(datakit::map_liveries_check(m, types[c.era], plan, error), !*c.says) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
 }
 

@@ -81,16 +81,27 @@ TEST(PlaneShapes, UnsoundConfigurationsAreRefused) {
   }
 }
 
-// A biplane and a navy's livery are configurations of their own.
-TEST(PlaneShapes, BiplanesAndNavyLiveriesAreConfigurationsOfTheirOwn) {
+// A biplane and each livery are configurations of their own.
+TEST(PlaneShapes, BiplanesAndLiveriesAreConfigurationsOfTheirOwn) {
   const PlaneShape mono = parsed("1 nose P straight 0 - - single S radial");
   const PlaneShape bi = parsed("1 nose P biplane 0 - - single S radial");
-  const PlaneShape navy = parsed("1 nose P straight 0 - - single S radial navy");
   EXPECT_EQ(bi.wing, datakit::WingPlan::BIPLANE);
-  EXPECT_TRUE(navy.navy);
-  EXPECT_FALSE(mono.navy);
+  EXPECT_EQ(mono.finish, datakit::Finish::NATION);
   EXPECT_FALSE(mono == bi);
-  EXPECT_FALSE(mono == navy);
+  const struct {
+    const char* word;
+    datakit::Finish finish;
+  } liveries[] = {
+      {"navy", datakit::Finish::NAVY}, {"metal", datakit::Finish::METAL},
+      {"grey", datakit::Finish::GREY}, {"camo", datakit::Finish::CAMO},
+      {"blue", datakit::Finish::BLUE}, {"black", datakit::Finish::BLACK},
+  };
+  for (const auto& l : liveries) {
+    const PlaneShape s =
+        parsed((std::string("1 nose P straight 0 - - single S radial ") + l.word).c_str());
+    EXPECT_EQ(s.finish, l.finish) << l.word;
+    EXPECT_FALSE(s == mono) << l.word;
+  }
 }
 
 // A type the table does not list gets a picture that its own record accepts.
@@ -161,6 +172,13 @@ TEST(PlaneShapes, TheKitRefusesAContradictionAndWarnsOfAGap) {
   table_with("0 Me262A   2 pods J", "0 Me262A   2 wing P");
   EXPECT_FALSE(datakit::picture_plan_make(kit, mounts, plan));
   EXPECT_NE(kit.error.find("Me262A"), std::string::npos) << kit.error;
+  // Britain's aircraft of the war wore no camouflage of that name.
+  table_with("0 HurrI    1 nose P round    0 - - single S inline",
+             "0 HurrI    1 nose P round    0 - - single S inline camo");
+  kit.error.clear();
+  EXPECT_FALSE(datakit::picture_plan_make(kit, mounts, plan));
+  EXPECT_NE(kit.error.find("HurrI"), std::string::npos) << kit.error;
+  EXPECT_NE(kit.error.find("livery"), std::string::npos) << kit.error;
   table_with("0 Ki-84 ", "0 Ki-84-unknown ");
   kit.error.clear();
   EXPECT_TRUE(datakit::picture_plan_make(kit, mounts, plan)) << kit.error;

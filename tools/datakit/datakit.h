@@ -2,13 +2,15 @@
 // pictures, sounds, music and the program marker file) from the sources in data/.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace datakit {
 
 struct Kit {
-  std::string dir;     // the installation directory, ending in '/'
-  std::string source;  // the data/ folder of the sources
-  std::string error;   // what went wrong, when a writer fails
+  std::string dir;                 // the installation directory, ending in '/'
+  std::string source;              // the data/ folder of the sources
+  std::string error;               // what went wrong, when a writer fails
+  std::vector<std::string> notes;  // what the writers report beside the files (printed)
 };
 
 // Writes everything; false with kit.error set on the first failure.

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "datakit: %s\n", kit.error.c_str());
     return 1;
   }
+  for (const std::string& note : kit.notes) std::printf("%s\n", note.c_str());
   std::printf("datakit: wrote %s\n", kit.dir.c_str());
   return 0;
 }

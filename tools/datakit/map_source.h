@@ -123,6 +123,25 @@ bool map_source_load(const std::string& path, MapSource& out, std::string& error
 bool map_types_check(const MapSource& m, const vk::plane_rec (&types)[vk::PLANE_TYPES],
                      std::string& error);
 
+// What one side's bombers reach of one enemy side: the computer bombs only buildings within the
+// bombing radius of a bomber's own airport, and wrecked buildings stay wrecked.
+struct MapReach {
+  int side = 0, enemy = 0;
+  int percent = 0;     // of the enemy's building value (the weights its defeat counts)
+  int needed = 0;      // the enemy's building damage % that defeats it; 0 none
+  bool falls = false;  // wrecking what the side and its ally reach defeats the enemy
+};
+// The bombing radius of a type: two fifths of the hexes its bombing loadout's fuel lasts at
+// cruise; 0 for a type that does not bomb buildings.
+int map_bomb_radius(const vk::plane_rec& p);
+// For each side in play and each of its enemies, what the side's airports reach with the
+// bomb-capable types of the troops deployed there.
+std::vector<MapReach> map_reach(const MapSource& m, const vk::plane_rec (&types)[vk::PLANE_TYPES]);
+// A side that loses when the period ends must reach what each enemy's defeat needs; false with
+// error naming the first that cannot.
+bool map_reach_check(const MapSource& m, const vk::plane_rec (&types)[vk::PLANE_TYPES],
+                     std::string& error);
+
 struct Kit;
 // The game's map file image of a checked source.
 void map_image_build(const MapSource& m, vk::map_file_image& out);

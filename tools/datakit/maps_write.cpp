@@ -1,6 +1,7 @@
 // The scenario maps: each text source of data/maps compiled into the game's own map records and
 // written as MAP/MAP_nn.VKM, and the single-map table CAMP09.VKT that offers them.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,7 @@
 #include "datakit.h"
 #include "flow/game_files.h"
 #include "map_source.h"
+#include "plane_liveries.h"
 #include "platform/sjis.h"
 #include "units.h"
 
@@ -32,6 +34,28 @@ long days_of(int y, int m, int d) {
   const long yoe = y - era * 400;
   const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
   return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+}
+
+// One line per side: "reach map M side S E:P/N ...", for each enemy side E the % of its
+// building value within the side's bombing reach and the % its defeat needs (- none).
+void reach_note(Kit& kit, const MapSource& m, const vk::plane_rec (&types)[vk::PLANE_TYPES]) {
+  std::string line;
+  int side = 0;
+  char part[48];
+  for (const MapReach& r : map_reach(m, types)) {
+    if (r.side != side) {
+      if (!line.empty()) kit.notes.push_back(line);
+      side = r.side;
+      std::snprintf(part, sizeof(part), "reach map %d side %d", m.number, side);
+      line = part;
+    }
+    if (r.needed)
+      std::snprintf(part, sizeof(part), " %d:%d/%d", r.enemy, r.percent, r.needed);
+    else
+      std::snprintf(part, sizeof(part), " %d:%d/-", r.enemy, r.percent);
+    line += part;
+  }
+  if (!line.empty()) kit.notes.push_back(line);
 }
 
 }  // namespace
@@ -199,8 +223,9 @@ bool write_maps(Kit& kit) {
   vk::weapon_rec weapons[vk::WEAPON_COUNT];
   MountProfiles mounts;
   static vk::plane_rec types[2][vk::PLANE_TYPES];
+  static PicturePlan plan;
   if (!weapons_build(kit, weapons, mounts) || !aircraft_build(kit, 0, mounts, types[0]) ||
-      !aircraft_build(kit, 1, mounts, types[1]))
+      !aircraft_build(kit, 1, mounts, types[1]) || !picture_plan_make(kit, mounts, plan))
     return false;
   static vk::map_file_image image;
   std::map<std::string, std::pair<int, int>> side_names;  // name -> nation, first map
@@ -212,13 +237,17 @@ bool write_maps(Kit& kit) {
       return false;
     }
     std::vector<std::string> problems = map_source_check(m);
-    if (problems.empty() && !map_types_check(m, types[m.era ? 1 : 0], error))
+    const vk::plane_rec(&era_types)[vk::PLANE_TYPES] = types[m.era ? 1 : 0];
+    if (problems.empty() && !map_types_check(m, era_types, error)) problems.push_back(error);
+    if (problems.empty() && !map_reach_check(m, era_types, error)) problems.push_back(error);
+    if (problems.empty() && !map_liveries_check(m, era_types, plan, error))
       problems.push_back(error);
     if (problems.empty() && !side_names_check(m, side_names, error)) problems.push_back(error);
     if (!problems.empty()) {
       kit.error = path + ": " + problems.front();
       return false;
     }
+    reach_note(kit, m, era_types);
     map_image_build(m, image);
     char name[vk::FILE_NAME_LEN];
     vk::file_name_make(0, m.number, vk::FILE_MAP, name);

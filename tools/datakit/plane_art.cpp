@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "plane_liveries.h"
+
 namespace datakit {
 
 namespace {
@@ -364,33 +366,19 @@ void floats_draw(Grid& gr, const PlaneShape& s, const Geometry& g) {
   }
 }
 
-struct Livery {
-  uint32_t a, b;  // the two colours of the upper surfaces
-  int pattern;    // 0 plain, 1 waves, 2 splinter
-};
-
-Livery livery(int nation, int era, bool navy) {
-  // The US Navy: dark sea blue over intermediate blue in the war, light gull grey in the jet age.
-  if (navy && nation == 3)
-    return era ? Livery{col(178, 178, 170), col(178, 178, 170), 0}
-               : Livery{col(46, 62, 104), col(76, 98, 136), 1};
-  static const Livery L[7][2] = {
-      {{col(120, 120, 120), col(120, 120, 120), 0}, {col(150, 150, 150), col(150, 150, 150), 0}},
-      {{col(62, 84, 50), col(74, 96, 56), 1}, {col(136, 144, 150), col(120, 128, 136), 0}},
-      {{col(74, 88, 58), col(50, 62, 44), 2}, {col(98, 108, 100), col(76, 86, 80), 2}},
-      {{col(98, 94, 62), col(98, 94, 62), 0}, {col(150, 154, 160), col(134, 140, 148), 0}},
-      {{col(70, 84, 52), col(126, 104, 70), 1}, {col(96, 104, 112), col(70, 84, 64), 1}},
-      {{col(84, 106, 58), col(54, 66, 42), 1}, {col(150, 156, 160), col(168, 150, 110), 1}},
-      {{col(122, 112, 78), col(88, 100, 112), 1}, {col(164, 166, 170), col(150, 152, 156), 0}}};
-  nation = nation >= 1 && nation <= 6 ? nation : 0;
-  return L[nation][era ? 1 : 0];
+// The picture's finish in its nation's colours of the era (the nation's usual finish where it
+// wore no such one), and plain grey for a picture of no nation.
+Livery livery_of(int nation, int era, Finish finish) {
+  Livery l;
+  if (livery_find(nation, era, finish, l) || livery_find(nation, era, Finish::NATION, l)) return l;
+  return Livery{col(120, 120, 120), col(120, 120, 120), LiveryPattern::PLAIN};
 }
 
 uint32_t body_colour(const Livery& l, int x, int y) {
   bool second = false;
-  if (l.pattern == 1)
+  if (l.pattern == LiveryPattern::WAVES)
     second = std::sin(x * 0.55 + std::sin(y * 0.45) * 1.6) + std::sin(y * 0.38 - x * 0.2) > 0.3;
-  else if (l.pattern == 2)
+  else if (l.pattern == LiveryPattern::SPLINTER)
     second = ((x + 2 * y) / 7 + (3 * x - y + 64) / 9) % 2 != 0;
   return second ? l.b : l.a;
 }
@@ -477,7 +465,7 @@ void plane_art_draw(Canvas& c, const PlaneShape& s, int nation, int era) {
   }
   if (s.nose == NoseKind::DOME) gr.ell(0, g.len * 0.62, g.span2 * 0.28, 3.2, DOME);
 
-  const Livery l = livery(nation, era, s.navy);
+  const Livery l = livery_of(nation, era, s.finish);
   const uint32_t edge = col(28, 30, 30);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 
+#include "plane_liveries.h"
+
 namespace datakit {
 
 namespace {
@@ -26,6 +28,8 @@ const char* const TAILS[] = {"single", "twin", "T", "fin", "V", "none"};
 const char* const SIZES[] = {"S", "T", "M", "L"};
 const char* const NOSES[] = {"radial", "inline", "glass", "solid",
                              "cone",   "intake", "chin",  "dome"};
+// Finish::NATION is the row without a livery word.
+const char* const FINISHES[] = {"", "navy", "metal", "grey", "camo", "blue", "black"};
 
 // Engines each category's types may have, by the map icon of the category (1-14: F NF HF A DB
 // TB MB HB R, then the jets JF JI JA JB JR).
@@ -76,8 +80,9 @@ std::string shape_parse(const std::vector<std::string>& w, PlaneShape& s) {
   if (!word_get(w[7], TAILS, s.tail)) return "unknown tail " + w[7];
   if (!word_get(w[8], SIZES, s.size)) return "size is S, T, M or L";
   if (!word_get(w[9], NOSES, s.nose)) return "unknown nose " + w[9];
-  if (w.size() == 11 && w[10] != "navy") return "unknown livery " + w[10];
-  s.navy = w.size() == 11;
+  s.finish = Finish::NATION;
+  if (w.size() == 11 && (w[10].empty() || !word_get(w[10], FINISHES, s.finish)))
+    return "unknown livery " + w[10];
   if (s.place == EnginePlace::NOSE && (s.engines != 1 || s.jet))
     return "a nose engine is one propeller";
   if (s.place != EnginePlace::NOSE && s.place != EnginePlace::WING && !s.jet)
@@ -193,6 +198,9 @@ bool picture_plan_make(Kit& kit, const MountProfiles& mounts, PicturePlan& plan)
         named[it->first] = true;
       }
       std::string e = shape_record_check(s, p);
+      Livery colours;
+      if (e.empty() && !livery_find(p.nation, era, s.finish, colours))
+        e = "a livery its nation's aircraft of the era did not wear";
       if (!e.empty()) {
         kit.error = where + ": " + e + " (" + table + ")";
         return false;

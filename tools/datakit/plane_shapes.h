@@ -15,6 +15,9 @@ enum class Floats : uint8_t { NONE, TWIN, SINGLE, HULL };
 enum class TailKind : uint8_t { SINGLE, TWIN, T_TAIL, FIN, V_TAIL, NONE };
 enum class SizeClass : uint8_t { FIGHTER, TWO_SEAT, MEDIUM, LARGE };
 enum class NoseKind : uint8_t { RADIAL, INLINE, GLASS, SOLID, CONE, INTAKE, CHIN, DOME };
+// The finish a type wore: its nation's usual one of the era, or one of the others the nation's
+// aircraft wore (its colours are the nation's own: plane_liveries.h).
+enum class Finish : uint8_t { NATION, NAVY, METAL, GREY, CAMO, BLUE, BLACK };
 
 struct PlaneShape {
   int engines = 1;
@@ -27,14 +30,14 @@ struct PlaneShape {
   TailKind tail = TailKind::SINGLE;
   SizeClass size = SizeClass::FIGHTER;
   NoseKind nose = NoseKind::RADIAL;
-  bool navy = false;  // a navy's own livery, where the nation's navy and air force differ
+  Finish finish = Finish::NATION;
 
   bool wide() const { return size == SizeClass::MEDIUM || size == SizeClass::LARGE; }
   bool operator==(const PlaneShape&) const = default;
 };
 
 // Parses the ten configuration words of a shapes row (engines .. nose) and its optional livery
-// ("navy"); empty when they are sound, else what is wrong.
+// (navy, metal, grey, camo, blue, black); empty when they are sound, else what is wrong.
 std::string shape_parse(const std::vector<std::string>& words, PlaneShape& out);
 // The picture a type gets when the shapes table has no row for it: by its category (the map icon
 // the kit gives it) and its jet flag.

@@ -123,9 +123,11 @@ std::string aircraft_rules_check(const vk::plane_rec& p, int era, const MountPro
   int cruise = p.speed_cruise / div, full = p.speed_full / div;
   if (ticks / cruise > 255 || cruise > full) return "cruise speed too slow or above top speed";
   bool jet = (p.class_flags & vk::PLANE_JET) != 0;
-  if (era == 0 && (full < 250 || full > 900)) return "era 0 top speed outside 250-900 km/h";
+  // Biplane torpedo bombers (the Swordfish) top out near 220 km/h.
+  if (era == 0 && (full < 200 || full > 900)) return "era 0 top speed outside 200-900 km/h";
   if (era == 1 && (full < 500 || full > 3500)) return "era 1 top speed outside 500-3500 km/h";
-  if (era == 1 && full >= 800 && !jet) return "a jet without the jet flag";
+  // The fastest turboprops (the Tu-95) reach about 900 km/h; anything faster is a jet.
+  if (era == 1 && full > 950 && !jet) return "a jet without the jet flag";
   if (p.fuel_cruise == 0 || p.fuel_full < p.fuel_cruise) return "fuel burn";
   bool tens = (p.fuel_flags & vk::FUEL_TENS) != 0;
   if (tens && p.fuel_cruise * 10 <= 255) return "tens-of-litres flag on a small burn";
