@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,7 @@ TEST(Opening, MissingDataFileIdlesInModeZeroWithItsMessage) {
 TEST(Opening, UnusableDataFileIdlesInModeZeroWithItsMessage) {
   struct Case {
     const char* name;
-    long size;   // the file cut to this many bytes, or -1: removed
+    long size;   // the file cut to this many bytes, or -1: removed, -2: a link to itself
     bool zeros;  // its bytes all 0
     const char* said;
   };
@@ -171,6 +172,8 @@ TEST(Opening, UnusableDataFileIdlesInModeZeroWithItsMessage) {
       {"UNIT1.VKD", static_cast<long>(sizeof(vk::plane_rec)) * vk::PLANE_TYPES, true,
        "ファイルが壊れています"},
       {"BASE.VKD", -1, false, "ファイルがありません"},
+      {"WEAPON.VKD", -2, false, "ファイルが読めません"},
+      {"BASE.VKD", -2, false, "ファイルが読めません"},
       {"BASE.VKD", 2047, false, "ファイルが壊れています"},
       {"BASE.VKD", 2048, true, "ファイルが壊れています"},
   };
@@ -181,6 +184,8 @@ TEST(Opening, UnusableDataFileIdlesInModeZeroWithItsMessage) {
     const std::string file = game.install_dir() + "DATA2/" + c.name;
     if (c.size < 0) {
       ASSERT_EQ(std::remove(file.c_str()), 0);
+      // There, but no one can open it.
+      if (c.size == -2) std::filesystem::create_symlink(c.name, file);
     } else {
       std::vector<uint8_t> bytes = flowtest::file_bytes(file);
       ASSERT_GE(bytes.size(), static_cast<size_t>(c.size));
