@@ -825,7 +825,7 @@ MAPS = [
                      fighters=[132, 133], bombers=[130, 125, 134], attack=[], develop=[],
                      bases=[5, 2, 0, 0], defeat=defeat_std(ally=True, damage=85)),
                 dict(number=4, name="ソ連空軍", nation="soviet", capital=(50, 50), airports=8,
-                     max=20, first=60, deploy=15, materials=36000, ally=1, stance="defend",
+                     max=20, first=60, deploy=16, materials=36000, ally=1, stance="defend",
                      fighters=[161, 174], bombers=[175], attack=[], develop=[],
                      bases=[6, 1, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95))],
          neutral=["city", "town", "town", "town"]),
