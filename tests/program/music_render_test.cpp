@@ -26,7 +26,7 @@ namespace {
 // early.
 class KitFolder {
  public:
-  explicit KitFolder(const char* tag) : dir(harness::temp_dir(tag)), kit{dir, "", ""} {}
+  explicit KitFolder(const char* tag) : dir(harness::temp_dir(tag)), kit{dir, "", "", {}} {}
   ~KitFolder() { harness::remove_tree(dir); }
   KitFolder(const KitFolder&) = delete;
   KitFolder& operator=(const KitFolder&) = delete;
