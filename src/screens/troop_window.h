@@ -86,7 +86,15 @@ enum : int {
 };
 
 // States of the command windows; a window's own states follow TWS_OWN.
-enum troop_win_step : int { TWS_OPEN, TWS_DEAD, TWS_CROSS, TWS_MENU, TWS_CHILD, TWS_AFTER, TWS_OWN };
+enum troop_win_step : int {
+  TWS_OPEN,
+  TWS_DEAD,
+  TWS_CROSS,
+  TWS_MENU,
+  TWS_CHILD,
+  TWS_AFTER,
+  TWS_OWN
+};
 
 struct troop_win_rec {
   int state = 0;
