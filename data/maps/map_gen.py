@@ -780,7 +780,9 @@ MAPS = [
              lambda x, y: 0.42 * max(0.0, 1 - math.hypot((x - 11) / 3, (y - 45) / 8)) - 0.3),
              3101, amp=3.5), margin=2),
          rough=0.5, moisture=0.04,
-         sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=10,
+         # The empire falls when its last airport is lost: twelve of them, spread over its
+         # islands, hold out against the two allies' bombers past the first weeks.
+         sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=12,
                      max=28, first=0, deploy=24, materials=66000, reach=0.85, towns=5, cities=3,
                      fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
                      bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
