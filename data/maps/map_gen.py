@@ -972,9 +972,12 @@ MAPS = [
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英爆撃軍団", nation="britain", capital=(9, 50), airports=6,
                      max=24, first=56, deploy=16, materials=56000, ally=2,
-                     # Fighters at every airport; the bombers fly from the rear ones.
-                     region=lambda x, y: x < 19, patterns=("FFA", "FFB"), towns=2, cities=1, ports=1,
-                     fighters=[122, 123], bombers=[126, 127, 135], attack=[124, 131],
+                     # Fighters at every airport and no attack troops, whose raids over the
+                     # homeland's fighters lost far more than they won; the heavy bombers fly
+                     # from the rear ones, the Halifax squadron first, the Lancasters' reach
+                     # still taking the raids as far as the homeland's industry.
+                     region=lambda x, y: x < 19, patterns=("FFF", "FFB"), towns=2, cities=1, ports=1,
+                     fighters=[122, 123], bombers=[127, 126, 135], attack=[124, 131],
                      recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
