@@ -780,7 +780,9 @@ MAPS = [
              lambda x, y: 0.42 * max(0.0, 1 - math.hypot((x - 11) / 3, (y - 45) / 8)) - 0.3),
              3101, amp=3.5), margin=2),
          rough=0.5, moisture=0.04,
-         sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=10,
+         # The empire falls when its last airport is lost: twelve of them, spread over its
+         # islands, hold out against the two allies' bombers past the first weeks.
+         sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=12,
                      max=28, first=0, deploy=24, materials=66000, reach=0.85, towns=5, cities=3,
                      fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
                      bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
@@ -970,9 +972,12 @@ MAPS = [
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英爆撃軍団", nation="britain", capital=(9, 50), airports=6,
                      max=24, first=56, deploy=16, materials=56000, ally=2,
-                     # Fighters at every airport; the bombers fly from the rear ones.
-                     region=lambda x, y: x < 19, patterns=("FFA", "FFB"), towns=2, cities=1, ports=1,
-                     fighters=[122, 123], bombers=[126, 127, 135], attack=[124, 131],
+                     # Fighters at every airport and no attack troops, whose raids over the
+                     # homeland's fighters lost far more than they won; the heavy bombers fly
+                     # from the rear ones, the Halifax squadron first, the Lancasters' reach
+                     # still taking the raids as far as the homeland's industry.
+                     region=lambda x, y: x < 19, patterns=("FFF", "FFB"), towns=2, cities=1, ports=1,
+                     fighters=[122, 123], bombers=[127, 126, 135], attack=[124, 131],
                      recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
