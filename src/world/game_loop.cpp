@@ -459,6 +459,11 @@ void game_loop() {
   if (tick_run() == phase_end::stop) step_end();
 }
 
+void game_loop_clear() {
+  loop_resume = {LOOP_START, -1, 0, 0};
+  moved_side = 0;
+}
+
 void base_order_fire(int base, int m) {
   if (base < 0 || base >= BASE_COUNT || m < 0 || m > 1) return;
   base_rec& b = base_table[base];

@@ -61,6 +61,10 @@ extern uint8_t moved_side;
 
 // Step routine: one tick of the real-time phase.
 void game_loop();
+// Another game's world is set up: the tick starts from its beginning, as at start-up, rather than
+// going on from where the last game's ticks stopped (which skips the tick's first rebuild of the
+// detection cover).
+void game_loop_clear();
 // Base `base` carries out its fire order with mount m.
 void base_order_fire(int base, int m);
 // A grounded troop's service is over: rearmed, and one point of repair.

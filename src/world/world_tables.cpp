@@ -1,6 +1,7 @@
 // The world tables, defined once, and their clearing.
 #include <cstring>
 
+#include "world/game_loop.h"
 #include "world/world.h"
 #include "world/world_seam.h"
 
@@ -38,6 +39,7 @@ void world_tables_clear() {
   std::memset(missile_table, 0, sizeof(missile_table));
   std::memset(war_history, 0, sizeof(war_history));
   map_file_tables_clear();
+  game_loop_clear();
 }
 
 void cur_troop_load(int index) {
