@@ -5,24 +5,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 order=(platform engine world toolkit mapview flow screens battle)
-rank() {
-  local i
-  for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }; done
-  echo -1
-}
 bad=0
-for dir in "${order[@]}"; do
-  own=$(rank "$dir")
-  while IFS= read -r line; do
-    file=${line%%:*}
-    inc=$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"${line#*:}")
-    r=$(rank "$inc")
-    if [ "$r" -gt "$own" ]; then
-      echo "layering: $file includes ${inc}/, a folder above ${dir}/"
-      bad=1
-    fi
-  done < <(grep -HE '^#include "[a-z_]+/' -r "src/$dir" --include='*.cpp' --include='*.h' || true)
-done
+# One pass over every include line: the folder of the file against the folder it includes.
+if ! grep -HE '^#include "[a-z_]+/' -r "${order[@]/#/src/}" --include='*.cpp' --include='*.h' |
+  awk -v order="${order[*]}" '
+    BEGIN { n = split(order, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i }
+    {
+      file = $0; sub(/:.*/, "", file)
+      split(file, parts, "/"); own = parts[2]
+      inc = $0; sub(/^[^:]*:#include "/, "", inc); sub(/\/.*/, "", inc)
+      if ((inc in rank) && rank[inc] > rank[own]) {
+        printf "layering: %s includes %s/, a folder above %s/\n", file, inc, own
+        found = 1
+      }
+    }
+    END { exit found }'; then
+  bad=1
+fi
 [ "$bad" -eq 0 ] && echo "layering: no folder includes one above it"
 # Inside the engine the files are in one order too: a file (its header and its source taken
 # together) never includes a header that leads back to it.
