@@ -19,6 +19,9 @@ void on_signal(int) {
 
 void end_signals_install() {
   if (installed) return;
+  // A signal that ended an earlier window of this process is not one for the new window.
+  arrived = 0;
+  taken = 0;
   struct sigaction sa {};
   sa.sa_handler = on_signal;
   sigemptyset(&sa.sa_mask);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "harness/harness.h"
+#include "platform/end_signals.h"
 #include "platform/sdl_backend.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(EndSignal, EndsTheGameAsAConfirmedQuitWithoutAsking) {
 
 // The window backend turns each signal into one request to end, closes an open box at once
 // (a box without the game's window is one of the program's own), and gives the signals back
-// when it goes.
+// when it goes; a window opened later in the process owes nothing to the signals before it.
 TEST(EndSignal, TheWindowBackendTakesBothSignalsAndClosesItsBoxes) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -51,6 +52,12 @@ TEST(EndSignal, TheWindowBackendTakesBothSignalsAndClosesItsBoxes) {
   struct sigaction now {};
   sigaction(SIGTERM, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_DFL);
+  // A window opened afterwards in the same process starts with no end asked of it, or its
+  // boxes would close before a button is chosen.
+  {
+    auto again = vk::platform::make_sdl_backend();
+    EXPECT_FALSE(vk::platform::end_signal_pending());
+  }
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("SDL_AUDIODRIVER");
 }
