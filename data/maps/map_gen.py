@@ -832,24 +832,26 @@ MAPS = [
                      bases=[6, 1, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95))],
          neutral=["city", "town", "town", "town"]),
     dict(number=5, seed=505, era=1, start="1968-02-01", period=45, climate="cold", rivers=4,
-         comment="Two sides in a northern land of fjords, forests and snow mountains.",
+         comment="Two sides in a northern land of fjords, forests and snow mountains: fjords on"
+                 " the west coast, the United States north of a snow range, the Soviet Union"
+                 " south of it.",
          title="北極圏の対決",
          desc=["凍てつく北の大地でジェット機が激突する。",
                "守る側はフィヨルドと雪山の間の基地を守れ。",
                "地対空ミサイルと巡航ミサイルが空を制する。",
                "攻める側は短い期間で決着をつけよ。"],
-         shape=clamp_edges(warp(lambda x, y: 0.14 + 0.05 * math.sin(x / 9.0) + 0.003 * (y - 20)
-                                + chain([(30, 8), (34, 22), (29, 36), (33, 50), (30, 62)], width=5,
+         shape=clamp_edges(warp(lambda x, y: 0.14 + 0.05 * math.sin(y / 9.0) + 0.003 * (x - 20)
+                                + chain([(8, 30), (22, 34), (36, 29), (50, 33), (62, 30)], width=5,
                                         height=0.45, passes=((15, 20), (40, 45)))(x, y)
-                                - (0.3 if ((x + 2.5 * math.sin(y / 2.5)) % 13 < 1.6 and
-                                           y < 19 + (x * 7) % 6) else 0.0)
-                                - (0.5 if y < 9 else 0.0), 5101, amp=2.5)),
+                                - (0.3 if ((y + 2.5 * math.sin(x / 2.5)) % 13 < 1.6 and
+                                           x < 19 + (y * 7) % 6) else 0.0)
+                                - (0.5 if x < 9 else 0.0), 5101, amp=2.5)),
          rough=0.6,
-         sides=[dict(number=1, name="米北方空軍", nation="usa", capital=(14, 40), airports=6,
+         sides=[dict(number=1, name="米北方空軍", nation="usa", capital=(40, 14), airports=6,
                      max=24, first=0, deploy=15, materials=90000,
                      fighters=[83, 82, 96], bombers=[91, 98], attack=[84], recon=[94],
                      bases=[4, 3, 2, 3], defeat=defeat_std(damage=85)),
-                dict(number=2, name="北洋航空軍", nation="soviet", capital=(50, 40), airports=6,
+                dict(number=2, name="南方航空軍", nation="soviet", capital=(40, 50), airports=6,
                      max=24, first=24, deploy=16, materials=90000, patterns=("FFFB", "FBF"),
                      fighters=[173, 172, 162], bombers=[165, 175], attack=[],
                      bases=[7, 2, 0, 3],
