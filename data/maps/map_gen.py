@@ -679,6 +679,11 @@ def union(*fs):
     return lambda x, y: max(f(x, y) for f in fs)
 
 
+def mirror_rows(f):
+    """f turned north for south: row y shows what f has at row SIZE - 1 - y."""
+    return lambda x, y: f(x, SIZE - 1 - y)
+
+
 def clamp_edges(f, margin=3, sea=-0.5, edges="nesw"):
     """Deep water along the map's edges (all four, or those named: n, e, s, w), so that the land
     ends there; a continent's land runs on past the other edges."""
@@ -988,37 +993,40 @@ MAPS = [
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
     dict(number=10, seed=1010, era=1, start="1988-08-01", period=60, climate="cold", rivers=4,
-         comment="Campaign map: a northern homeland against two allied sea powers.",
+         comment="Campaign map: a homeland in the south against two allied sea powers from over "
+                 "the northern sea.",
          title="最後の防空圏", campaign=True, inland=6,
-         desc=["北の大地に最後の防空網が張りめぐらされる。",
-               "南の海から島国と大国が同時に攻め寄せる。",
+         desc=["凍てつく大地に最後の防空網が張りめぐらされる。",
+               "北の海から島国と大国が同時に攻め寄せる。",
                "ミサイル陣地と迎撃機で空の門を閉ざせ。",
                "燃料と予備機の尽きる前に敵の翼を折れ。"],
-         # The homeland north of the sea, a continent running on past the map's edges, a range
-         # across it with two passes; in the south the island of the eastern power and the
-         # island the great power holds across the sea.
-         shape=clamp_edges(union(
+         # The homeland south of the sea, a continent running on past the map's edges, a range
+         # across it with two passes; in the north the island of the eastern power and the
+         # island the great power holds across the sea. The shape is written with the sea in the
+         # south and turned north for south.
+         shape=clamp_edges(mirror_rows(union(
              warp(lambda x, y: 0.16 + 0.004 * (32 - y)
                   + chain([(3, 27), (18, 22), (34, 26), (48, 21), (61, 25)], width=4,
                           height=0.36, passes=((18, 23), (40, 45)))(x, y)
                   - (0.55 if y > 44 else 0.0), 10101, amp=3.0),
-             warp(cap(union(blob(14, 56, 12, 6), blob(50, 56, 12, 6))), 10102, amp=2.5)), edges="s"),
-         apart=lambda x, y: y < 49,
+             warp(cap(union(blob(14, 56, 12, 6), blob(50, 56, 12, 6))), 10102, amp=2.5))),
+             edges="n"),
+         apart=lambda x, y: y > 14,
          rough=0.6,
-         sides=[dict(number=1, name="北方防空軍", nation="soviet", capital=(32, 16), airports=8,
+         sides=[dict(number=1, name="南方防空軍", nation="soviet", capital=(32, 47), airports=8,
                      max=32, first=0, deploy=24, materials=110000, towns=5, cities=3,
-                     stance="defend", region=lambda x, y: y < 49,
+                     stance="defend", region=lambda x, y: y > 14,
                      fighters=[169, 164, 174, 163], bombers=[166, 175], attack=[170],
                      bases=[8, 4, 2, 5], defeat=defeat_std(damage=85)),
-                dict(number=2, name="米遠征軍", nation="usa", capital=(13, 56), airports=5,
+                dict(number=2, name="米遠征軍", nation="usa", capital=(13, 7), airports=5,
                      max=20, first=32, deploy=14, materials=100000, ally=3,
-                     region=lambda x, y: y >= 49 and x < 32, towns=2, cities=1, factories=1,
+                     region=lambda x, y: y <= 14 and x < 32, towns=2, cities=1, factories=1,
                      refineries=1,
                      fighters=[87, 88, 97], bombers=[92, 93], attack=[90, 89], recon=[95],
                      bases=[4, 2, 2, 2], defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="東方航空隊", nation="japan", capital=(51, 56), airports=5,
+                dict(number=3, name="東方航空隊", nation="japan", capital=(51, 7), airports=5,
                      max=20, first=52, deploy=14, materials=100000, ally=2,
-                     region=lambda x, y: y >= 49 and x >= 32, towns=2, cities=1, factories=1,
+                     region=lambda x, y: y <= 14 and x >= 32, towns=2, cities=1, factories=1,
                      refineries=1,
                      patterns=("FAF", "AFA"), bomber_stock=30,
                      fighters=[5, 3], bombers=[], attack=[4], recon=[9, 6],
