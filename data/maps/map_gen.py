@@ -109,6 +109,10 @@ CLIMATES = {
 def grow_terrain(mapdef, rng):
     height = fractal(rng)
     moist = fractal(rng)
+    if "turn" in mapdef:
+        # A map turned from another lie of the land turns its height and moisture with its shape,
+        # so that hills, forests and lakes keep their places on it.
+        height, moist = mapdef["turn"](height), mapdef["turn"](moist)
     shape = mapdef["shape"]
     climate = CLIMATES[mapdef["climate"]]
     wet = mapdef.get("moisture", 0.0)  # shifts the whole map wetter (+) or drier (-)
@@ -949,6 +953,7 @@ MAPS = [
                ""],
          # The land runs on past every edge of the map; the river's valley runs west-east across
          # its middle.
+         turn=transpose,
          shape=transpose(warp(lambda x, y: 0.2 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)
                               - 0.1 * max(0.0, 1 - abs(x - 32) / 6.0), 8101, amp=3.0)),
          river_lines=[across(lambda x: 32 + 2 * math.sin(x / 4.0) + 1.5 * math.sin(x / 9.0))],
