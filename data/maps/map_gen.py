@@ -109,6 +109,10 @@ CLIMATES = {
 def grow_terrain(mapdef, rng):
     height = fractal(rng)
     moist = fractal(rng)
+    if "turn" in mapdef:
+        # A map turned from another lie of the land turns its height and moisture with its shape,
+        # so that hills, forests and lakes keep their places on it.
+        height, moist = mapdef["turn"](height), mapdef["turn"](moist)
     shape = mapdef["shape"]
     climate = CLIMATES[mapdef["climate"]]
     wet = mapdef.get("moisture", 0.0)  # shifts the whole map wetter (+) or drier (-)
@@ -185,14 +189,23 @@ def separate(grid, first):
         grid[y][x] = "-"
 
 
-def great_river(grid, centre_of, banks):
-    """A broad river along x = centre_of(y) to the sea, with cultivated banks."""
-    for y in range(SIZE):
-        c = centre_of(y)
+def across(centre_of):
+    """A river line that runs west-east, along y = centre_of(x); a bare line runs north-south."""
+    return ("across", centre_of)
+
+
+def great_river(grid, line, banks):
+    """A broad river along x = line(y) (or y = f(x) for a line across(f)) to the sea, with
+    cultivated banks."""
+    east_west = isinstance(line, tuple)
+    centre_of = line[1] if east_west else line
+    for v in range(SIZE):
+        c = centre_of(v)
         if c is None:
             continue
-        for x in range(SIZE):
-            d = abs(x - c)
+        for u in range(SIZE):
+            x, y = (v, u) if east_west else (u, v)
+            d = abs(u - c)
             if grid[y][x] in "-wW":
                 continue
             if d < 0.75:
@@ -684,6 +697,12 @@ def mirror_rows(f):
     return lambda x, y: f(x, SIZE - 1 - y)
 
 
+def transpose(f):
+    """f turned over the map's diagonal (x, y -> y, x): its west becomes the north, its east the
+    south."""
+    return lambda x, y: f(y, x)
+
+
 def clamp_edges(f, margin=3, sea=-0.5, edges="nesw"):
     """Deep water along the map's edges (all four, or those named: n, e, s, w), so that the land
     ends there; a continent's land runs on past the other edges."""
@@ -932,23 +951,28 @@ MAPS = [
                      bases=[10, 4, 3, 5], defeat=defeat_std())],
          neutral=["town", "town"]),
     dict(number=8, seed=808, era=1, start="1985-09-01", period=120, climate="temperate", rivers=5,
-         comment="Two sides on either side of a great river in hilly, wooded country.",
+         comment="Two sides on either side of a great river in hilly, wooded country: Germany "
+                 "in the north, the Soviet Union in the south.",
          title="大河の防衛線", inland=6,
          desc=["大河を境ににらみ合う二つの陣営。",
                "丘陵と森に隠れた陣地網を突破せよ。",
                "守る側は期間を耐えれば勝利する。",
                ""],
-         # The land runs on past every edge of the map.
-         shape=warp(lambda x, y: 0.2 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)
-                    - 0.1 * max(0.0, 1 - abs(x - 32) / 6.0), 8101, amp=3.0),
-         river_lines=[lambda y: 32 + 2 * math.sin(y / 4.0) + 1.5 * math.sin(y / 9.0)],
+         # The land runs on past every edge of the map; the river's valley runs west-east across
+         # its middle.
+         turn=transpose,
+         shape=transpose(warp(lambda x, y: 0.2 + 0.12 * math.sin(y / 5.0) * math.cos(x / 7.0)
+                              - 0.1 * max(0.0, 1 - abs(x - 32) / 6.0), 8101, amp=3.0)),
+         river_lines=[across(lambda x: 32 + 2 * math.sin(x / 4.0) + 1.5 * math.sin(x / 9.0))],
          river_banks=".",
          rough=0.6,
-         sides=[dict(number=1, name="西方航空軍", nation="germany", capital=(12, 32), airports=8,
+         # The whole of the northern power's land lies within the Soviet bombers' reach: ten
+         # airports keep its fighters over every part of it.
+         sides=[dict(number=1, name="北方航空軍", nation="germany", capital=(32, 12), airports=10,
                      max=32, first=0, deploy=22, materials=100000, stance="defend",
                      fighters=[44, 42], bombers=[46], attack=[45], recon=[49],
                      bases=[8, 3, 0, 4], defeat=defeat_std()),
-                dict(number=2, name="ソ連航空軍", nation="soviet", capital=(52, 32), airports=8,
+                dict(number=2, name="ソ連航空軍", nation="soviet", capital=(32, 52), airports=8,
                      max=32, first=32, deploy=22, materials=100000, patterns=("FFB", "BFFF"),
                      fighters=[174, 163, 164], bombers=[170, 166], attack=[167], recon=[171],
                      bases=[6, 2, 2, 3],
