@@ -5,10 +5,12 @@ The maps are grown by map_gen.py's machinery (terrain, buildings, roads, line-up
 descriptions below; only the descriptions live here, so that these campaign maps can change
 without touching the single maps.
 
-    python3 data/maps/campaign_maps.py     # rewrites map_11.txt to map_18.txt beside this script
+    python3 data/maps/campaign_maps.py         # rewrites map_11.txt to map_18.txt beside this script
+    python3 data/maps/campaign_maps.py 16 17   # rewrites map_16.txt and map_17.txt only
 """
 import math
 import os
+import sys
 
 from map_gen import blob, cap, chain, clamp_edges, defeat_std, union, warp, write_map
 
@@ -28,20 +30,22 @@ MAPS = [
              blob(48, 33, 10, 10), blob(52, 52, 8, 7), blob(38, 45, 3, 3))), 11101, amp=3.0),
              margin=2),
          rough=0.5, moisture=0.06,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 9), airports=8,
-                     max=28, first=0, deploy=28, materials=56000, towns=4, cities=2,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 9), airports=10,
+                     max=28, first=0, materials=56000, towns=4, cities=2,
                      region=lambda x, y: y < 21,
                      # The navy's land-based bombers and Zeros from the islands, the army's
                      # Ki-43, Ki-21 and Ki-51 in the peninsula.
                      fighters=[2, 4], bombers=[12, 25, 13], attack=[17], recon=[16],
-                     develop=[9], bases=[5, 2, 0, 0], troops={16: 1, 25: 2}, patterns=("FBA", "FBF"),
+                     develop=[9], bases=[5, 2, 0, 0], patterns=("FBA", "FBF"),
+                     mix={2: 7, 4: 6, 12: 3, 13: 3, 25: 3, 17: 5, 16: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="英極東空軍", nation="britain", capital=(14, 44),
-                     airports=6, max=20, first=28, deploy=14, materials=36000, ally=3,
+                     airports=6, max=20, first=28, materials=36000, ally=3,
                      stance="defend", region=lambda x, y: y >= 21 and x < 32,
-                     # The Hurricane I stands for the Buffalo, the Swordfish for the Vildebeest.
+                     # The Hurricane I stands for the Buffalo, the Swordfish for the Vildebeest,
+                     # the Blenheim for the Hudson too.
                      fighters=[132], bombers=[130, 134], attack=[], develop=[],
-                     troops={132: 6, 134: 3},
+                     mix={132: 9, 130: 2, 134: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
                 dict(number=3, name="米極東空軍", nation="usa", capital=(49, 34), airports=6,
                      max=20, first=48, deploy=8, materials=30000, ally=2, stance="defend",
@@ -283,8 +287,10 @@ MAPS = [
 
 def main():
     folder = os.path.dirname(os.path.abspath(__file__))
+    wanted = {int(a) for a in sys.argv[1:]}
     for mapdef in MAPS:
-        write_map(mapdef, folder)
+        if not wanted or mapdef["number"] in wanted:
+            write_map(mapdef, folder)
 
 
 if __name__ == "__main__":
