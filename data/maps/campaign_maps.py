@@ -205,23 +205,29 @@ MAPS = [
          apart=lambda x, y: x < 21,
          rough=0.55,
          sides=[dict(number=1, name="米第八空軍", nation="usa", capital=(10, 16), airports=7,
-                     max=28, first=0, deploy=14, materials=56000, ally=2, towns=2, cities=1,
+                     max=28, first=0, materials=56000, ally=2, towns=2, cities=1,
                      ports=1, region=lambda x, y: x < 21,
-                     # The B-17 groups (the B-17E for the F), B-24 and B-26, P-47 escorts and
-                     # the first P-38 group.
-                     stance="defend", fighters=[85, 84], bombers=[102, 94], attack=[92],
+                     # Above all the B-17 groups (the B-17E for the F), a few B-24 and B-26
+                     # groups, the P-47 groups that escort them, and the photographic F-5s.
+                     stance="defend", fighters=[85], bombers=[102, 94], attack=[92],
                      recon=[96], develop=[93], bases=[4, 2, 0, 0],
+                     mix={102: 5, 85: 5, 94: 1, 92: 1, 96: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="英爆撃軍団", nation="britain", capital=(10, 48),
-                     airports=5, max=20, first=28, deploy=12, materials=40000, ally=1,
+                     airports=5, max=20, first=28, materials=40000, ally=1,
                      towns=2, cities=1, ports=1, region=lambda x, y: x < 21, control=2,
                      stance="defend", fighters=[122, 124], bombers=[126, 127], attack=[], develop=[],
+                     mix={122: 5, 124: 4, 126: 3, 127: 1},
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(48, 32),
-                     airports=9, max=32, first=48, deploy=30, materials=70000, towns=5,
+                     airports=14, max=32, first=48, materials=70000, towns=5,
                      cities=3, region=lambda x, y: 21 <= x < 50, stance="defend",
+                     # The Bf109 and Fw190 groups of the home defence spread over many
+                     # airfields, the Bf110 and the first Me410 against the bombers, a few
+                     # bomber groups left in the west.
                      fighters=[55, 43, 45, 42], bombers=[50, 58], attack=[], develop=[],
-                     bases=[8, 3, 0, 0], defeat=defeat_std(damage=90))],
+                     mix={42: 11, 43: 10, 45: 5, 55: 2, 50: 3, 58: 1},
+                     bases=[8, 3, 0, 0], defeat=defeat_std(damage=95, troops=95))],
          neutral=["town", "town"]),
     dict(number=17, seed=1717, era=0, start="1944-12-16", period=45, climate="cold", rivers=4,
          campaign=True,
