@@ -132,28 +132,30 @@ MAPS = [
          apart=lambda x, y: y < 44,
          rough=0.6, moisture=0.04,
          sides=[dict(number=1, name="本土防空隊", nation="japan", capital=(40, 15), airports=12,
-                     max=32, first=0, deploy=30, materials=70000, towns=5, cities=3,
+                     max=32, first=0, materials=70000, towns=5, cities=3,
                      stance="defend", region=lambda x, y: y < 44,
                      # The army's Ki-44, Ki-61, Ki-45 and Ki-84 and the navy's Raiden and
                      # Zeros against the high bombers; Ki-67 raids on their islands.
                      fighters=[18, 7, 9, 24, 5, 3], bombers=[26], attack=[19], recon=[16],
-                     develop=[6], bases=[12, 3, 0, 0], defeat=defeat_std(damage=90)),
+                     develop=[6], bases=[12, 3, 0, 0], defeat=defeat_std(damage=90),
+                     mix={18: 4, 7: 4, 9: 4, 24: 4, 5: 4, 3: 2, 26: 4, 19: 3, 16: 1}),
                 dict(number=2, name="米戦略空軍", nation="usa", capital=(52, 53), airports=5,
-                     max=20, first=32, deploy=12, materials=56000, ally=3, towns=2, cities=1,
+                     max=20, first=32, materials=56000, ally=3, towns=2, cities=1,
                      region=lambda x, y: y >= 44 and x >= 32,
                      # The B-29 wing from the islands, B-24 and P-38 and P-47 of the army air
                      # force there.
                      fighters=[84, 85], bombers=[95, 94], attack=[], recon=[96], develop=[],
-                     troops={95: 2, 94: 2, 96: 1},
+                     mix={95: 2, 94: 2, 84: 4, 85: 3, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英太平洋軍", nation="britain", capital=(10, 56),
-                     airports=4, max=16, first=56, deploy=12, materials=36000, ally=2,
+                     airports=4, max=16, first=56, materials=36000, ally=2,
                      towns=2, cities=1, region=lambda x, y: y >= 44 and x < 32,
-                     # The air force of the south-east: Hurricane IIC, the Spitfire IX for the
-                     # Spitfire VIII and the fleet's Seafire, Beaufighters, the Wellington for
-                     # the Liberator.
-                     fighters=[122], bombers=[125], attack=[129], develop=[],
+                     # The air force of the south-east: the Hurricane II for the IIC, the
+                     # Spitfire IX for the Spitfire VIII and the fleet's Seafire, Beaufighters,
+                     # the Wellington for the Liberator.
+                     fighters=[122, 121], bombers=[125], attack=[129], develop=[],
                      stance="defend", patterns=("FFFA", "FFB"), bases=[3, 1, 0, 0],
+                     mix={122: 5, 121: 4, 129: 2, 125: 1},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
