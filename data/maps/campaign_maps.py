@@ -247,11 +247,14 @@ MAPS = [
                                 17101, amp=3.0)),
          rough=0.6,
          sides=[dict(number=1, name="米第九空軍", nation="usa", capital=(16, 32), airports=8,
-                     max=32, first=0, deploy=24, materials=70000, stance="defend",
+                     max=32, first=0, materials=70000, stance="defend",
                      # Both sides' rear within reach of the other's bombers across the hills.
                      region=lambda x, y: 14 <= x < 32 and 8 <= y < 56, towns=4, cities=2,
+                     # The P-47 groups above all, P-38 and P-51 groups, the B-26, A-20 and A-26
+                     # groups and the photographic F-5s.
                      fighters=[86, 85, 84], bombers=[92], attack=[98, 97], recon=[96],
-                     develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85)),
+                     develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85),
+                     mix={85: 8, 84: 4, 86: 4, 92: 4, 98: 2, 97: 1, 96: 1}),
                 dict(number=2, name="ドイツ空軍", nation="germany", capital=(48, 32),
                      airports=8, max=32, first=32, materials=70000,
                      region=lambda x, y: 32 <= x < 50 and 8 <= y < 56, towns=4, cities=2,
