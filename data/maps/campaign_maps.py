@@ -88,7 +88,8 @@ MAPS = [
          neutral=["town"]),
     dict(number=13, seed=1313, era=0, start="1944-06-15", period=90, climate="temperate",
          rivers=2, campaign=True,
-         comment="Campaign map: the empire's island fortress line against a great fleet.",
+         comment="Campaign map: the empire's island fortress line in the north, its homeland's "
+                 "way, against a great fleet from the south.",
          title="マリアナの防壁",
          desc=["太平洋の島々に帝国最後の防衛線が敷かれた。",
                "帝国は島の飛行場を守り、期間を耐え抜けば勝つ。",
@@ -99,9 +100,9 @@ MAPS = [
              blob(45, 16, 10, 9), blob(47, 44, 9, 12), blob(32, 30, 3, 4))), 13101, amp=3.0),
              margin=2),
          rough=0.55, moisture=0.06,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(19, 33), airports=13,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(18, 14), airports=13,
                      max=32, first=0, materials=60000, towns=4, cities=2,
-                     stance="defend", region=lambda x, y: x < 30,
+                     stance="defend", region=lambda x, y: y < 25 or (x < 30 and y < 42),
                      # The navy's base air force: Zeros, Gekko night fighters, Ginga, Suisei,
                      # Tenzan and land-attack bombers.
                      fighters=[3, 8], bombers=[12, 21], attack=[19, 20], recon=[16],
@@ -110,7 +111,7 @@ MAPS = [
                      defeat=defeat_std(damage=95)),
                 dict(number=2, name="米軍航空隊", nation="usa", capital=(46, 44), airports=11,
                      max=32, first=32, materials=64000, towns=4, cities=2,
-                     region=lambda x, y: x >= 30, patterns=("FFA", "FBF"),
+                     region=lambda x, y: not (y < 25 or (x < 30 and y < 42)), patterns=("FFA", "FBF"),
                      # Hellcats, Helldivers and Avengers of the fleet, the army's P-47 and
                      # P-61 on the first island taken, B-24 and B-25 from the islands behind.
                      fighters=[83, 85, 88], bombers=[94, 91], attack=[99, 90], recon=[96],
