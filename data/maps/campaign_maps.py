@@ -5,10 +5,12 @@ The maps are grown by map_gen.py's machinery (terrain, buildings, roads, line-up
 descriptions below; only the descriptions live here, so that these campaign maps can change
 without touching the single maps.
 
-    python3 data/maps/campaign_maps.py     # rewrites map_11.txt to map_18.txt beside this script
+    python3 data/maps/campaign_maps.py         # rewrites map_11.txt to map_18.txt beside this script
+    python3 data/maps/campaign_maps.py 16 17   # rewrites map_16.txt and map_17.txt only
 """
 import math
 import os
+import sys
 
 from map_gen import blob, cap, chain, clamp_edges, defeat_std, union, warp, write_map
 
@@ -28,20 +30,22 @@ MAPS = [
              blob(48, 33, 10, 10), blob(52, 52, 8, 7), blob(38, 45, 3, 3))), 11101, amp=3.0),
              margin=2),
          rough=0.5, moisture=0.06,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 9), airports=8,
-                     max=28, first=0, deploy=28, materials=56000, towns=4, cities=2,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 9), airports=10,
+                     max=28, first=0, materials=56000, towns=4, cities=2,
                      region=lambda x, y: y < 21,
                      # The navy's land-based bombers and Zeros from the islands, the army's
                      # Ki-43, Ki-21 and Ki-51 in the peninsula.
                      fighters=[2, 4], bombers=[12, 25, 13], attack=[17], recon=[16],
-                     develop=[9], bases=[5, 2, 0, 0], troops={16: 1, 25: 2}, patterns=("FBA", "FBF"),
+                     develop=[9], bases=[5, 2, 0, 0], patterns=("FBA", "FBF"),
+                     mix={2: 7, 4: 6, 12: 3, 13: 3, 25: 3, 17: 5, 16: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="英極東空軍", nation="britain", capital=(14, 44),
-                     airports=6, max=20, first=28, deploy=14, materials=36000, ally=3,
+                     airports=6, max=20, first=28, materials=36000, ally=3,
                      stance="defend", region=lambda x, y: y >= 21 and x < 32,
-                     # The Hurricane I stands for the Buffalo, the Swordfish for the Vildebeest.
+                     # The Hurricane I stands for the Buffalo, the Swordfish for the Vildebeest,
+                     # the Blenheim for the Hudson too.
                      fighters=[132], bombers=[130, 134], attack=[], develop=[],
-                     troops={132: 6, 134: 3},
+                     mix={132: 9, 130: 2, 134: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
                 dict(number=3, name="米極東空軍", nation="usa", capital=(49, 34), airports=6,
                      max=20, first=48, deploy=8, materials=30000, ally=2, stance="defend",
@@ -65,13 +69,13 @@ MAPS = [
              margin=2),
          rough=0.55, moisture=0.08,
          sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(14, 11), airports=7,
-                     max=28, first=0, deploy=22, materials=56000, towns=4, cities=2,
+                     max=28, first=0, materials=56000, towns=4, cities=2,
                      region=lambda x, y: x + y < 66,
                      # The navy's Zeros and land-attack bombers from the north, the army's
                      # first Ki-43 sentai arriving late in the year.
                      fighters=[2, 4], bombers=[12], attack=[10, 11], recon=[16],
                      develop=[], bases=[5, 2, 0, 0], patterns=("FFA", "BFB"),
-                     troops={4: 2, 16: 1}, stocks={4: 12},
+                     stocks={4: 12}, mix={2: 9, 4: 2, 10: 2, 12: 5, 11: 2, 16: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="米軍航空隊", nation="usa", capital=(48, 46), airports=7,
                      max=28, first=28, deploy=20, materials=52000, stance="defend",
@@ -84,7 +88,8 @@ MAPS = [
          neutral=["town"]),
     dict(number=13, seed=1313, era=0, start="1944-06-15", period=90, climate="temperate",
          rivers=2, campaign=True,
-         comment="Campaign map: the empire's island fortress line against a great fleet.",
+         comment="Campaign map: the empire's island fortress line in the north, its homeland's "
+                 "way, against a great fleet from the south.",
          title="マリアナの防壁",
          desc=["太平洋の島々に帝国最後の防衛線が敷かれた。",
                "帝国は島の飛行場を守り、期間を耐え抜けば勝つ。",
@@ -95,21 +100,23 @@ MAPS = [
              blob(45, 16, 10, 9), blob(47, 44, 9, 12), blob(32, 30, 3, 4))), 13101, amp=3.0),
              margin=2),
          rough=0.55, moisture=0.06,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(19, 33), airports=13,
-                     max=32, first=0, deploy=28, materials=60000, towns=4, cities=2,
-                     stance="defend", region=lambda x, y: x < 30,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(18, 14), airports=13,
+                     max=32, first=0, materials=60000, towns=4, cities=2,
+                     stance="defend", region=lambda x, y: y < 25 or (x < 30 and y < 42),
                      # The navy's base air force: Zeros, Gekko night fighters, Ginga, Suisei,
                      # Tenzan and land-attack bombers.
                      fighters=[3, 8], bombers=[12, 21], attack=[19, 20], recon=[16],
-                     develop=[], bases=[8, 4, 0, 0], troops={8: 2, 16: 1},
+                     develop=[], bases=[8, 4, 0, 0],
+                     mix={3: 19, 8: 2, 19: 2, 20: 2, 12: 2, 21: 1, 16: 1},
                      defeat=defeat_std(damage=95)),
                 dict(number=2, name="米軍航空隊", nation="usa", capital=(46, 44), airports=11,
-                     max=32, first=32, deploy=28, materials=64000, towns=4, cities=2,
-                     region=lambda x, y: x >= 30, patterns=("FFA", "FBF"),
+                     max=32, first=32, materials=64000, towns=4, cities=2,
+                     region=lambda x, y: not (y < 25 or (x < 30 and y < 42)), patterns=("FFA", "FBF"),
                      # Hellcats, Helldivers and Avengers of the fleet, the army's P-47 and
                      # P-61 on the first island taken, B-24 and B-25 from the islands behind.
                      fighters=[83, 85, 88], bombers=[94, 91], attack=[99, 90], recon=[96],
-                     develop=[], bases=[5, 2, 0, 0], troops={85: 3, 88: 1, 96: 1},
+                     develop=[], bases=[5, 2, 0, 0],
+                     mix={83: 14, 85: 3, 88: 1, 99: 3, 90: 3, 94: 2, 91: 2, 96: 1},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     dict(number=14, seed=1414, era=0, start="1944-12-01", period=90, climate="temperate",
@@ -128,28 +135,30 @@ MAPS = [
          apart=lambda x, y: y < 44,
          rough=0.6, moisture=0.04,
          sides=[dict(number=1, name="本土防空隊", nation="japan", capital=(40, 15), airports=12,
-                     max=32, first=0, deploy=30, materials=70000, towns=5, cities=3,
+                     max=32, first=0, materials=70000, towns=5, cities=3,
                      stance="defend", region=lambda x, y: y < 44,
                      # The army's Ki-44, Ki-61, Ki-45 and Ki-84 and the navy's Raiden and
                      # Zeros against the high bombers; Ki-67 raids on their islands.
                      fighters=[18, 7, 9, 24, 5, 3], bombers=[26], attack=[19], recon=[16],
-                     develop=[6], bases=[12, 3, 0, 0], defeat=defeat_std(damage=90)),
+                     develop=[6], bases=[12, 3, 0, 0], defeat=defeat_std(damage=90),
+                     mix={18: 4, 7: 4, 9: 4, 24: 4, 5: 4, 3: 2, 26: 4, 19: 3, 16: 1}),
                 dict(number=2, name="米戦略空軍", nation="usa", capital=(52, 53), airports=5,
-                     max=20, first=32, deploy=12, materials=56000, ally=3, towns=2, cities=1,
+                     max=20, first=32, materials=56000, ally=3, towns=2, cities=1,
                      region=lambda x, y: y >= 44 and x >= 32,
                      # The B-29 wing from the islands, B-24 and P-38 and P-47 of the army air
                      # force there.
                      fighters=[84, 85], bombers=[95, 94], attack=[], recon=[96], develop=[],
-                     troops={95: 2, 94: 2, 96: 1},
+                     mix={95: 2, 94: 2, 84: 4, 85: 3, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英太平洋軍", nation="britain", capital=(10, 56),
-                     airports=4, max=16, first=56, deploy=12, materials=36000, ally=2,
+                     airports=4, max=16, first=56, materials=36000, ally=2,
                      towns=2, cities=1, region=lambda x, y: y >= 44 and x < 32,
-                     # The air force of the south-east: Hurricane IIC, the Spitfire IX for the
-                     # Spitfire VIII and the fleet's Seafire, Beaufighters, the Wellington for
-                     # the Liberator.
-                     fighters=[122], bombers=[125], attack=[129], develop=[],
+                     # The air force of the south-east: the Hurricane II for the IIC, the
+                     # Spitfire IX for the Spitfire VIII and the fleet's Seafire, Beaufighters,
+                     # the Wellington for the Liberator.
+                     fighters=[122, 121], bombers=[125], attack=[129], develop=[],
                      stance="defend", patterns=("FFFA", "FFB"), bases=[3, 1, 0, 0],
+                     mix={122: 5, 121: 4, 129: 2, 125: 1},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
@@ -168,10 +177,11 @@ MAPS = [
                                 15101, amp=3.0)),
          rough=0.5,
          sides=[dict(number=1, name="米陸軍航空", nation="usa", capital=(9, 22), airports=6,
-                     max=24, first=0, deploy=16, materials=48000, ally=2, fighter_stock=48,
+                     max=24, first=0, materials=48000, ally=2, fighter_stock=48,
                      bomber_stock=24, region=lambda x, y: x < 22, patterns=("FFB", "FBF"),
                      fighters=[81, 100], bombers=[91, 92], attack=[89], develop=[],
-                     bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
+                     bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85),
+                     mix={81: 7, 100: 4, 91: 3, 92: 2, 89: 1}),
                 dict(number=2, name="英砂漠空軍", nation="britain", capital=(55, 38),
                      airports=4, max=16, first=24, deploy=14, materials=36000, ally=1,
                      fighter_stock=48, bomber_stock=24, region=lambda x, y: x >= 42, control=2,
@@ -201,23 +211,29 @@ MAPS = [
          apart=lambda x, y: x < 21,
          rough=0.55,
          sides=[dict(number=1, name="米第八空軍", nation="usa", capital=(10, 16), airports=7,
-                     max=28, first=0, deploy=14, materials=56000, ally=2, towns=2, cities=1,
+                     max=28, first=0, materials=56000, ally=2, towns=2, cities=1,
                      ports=1, region=lambda x, y: x < 21,
-                     # The B-17 groups (the B-17E for the F), B-24 and B-26, P-47 escorts and
-                     # the first P-38 group.
-                     stance="defend", fighters=[85, 84], bombers=[102, 94], attack=[92],
+                     # Above all the B-17 groups (the B-17E for the F), a few B-24 and B-26
+                     # groups, the P-47 groups that escort them, and the photographic F-5s.
+                     stance="defend", fighters=[85], bombers=[102, 94], attack=[92],
                      recon=[96], develop=[93], bases=[4, 2, 0, 0],
+                     mix={102: 5, 85: 5, 94: 1, 92: 1, 96: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="英爆撃軍団", nation="britain", capital=(10, 48),
-                     airports=5, max=20, first=28, deploy=12, materials=40000, ally=1,
+                     airports=5, max=20, first=28, materials=40000, ally=1,
                      towns=2, cities=1, ports=1, region=lambda x, y: x < 21, control=2,
                      stance="defend", fighters=[122, 124], bombers=[126, 127], attack=[], develop=[],
+                     mix={122: 5, 124: 4, 126: 3, 127: 1},
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(48, 32),
-                     airports=9, max=32, first=48, deploy=30, materials=70000, towns=5,
+                     airports=14, max=32, first=48, materials=70000, towns=5,
                      cities=3, region=lambda x, y: 21 <= x < 50, stance="defend",
+                     # The Bf109 and Fw190 groups of the home defence spread over many
+                     # airfields, the Bf110 and the first Me410 against the bombers, a few
+                     # bomber groups left in the west.
                      fighters=[55, 43, 45, 42], bombers=[50, 58], attack=[], develop=[],
-                     bases=[8, 3, 0, 0], defeat=defeat_std(damage=90))],
+                     mix={42: 11, 43: 10, 45: 5, 55: 2, 50: 3, 58: 1},
+                     bases=[8, 3, 0, 0], defeat=defeat_std(damage=95, troops=95))],
          neutral=["town", "town"]),
     dict(number=17, seed=1717, era=0, start="1944-12-16", period=45, climate="cold", rivers=4,
          campaign=True,
@@ -233,17 +249,22 @@ MAPS = [
                                 17101, amp=3.0)),
          rough=0.6,
          sides=[dict(number=1, name="米第九空軍", nation="usa", capital=(16, 32), airports=8,
-                     max=32, first=0, deploy=24, materials=70000, stance="defend",
+                     max=32, first=0, materials=70000, stance="defend",
                      # Both sides' rear within reach of the other's bombers across the hills.
                      region=lambda x, y: 14 <= x < 32 and 8 <= y < 56, towns=4, cities=2,
+                     # The P-47 groups above all, P-38 and P-51 groups, the B-26, A-20 and A-26
+                     # groups and the photographic F-5s.
                      fighters=[86, 85, 84], bombers=[92], attack=[98, 97], recon=[96],
-                     develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85)),
+                     develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85),
+                     mix={85: 8, 84: 4, 86: 4, 92: 4, 98: 2, 97: 1, 96: 1}),
                 dict(number=2, name="ドイツ空軍", nation="germany", capital=(48, 32),
-                     airports=8, max=32, first=32, deploy=26, materials=70000,
+                     airports=8, max=32, first=32, materials=70000,
                      region=lambda x, y: 32 <= x < 50 and 8 <= y < 56, towns=4, cities=2,
-                     # Bf109 and Fw190 of every mark, the first Me262 and Ar234, Ju88s by night.
+                     # The fighter groups massed for the offensive, Bf109 and Fw190 of every
+                     # mark, the first Me262 and Ar234, a few Ju88 groups by night.
                      fighters=[42, 43, 44, 52], bombers=[50], attack=[], recon=[53],
-                     develop=[56], bases=[6, 2, 0, 0], troops={52: 2, 53: 1},
+                     develop=[56], bases=[6, 2, 0, 0],
+                     mix={42: 8, 43: 6, 44: 4, 52: 2, 50: 3, 53: 1},
                      defeat=defeat_std(period=True, damage=85))],
          band=3),
     dict(number=18, seed=1818, era=0, start="1945-02-15", period=60, climate="temperate",
@@ -260,31 +281,37 @@ MAPS = [
          river_banks=".",
          rough=0.6,
          sides=[dict(number=1, name="米陸軍航空", nation="usa", capital=(10, 18), airports=6,
-                     max=24, first=0, deploy=12, materials=56000, ally=2,
+                     max=24, first=0, materials=56000, ally=2,
                      region=lambda x, y: x < 28 and y < 34,
                      fighters=[86, 85], bombers=[93, 94, 92], attack=[98], recon=[96], develop=[],
-                     bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
+                     bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85),
+                     mix={86: 3, 85: 3, 93: 2, 94: 1, 92: 1, 98: 2, 96: 1}),
                 dict(number=2, name="英空軍", nation="britain", capital=(10, 48), airports=5,
-                     max=20, first=24, deploy=10, materials=40000, ally=1, control=2,
+                     max=20, first=24, materials=40000, ally=1, control=2,
                      region=lambda x, y: x < 28 and y >= 34,
                      fighters=[131, 122, 136], bombers=[126], attack=[124], recon=[128],
-                     develop=[], bases=[4, 1, 0, 0], troops={136: 1},
+                     develop=[], bases=[4, 1, 0, 0],
+                     mix={131: 2, 122: 2, 124: 2, 126: 3, 136: 1, 128: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(50, 32),
-                     airports=10, max=36, first=44, deploy=30, materials=70000, towns=5,
+                     airports=12, max=36, first=44, materials=70000, towns=5,
                      cities=3, stance="defend", region=lambda x, y: x >= 28,
-                     # Bf109 and Fw190 above all, a few Me262 groups, one Ta152H staffel.
+                     # Bf109 and Fw190 above all, a few Me262 groups, one Ta152H staffel, a few
+                     # Ju88 groups by night and the Ar234s over the front.
                      fighters=[42, 44, 43, 52, 56], bombers=[50], attack=[], recon=[53],
-                     develop=[], bases=[8, 3, 0, 0], troops={52: 3, 56: 1, 53: 1},
-                     stocks={56: 4}, defeat=defeat_std(damage=90))],
+                     develop=[], bases=[8, 3, 0, 0],
+                     mix={42: 9, 43: 7, 44: 6, 52: 3, 56: 1, 50: 3, 53: 1},
+                     stocks={56: 4}, defeat=defeat_std(damage=90, troops=95))],
          neutral=["town", "town"]),
 ]
 
 
 def main():
     folder = os.path.dirname(os.path.abspath(__file__))
+    wanted = {int(a) for a in sys.argv[1:]}
     for mapdef in MAPS:
-        write_map(mapdef, folder)
+        if not wanted or mapdef["number"] in wanted:
+            write_map(mapdef, folder)
 
 
 if __name__ == "__main__":

@@ -537,9 +537,10 @@ def side_text(mapdef, s, buildings, rng):
     front = sorted(airports, key=lambda p: min(dist(p, t["capital"]) for t in mapdef["sides"]
                                                 if t["number"] not in (s["number"], s.get("ally"))))
     deploys = []
-    want = s["deploy"]
+    want = s.get("deploy", 0)
     # Forward airports hold the fighters and attack types, the rear ones the bombers; a side on
-    # the defensive keeps fighters at both; a side may name its own patterns (forward, rear).
+    # the defensive keeps fighters at both; a side may name its own patterns (forward, rear)
+    # and its mix, the troops of each type (mixed_deploys).
     if "patterns" in s:
         patterns = s["patterns"]
     elif s.get("stance") == "defend":
@@ -549,31 +550,77 @@ def side_text(mapdef, s, buildings, rng):
     kinds = {"F": fighters, "A": attackers, "B": bombers}
     used = {"F": 0, "A": 0, "B": 0}
     i = 0
-    while len(deploys) < want:
-        ap = front[i % len(front)]
-        forward = front.index(ap) < (len(front) + 1) // 2
-        pattern = patterns[0 if forward else 1]
-        kind = pattern[len(deploys) % len(pattern)]
-        group = kinds[kind]
-        t = group[used[kind] % len(group)]
-        cap = s.get("troops", {})
-        if t in cap and sum(1 for d in deploys if d[0] == t) >= cap[t]:
-            # A type at its number of troops gives its turn to the next of its group.
-            used[kind] += 1
+    if "mix" in s:
+        deploys = mixed_deploys(mapdef, s, groups, front, patterns, rng)
+    else:
+        while len(deploys) < want:
+            ap = front[i % len(front)]
+            forward = front.index(ap) < (len(front) + 1) // 2
+            pattern = patterns[0 if forward else 1]
+            kind = pattern[len(deploys) % len(pattern)]
+            group = kinds[kind]
+            t = group[used[kind] % len(group)]
+            cap = s.get("troops", {})
+            if t in cap and sum(1 for d in deploys if d[0] == t) >= cap[t]:
+                # A type at its number of troops gives its turn to the next of its group.
+                used[kind] += 1
+                i += 1
+                if i > 400:
+                    break
+                continue
+            level = 3 + rng.randrange(3)
+            if sum(1 for d in deploys if (d[2], d[3]) == ap) < 3:
+                deploys.append((t, level, ap[0], ap[1]))
+                used[kind] += 1
             i += 1
             if i > 400:
                 break
-            continue
-        level = 3 + rng.randrange(3)
-        if sum(1 for d in deploys if (d[2], d[3]) == ap) < 3:
-            deploys.append((t, level, ap[0], ap[1]))
-            used[kind] += 1
-        i += 1
-        if i > 400:
-            break
     for t, level, x, y in deploys:
         lines.append("deploy %d %d %d %d" % (t, level, x, y))
     return lines, bases
+
+
+def mixed_deploys(mapdef, s, groups, front, patterns, rng):
+    """The troops of a side that names its mix ({type: troops}): every type gets its number of
+    troops, three at most at an airport, dealt round the airports from the front. A slot takes
+    the kind its airport's pattern names at that troop of the airport (F fighters, A attack,
+    B bombers, R reconnaissance), of that kind the type with the most troops still to place;
+    a kind with none left gives the slot to the kind with the most left."""
+    where = {}
+    for kind, key in (("F", "fighters"), ("A", "attack"), ("B", "bombers"), ("R", "recon")):
+        for t in groups[key]:
+            where.setdefault(t, kind)
+    left = dict(s["mix"])
+    for t in left:
+        if t not in where:
+            raise SystemExit("map %d: mix type %d is not in the line-up" % (mapdef["number"], t))
+    if sum(left.values()) > 3 * len(front):
+        raise SystemExit("map %d: side %d's mix outgrows its airports" %
+                         (mapdef["number"], s["number"]))
+    order = list(left)
+    deploys = []
+    at = {ap: 0 for ap in front}
+    i = 0
+    while sum(left.values()):
+        ap = front[i % len(front)]
+        i += 1
+        if at[ap] == 3:
+            continue
+        forward = front.index(ap) < (len(front) + 1) // 2
+        pattern = patterns[0 if forward else 1]
+        kind = pattern[at[ap] % len(pattern)]
+        ready = [t for t in order if left[t] and where[t] == kind]
+        if not ready:
+            per_kind = {}
+            for t in order:
+                per_kind[where[t]] = per_kind.get(where[t], 0) + left[t]
+            kind = max(per_kind, key=lambda k: per_kind[k])
+            ready = [t for t in order if left[t] and where[t] == kind]
+        t = max(ready, key=lambda t: left[t])
+        left[t] -= 1
+        at[ap] += 1
+        deploys.append((t, 3 + rng.randrange(3), ap[0], ap[1]))
+    return deploys
 
 
 def spots_for(mapdef, s, bases, buildings, grid, rng, taken):
