@@ -10,6 +10,7 @@
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
 #include "fuzz_support.h"
+#include "platform/headless.h"
 #include "world/options.h"
 #include "world/world_seam.h"
 
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The whole entry, its read and its first page, runs in the first frame.
   const bool ended = fuzz::run_frames([] { vk::ending_main(); }, 1);
   const bool whole = size >= sizeof(vk::ending_palettes);
-  if (ended == whole || fuzz::box_shown("ENDINGP.VKD") == whole) std::abort();
+  const size_t boxes = fuzz::game_start().boxes().size();
+  if (ended == whole || boxes != (whole ? 0u : 1u) || fuzz::box_shown("ENDINGP.VKD") == whole)
+    std::abort();
   if (whole && std::memcmp(vk::ending_palettes, data, sizeof(vk::ending_palettes)) != 0)
     std::abort();
   if (!whole && vk::next_mode != vk::MODE_QUIT) std::abort();

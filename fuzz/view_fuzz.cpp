@@ -13,6 +13,7 @@
 #include "battle/view_scene.h"
 #include "engine/sprite.h"
 #include "fuzz_support.h"
+#include "platform/headless.h"
 #include "world/world.h"
 
 namespace {
@@ -76,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The frames of the view draw the scene again, through every night sheet in turn.
   for (int frame = 0; frame < 2; ++frame) vk::lfmap_draw();
   const bool missing = size == 0;
+  if (!missing && !fuzz::game_start().boxes().empty()) std::abort();
   if (fuzz::box_shown("TOWNTEBL.VKD") != missing) std::abort();
   if (fuzz::box_shown(vk::night_flag ? "LFCHR2.VKD" : "LFCHR1.VKD") != missing) std::abort();
   if (fuzz::box_shown(vk::night_flag ? "LFCHR1.VKD" : "LFCHR2.VKD")) std::abort();
