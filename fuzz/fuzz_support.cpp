@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "datakit.h"
+#include "drive.h"
 #include "engine/shell.h"
 #include "engine/step.h"
 #include "flow/game_files.h"
 #include "flow/map_init.h"
+#include "platform/headless.h"
 #include "platform/paths.h"
 #include "world/casualties.h"
 #include "world/world.h"
@@ -44,6 +47,9 @@ std::string write_input(const char* rel, const uint8_t* data, size_t size) {
   std::string path = scratch_dir() + rel;
   size_t slash = path.rfind('/');
   vk::platform::dir_make(path.substr(0, slash).c_str());
+  // A new file rather than the old one cut short: the file system writes a file out to the disk
+  // at once when it is truncated and written again, which would cost more than the run itself.
+  std::remove(path.c_str());
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();
   if (size) std::fwrite(data, 1, size, f);
@@ -88,13 +94,55 @@ void install_setup() {
 }
 
 int16_t run_step(const std::function<int16_t()>& routine) {
+  int16_t r = 0;
+  if (!run_frames([&] { r = routine(); }, 10000)) std::abort();  // a step routine that never ends
+  return r;
+}
+
+bool run_frames(const std::function<void()>& routine, int frames) {
   vk::step_reset();
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < frames; ++i) {
     vk::step_push();
-    int16_t r = routine();
-    if (vk::step_pop()) return r;
+    routine();
+    if (vk::step_pop()) return true;
   }
-  std::abort();  // a step routine that never ends
+  return false;
+}
+
+vk::platform::HeadlessBackend& game_start() {
+  static vk::platform::HeadlessBackend backend;
+  static drive::Runner runner(backend);
+  if (runner.started()) return backend;
+  drive::game_state_clear();
+  datakit::Kit kit;
+  kit.dir = scratch_dir();
+  if (!datakit::write_or_copy(kit, std::getenv("VK_FUZZ_KIT"))) {
+    std::fprintf(stderr, "datakit: %s\n", kit.error.c_str());
+    std::abort();
+  }
+  backend.config().set(drive::REGISTRY_KEY, "dstpath", kit.dir);
+  vk::platform::backend_set(&backend);
+  if (!runner.start()) {
+    std::fputs("the program did not start\n", stderr);
+    std::abort();
+  }
+  return backend;
+}
+
+void logs_clear() {
+  vk::platform::HeadlessBackend& b = game_start();
+  b.clear_boxes();
+  b.clear_sound_calls();
+  // No message loop runs between the inputs: what the routines posted for it is dropped.
+  vk::platform::Msg m;
+  while (b.peek_message(m)) {
+  }
+}
+
+bool box_shown(const char* part) {
+  for (const vk::platform::HeadlessBackend::BoxRecord& box : game_start().boxes())
+    if (box.text.find(part) != std::string::npos) return true;
+  return false;
 }
 
 void sample_world() {

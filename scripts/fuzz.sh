@@ -15,6 +15,8 @@ seeds="build/fuzz/seeds"
 rm -rf "$seeds" && mkdir -p "$seeds"
 build/fuzz/datakit "$seeds/install" >/dev/null
 build/fuzz/fuzz/fuzz_seeds "$seeds/made"
+# The targets that start the program copy this installation instead of writing their own.
+export VK_FUZZ_KIT="$PWD/$seeds/install"
 shopt -s nullglob
 # One target for its while; a crash leaves NAME.failed beside its log.
 fuzz_one() {

@@ -1,6 +1,8 @@
 #include "datakit.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "map_source.h"
 #include "music_midi.h"
@@ -64,6 +66,21 @@ bool write_all(Kit& kit) {
   if (!write_maps(kit)) return false;
   if (!write_campaigns(kit)) return false;
   if (!write_ending_pictures(kit) || !write_ending_palettes(kit)) return false;
+  return true;
+}
+
+bool write_or_copy(Kit& kit, const char* written) {
+  if (!written || !*written) return write_all(kit);
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(kit.dir, ec);
+  if (!ec)
+    fs::copy(written, kit.dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+             ec);
+  if (ec) {
+    kit.error = std::string("cannot copy the installation ") + written + ": " + ec.message();
+    return false;
+  }
   return true;
 }
 

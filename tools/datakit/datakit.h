@@ -15,6 +15,9 @@ struct Kit {
 
 // Writes everything; false with kit.error set on the first failure.
 bool write_all(Kit& kit);
+// The installation in kit.dir: a copy of `written` (one this run wrote already) when it names a
+// folder, else written afresh; false with kit.error set.
+bool write_or_copy(Kit& kit, const char* written);
 
 // Writes one file below kit.dir (rel uses '/'); false with kit.error set.
 bool write_file(Kit& kit, const std::string& rel, const void* data, size_t size);
