@@ -2,8 +2,8 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test; the
 # optimised configuration is built too (the game, its tools and the program's tests), since its
 # warnings are not the same, and plays the month-long soak runs at the game's own speed; and the
-# default configuration builds and runs the engine's tests. Each
-# step prints its wall time and the CPU time of what it ran, so the step that grew is seen.
+# default configuration builds and runs the engine's tests. Each step prints its wall time and
+# the CPU time of what it ran, so the step that grew is seen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The compiler cache lives in the build folder unless the caller keeps one elsewhere.

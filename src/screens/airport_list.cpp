@@ -2,7 +2,6 @@
 // hands the airport to the command bar for its window.
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "mapview/map_view.h"
 #include "mapview/mapview_seam.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
@@ -49,7 +48,7 @@ void rows_draw() {
       text_last_invert();
     }
   }
-  scroll_bar_v_draw(pane.first, pane.count, ROWS, window_base + FRAME_BAR_TRACK);
+  list_pane_bar_draw(pane);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // base is handed to the command bar for its window.
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "mapview/map_view.h"
 #include "mapview/mapview_seam.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
@@ -50,7 +49,7 @@ void rows_draw() {
     text_field_put(49, y, b.name, 16, 0, 8, 15);
     text_last_invert();
   }
-  scroll_bar_v_draw(pane.first, pane.count, ROWS, window_base + FRAME_BAR_TRACK);
+  list_pane_bar_draw(pane);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // still takes.
 #include "engine/gamelib.h"
 #include "engine/step.h"
-#include "mapview/map_view.h"
 #include "mapview/mapview_seam.h"
 #include "screens/list_pane.h"
 #include "screens/lists.h"
@@ -69,7 +68,7 @@ void factory_rows_draw() {
     }
     text_last_invert();
   }
-  scroll_bar_v_draw(factory_pane.first, factory_pane.count, ROWS, window_base + FRAME_BAR_TRACK);
+  list_pane_bar_draw(factory_pane);
 }
 
 int stock_count() {
@@ -134,7 +133,7 @@ void stock_rows_draw() {
       }
     }
   }
-  scroll_bar_v_draw(stock_pane.first, stock_pane.count, ROWS, window_base + FRAME_BAR_TRACK);
+  list_pane_bar_draw(stock_pane);
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ void list_pane_start(list_pane_ctl& c, int count, int rows, int height) {
   list_pane_open(rows, height);
 }
 
+void list_pane_bar_draw(const list_pane_ctl& c) {
+  scroll_bar_v_draw(c.first, c.count, c.rows, window_base + ITEM_TRACK);
+}
+
 void list_pane_rows_drawn(list_pane_ctl& c) {
   if (c.lit >= ITEM_ROW) c.lit = -1;
 }

@@ -21,6 +21,8 @@ struct list_pane_ctl {
 
 // The list laid out: the pane opened with `rows` rows of `height` px, first row 0.
 void list_pane_start(list_pane_ctl& c, int count, int rows, int height);
+// The pane's scroll bar drawn as its list stands.
+void list_pane_bar_draw(const list_pane_ctl& c);
 // One frame of the selection: the list position of a clicked row below count, or
 // LIST_PANE_PENDING / LIST_PANE_CLOSED. `draw` redraws the rows after a move.
 int list_pane_select(list_pane_ctl& c, void (*draw)());

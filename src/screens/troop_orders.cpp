@@ -18,6 +18,15 @@ void route_free_all(troop_rec& t) {
   for (auto& p : t.route) p[0] = p[1] = ROUTE_FREE;
 }
 
+// A troop left with no order, mission, destination, target or plan, its route points free.
+void orders_wipe(troop_rec& t) {
+  t.order = t.mission = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
+  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
+  for (auto& p : t.route) p[0] = ROUTE_FREE;
+}
+
 }  // namespace
 
 void mission_offer_build(uint8_t roles, uint8_t offer[MISSION_COUNT]) {
@@ -53,22 +62,12 @@ void troop_orders_clear() {
 }
 
 void troop_orders_reset() {
-  troop_rec& t = cur_troop;
-  t.order = t.mission = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
-  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
-  t.target_kind = t.target_a = t.target_b = KIND_NONE;
-  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
-  for (auto& p : t.route) p[0] = ROUTE_FREE;
+  orders_wipe(cur_troop);
 }
 
 void escort_cancel(int index) {
   if (index < 0 || index >= TROOP_COUNT) return;
-  troop_rec& t = troop_table[index];
-  t.order = t.mission = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
-  t.target_kind = t.target_a = t.target_b = KIND_NONE;
-  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
-  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
-  for (auto& p : t.route) p[0] = ROUTE_FREE;
+  orders_wipe(troop_table[index]);
 }
 
 int cur_troop_abort() {

@@ -2,7 +2,6 @@
 #include "screens/troop_rows.h"
 
 #include "engine/gamelib.h"
-#include "mapview/map_view.h"
 #include "screens/list_pane.h"
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"
@@ -92,7 +91,7 @@ void troop_rows_draw() {
     text_last_invert();
     row_draw(y, t, r->look);
   }
-  scroll_bar_v_draw(r->pane.first, r->pane.count, ROWS, window_base + FRAME_BAR_TRACK);
+  list_pane_bar_draw(r->pane);
 }
 
 }  // namespace vk

@@ -10,8 +10,7 @@
 
 namespace vk {
 
-int loadout_radius(int role_bits) {
-  const plane_rec& p = plane_slot[0];
+int loadout_radius_of(const plane_rec& p, int role_bits) {
   const loadout_rec* l = &p.loadouts[0];
   for (const loadout_rec& c : p.loadouts)
     if (c.missions & role_bits) {
@@ -20,6 +19,10 @@ int loadout_radius(int role_bits) {
     }
   if (p.fuel_cruise == 0) return 0;
   return ((p.fuel + l->tank) / p.fuel_cruise + 1) * 2 / 5;
+}
+
+int loadout_radius(int role_bits) {
+  return loadout_radius_of(plane_slot[0], role_bits);
 }
 
 int line_threat(int x0, int y0, int x1, int y1) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "map_source.h"
+#include "world/cpu_plan.h"
 #include "world/hex.h"
 #include "world/town.h"
 #include "world/troop.h"
@@ -92,14 +93,7 @@ bool enemies(const MapSource& m, int s, int e) {
 }  // namespace
 
 int map_bomb_radius(const vk::plane_rec& p) {
-  if (!(p.roles & BOMB_ROLES) || p.fuel_cruise == 0) return 0;
-  const vk::loadout_rec* l = &p.loadouts[0];
-  for (const vk::loadout_rec& c : p.loadouts)
-    if (c.missions & BOMB_ROLES) {
-      l = &c;
-      break;
-    }
-  return ((p.fuel + l->tank) / p.fuel_cruise + 1) * 2 / 5;
+  return (p.roles & BOMB_ROLES) ? vk::loadout_radius_of(p, BOMB_ROLES) : 0;
 }
 
 std::vector<MapReach> map_reach(const MapSource& m, const Types& types) {

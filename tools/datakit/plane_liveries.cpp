@@ -126,10 +126,6 @@ bool map_liveries_check(const MapSource& m, const vk::plane_rec (&types)[vk::PLA
     const PictureSlot& slot = plan.slots[pic];
     return pic != 0 && slot.used && livery_find(slot.nation, era, slot.shape.finish, out);
   };
-  auto label_of = [&](int type) {
-    const vk::plane_rec& p = types[type - 1];
-    return std::string(p.label, strnlen(p.label, sizeof(p.label)));
-  };
   for (int s = 0; s < MAP_SIDES; ++s)
     for (int e = s + 1; e < MAP_SIDES; ++e) {
       const MapSide &side = m.sides[s], &enemy = m.sides[e];
@@ -139,8 +135,8 @@ bool map_liveries_check(const MapSource& m, const vk::plane_rec (&types)[vk::PLA
           Livery a, b;
           if (!livery_of(t, a) || !livery_of(u, b) || livery_distance(a, b) >= LIVERY_APART)
             continue;
-          error = "side " + std::to_string(s + 1) + "'s " + label_of(t) + " and side " +
-                  std::to_string(e + 1) + "'s " + label_of(u) +
+          error = "side " + std::to_string(s + 1) + "'s " + plane_label(types[t - 1]) +
+                  " and side " + std::to_string(e + 1) + "'s " + plane_label(types[u - 1]) +
                   " wear liveries too alike to tell apart in a battle view (" +
                   std::to_string(livery_distance(a, b)) + " apart, " +
                   std::to_string(LIVERY_APART) + " needed)";

@@ -43,10 +43,6 @@ const Band ENGINE_BANDS[15] = {{1, 8}, {1, 2}, {1, 2}, {2, 2}, {1, 2}, {1, 2}, {
 const int BLOCKS[7][2] = {{0, 0},     {1, 47},    {51, 93},  {101, 140},
                           {151, 163}, {164, 177}, {178, 190}};
 
-std::string label_of(const vk::plane_rec& p) {
-  return std::string(p.label, strnlen(p.label, sizeof(p.label)));
-}
-
 int nation_of_slot(int id) {
   for (int n = 1; n <= 6; ++n)
     if (id >= BLOCKS[n][0] && id <= BLOCKS[n][1]) return n;
@@ -61,6 +57,10 @@ int distance(const PlaneShape& a, const PlaneShape& b) {
 }
 
 }  // namespace
+
+std::string plane_label(const vk::plane_rec& p) {
+  return std::string(p.label, strnlen(p.label, sizeof(p.label)));
+}
 
 std::string shape_parse(const std::vector<std::string>& w, PlaneShape& s) {
   if (w.size() != 10 && w.size() != 11)
@@ -184,7 +184,7 @@ bool picture_plan_make(Kit& kit, const MountProfiles& mounts, PicturePlan& plan)
       const vk::plane_rec& p = types[id - 1];
       config_of[era][id - 1] = -1;
       if (p.planes == 0) continue;
-      const std::string label = label_of(p);
+      const std::string label = plane_label(p);
       const std::string where = (era ? "aircraft_era1.txt" : "aircraft_era0.txt") +
                                 std::string(": type ") + std::to_string(id) + " " + label;
       PlaneShape s;

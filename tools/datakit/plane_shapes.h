@@ -36,6 +36,9 @@ struct PlaneShape {
   bool operator==(const PlaneShape&) const = default;
 };
 
+// A type's name as the tables and the kit's messages show it.
+std::string plane_label(const vk::plane_rec& p);
+
 // Parses the ten configuration words of a shapes row (engines .. nose) and its optional livery
 // (navy, metal, grey, camo, blue, black); empty when they are sound, else what is wrong.
 std::string shape_parse(const std::vector<std::string>& words, PlaneShape& out);
