@@ -38,7 +38,7 @@ constexpr uint8_t VIEW_KEPT = 0x0F;  // scale and line map stay; the overlays go
 constexpr int BAR_FLAGS = BAR_EXIT | BAR_TOOLS;
 // Window-table entries of the MAP/CAMP bar.
 constexpr char AONS_WORDS[] = "MAP CAMP";
-enum aons_item : int {
+enum aons_entry : int {
   AONS_TOOLS = MAP_SCREEN_ITEMS,
   AONS_MAP = AONS_TOOLS + BAR_TOOL_ITEMS,
   AONS_CAMP,
@@ -49,7 +49,7 @@ static_assert(AONS_EXIT == AONS_MAP + top_bar_words(AONS_WORDS) + BAR_ITEM_EXIT)
 static_assert(AONS_ABOUT == AONS_MAP + top_bar_words(AONS_WORDS) + BAR_ITEM_CAPTION);
 // Window-table entries of the START bar; its last word, two full-width spaces, holds a place.
 constexpr char M2_WORDS[] = "START LIST OPTION1 OPTION2 　　";
-enum m2_item : int {
+enum m2_entry : int {
   M2_TOOLS = MAP_SCREEN_ITEMS,
   M2_START = M2_TOOLS + BAR_TOOL_ITEMS,
   M2_LIST,

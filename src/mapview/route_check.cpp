@@ -44,12 +44,10 @@ void dots_of_scale() {
 // Calls f on each hex the line walks after its start, up to its end; f returns true to stop.
 template <typename F>
 void line_walk(int x1, int y1, int x2, int y2, F f) {
-  int x = x1, y = y1;
-  for (int i = 0; i < LINE_STEPS_MAX; ++i) {
-    if (hex_line_next(x1, y1, x2, y2, &x, &y) != 0) return;
-    if (f(x, y)) return;
-    if (x == x2 && y == y2) return;
-  }
+  int i = 0;
+  hex_line_walk(x1, y1, x2, y2, [&](int x, int y) {
+    return !f(x, y) && ++i < LINE_STEPS_MAX && (x != x2 || y != y2);
+  });
 }
 
 // A new scroll position from a drag moves the origin and redraws the pane with the detail.

@@ -52,12 +52,11 @@ int fight_cancelled = 0;
 }  // namespace
 
 void hex_line_mark(int x0, int y0, int x1, int y1) {
-  int x = x0, y = y0;
-  for (int guard = 0; guard < 2 * MAP_W; ++guard) {
-    if (hex_line_next(x0, y0, x1, y1, &x, &y) < 0) return;
+  int guard = 0;
+  hex_line_walk(x0, y0, x1, y1, [&](int x, int y) {
     if (hex_on_map(x, y)) hex_flags[map_index(x, y)] |= HEX_MARK;
-    if (x == x1 && y == y1) return;
-  }
+    return ++guard < 2 * MAP_W && (x != x1 || y != y1);
+  });
 }
 
 void escort_course_mark(int index) {

@@ -20,7 +20,12 @@ namespace vk {
 
 uint16_t ui_flags = 0;
 int16_t quiet_step = 0;
-loop_resume_rec loop_resume = {LOOP_START, -1, 0, 0};
+namespace {
+// Where a game's loop begins: its first tick, with no side moved yet.
+constexpr loop_resume_rec LOOP_RESUME_START = {LOOP_START, -1, 0, 0};
+}  // namespace
+
+loop_resume_rec loop_resume = LOOP_RESUME_START;
 uint8_t moved_side = 0;
 bool idle_runs_off = false;
 
@@ -460,7 +465,7 @@ void game_loop() {
 }
 
 void game_loop_clear() {
-  loop_resume = {LOOP_START, -1, 0, 0};
+  loop_resume = LOOP_RESUME_START;
   moved_side = 0;
 }
 
