@@ -164,11 +164,11 @@ MAPS = [
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
     dict(number=15, seed=1515, era=0, start="1942-11-08", period=75, climate="arid", rivers=0,
          moisture=0.06, campaign=True,
-         comment="Campaign map: landings on a desert coast in the west, the desert air force in "
-                 "the east, and the Axis air force between them.",
+         comment="Campaign map: two allies landed on a desert coast in the west, the Axis air "
+                 "force holding its bridgehead in the east.",
          title="北アフリカの空",
-         desc=["西岸に米軍が上陸し、東からは英砂漠空軍が迫る。",
-               "米英は期間内に東西から敵の飛行場と港を叩け。",
+         desc=["西岸に上陸した米英軍が東の枢軸軍の橋頭堡へ迫る。",
+               "米英は期間内に東の敵の飛行場と港を叩け。",
                "枢軸軍は基地を守り、期間を耐え抜けば勝つ。",
                "砂塵の中で戦闘機隊が初陣を飾る。"],
          shape=clamp_edges(warp(lambda x, y: 0.1 + 0.001 * (y - 20) - (0.6 if y < 8 else 0.0)
@@ -176,24 +176,36 @@ MAPS = [
                                         height=0.32, passes=((14, 20), (34, 40)))(x, y),
                                 15101, amp=3.0)),
          rough=0.5,
-         sides=[dict(number=1, name="米陸軍航空", nation="usa", capital=(9, 22), airports=6,
-                     max=24, first=0, materials=48000, ally=2, fighter_stock=48,
-                     bomber_stock=24, region=lambda x, y: x < 22, patterns=("FFB", "FBF"),
-                     fighters=[81, 100], bombers=[91, 92], attack=[89], develop=[],
-                     bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85),
-                     mix={81: 7, 100: 4, 91: 3, 92: 2, 89: 1}),
-                dict(number=2, name="英砂漠空軍", nation="britain", capital=(55, 38),
-                     airports=4, max=16, first=24, deploy=14, materials=36000, ally=1,
-                     fighter_stock=48, bomber_stock=24, region=lambda x, y: x >= 42, control=2,
-                     patterns=("FFF", "FFB"),
-                     fighters=[122, 121], bombers=[130, 125], attack=[], develop=[128],
+         sides=[dict(number=1, name="米陸軍航空", nation="usa", capital=(8, 46), airports=6,
+                     max=24, first=0, materials=48000, ally=2, fighter_stock=24,
+                     bomber_stock=30, region=lambda x, y: x < 24 and y >= 30, patterns=("FFB", "FBF"),
+                     # The P-40 and P-39 groups (the P-40E for the P-40F and the P-38F), the
+                     # B-17 groups (the B-17E for the F), the B-25 and B-26 groups, and the
+                     # navy's Dauntlesses over the landings.
+                     fighters=[81, 100], bombers=[102, 92, 91], attack=[89], develop=[],
+                     stocks={89: 12}, bases=[4, 2, 0, 0],
+                     defeat=defeat_std(period=True, damage=85),
+                     mix={81: 7, 100: 4, 102: 1, 91: 2, 92: 2, 89: 1}),
+                dict(number=2, name="英東方空軍", nation="britain", capital=(8, 18),
+                     airports=5, max=16, first=24, materials=36000, ally=1,
+                     fighter_stock=24, bomber_stock=30, region=lambda x, y: x < 24 and y < 30,
+                     control=2, patterns=("FFB", "FBF"),
+                     # The Spitfire (the IX for the V) and Hurricane squadrons beside the First
+                     # Army, the Bisleys (the Blenheim IV for the V), the Wellingtons by night
+                     # and the Beaufighters over the coast.
+                     fighters=[122, 121, 129], bombers=[125, 130], attack=[], develop=[128],
+                     mix={122: 6, 121: 3, 129: 1, 130: 2, 125: 1},
                      bases=[3, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="枢軸空軍", nation="germany", capital=(32, 30), airports=8,
-                     max=32, first=44, deploy=24, materials=60000, stance="defend",
-                     fighter_stock=48, bomber_stock=24,
-                     region=lambda x, y: 22 <= x < 42, towns=4, cities=2,
+                dict(number=3, name="枢軸空軍", nation="germany", capital=(44, 26), airports=12,
+                     max=32, first=44, materials=60000, stance="defend",
+                     fighter_stock=72, bomber_stock=36,
+                     region=lambda x, y: 24 <= x < 52, towns=6, cities=3, depth_max=40,
+                     # Bf109G and F groups, the Fw190 groups and fighter-bombers, the Stukas
+                     # (the Ju87B for the D), the Hs129 staffel, Ju88 and He111 groups from the
+                     # islands.
                      fighters=[42, 59, 43], bombers=[50, 49], attack=[47, 48], develop=[],
-                     bases=[8, 3, 0, 0], defeat=defeat_std(damage=95))],
+                     mix={42: 8, 59: 2, 43: 5, 50: 3, 49: 1, 47: 4, 48: 1},
+                     bases=[10, 3, 0, 0], defeat=defeat_std(damage=95))],
          neutral=["town", "town"]),
     dict(number=16, seed=1616, era=0, start="1943-08-01", period=90, climate="temperate",
          rivers=5, campaign=True,
