@@ -225,26 +225,31 @@ MAPS = [
          sides=[dict(number=1, name="米第八空軍", nation="usa", capital=(10, 16), airports=7,
                      max=28, first=0, materials=56000, ally=2, towns=2, cities=1,
                      ports=1, region=lambda x, y: x < 21,
-                     # Above all the B-17 groups (the B-17E for the F), a few B-24 and B-26
-                     # groups, the P-47 groups that escort them, and the photographic F-5s.
+                     # Above all the B-17 groups (the B-17E for the F), more than half the
+                     # force, a B-24 group back from the south, the P-47 groups that escort
+                     # them, the B-26 groups of the support command and the photographic F-5s.
                      stance="defend", fighters=[85], bombers=[102, 94], attack=[92],
-                     recon=[96], develop=[93], bases=[4, 2, 0, 0],
-                     mix={102: 5, 85: 5, 94: 1, 92: 1, 96: 1},
+                     recon=[96], develop=[93], bases=[4, 2, 0, 0], fighter_stock=24,
+                     bomber_stock=36, mix={102: 3, 85: 3, 94: 1, 92: 1, 96: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="英爆撃軍団", nation="britain", capital=(10, 48),
                      airports=5, max=20, first=28, materials=40000, ally=1,
                      towns=2, cities=1, ports=1, region=lambda x, y: x < 21, control=2,
-                     stance="defend", fighters=[122, 124], bombers=[126, 127], attack=[], develop=[],
-                     mix={122: 5, 124: 4, 126: 3, 127: 1},
+                     # The Lancaster and Halifax groups by night (the Halifax I for the II and
+                     # V), Spitfire and Typhoon wings by day.
+                     stance="defend", fighters=[122, 124], bombers=[126, 127], attack=[],
+                     develop=[], fighter_stock=24, bomber_stock=48,
+                     mix={122: 3, 124: 2, 126: 1, 127: 1},
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(48, 32),
-                     airports=14, max=32, first=48, materials=70000, towns=5,
-                     cities=3, region=lambda x, y: 21 <= x < 50, stance="defend",
+                     airports=14, max=32, first=48, materials=70000, towns=8,
+                     cities=4, factories=3, refineries=3, region=lambda x, y: 21 <= x < 50,
+                     stance="defend",
                      # The Bf109 and Fw190 groups of the home defence spread over many
                      # airfields, the Bf110 and the first Me410 against the bombers, a few
                      # bomber groups left in the west.
                      fighters=[55, 43, 45, 42], bombers=[50, 58], attack=[], develop=[],
-                     mix={42: 11, 43: 10, 45: 5, 55: 2, 50: 3, 58: 1},
+                     mix={43: 10, 42: 7, 45: 5, 55: 2, 50: 2, 58: 2},
                      bases=[8, 3, 0, 0], defeat=defeat_std(damage=95, troops=95))],
          neutral=["town", "town"]),
     dict(number=17, seed=1717, era=0, start="1944-12-16", period=45, climate="cold", rivers=4,
@@ -264,18 +269,19 @@ MAPS = [
                      max=32, first=0, materials=70000, stance="defend",
                      # Both sides' rear within reach of the other's bombers across the hills.
                      region=lambda x, y: 14 <= x < 32 and 8 <= y < 56, towns=4, cities=2,
-                     # The P-47 groups above all, P-38 and P-51 groups, the B-26, A-20 and A-26
-                     # groups and the photographic F-5s.
+                     # The P-47 groups above all, the P-38 groups and the P-51 groups that came
+                     # over to the front, the B-26 groups, the A-20 groups and the first A-26
+                     # group, and the photographic F-5s.
                      fighters=[86, 85, 84], bombers=[92], attack=[98, 97], recon=[96],
-                     develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85),
-                     mix={85: 8, 84: 4, 86: 4, 92: 4, 98: 2, 97: 1, 96: 1}),
+                     develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85), bomber_stock=48,
+                     mix={85: 8, 84: 3, 86: 3, 92: 4, 97: 2, 98: 1, 96: 1}),
                 dict(number=2, name="ドイツ空軍", nation="germany", capital=(48, 32),
                      airports=8, max=32, first=32, materials=70000,
                      region=lambda x, y: 32 <= x < 50 and 8 <= y < 56, towns=4, cities=2,
                      # The fighter groups massed for the offensive, Bf109 and Fw190 of every
                      # mark, the first Me262 and Ar234, a few Ju88 groups by night.
                      fighters=[42, 43, 44, 52], bombers=[50], attack=[], recon=[53],
-                     develop=[56], bases=[6, 2, 0, 0],
+                     develop=[56], bases=[6, 2, 0, 0], bomber_stock=48,
                      mix={42: 8, 43: 6, 44: 4, 52: 2, 50: 3, 53: 1},
                      defeat=defeat_std(period=True, damage=85))],
          band=3),
@@ -297,22 +303,22 @@ MAPS = [
                      region=lambda x, y: x < 28 and y < 34,
                      fighters=[86, 85], bombers=[93, 94, 92], attack=[98], recon=[96], develop=[],
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85),
-                     mix={86: 3, 85: 3, 93: 2, 94: 1, 92: 1, 98: 2, 96: 1}),
-                dict(number=2, name="英空軍", nation="britain", capital=(10, 48), airports=5,
+                     mix={86: 5, 85: 5, 93: 3, 94: 1, 92: 2, 98: 1, 96: 1}),
+                dict(number=2, name="英空軍", nation="britain", capital=(14, 42), airports=5,
                      max=20, first=24, materials=40000, ally=1, control=2,
-                     region=lambda x, y: x < 28 and y >= 34,
+                     region=lambda x, y: x < 28 and y >= 34, patterns=("FBF", "BFB"),
                      fighters=[131, 122, 136], bombers=[126], attack=[124], recon=[128],
                      develop=[], bases=[4, 1, 0, 0],
-                     mix={131: 2, 122: 2, 124: 2, 126: 3, 136: 1, 128: 1},
+                     mix={122: 4, 124: 3, 131: 2, 126: 2, 136: 1, 128: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(50, 32),
-                     airports=12, max=36, first=44, materials=70000, towns=5,
+                     airports=16, max=36, first=44, materials=70000, towns=5,
                      cities=3, stance="defend", region=lambda x, y: x >= 28,
                      # Bf109 and Fw190 above all, a few Me262 groups, one Ta152H staffel, a few
                      # Ju88 groups by night and the Ar234s over the front.
                      fighters=[42, 44, 43, 52, 56], bombers=[50], attack=[], recon=[53],
                      develop=[], bases=[8, 3, 0, 0],
-                     mix={42: 9, 43: 7, 44: 6, 52: 3, 56: 1, 50: 3, 53: 1},
+                     mix={42: 6, 43: 4, 44: 4, 52: 2, 56: 1, 50: 2, 53: 1},
                      stocks={56: 4}, defeat=defeat_std(damage=90, troops=95))],
          neutral=["town", "town"]),
 ]
