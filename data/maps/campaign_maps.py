@@ -178,14 +178,15 @@ MAPS = [
          rough=0.5,
          sides=[dict(number=1, name="米陸軍航空", nation="usa", capital=(8, 46), airports=6,
                      max=24, first=0, materials=48000, ally=2, fighter_stock=24,
-                     bomber_stock=30, region=lambda x, y: x < 24 and y >= 30, patterns=("FFB", "FBF"),
+                     bomber_stock=30, region=lambda x, y: x < 24 and y >= 30,
+                     patterns=("FFB", "FBF"),
                      # The P-40 and P-39 groups (the P-40E for the P-40F and the P-38F), the
                      # B-17 groups (the B-17E for the F), the B-25 and B-26 groups, and the
                      # navy's Dauntlesses over the landings.
                      fighters=[81, 100], bombers=[102, 92, 91], attack=[89], develop=[],
                      stocks={89: 12}, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85),
-                     mix={81: 7, 100: 4, 102: 1, 91: 2, 92: 2, 89: 1}),
+                     mix={81: 6, 100: 4, 102: 2, 91: 2, 92: 3, 89: 1}),
                 dict(number=2, name="英東方空軍", nation="britain", capital=(8, 18),
                      airports=5, max=16, first=24, materials=36000, ally=1,
                      fighter_stock=24, bomber_stock=30, region=lambda x, y: x < 24 and y < 30,
@@ -199,7 +200,7 @@ MAPS = [
                 dict(number=3, name="枢軸空軍", nation="germany", capital=(44, 26), airports=12,
                      max=32, first=44, materials=60000, stance="defend",
                      fighter_stock=72, bomber_stock=36,
-                     region=lambda x, y: 24 <= x < 52, towns=6, cities=3, depth_max=40,
+                     region=lambda x, y: 24 <= x < 52, towns=8, cities=4, depth_max=40,
                      # Bf109G and F groups, the Fw190 groups and fighter-bombers, the Stukas
                      # (the Ju87B for the D), the Hs129 staffel, Ju88 and He111 groups from the
                      # islands.
