@@ -227,22 +227,22 @@ MAPS = [
                      max=28, first=0, materials=56000, ally=2, towns=2, cities=1,
                      ports=1, region=lambda x, y: x < 21,
                      # Above all the B-17 groups (the B-17E for the F): the heavy bombers are
-                     # half the force, with a B-24 group back from the south, the P-47 groups
-                     # that escort them, the B-26 groups of the support command and the
+                     # more than half the force, with a B-24 group back from the south, the P-47
+                     # groups that escort them, the B-26 groups of the support command and the
                      # photographic F-5s.
                      stance="defend", fighters=[85], bombers=[102, 94], attack=[92],
                      recon=[96], develop=[93], bases=[4, 2, 0, 0], fighter_stock=24,
-                     bomber_stock=36, mix={102: 3, 85: 2, 94: 1, 92: 1, 96: 1},
+                     bomber_stock=36, mix={102: 4, 85: 2, 94: 1, 92: 1, 96: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="英爆撃軍団", nation="britain", capital=(10, 48),
                      airports=5, max=20, first=28, materials=40000, ally=1,
                      towns=2, cities=1, ports=1, region=lambda x, y: x < 21, control=2,
-                     # The Lancaster and Halifax groups by night (the Halifax I for the II and
-                     # V), Spitfire and Typhoon wings by day.
+                     # The Spitfire and Typhoon wings by day, the Lancaster and Halifax groups
+                     # by night (the Halifax I for the II and V).
                      stance="defend", patterns=("BFB", "FBF"), fighters=[122, 124],
                      bombers=[126, 127], attack=[], develop=[], fighter_stock=24,
                      bomber_stock=48,
-                     mix={122: 3, 124: 2, 126: 1, 127: 1},
+                     mix={122: 6, 124: 3, 126: 1, 127: 1},
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(48, 32),
                      airports=14, max=32, first=48, materials=70000, towns=8,
@@ -253,7 +253,7 @@ MAPS = [
                      # Bf110 night fighters and the first Me410, a few bomber groups left in the
                      # west.
                      fighters=[55, 43, 45, 42], bombers=[50, 58], attack=[], develop=[],
-                     mix={43: 11, 42: 8, 45: 5, 55: 2, 50: 2, 58: 2},
+                     mix={43: 10, 42: 8, 45: 5, 55: 1, 50: 1, 58: 1},
                      bases=[8, 3, 0, 0], defeat=defeat_std(damage=95, troops=95))],
          neutral=["town", "town"]),
     dict(number=17, seed=1717, era=0, start="1944-12-16", period=45, climate="cold", rivers=4,
