@@ -1036,10 +1036,11 @@ MAPS = [
                      bomber_stock=30,
                      region=lambda x, y: y >= 32, towns=5, cities=3, factories=3, refineries=3,
                      # The MiG-23 the main fighter beside the MiG-25P; the Tu-16 regiments of
-                     # the fleet's air arm many times the Tu-95's, a few Su-25.
-                     fighters=[163, 168], bombers=[175, 165], attack=[167],
-                     stocks={163: 60, 168: 24, 165: 48, 175: 12, 167: 12},
-                     mix={163: 8, 168: 4, 165: 6, 175: 2, 167: 2},
+                     # the fleet's air arm many times the Tu-95's (the Su-25 was not yet in the
+                     # east).
+                     fighters=[163, 168], bombers=[175, 165], attack=[],
+                     stocks={163: 60, 168: 24, 165: 48, 175: 12},
+                     mix={163: 9, 168: 4, 165: 7, 175: 2},
                      bases=[10, 4, 3, 5], defeat=defeat_std())],
          neutral=["town", "town"]),
     dict(number=8, seed=808, era=1, start="1985-09-01", period=120, climate="temperate", rivers=5,
