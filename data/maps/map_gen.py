@@ -1143,7 +1143,7 @@ MAPS = [
          rough=0.6,
          sides=[dict(number=1, name="南方防空軍", nation="soviet", capital=(32, 47), airports=8,
                      max=32, first=0, deploy=24, materials="troops", towns=5, cities=3,
-                     stance="defend", region=lambda x, y: y > 14, depth_max=36,
+                     stance="defend", region=lambda x, y: y > 14, depth_max=40,
                      # The MiG-23 and MiG-31 the many, Su-27 and MiG-29 regiments beside them;
                      # the Su-24M regiments, the fleet's Tu-22M3 and its last Tu-16.
                      fighters=[169, 164, 174, 163], bombers=[166, 165], attack=[170],
