@@ -975,11 +975,12 @@ MAPS = [
          # its stock lines: the computer would spread the rest evenly over every type.
          sides=[dict(number=1, name="西部航空軍", nation="france", capital=(10, 30), airports=5,
                      max=20, first=0, deploy=12, materials="troops", patterns=("FBFA", "BFB"),
-                     # The Mirage III the main fighter, a Mystere IV squadron left, the first
-                     # Jaguar squadrons; a few of the strategic force's Mirage IVA.
-                     fighters=[202, 201], bombers=[206], attack=[207],
-                     stocks={202: 36, 201: 12, 207: 36, 206: 8},
-                     mix={202: 4, 201: 1, 207: 3, 206: 2},
+                     # The Mirage III the main fighter (the Mystere IV left for the schools), the
+                     # first Jaguar squadrons, whose reserve re-forms a wiped-out troop as
+                     # Jaguars; a few of the strategic force's Mirage IVA.
+                     fighters=[202], bombers=[206], attack=[207],
+                     stocks={202: 30, 207: 40, 206: 8},
+                     mix={202: 5, 207: 3, 206: 2},
                      bases=[5, 2, 1, 2], defeat=defeat_std()),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(54, 30), airports=5,
                      max=20, first=20, deploy=10, materials="troops", patterns=("FBFA", "BFB"),
