@@ -463,6 +463,19 @@ def bomb_radii(era):
     return out
 
 
+def troop_cost(era, deploys):
+    """The materials that buy the aircraft of the deploy records (a troop is a full
+    complement of its type)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                        "aircraft_era%d.txt" % era)
+    price = {}
+    for line in open(path, encoding="utf-8"):
+        head = line.split("|")[0].split()
+        if head and head[0].isdigit():
+            price[int(head[0])] = int(head[6]) * int(head[-5])
+    return sum(price[d[0]] for d in deploys)
+
+
 def days_between(a, b):
     """Whole days from date a to date b (YYYY-MM or YYYY-MM-DD)."""
     import datetime
@@ -499,7 +512,8 @@ def side_text(mapdef, s, buildings, rng):
     era = mapdef["era"]
     lines = ["", "side %d" % s["number"], "name %s" % s["name"], "nation %s" % s["nation"],
              "control %d" % s.get("control", 0), "ally %d" % s.get("ally", 0),
-             "materials %d" % s["materials"], "fuel %d" % s.get("fuel", 300000)]
+             "materials %d" % (0 if s["materials"] == "troops" else s["materials"]),
+             "fuel %d" % s.get("fuel", 300000)]
     for d in s["defeat"]:
         lines.append("defeat %s" % d)
     bases = s.get("bases", [6, 2, 0, 0] if era == 0 else [6, 3, 2, 2])
@@ -577,6 +591,11 @@ def side_text(mapdef, s, buildings, rng):
                 break
     for t, level, x, y in deploys:
         lines.append("deploy %d %d %d %d" % (t, level, x, y))
+    if s["materials"] == "troops":
+        # The computer buys its troops' aircraft with the materials and spreads what is left
+        # evenly over every type it stocks; a side whose numbers are those of its stock lines
+        # gets just what its troops cost.
+        lines[lines.index("materials 0")] = "materials %d" % troop_cost(era, deploys)
     return lines, bases
 
 
@@ -936,12 +955,20 @@ MAPS = [
                                 - (0.5 if x < 9 else 0.0), 5101, amp=2.5)),
          rough=0.6,
          sides=[dict(number=1, name="米北方空軍", nation="usa", capital=(40, 14), airports=6,
-                     max=24, first=0, deploy=15, materials=90000,
+                     max=24, first=0, deploy=15, materials="troops",
+                     # The F-4E only months in service, the F-100D and F-106A squadrons still
+                     # the many; the B-52H and B-58A wings a few squadrons each.
                      fighters=[83, 82, 96], bombers=[91, 98], attack=[84], recon=[94],
+                     stocks={83: 18, 82: 36, 96: 36, 91: 24, 98: 12, 84: 24},
+                     mix={83: 2, 82: 3, 96: 4, 91: 2, 98: 1, 84: 3},
                      bases=[4, 3, 2, 3], defeat=defeat_std(damage=85)),
                 dict(number=2, name="南方航空軍", nation="soviet", capital=(40, 50), airports=6,
-                     max=24, first=24, deploy=16, materials=90000, patterns=("FFFB", "FBF"),
+                     max=24, first=24, deploy=16, materials="troops", patterns=("FFB", "FBF"),
+                     # The MiG-21 the main fighter, the MiG-17 still many, the MiG-19 few; the
+                     # Tu-16 regiments many times the Tu-95's.
                      fighters=[173, 172, 162], bombers=[165, 175], attack=[],
+                     stocks={162: 60, 172: 36, 173: 18, 165: 36, 175: 9},
+                     mix={162: 7, 172: 5, 173: 2, 165: 3, 175: 1},
                      bases=[7, 2, 0, 3],
                      defeat=defeat_std(period=True, damage=85))],
          band=3),
@@ -961,21 +988,31 @@ MAPS = [
                                  if y < 58 else None)],
          river_banks=":",
          rough=0.5,
-         # The two northern powers keep a deep reserve of their longest-reaching bombers, so that
-         # their troops are refilled and the war between them goes on once the south has fallen.
+         # Each side's materials buy just its troops' aircraft, so that its numbers are those of
+         # its stock lines: the computer would spread the rest evenly over every type.
          sides=[dict(number=1, name="西部航空軍", nation="france", capital=(10, 30), airports=5,
-                     max=20, first=0, deploy=12, materials=80000, patterns=("FBFA", "BFB"),
-                     bomber_stock=30,
-                     fighters=[202, 201, 203], bombers=[206], attack=[207], stocks={206: 50},
+                     max=20, first=0, deploy=12, materials="troops", patterns=("FBFA", "BFB"),
+                     # The Mirage III the main fighter (the Mystere IV left for the schools), the
+                     # first Jaguar squadrons, whose reserve re-forms a wiped-out troop as
+                     # Jaguars; a few of the strategic force's Mirage IVA.
+                     fighters=[202], bombers=[206], attack=[207],
+                     stocks={202: 30, 207: 40, 206: 8},
+                     mix={202: 5, 207: 3, 206: 2},
                      bases=[5, 2, 1, 2], defeat=defeat_std()),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(54, 30), airports=5,
-                     max=20, first=20, deploy=10, materials=80000, patterns=("FBFA", "BFB"),
-                     bomber_stock=30,
-                     fighters=[83, 96], bombers=[93], attack=[85, 84], stocks={93: 50},
+                     max=20, first=20, deploy=10, materials="troops", patterns=("FBFA", "BFB"),
+                     # The F-4E the main fighter, an F-100D squadron; the A-7D wings outnumber
+                     # the F-111F's.
+                     fighters=[83, 96], bombers=[93], attack=[85, 84],
+                     stocks={83: 36, 96: 12, 93: 16, 85: 36, 84: 12},
+                     mix={83: 4, 96: 1, 93: 2, 85: 3, 84: 1},
                      bases=[5, 2, 2, 2], defeat=defeat_std()),
                 dict(number=3, name="南部防空軍", nation="soviet", capital=(32, 54), airports=5,
-                     max=20, first=40, deploy=15, materials=80000, stance="defend", towns=5,
+                     max=20, first=40, deploy=15, materials="troops", stance="defend", towns=5,
                      cities=3, fighters=[162, 168, 173], bombers=[165], attack=[], recon=[171],
+                     # The MiG-21 the main fighter, the MiG-19 fewer, the first MiG-25P.
+                     stocks={162: 48, 173: 18, 168: 8, 165: 30},
+                     mix={162: 6, 173: 3, 168: 2, 165: 4},
                      bases=[8, 2, 0, 6], defeat=defeat_std(damage=90))],
          neutral=["city", "town", "town"]),
     dict(number=7, seed=707, era=1, start="1982-05-01", period=90, climate="temperate", rivers=4,
@@ -993,25 +1030,35 @@ MAPS = [
              blob(49, 15, 11, 10), blob(49, 49, 11, 10), blob(32, 31, 3, 2),
              blob(33, 8, 2, 2), blob(31, 56, 3, 2))), 7101, amp=3.5), margin=2),
          rough=0.5,
-         # Bombers at every airport of the island powers and the great power, and a deep reserve
-         # of its long-range bombers, keep the raids going both ways across the sea to the end.
+         # Bombers at every airport of the island powers and the great power keep the raids going
+         # both ways across the sea to the end; each side's materials buy just its troops'
+         # aircraft, so that its numbers are those of its stock lines.
          sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 16), airports=5,
-                     max=20, first=0, deploy=12, materials=85000, ally=2,
+                     max=20, first=0, deploy=12, materials="troops", ally=2,
                      region=lambda x, y: y < 32 and x < 32, patterns=("BFB", "BFB"),
-                     bomber_stock=30,
+                     # The F-4EJ the most, the F-104J squadrons still many, the F-1 three
+                     # squadrons of the 77 built.
                      fighters=[3, 2], bombers=[4], attack=[], recon=[6],
+                     stocks={3: 36, 2: 18, 4: 12}, mix={3: 5, 2: 4, 4: 3},
                      bases=[6, 3, 0, 3], defeat=defeat_std(ally=True)),
                 dict(number=2, name="米国航空隊", nation="usa", capital=(48, 16), airports=5,
-                     max=20, first=20, deploy=12, materials=85000, ally=1,
+                     max=20, first=20, deploy=12, materials="troops", ally=1,
                      region=lambda x, y: y < 32 and x >= 32, patterns=("FBFA", "BFB"),
-                     bomber_stock=30,
+                     # Fighters the most; a B-52H squadron, the F-111F, A-7D and A-10A wings.
                      fighters=[87, 86], bombers=[93, 91], attack=[89, 85], recon=[95],
+                     stocks={87: 24, 86: 18, 93: 18, 91: 12, 85: 18, 89: 12},
+                     mix={87: 3, 86: 2, 93: 2, 91: 1, 85: 2, 89: 1},
                      bases=[5, 3, 2, 2], defeat=defeat_std(ally=True)),
                 dict(number=3, name="ソ連航空隊", nation="soviet", capital=(48, 48), airports=10,
-                     max=40, first=40, deploy=24, materials=170000, patterns=("FBFB", "BFB"),
+                     max=40, first=40, deploy=24, materials="troops", patterns=("FBFB", "BFB"),
                      bomber_stock=30,
                      region=lambda x, y: y >= 32, towns=5, cities=3, factories=3, refineries=3,
-                     fighters=[163, 168], bombers=[175, 165], attack=[167], stocks={175: 50},
+                     # The MiG-23 the main fighter beside the MiG-25P; the Tu-16 regiments of
+                     # the fleet's air arm many times the Tu-95's (the Su-25 was not yet in the
+                     # east).
+                     fighters=[163, 168], bombers=[175, 165], attack=[],
+                     stocks={163: 60, 168: 24, 165: 48, 175: 12},
+                     mix={163: 9, 168: 4, 165: 7, 175: 2},
                      bases=[10, 4, 3, 5], defeat=defeat_std())],
          neutral=["town", "town"]),
     dict(number=8, seed=808, era=1, start="1985-09-01", period=120, climate="temperate", rivers=5,
@@ -1033,12 +1080,20 @@ MAPS = [
          # The whole of the northern power's land lies within the Soviet bombers' reach: ten
          # airports keep its fighters over every part of it.
          sides=[dict(number=1, name="北方航空軍", nation="germany", capital=(32, 12), airports=10,
-                     max=32, first=0, deploy=22, materials=100000, stance="defend",
+                     max=32, first=0, deploy=22, materials="troops", stance="defend",
+                     # The Tornado wings have all but replaced the F-104G, of which one wing
+                     # is left; the F-4F and the Alpha Jet wings beside them.
                      fighters=[44, 42], bombers=[46], attack=[45], recon=[49],
+                     stocks={46: 48, 44: 48, 45: 30, 42: 6, 49: 6},
+                     mix={46: 7, 44: 7, 45: 5, 42: 3},
                      bases=[8, 3, 0, 4], defeat=defeat_std()),
                 dict(number=2, name="ソ連航空軍", nation="soviet", capital=(32, 52), airports=8,
-                     max=32, first=32, deploy=22, materials=100000, patterns=("FFB", "BFFF"),
+                     max=32, first=32, deploy=22, materials="troops", patterns=("FFB", "BFFF"),
+                     # The MiG-23 the main fighter, the first MiG-29 regiments, a few Su-27;
+                     # Su-24M and Su-25 regiments, a few Tu-22M3 of the long-range arm.
                      fighters=[174, 163, 164], bombers=[170, 166], attack=[167], recon=[171],
+                     stocks={163: 60, 174: 24, 164: 6, 170: 30, 166: 12, 167: 24},
+                     mix={163: 8, 174: 4, 164: 1, 170: 4, 166: 2, 167: 3},
                      bases=[6, 2, 2, 3],
                      defeat=defeat_std(period=True))],
          band=3),
@@ -1089,9 +1144,12 @@ MAPS = [
                "ミサイル陣地と迎撃機で空の門を閉ざせ。",
                "燃料と予備機の尽きる前に敵の翼を折れ。"],
          # The homeland south of the sea, a continent running on past the map's edges, a range
-         # across it with two passes; in the north the island of the eastern power and the
-         # island the great power holds across the sea. The shape is written with the sea in the
-         # south and turned north for south.
+         # across it with two passes; in the north the island power's island in the west and the
+         # island the great power holds across the sea in the east, as on the map before. The
+         # shape is written with the sea in the south and turned north for south. The homeland's
+         # buildings stand within reach of the island power's F-1 and F-4EJ, whose raids would
+         # otherwise end with the first weeks; each side's materials buy just its troops'
+         # aircraft, so that its numbers are those of its stock lines.
          shape=clamp_edges(mirror_rows(union(
              warp(lambda x, y: 0.16 + 0.004 * (32 - y)
                   + chain([(3, 27), (18, 22), (34, 26), (48, 21), (61, 25)], width=4,
@@ -1102,22 +1160,32 @@ MAPS = [
          apart=lambda x, y: y > 14,
          rough=0.6,
          sides=[dict(number=1, name="南方防空軍", nation="soviet", capital=(32, 47), airports=8,
-                     max=32, first=0, deploy=24, materials=110000, towns=5, cities=3,
-                     stance="defend", region=lambda x, y: y > 14,
-                     fighters=[169, 164, 174, 163], bombers=[166, 175], attack=[170],
+                     max=32, first=0, deploy=24, materials="troops", towns=5, cities=3,
+                     stance="defend", region=lambda x, y: y > 14, depth_max=40,
+                     # The MiG-23 and MiG-31 the many, Su-27 and MiG-29 regiments beside them;
+                     # the Su-24M regiments, the fleet's Tu-22M3 and its last Tu-16.
+                     fighters=[169, 164, 174, 163], bombers=[166, 165], attack=[170],
+                     stocks={169: 36, 164: 18, 174: 18, 163: 48, 170: 30, 166: 16, 165: 12},
+                     mix={169: 4, 164: 3, 174: 3, 163: 6, 170: 4, 166: 2, 165: 2},
                      bases=[8, 4, 2, 5], defeat=defeat_std(damage=85)),
-                dict(number=2, name="米遠征軍", nation="usa", capital=(13, 7), airports=5,
-                     max=20, first=32, deploy=14, materials=100000, ally=3,
-                     region=lambda x, y: y <= 14 and x < 32, towns=2, cities=1, factories=1,
-                     refineries=1,
-                     fighters=[87, 88, 97], bombers=[92, 93], attack=[90, 89], recon=[95],
-                     bases=[4, 2, 2, 2], defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="東方航空隊", nation="japan", capital=(51, 7), airports=5,
-                     max=20, first=52, deploy=14, materials=100000, ally=2,
+                dict(number=2, name="米遠征軍", nation="usa", capital=(51, 7), airports=5,
+                     max=20, first=32, deploy=14, materials="troops", ally=3,
                      region=lambda x, y: y <= 14 and x >= 32, towns=2, cities=1, factories=1,
                      refineries=1,
-                     patterns=("FAF", "AFA"), bomber_stock=30,
+                     # Fighters the most, F-15C and the F-16C of the northern base, the fleet's
+                     # F/A-18C; the B-1B, F-111F and A-10A, a few F-117A.
+                     fighters=[87, 88, 97], bombers=[92, 93], attack=[90, 89], recon=[95],
+                     stocks={87: 24, 88: 24, 97: 18, 92: 16, 93: 8, 89: 8, 90: 4},
+                     mix={87: 3, 88: 3, 97: 2, 92: 2, 93: 1, 89: 1, 90: 1},
+                     bases=[4, 2, 2, 2], defeat=defeat_std(period=True, damage=85)),
+                dict(number=3, name="日本航空隊", nation="japan", capital=(13, 7), airports=5,
+                     max=20, first=52, deploy=14, materials="troops", ally=2,
+                     region=lambda x, y: y <= 14 and x < 32, towns=2, cities=1, factories=1,
+                     refineries=1,
+                     patterns=("FAF", "AFA"),
+                     # The F-15J the most, the F-4EJ squadrons, the F-1's three.
                      fighters=[5, 3], bombers=[], attack=[4], recon=[9, 6],
+                     stocks={5: 36, 3: 24, 4: 6}, mix={5: 5, 3: 5, 4: 3},
                      bases=[5, 3, 0, 2], defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
 ]
