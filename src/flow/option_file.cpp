@@ -70,7 +70,7 @@ uint8_t carried_bits(size_t at) {
 
 // Takes the settings bytes from the `count` bytes read of a block, each byte whole but for the
 // bits the running game owns. A setting the file does not hold, or holds with a value the game
-// cannot use, keeps its default alone; the number of such settings.
+// cannot use, keeps its default alone; non-zero when any did.
 int option_settings_take(const uint8_t* b, size_t count) {
   option_defaults_set();
   const opt_rec defaults = opt_block;
