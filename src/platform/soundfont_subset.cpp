@@ -260,6 +260,7 @@ bool SoundfontSubset::make(const char* font_path, const ProgramSet& wanted, std:
         uint8_t c[8];
         if (!read_at(f.get(), s, c, 8)) return false;
         const uint64_t n = rd32(c + 4);
+        if (s + 8 + n > at + 8 + size) return false;
         if (tag_is(c, "smpl")) {
           smpl_at = s + 8;
           smpl_bytes = n;
@@ -277,6 +278,8 @@ bool SoundfontSubset::make(const char* font_path, const ProgramSet& wanted, std:
     why = "incomplete sound font";
     return false;
   }
+  // The image keeps the pad byte after a list of odd size, as the font has it.
+  if (info.size() & 1) info.push_back(0);
 
   // The nine lists of the preset data, in the order the format gives them.
   Records lists[PDTA_LISTS];
@@ -336,8 +339,10 @@ bool SoundfontSubset::make(const char* font_path, const ProgramSet& wanted, std:
       why = "ROM samples are not cut";
       return false;
     }
-    const uint64_t lo = std::min(start, loop0);
-    const uint64_t last = std::max(end, loop1);
+    // The piece spans every position the header names, in whatever order a damaged font gives
+    // them, so that each moves inside it.
+    const uint64_t lo = std::min({start, end, loop0, loop1});
+    const uint64_t last = std::max({start, end, loop0, loop1});
     const uint64_t hi = std::min<uint64_t>(last + SAMPLE_PAD, points);
     if (lo >= hi || last > points) {
       why = "a sample lies outside the sample data";

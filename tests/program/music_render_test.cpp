@@ -420,6 +420,12 @@ TEST(Music, ThePartOfTheSoundFontIsASmallWholeImageOrARefusal) {
   const size_t igen = list_at("igen"), shdr = list_at("shdr");
   ASSERT_NE(igen, 0u);
   ASSERT_NE(shdr, 0u);
+  // The sample list comes first: its sample data claims more than the list holds.
+  std::vector<uint8_t> long_data = font;
+  const char smpl_tag[] = "smpl";
+  const auto smpl = std::search(font.begin(), font.end(), smpl_tag, smpl_tag + 4);
+  ASSERT_NE(smpl, font.end());
+  long_data[smpl - font.begin() + 7] = 0x7F;
   std::vector<uint8_t> long_sample = font;
   long_sample[shdr + 8 + 27] = 0x7F;  // the first sample's end, far beyond the sample data
   for (size_t g = igen + 8; g + 4 <= igen + 8 + 4000; g += 4)
@@ -436,6 +442,7 @@ TEST(Music, ThePartOfTheSoundFontIsASmallWholeImageOrARefusal) {
       {"short.sf2", &short_presets, "damaged sound font"},
       {"sample.sf2", &bad_sample, "a zone names a record the font lacks"},
       {"long.sf2", &long_sample, "a sample lies outside the sample data"},
+      {"data.sf2", &long_data, "damaged sound font"},
   };
   for (const auto& r : refused) {
     if (r.bytes) {
@@ -450,6 +457,45 @@ TEST(Music, ThePartOfTheSoundFontIsASmallWholeImageOrARefusal) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(part.make(path.c_str(), every, why));
     EXPECT_EQ(why, r.why);
+  }
+
+  // Fonts damaged in ways the cut still takes: samples whose loops end before they start, which
+  // keep every position inside their own pieces wherever the pieces move, and an INFO list of
+  // odd size, whose pad byte the image keeps. Each image is a sound font the cut takes again.
+  std::vector<uint8_t> early_loop = font;
+  const size_t samples = (font[shdr + 4] | font[shdr + 5] << 8 | font[shdr + 6] << 16 |
+                          static_cast<size_t>(font[shdr + 7]) << 24) /
+                         46;
+  for (size_t s = 0; s + 1 < samples; ++s) {
+    uint8_t* h = &early_loop[shdr + 8 + 46 * s];
+    if (h[20] | h[21] | h[22] | h[23]) std::memset(h + 32, 0, 4);  // at the data's first point
+  }
+  ASSERT_EQ(std::memcmp(&font[20], "INFO", 4), 0);
+  const size_t info_end = 20 + (font[16] | font[17] << 8 | font[18] << 16);
+  std::vector<uint8_t> odd_info(font.begin(), font.begin() + info_end);
+  odd_info.push_back(' ');  // one more byte in the list, and its pad byte
+  odd_info.push_back(0);
+  odd_info.insert(odd_info.end(), font.begin() + info_end, font.end());
+  odd_info[16] = static_cast<uint8_t>(odd_info[16] + 1);
+  odd_info[4] = static_cast<uint8_t>(odd_info[4] + 2);
+  ASSERT_EQ(odd_info[16] & 1, 1);
+  ASSERT_GE(odd_info[4], 2);  // no carry into the next byte of the RIFF size
+  const struct {
+    const char* name;
+    const std::vector<uint8_t>* bytes;
+  } taken[] = {{"loop.sf2", &early_loop}, {"info.sf2", &odd_info}};
+  for (const auto& t : taken) {
+    SCOPED_TRACE(t.name);
+    const std::string path = folder.dir + t.name;
+    ASSERT_TRUE(datakit::write_file(folder.kit, t.name, t.bytes->data(), t.bytes->size()))
+        << folder.kit.error;
+    ASSERT_TRUE(part.make(path.c_str(), opening, why)) << why;
+    std::vector<uint8_t> image(part.size());
+    ASSERT_TRUE(part.read(0, image.data(), image.size()));
+    ASSERT_TRUE(datakit::write_file(folder.kit, "cut.sf2", image.data(), image.size()))
+        << folder.kit.error;
+    vk::platform::SoundfontSubset again;
+    EXPECT_TRUE(again.make((folder.dir + "cut.sf2").c_str(), every, why)) << why;
   }
 }
 
