@@ -750,6 +750,16 @@ def transpose(f):
     return lambda x, y: f(y, x)
 
 
+def mirror_cols(f):
+    """f turned east for west: column x shows what f has at column SIZE - 1 - x."""
+    return lambda x, y: f(SIZE - 1 - x, y)
+
+
+def turn_right(f):
+    """f turned a quarter clockwise: its north becomes the east, its west the north."""
+    return lambda x, y: f(y, SIZE - 1 - x)
+
+
 def clamp_edges(f, margin=3, sea=-0.5, edges="nesw"):
     """Deep water along the map's edges (all four, or those named: n, e, s, w), so that the land
     ends there; a continent's land runs on past the other edges."""
@@ -810,28 +820,31 @@ MAPS = [
          neutral=["town", "town"]),
     dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=7,
          moisture=-0.04,
-         comment="Two sides on a wide plain of great rivers, forests and marshes.",
+         comment="Two sides on a wide plain of great rivers, forests and marshes: Germany in the "
+                 "east, the Soviet Union in the west, as on every map of the German campaign.",
          title="大平原の戦い", inland=6,
          desc=["平原と大河を越えて二つの大国が激突する。",
                "攻める側は森と沼地に散らばる飛行場を叩け。",
                "工場と製油所を失えば空軍は立ち枯れる。",
                "守る側は期間を耐え抜けば勝つ。"],
-         # A continent: the land runs on past every edge but the sea in the north-west corner.
-         shape=warp(lambda x, y: 0.15 + 0.0015 * (x - 32) - (0.5 if x + y < 14 else 0.0)
-                    + 0.14 * max(0.0, 1 - math.hypot((x - 10) / 9, (y - 56) / 6)), 2101, amp=4.0),
+         # A continent: the land runs on past every edge but the sea in the north-east corner.
+         # The shape is written with Germany in the west and turned east for west.
+         turn=mirror_cols,
+         shape=mirror_cols(warp(lambda x, y: 0.15 + 0.0015 * (x - 32) - (0.5 if x + y < 14 else 0.0)
+                    + 0.14 * max(0.0, 1 - math.hypot((x - 10) / 9, (y - 56) / 6)), 2101, amp=4.0)),
          rough=0.45,
-         river_lines=[lambda y: 23 + 4 * math.sin(y / 7.0) + 1.5 * math.sin(y / 2.9),
-                      lambda y: 41 + 3 * math.sin(y / 5.5 + 1.0) + 1.5 * math.sin(y / 3.3)],
+         river_lines=[lambda y: SIZE - 1 - (23 + 4 * math.sin(y / 7.0) + 1.5 * math.sin(y / 2.9)),
+                      lambda y: SIZE - 1 - (41 + 3 * math.sin(y / 5.5 + 1.0) + 1.5 * math.sin(y / 3.3))],
          # The great marsh between the rivers in the south, and wet meadows along both.
-         marsh_zone=warp(lambda x, y: max(
+         marsh_zone=mirror_cols(warp(lambda x, y: max(
              1.0 - math.hypot((x - 33) / 11, (y - 46) / 7),
              0.5 if abs(x - 23 - 4 * math.sin(y / 7.0)) < 4 else 0.0,
-             0.5 if abs(x - 41 - 3 * math.sin(y / 5.5 + 1.0)) < 4 else 0.0), 2102, amp=3.0),
-         sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(10, 34), airports=7,
+             0.5 if abs(x - 41 - 3 * math.sin(y / 5.5 + 1.0)) < 4 else 0.0), 2102, amp=3.0)),
+         sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(53, 34), airports=7,
                      max=28, first=0, deploy=20, materials=48000, patterns=("FFBA", "BFF"),
                      fighters=[59, 41, 46], bombers=[50, 49], attack=[47], develop=[43],
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True)),
-                dict(number=2, name="赤色空軍", nation="soviet", capital=(54, 30), airports=7,
+                dict(number=2, name="赤色空軍", nation="soviet", capital=(9, 30), airports=7,
                      max=28, first=28, deploy=21, materials=48000, stance="defend",
                      fighters=[161, 174, 168, 172, 173], bombers=[175, 165, 170], attack=[164], develop=[],
                      bases=[7, 1, 0, 0], defeat=defeat_std())],
@@ -868,36 +881,40 @@ MAPS = [
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
-         comment="Four sides in the corners of one continent, two alliances.",
+         comment="Four sides in the corners of one continent, two alliances: Germany in the "
+                 "north-east, its Soviet ally in the south-west, France in the south-east and "
+                 "Britain in the north-west.",
          title="四国戦争", inland=6,
          desc=["大陸の四隅の四国が二つの同盟に分かれて戦う。",
                "中央の山脈が四国を隔て、峠が攻め口となる。",
                "同盟国が倒れれば自らも倒れる。",
                "盟友と力を合わせ敵の同盟を崩せ。"],
-         # A bent main range from north to south and a lower chain across it, both worn down
+         # A bent main range from west to east and a lower chain across it, both worn down
          # at their passes; a lake basin at the knot where they meet.
-         # The land runs on past every edge of the map.
-         shape=warp(lambda x, y: 0.15 + max(
+         # The land runs on past every edge of the map. The shape is written with Germany in the
+         # north-west and turned a quarter clockwise.
+         turn=turn_right,
+         shape=turn_right(warp(lambda x, y: 0.15 + max(
              chain([(27, 3), (33, 14), (30, 26), (33, 38), (29, 50), (34, 61)], width=4.5,
                    height=0.46, passes=((15, 21), (42, 48)))(x, y),
              chain([(3, 29), (16, 34), (30, 31), (44, 28), (61, 34)], width=3.5, height=0.34,
                    passes=((10, 16), (42, 48)))(x, y))
-             - (0.6 if math.hypot(x - 31, y - 31) < 3 else 0.0), 4101, amp=3.5),
+             - (0.6 if math.hypot(x - 31, y - 31) < 3 else 0.0), 4101, amp=3.5)),
          rough=0.5,
-         sides=[dict(number=1, name="ドイツ空軍", nation="germany", capital=(14, 14), airports=8,
+         sides=[dict(number=1, name="ドイツ空軍", nation="germany", capital=(49, 14), airports=8,
                      max=20, first=0, deploy=20, materials=42000, ally=4,
                      fighters=[41, 46], bombers=[49, 54, 50], attack=[47], develop=[],
                      bases=[6, 2, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95)),
-                dict(number=2, name="仏国空軍", nation="france", capital=(50, 14), airports=8,
+                dict(number=2, name="仏国空軍", nation="france", capital=(49, 50), airports=8,
                      max=20, first=20, deploy=12, materials=38000, ally=3, stance="defend",
                      fighters=[202, 207, 203], bombers=[209, 206], attack=[], recon=[208],
                      develop=[205], bases=[6, 2, 0, 0],
                      defeat=defeat_std(ally=True, damage=85)),
-                dict(number=3, name="英国空軍", nation="britain", capital=(14, 50), airports=8,
+                dict(number=3, name="英国空軍", nation="britain", capital=(13, 14), airports=8,
                      max=20, first=40, deploy=14, materials=36000, ally=2, stance="defend",
                      fighters=[132, 133], bombers=[130, 125, 134], attack=[], develop=[],
                      bases=[5, 2, 0, 0], defeat=defeat_std(ally=True, damage=85)),
-                dict(number=4, name="ソ連空軍", nation="soviet", capital=(50, 50), airports=8,
+                dict(number=4, name="ソ連空軍", nation="soviet", capital=(13, 50), airports=8,
                      max=20, first=60, deploy=16, materials=36000, ally=1, stance="defend",
                      fighters=[161, 174], bombers=[175], attack=[], develop=[],
                      bases=[6, 1, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95))],

@@ -1,7 +1,8 @@
 // The data kit's compile step of the campaign scripts: the campaign the game builds from a script
 // reaches every map and shows every text line, a text that orders the player to defend must lead
 // to a map where the player's side does not lose when the period runs out, and a campaign map
-// must have a side of the campaign's nation.
+// must have a side of the campaign's nation, and every nation's homeland lies the same way on
+// every map of a campaign.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,31 +21,48 @@ std::string utf8(const char8_t* text) {
   return reinterpret_cast<const char*>(text);
 }
 
-// Map n of two sides: side 1 German, holding out (no defeat at the period's end); side 2
-// Soviet, losing when the period ends. The description line is given.
-std::string two_sides_map(int n, const std::string& desc) {
+struct Hex {
+  int x, y;
+};
+
+std::string building(Hex at, const char* kind, int owner) {
+  return "building " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + kind + " " +
+         std::to_string(owner) + "\n";
+}
+
+// Map n of two sides: side 1 German, holding out (no defeat at the period's end); side 2 of the
+// nation `other` (Soviet, or British), losing when the period ends. Each side has an airport at
+// the hex given; `more` adds building lines.
+std::string two_sides_map(int n, const std::string& desc, Hex german = {10, 10},
+                          Hex enemy = {50, 50}, const std::string& other = "soviet",
+                          const std::string& more = "") {
+  const std::string type = other == "britain" ? "121" : "161";
   std::string text = "map " + std::to_string(n) + "\n" + utf8(u8"title 試験の地図\ndesc ") + desc +
                      "\n" +
                      "start 1941-06-22\nperiod 30\nera 0\n"
                      "side 1\nname A\nnation germany\ncontrol 0\nmaterials 20000\nfuel 1000\n"
-                     "defeat damage 60\ntroops 0 4\nstock 41 10\ndeploy 41 3 10 10\n"
-                     "side 2\nname B\nnation soviet\ncontrol 0\nmaterials 20000\nfuel 1000\n"
-                     "defeat period\ntroops 4 4\nstock 161 10\ndeploy 161 3 50 50\n"
-                     "building 10 10 airport 1\nbuilding 50 50 airport 2\nterrain\n";
+                     "defeat damage 60\ntroops 0 4\nstock 41 10\ndeploy 41 3 " +
+                     std::to_string(german.x) + " " + std::to_string(german.y) +
+                     "\nside 2\nname B\nnation " + other +
+                     "\ncontrol 0\nmaterials 20000\nfuel 1000\n"
+                     "defeat period\ntroops 4 4\nstock " +
+                     type + " 10\ndeploy " + type + " 3 " + std::to_string(enemy.x) + " " +
+                     std::to_string(enemy.y) + "\n" + building(german, "airport", 1) +
+                     building(enemy, "airport", 2) + more + "terrain\n";
   for (int y = 0; y < 64; ++y) text += std::string(64, '.') + "\n";
   return text;
 }
 
-// The script as camp_01.txt over maps 1, 2, ... of the given description lines, compiled by the
-// kit: written when `says` is nullptr, else refused with a message that holds it.
-void campaign_compiled(const std::vector<std::string>& descs, const std::string& script,
+// The script as camp_01.txt over the maps 1, 2, ... given, compiled by the kit: written when
+// `says` is nullptr, else refused with a message that holds it.
+void campaign_compiled(const std::vector<std::string>& maps, const std::string& script,
                        const char* says) {
   std::string dir = harness::temp_dir("campaigns");
   std::filesystem::create_directories(dir + "src/maps");
   std::filesystem::create_directories(dir + "src/campaigns");
-  for (size_t n = 1; n <= descs.size(); ++n)
+  for (size_t n = 1; n <= maps.size(); ++n)
     std::ofstream(dir + "src/maps/map_0" + std::to_string(n) + ".txt", std::ios::binary)
-        << two_sides_map(static_cast<int>(n), descs[n - 1]);
+        << maps[n - 1];
   std::ofstream(dir + "src/campaigns/camp_01.txt", std::ios::binary) << script;
   datakit::Kit kit;
   kit.dir = dir + "install/";
@@ -81,7 +99,7 @@ TEST(CampaignsWrite, ATextOrderingADefenceLeadsToAMapThePlayerHoldsOut) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.order + " / " + c.desc + " / " + c.nation);
-    campaign_compiled({plain, c.desc},
+    campaign_compiled({two_sides_map(1, plain), two_sides_map(2, c.desc)},
                       utf8(u8"試験の戦記\n/CAMP:") + c.nation + "\n:01\n/WIN:02\n" + c.order +
                           "\n/JMP:02\n" + plain + "\n:02\n/WEND:00\n" + plain + "\n/END:00\n" +
                           plain + "\n",
@@ -124,7 +142,45 @@ TEST(CampaignsWrite, EveryTextLineIsShownAndEveryMapReached) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string desc = t.substr(0, t.size() - 1);
-    campaign_compiled({desc, desc, desc}, utf8(u8"試験の戦記\n/CAMP:02\n") + c.body, c.says);
+    campaign_compiled({two_sides_map(1, desc), two_sides_map(2, desc), two_sides_map(3, desc)},
+                      utf8(u8"試験の戦記\n/CAMP:02\n") + c.body, c.says);
+  }
+}
+
+// Every nation of a campaign, the player's and its enemies', keeps its homeland toward one of
+// north, east, south and west (a point between two counts for both) on every map it holds
+// buildings on; its homeland lies where its building value is centred, as its defeat weighs it.
+TEST(CampaignsWrite, EveryNationsHomelandLiesTheSameWayOnAllItsMaps) {
+  const std::string plain = utf8(u8"大平原の戦い。");
+  const Hex nw{10, 10}, ne{50, 10}, e{54, 32}, se{50, 54}, s{32, 55}, sw{10, 54}, w{10, 32};
+  const struct {
+    const char* what;
+    Hex german1, enemy1, german2, enemy2;
+    const char* other2;  // the enemy's nation on map 2
+    std::string more1;   // more buildings on map 1
+    const char* says;    // what the refusal names; nullptr when the campaign is sound
+  } cases[] = {
+      {"north-west and north-east share the north", nw, se, ne, sw, "soviet", "", nullptr},
+      {"north-east and south-east share the east", ne, sw, se, nw, "soviet", "", nullptr},
+      {"west against east", w, s, e, s, "soviet", "",
+       "germany's homeland lies toward no one of north, east, south and west on all its maps of "
+       "the campaign: map 1 west, map 2 east"},
+      {"north-east against south-west", ne, sw, sw, ne, "soviet", "", "map 1 north-east, map 2"},
+      {"the enemy's homeland counts as well", w, s, w, nw, "soviet", "",
+       "soviet's homeland lies toward no one of north, east, south and west"},
+      {"a nation on one map alone", w, s, w, e, "britain", "", nullptr},
+      {"the city outweighs two airports", w, s, e, s, "soviet",
+       building({10, 28}, "airport", 1) + building({54, 28}, "city", 1), nullptr},
+      {"a town does not", w, s, e, s, "soviet",
+       building({10, 28}, "airport", 1) + building({54, 28}, "town", 1), "map 1 west, map 2 east"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    campaign_compiled({two_sides_map(1, plain, c.german1, c.enemy1, "soviet", c.more1),
+                       two_sides_map(2, plain, c.german2, c.enemy2, c.other2)},
+                      utf8(u8"試験の戦記\n/CAMP:02\n:01\n/WIN:02\n") + plain + "\n/JMP:02\n" +
+                          plain + "\n:02\n/WEND:00\n" + plain + "\n/END:00\n" + plain + "\n",
+                      c.says);
   }
 }
 

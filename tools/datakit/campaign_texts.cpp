@@ -1,7 +1,6 @@
 #include "campaign_texts.h"
 
 #include <cstdio>
-#include <map>
 
 #include "map_source.h"
 #include "platform/sjis.h"
@@ -63,21 +62,26 @@ bool text_says_defend(const std::string& utf8) {
   return vk::platform::utf8_to_sjis(utf8.c_str(), sjis) && sjis_says_defend(sjis);
 }
 
-std::string campaign_texts_check(const std::string& maps_dir, int nation,
-                                 const std::vector<int>& maps,
-                                 const std::vector<CampaignText>& texts) {
-  std::map<int, MapSource> sources;
-  std::map<int, int> sides;  // map -> the player's side
+std::string campaign_maps_load(const std::string& maps_dir, const std::vector<int>& maps,
+                               std::map<int, MapSource>& sources) {
   for (int map : maps) {
     if (sources.count(map)) continue;
     std::string error;
     if (!map_source_load(map_path(maps_dir, map), sources[map], error)) return error;
-    const int side = player_side_of(sources[map], nation);
+  }
+  return {};
+}
+
+std::string campaign_texts_check(const std::map<int, MapSource>& sources, int nation,
+                                 const std::vector<CampaignText>& texts) {
+  std::map<int, int> sides;  // map -> the player's side
+  for (const auto& [map, m] : sources) {
+    const int side = player_side_of(m, nation);
     if (side < 0)
       return "map " + std::to_string(map) + " has no side of nation " + std::to_string(nation);
     sides[map] = side;
   }
-  auto attacker = [&](int map) { return sources[map].sides[sides[map]].defeat_period; };
+  auto attacker = [&](int map) { return sources.at(map).sides[sides[map]].defeat_period; };
   auto refused = [&](int map, const std::string& what) {
     return what + " orders a defence, but side " + std::to_string(sides[map] + 1) + " of map " +
            std::to_string(map) + " loses when the period ends";

@@ -1,15 +1,17 @@
 // The campaign scripts: each readable source data/campaigns/camp_nn.txt (UTF-8, '#' lines are
 // notes for the reader) written as MAP/CAMPnn.VKT in Shift-JIS, lines ended by CR LF and the
 // file by ^Z, after the checks that keep it within what the game reads, that the campaign the
-// game builds from it reaches every map and shows every text line, and that its texts agree with
-// the maps they lead to.
+// game builds from it reaches every map and shows every text line, that its texts agree with
+// the maps they lead to, and that every nation's homeland lies the same way on all its maps.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "campaign_homes.h"
 #include "campaign_texts.h"
 #include "datakit.h"
 #include "platform/sjis.h"
@@ -190,7 +192,10 @@ std::string script_build(const std::string& path, const std::string& maps_dir, s
     t.text.next = next == CAMPAIGN_ENDS ? 0 : next;
     shown.push_back(t.text);
   }
-  const std::string wrong = campaign_texts_check(maps_dir, nation, map_order, shown);
+  std::map<int, MapSource> sources;
+  std::string wrong = campaign_maps_load(maps_dir, map_order, sources);
+  if (wrong.empty()) wrong = campaign_texts_check(sources, nation, shown);
+  if (wrong.empty()) wrong = campaign_homes_check(map_order, sources);
   if (!wrong.empty()) {
     error = path + ": " + wrong;
     return {};

@@ -364,6 +364,10 @@ class Parser {
 
 }  // namespace
 
+const char* map_nation_name(int nation) {
+  return nation >= 1 && nation <= 6 ? NATIONS[nation] : "no nation";
+}
+
 int map_hex_distance(int x1, int y1, int x2, int y2) {
   Cube a = to_cube(x1, y1), b = to_cube(x2, y2);
   return std::max({std::abs(a.x - b.x), std::abs(a.y - b.y), std::abs(a.z - b.z)});

@@ -109,6 +109,8 @@ extern const char map_terrain_letters[24];
 bool map_terrain_takes_base(int code);
 bool map_terrain_is_water(int code);
 int map_hex_distance(int x1, int y1, int x2, int y2);
+// The nation's word in the sources ("germany"), for the kit's messages.
+const char* map_nation_name(int nation);
 
 // Parses one source; false with error "line N: ..." on the first fault of form.
 bool map_source_parse(const std::string& text, MapSource& out, std::string& error);
