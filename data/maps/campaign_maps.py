@@ -27,31 +27,31 @@ MAPS = [
          shape=clamp_edges(warp(cap(union(
              blob(18, 11, 15, 7), blob(40, 8, 6, 4),
              blob(19, 46, 9, 13), blob(26, 35, 3, 3),
-             blob(42, 42, 7, 7), blob(46, 54, 8, 5))), 11101, amp=3.0),
+             blob(44, 34, 7, 7), blob(47, 50, 8, 6))), 11101, amp=3.0),
              margin=2),
          rough=0.5, moisture=0.06,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 9), airports=11,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 9), airports=12,
                      max=32, first=0, materials=56000, towns=4, cities=2,
                      region=lambda x, y: y < 21,
                      # The navy's land-based bombers and Zeros from the islands, the army's
                      # Ki-43, Ki-21 and Ki-51 in the peninsula.
                      fighters=[2, 4], bombers=[12, 25, 13], attack=[17], recon=[16],
-                     develop=[9], bases=[5, 2, 0, 0], patterns=("FBA", "FBF"),
+                     develop=[9], bases=[12, 3, 0, 0], patterns=("FBA", "FBF"),
                      stocks={12: 36}, mix={2: 8, 4: 7, 12: 4, 13: 3, 25: 3, 17: 5, 16: 1},
-                     defeat=defeat_std(period=True, damage=85)),
+                     defeat=defeat_std(period=True, damage=95)),
                 dict(number=2, name="英極東空軍", nation="britain", capital=(18, 50),
                      airports=6, max=20, first=32, materials=36000, ally=3,
                      stance="defend", region=lambda x, y: y >= 21 and x < 32,
                      # The Hurricane I stands for the Buffalo, the Swordfish for the Vildebeest,
                      # the Blenheim for the Hudson too.
                      fighters=[132], bombers=[130, 134], attack=[], develop=[],
-                     mix={132: 6, 130: 4, 134: 2},
+                     mix={132: 6, 130: 3, 134: 2},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
-                dict(number=3, name="米極東空軍", nation="usa", capital=(45, 50), airports=6,
+                dict(number=3, name="米極東空軍", nation="usa", capital=(46, 46), airports=6,
                      max=20, first=52, deploy=8, materials=30000, ally=2, stance="defend",
                      region=lambda x, y: y >= 21 and x >= 32,
                      # P-40 squadrons and a group of B-17 (the B-17E for the C and D).
-                     fighters=[81], bombers=[102], attack=[], develop=[], troops={102: 3},
+                     fighters=[81], bombers=[102], attack=[], develop=[], troops={102: 2},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=12, seed=1212, era=0, start="1942-10-15", period=90, climate="temperate",
@@ -167,8 +167,8 @@ MAPS = [
                      # Swordfish for the Avenger; the Avengers' reserve is the largest, so that
                      # a troop lost re-forms with the strike aircraft.
                      fighters=[131, 122], bombers=[134], attack=[], develop=[],
-                     stocks={134: 40}, stance="defend", patterns=("FBF", "FBF"),
-                     bases=[3, 1, 0, 0], mix={131: 3, 122: 2, 134: 2},
+                     stocks={134: 30}, stance="defend", patterns=("FBF", "FFF"),
+                     bases=[3, 1, 0, 0], mix={131: 4, 122: 2, 134: 1},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
