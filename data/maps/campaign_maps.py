@@ -146,8 +146,8 @@ MAPS = [
                      fighters=[5, 18, 24, 9, 6, 7, 3, 8], bombers=[26, 21], attack=[19],
                      recon=[16, 22], develop=[], bases=[12, 3, 0, 0],
                      defeat=defeat_std(damage=90),
-                     mix={5: 4, 18: 2, 24: 3, 9: 2, 6: 2, 7: 2, 3: 2, 8: 1, 26: 3, 21: 1,
-                          19: 2, 16: 1, 22: 1}),
+                     mix={5: 5, 18: 2, 24: 3, 9: 2, 6: 2, 7: 2, 3: 3, 8: 1, 26: 2, 21: 1,
+                          19: 1, 16: 1, 22: 1}),
                 dict(number=2, name="米戦略空軍", nation="usa", capital=(46, 56), airports=8,
                      max=24, first=32, materials=56000, ally=3, towns=2, cities=1,
                      region=lambda x, y: y >= 44 and x >= 32,
@@ -157,18 +157,19 @@ MAPS = [
                      # south-west, and the fleet's Hellcats, Corsairs, Helldivers and Avengers.
                      fighters=[86, 85, 84, 83, 87], bombers=[95, 94], attack=[99, 90],
                      recon=[96], develop=[], stocks={95: 60},
-                     mix={95: 4, 94: 1, 86: 3, 85: 2, 84: 1, 83: 3, 87: 2, 99: 1, 90: 1, 96: 1},
+                     mix={95: 3, 94: 2, 86: 2, 85: 2, 84: 1, 83: 3, 87: 2, 99: 2, 90: 2, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英太平洋軍", nation="britain", capital=(16, 56),
                      airports=4, max=16, first=56, materials=36000, ally=2,
                      towns=2, cities=1, region=lambda x, y: y >= 44 and x < 32,
-                     # The fleet that struck the homeland from the middle of July: the Spitfire
-                     # IX for the Seafire, the Tempest V for the Corsair and the Hellcat, the
-                     # Swordfish for the Avenger; the Avengers' reserve is the largest, so that
-                     # a troop lost re-forms with the strike aircraft.
-                     fighters=[131, 122], bombers=[134], attack=[], develop=[],
-                     stocks={134: 30}, stance="defend", patterns=("FBF", "FFF"),
-                     bases=[3, 1, 0, 0], mix={131: 4, 122: 2, 134: 1},
+                     # The fleet that struck the homeland from the middle of July: the Tempest
+                     # V for the Corsairs and Hellcats that bombed and strafed the airfields,
+                     # the Spitfire IX for the Seafire. The tables hold no bomber that stands
+                     # for its Avengers (the Swordfish, at half their speed, was shot down on
+                     # every raid).
+                     fighters=[131, 122], bombers=[], attack=[], develop=[],
+                     stance="defend", patterns=("FFF", "FFF"),
+                     bases=[6, 2, 0, 0], mix={131: 5, 122: 2},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
