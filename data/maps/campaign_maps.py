@@ -34,10 +34,11 @@ MAPS = [
                      max=32, first=0, materials=56000, towns=4, cities=2,
                      region=lambda x, y: y < 21,
                      # The navy's land-based bombers and Zeros from the islands, the army's
-                     # Ki-43, Ki-21 and Ki-51 in the peninsula.
+                     # fighters (the Ki-43 for the Ki-27 too), Ki-21 and Ki-51 in the north,
+                     # more army fighters than the navy's.
                      fighters=[2, 4], bombers=[12, 25, 13], attack=[17], recon=[16],
                      develop=[9], bases=[12, 3, 0, 0], patterns=("FBA", "FBF"),
-                     stocks={12: 36}, mix={2: 8, 4: 7, 12: 4, 13: 3, 25: 3, 17: 5, 16: 1},
+                     stocks={12: 36}, mix={2: 7, 4: 8, 12: 4, 13: 3, 25: 3, 17: 5, 16: 1},
                      defeat=defeat_std(period=True, damage=95)),
                 dict(number=2, name="英極東空軍", nation="britain", capital=(18, 50),
                      airports=6, max=20, first=32, materials=36000, ally=3,
