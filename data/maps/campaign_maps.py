@@ -122,7 +122,7 @@ MAPS = [
                      mix={83: 15, 85: 3, 88: 1, 99: 3, 90: 3, 94: 2, 91: 2, 96: 1},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
-    dict(number=14, seed=1414, era=0, start="1945-07-17", period=30, climate="temperate",
+    dict(number=14, seed=1414, era=0, start="1945-07-17", period=40, climate="temperate",
          rivers=5, campaign=True,
          comment="Campaign map: the homeland islands in the last summer of the war, under the "
                  "bombers and carrier aircraft of two allies from the islands in the south.",
@@ -146,7 +146,7 @@ MAPS = [
                      # Ginga raids and Suisei strikes on the enemy's islands.
                      fighters=[5, 18, 24, 9, 6, 7, 3, 8], bombers=[26, 21], attack=[19],
                      recon=[16, 22], develop=[], bases=[12, 3, 0, 0],
-                     defeat=defeat_std(damage=90),
+                     defeat=defeat_std(damage=90), stocks={26: 40},
                      mix={5: 5, 18: 2, 24: 3, 9: 2, 6: 2, 7: 2, 3: 3, 8: 1, 26: 2, 21: 1,
                           19: 1, 16: 1, 22: 1}),
                 dict(number=2, name="米戦略空軍", nation="usa", capital=(46, 56), airports=8,
@@ -161,16 +161,18 @@ MAPS = [
                      mix={95: 3, 94: 2, 86: 2, 85: 2, 84: 1, 83: 3, 87: 2, 99: 2, 90: 2, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英太平洋軍", nation="britain", capital=(16, 56),
-                     airports=4, max=16, first=56, materials=36000, ally=2,
-                     towns=2, cities=1, region=lambda x, y: y >= 44 and x < 32,
+                     airports=4, max=16, first=56, materials=4000, ally=2,
+                     towns=2, cities=1, big_factories=0, factories=1,
+                     region=lambda x, y: y >= 44 and x < 32,
                      # The fleet that struck the homeland from the middle of July: the Tempest
-                     # V for the Corsairs and Hellcats that bombed and strafed the airfields,
-                     # the Spitfire IX for the Seafire. The tables hold no bomber that stands
-                     # for its Avengers (the Swordfish, at half their speed, was shot down on
-                     # every raid).
-                     fighters=[131, 122], bombers=[], attack=[], develop=[],
-                     stance="defend", patterns=("FFF", "FFF"),
-                     bases=[6, 2, 0, 0], mix={131: 5, 122: 2},
+                     # V for the Corsairs and Hellcats, the Spitfire IX for the Seafire, the
+                     # Swordfish, the only carrier bomber of the British tables, for the
+                     # Avengers. A fleet builds no aircraft: it flies what its carriers and its
+                     # train hold, the Avengers' reserve the deepest, so that a troop lost
+                     # re-forms as strike aircraft.
+                     fighters=[131, 122], bombers=[134], attack=[], develop=[],
+                     stocks={134: 36}, stance="defend", patterns=("FBF", "FFF"),
+                     bases=[3, 1, 0, 0], mix={131: 4, 122: 2, 134: 1},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
