@@ -65,11 +65,11 @@ MAPS = [
                "米軍は飛行場を守り、期間を耐え抜けば勝つ。",
                "往復千キロの長い航路が搭乗員を削る。"],
          shape=clamp_edges(warp(cap(union(
-             blob(20, 11, 13, 7), blob(28, 22, 5, 3), blob(33, 29, 4, 3),
+             blob(18, 12, 12, 8), blob(27, 22, 5, 3), blob(33, 29, 4, 3),
              blob(46, 44, 12, 10), blob(26, 48, 6, 4))), 12101, amp=3.0),
              margin=2),
          rough=0.55, moisture=0.08,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(18, 10), airports=7,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 11), airports=9,
                      max=28, first=0, materials=56000, towns=4, cities=2,
                      region=lambda x, y: x + y < 66,
                      # The navy's Zeros and land-attack bombers from the north, carrier
@@ -77,17 +77,17 @@ MAPS = [
                      # fighters reached the islands only at the turn of the year.
                      fighters=[2], bombers=[12], attack=[10, 11], recon=[16],
                      develop=[], bases=[5, 2, 0, 0], patterns=("FFA", "BFB"),
-                     mix={2: 11, 10: 2, 12: 5, 11: 2, 16: 1},
+                     stocks={12: 36}, mix={2: 12, 10: 2, 12: 4, 11: 1, 16: 1},
                      defeat=defeat_std(period=True, damage=85)),
-                dict(number=2, name="米軍航空隊", nation="usa", capital=(44, 50), airports=7,
+                dict(number=2, name="米軍航空隊", nation="usa", capital=(44, 50), airports=9,
                      max=28, first=28, materials=52000, stance="defend",
                      region=lambda x, y: x + y >= 66, towns=4, cities=2,
                      # The marines' and navy's Wildcats above all, their Dauntlesses and
                      # Avengers on the island, one army squadron of P-39s, the first P-40s
                      # late in the year, and the B-17 group from the islands behind.
                      fighters=[82, 100, 81], bombers=[102], attack=[89, 90], develop=[],
-                     mix={82: 8, 100: 2, 81: 1, 89: 4, 90: 2, 102: 3},
-                     bases=[5, 2, 0, 0], defeat=defeat_std(damage=85))],
+                     mix={82: 6, 100: 2, 81: 1, 89: 4, 90: 2, 102: 3},
+                     bases=[2, 2, 0, 0], defeat=defeat_std(damage=95))],
          neutral=["town"]),
     dict(number=13, seed=1313, era=0, start="1944-06-15", period=90, climate="temperate",
          rivers=2, campaign=True,
