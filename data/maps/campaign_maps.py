@@ -106,11 +106,14 @@ MAPS = [
          sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(18, 14), airports=13,
                      max=32, first=0, materials=60000, towns=4, cities=2,
                      stance="defend", region=lambda x, y: y < 25 or (x < 30 and y < 42),
+                     # Every building within reach of the fleet's B-24 and B-25 groups, so that
+                     # their raids go on to the end.
+                     depth_max=44,
                      # The navy's base air force: Zeros, Gekko night fighters, Ginga, Suisei,
                      # Tenzan and land-attack bombers.
                      fighters=[3, 8], bombers=[12, 21], attack=[19, 20], recon=[16],
-                     develop=[], bases=[8, 4, 0, 0],
-                     mix={3: 14, 8: 1, 19: 2, 20: 2, 12: 1, 21: 1, 16: 1},
+                     develop=[], bases=[14, 4, 0, 0],
+                     mix={3: 16, 8: 1, 19: 1, 20: 1, 12: 1, 21: 1, 16: 1},
                      defeat=defeat_std(damage=95)),
                 dict(number=2, name="米軍航空隊", nation="usa", capital=(44, 50), airports=11,
                      max=32, first=32, materials=64000, towns=4, cities=2,
@@ -119,7 +122,7 @@ MAPS = [
                      # P-61 on the first island taken, B-24 and B-25 from the islands behind.
                      fighters=[83, 85, 88], bombers=[94, 91], attack=[99, 90], recon=[96],
                      develop=[], bases=[5, 2, 0, 0],
-                     mix={83: 15, 85: 3, 88: 1, 99: 3, 90: 3, 94: 2, 91: 2, 96: 1},
+                     mix={83: 13, 85: 3, 88: 1, 99: 3, 90: 3, 94: 2, 91: 2, 96: 1},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     dict(number=14, seed=1414, era=0, start="1945-07-17", period=40, climate="temperate",
