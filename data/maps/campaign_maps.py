@@ -46,10 +46,10 @@ MAPS = [
                      # The Hurricane I stands for the Buffalo, the Swordfish for the Vildebeest,
                      # the Blenheim for the Hudson too.
                      fighters=[132], bombers=[130, 134], attack=[], develop=[],
-                     mix={132: 6, 130: 3, 134: 2},
+                     mix={132: 5, 130: 3, 134: 2},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
                 dict(number=3, name="米極東空軍", nation="usa", capital=(46, 46), airports=6,
-                     max=20, first=52, deploy=8, materials=30000, ally=2, stance="defend",
+                     max=20, first=52, deploy=7, materials=30000, ally=2, stance="defend",
                      region=lambda x, y: y >= 21 and x >= 32,
                      # P-40 squadrons and a group of B-17 (the B-17E for the C and D).
                      fighters=[81], bombers=[102], attack=[], develop=[], troops={102: 2},
