@@ -137,7 +137,7 @@ MAPS = [
          shape=clamp_edges(union(
              warp(cap(union(blob(40, 16, 16, 8), blob(30, 27, 12, 5), blob(18, 36, 8, 5))),
                   14101, amp=3.0),
-             warp(cap(union(blob(18, 54, 11, 7), blob(47, 53, 14, 8))), 14102, amp=2.5)),
+             warp(cap(union(blob(17, 52, 11, 7), blob(47, 53, 14, 8))), 14102, amp=2.5)),
              margin=2),
          apart=lambda x, y: y < 44,
          rough=0.6, moisture=0.04,
@@ -163,7 +163,7 @@ MAPS = [
                      recon=[96], develop=[], stocks={95: 60},
                      mix={95: 3, 94: 2, 86: 2, 85: 2, 84: 1, 83: 3, 87: 2, 99: 2, 90: 2, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="英太平洋軍", nation="britain", capital=(16, 56),
+                dict(number=3, name="英太平洋軍", nation="britain", capital=(15, 54),
                      airports=4, max=16, first=56, materials=4000, ally=2,
                      towns=2, cities=1, big_factories=0, factories=1,
                      region=lambda x, y: y >= 44 and x < 32,
@@ -174,8 +174,8 @@ MAPS = [
                      # train hold, the Avengers' reserve the deepest, so that a troop lost
                      # re-forms as strike aircraft.
                      fighters=[131, 122], bombers=[134], attack=[], develop=[],
-                     stocks={134: 36}, stance="defend", patterns=("FBF", "FFF"),
-                     bases=[3, 1, 0, 0], mix={131: 4, 122: 2, 134: 1},
+                     stocks={134: 96}, stance="defend", patterns=("BFF", "FBF"),
+                     bases=[3, 1, 0, 0], mix={131: 4, 122: 2, 134: 2},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
