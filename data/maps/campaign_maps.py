@@ -181,11 +181,11 @@ MAPS = [
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
     dict(number=15, seed=1515, era=0, start="1942-11-08", period=75, climate="arid", rivers=0,
          moisture=0.06, campaign=True,
-         comment="Campaign map: landings on a desert coast in the west, the desert air force in "
-                 "the east, and the Axis air force between them.",
+         comment="Campaign map: two allies landed on a desert coast in the west, the Axis air "
+                 "force holding its bridgehead in the east.",
          title="北アフリカの空",
-         desc=["西岸に米軍が上陸し、東からは英砂漠空軍が迫る。",
-               "米英は期間内に東西から敵の飛行場と港を叩け。",
+         desc=["西岸に上陸した米英軍が東の枢軸軍の橋頭堡へ迫る。",
+               "米英は期間内に東の敵の飛行場と港を叩け。",
                "枢軸軍は基地を守り、期間を耐え抜けば勝つ。",
                "砂塵の中で戦闘機隊が初陣を飾る。"],
          shape=clamp_edges(warp(lambda x, y: 0.1 + 0.001 * (y - 20) - (0.6 if y < 8 else 0.0)
@@ -193,24 +193,37 @@ MAPS = [
                                         height=0.32, passes=((14, 20), (34, 40)))(x, y),
                                 15101, amp=3.0)),
          rough=0.5,
-         sides=[dict(number=1, name="米陸軍航空", nation="usa", capital=(9, 22), airports=6,
-                     max=24, first=0, materials=48000, ally=2, fighter_stock=48,
-                     bomber_stock=24, region=lambda x, y: x < 22, patterns=("FFB", "FBF"),
-                     fighters=[81, 100], bombers=[91, 92], attack=[89], develop=[],
-                     bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85),
-                     mix={81: 7, 100: 4, 91: 3, 92: 2, 89: 1}),
-                dict(number=2, name="英砂漠空軍", nation="britain", capital=(55, 38),
-                     airports=4, max=16, first=24, deploy=14, materials=36000, ally=1,
-                     fighter_stock=48, bomber_stock=24, region=lambda x, y: x >= 42, control=2,
-                     patterns=("FFF", "FFB"),
-                     fighters=[122, 121], bombers=[130, 125], attack=[], develop=[128],
+         sides=[dict(number=1, name="米陸軍航空", nation="usa", capital=(8, 46), airports=6,
+                     max=24, first=0, materials=48000, ally=2, fighter_stock=24,
+                     bomber_stock=30, region=lambda x, y: x < 24 and y >= 30,
+                     patterns=("FFB", "FBF"),
+                     # The P-40 and P-39 groups (the P-40E for the P-40F and the P-38F), the
+                     # B-17 groups (the B-17E for the F), the B-25 and B-26 groups, and the
+                     # navy's Dauntlesses over the landings.
+                     fighters=[81, 100], bombers=[102, 92, 91], attack=[89], develop=[],
+                     stocks={89: 12}, bases=[4, 2, 0, 0],
+                     defeat=defeat_std(period=True, damage=85),
+                     mix={81: 6, 100: 4, 102: 2, 91: 2, 92: 3, 89: 1}),
+                dict(number=2, name="英東方空軍", nation="britain", capital=(8, 18),
+                     airports=5, max=16, first=24, materials=36000, ally=1,
+                     fighter_stock=24, bomber_stock=30, region=lambda x, y: x < 24 and y < 30,
+                     control=2, patterns=("FFB", "FBF"),
+                     # The Spitfire (the IX for the V) and Hurricane squadrons beside the First
+                     # Army, the Bisleys (the Blenheim IV for the V), the Wellingtons by night
+                     # and the Beaufighters over the coast.
+                     fighters=[122, 121, 129], bombers=[125, 130], attack=[], develop=[128],
+                     mix={122: 6, 121: 3, 129: 1, 130: 2, 125: 1},
                      bases=[3, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="枢軸空軍", nation="germany", capital=(32, 30), airports=8,
-                     max=32, first=44, deploy=24, materials=60000, stance="defend",
-                     fighter_stock=48, bomber_stock=24,
-                     region=lambda x, y: 22 <= x < 42, towns=4, cities=2,
+                dict(number=3, name="枢軸空軍", nation="germany", capital=(44, 26), airports=12,
+                     max=32, first=44, materials=60000, stance="defend",
+                     fighter_stock=72, bomber_stock=36,
+                     region=lambda x, y: 24 <= x < 52, towns=8, cities=4, depth_max=40,
+                     # Bf109G and F groups, the Fw190 groups and fighter-bombers, the Stukas
+                     # (the Ju87B for the D), the Hs129 staffel, Ju88 and He111 groups from the
+                     # islands.
                      fighters=[42, 59, 43], bombers=[50, 49], attack=[47, 48], develop=[],
-                     bases=[8, 3, 0, 0], defeat=defeat_std(damage=95))],
+                     mix={42: 8, 59: 2, 43: 5, 50: 3, 49: 1, 47: 4, 48: 1},
+                     bases=[10, 3, 0, 0], defeat=defeat_std(damage=95))],
          neutral=["town", "town"]),
     dict(number=16, seed=1616, era=0, start="1943-08-01", period=90, climate="temperate",
          rivers=5, campaign=True,
@@ -230,26 +243,34 @@ MAPS = [
          sides=[dict(number=1, name="米第八空軍", nation="usa", capital=(10, 16), airports=7,
                      max=28, first=0, materials=56000, ally=2, towns=2, cities=1,
                      ports=1, region=lambda x, y: x < 21,
-                     # Above all the B-17 groups (the B-17E for the F), a few B-24 and B-26
-                     # groups, the P-47 groups that escort them, and the photographic F-5s.
+                     # Above all the B-17 groups (the B-17E for the F): the heavy bombers are
+                     # more than half the force, with a B-24 group back from the south, the P-47
+                     # groups that escort them, the B-26 groups of the support command and the
+                     # photographic F-5s.
                      stance="defend", fighters=[85], bombers=[102, 94], attack=[92],
-                     recon=[96], develop=[93], bases=[4, 2, 0, 0],
-                     mix={102: 5, 85: 5, 94: 1, 92: 1, 96: 1},
+                     recon=[96], develop=[93], bases=[4, 2, 0, 0], fighter_stock=24,
+                     bomber_stock=36, mix={102: 4, 85: 2, 94: 1, 92: 1, 96: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=2, name="英爆撃軍団", nation="britain", capital=(10, 48),
                      airports=5, max=20, first=28, materials=40000, ally=1,
                      towns=2, cities=1, ports=1, region=lambda x, y: x < 21, control=2,
-                     stance="defend", fighters=[122, 124], bombers=[126, 127], attack=[], develop=[],
-                     mix={122: 5, 124: 4, 126: 3, 127: 1},
+                     # The Spitfire and Typhoon wings by day, the Lancaster and Halifax groups
+                     # by night (the Halifax I for the II and V).
+                     stance="defend", patterns=("BFB", "FBF"), fighters=[122, 124],
+                     bombers=[126, 127], attack=[], develop=[], fighter_stock=24,
+                     bomber_stock=48,
+                     mix={122: 6, 124: 3, 126: 1, 127: 1},
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(48, 32),
-                     airports=14, max=32, first=48, materials=70000, towns=5,
-                     cities=3, region=lambda x, y: 21 <= x < 50, stance="defend",
-                     # The Bf109 and Fw190 groups of the home defence spread over many
-                     # airfields, the Bf110 and the first Me410 against the bombers, a few
-                     # bomber groups left in the west.
+                     airports=14, max=32, first=48, materials=70000, towns=8,
+                     cities=4, factories=3, refineries=3, region=lambda x, y: 21 <= x < 50,
+                     stance="defend",
+                     # The Fw190 and Bf109 groups of the home defence spread over many
+                     # airfields, massed against each raid as over the ball-bearing works, the
+                     # Bf110 night fighters and the first Me410, a few bomber groups left in the
+                     # west.
                      fighters=[55, 43, 45, 42], bombers=[50, 58], attack=[], develop=[],
-                     mix={42: 11, 43: 10, 45: 5, 55: 2, 50: 3, 58: 1},
+                     mix={43: 10, 42: 8, 45: 5, 55: 1, 50: 1, 58: 1},
                      bases=[8, 3, 0, 0], defeat=defeat_std(damage=95, troops=95))],
          neutral=["town", "town"]),
     dict(number=17, seed=1717, era=0, start="1944-12-16", period=45, climate="cold", rivers=4,
@@ -269,18 +290,19 @@ MAPS = [
                      max=32, first=0, materials=70000, stance="defend",
                      # Both sides' rear within reach of the other's bombers across the hills.
                      region=lambda x, y: 14 <= x < 32 and 8 <= y < 56, towns=4, cities=2,
-                     # The P-47 groups above all, P-38 and P-51 groups, the B-26, A-20 and A-26
-                     # groups and the photographic F-5s.
+                     # The P-47 groups above all, the P-38 groups and the P-51 groups that came
+                     # over to the front, the B-26 groups, the A-20 groups and the first A-26
+                     # group, and the photographic F-5s.
                      fighters=[86, 85, 84], bombers=[92], attack=[98, 97], recon=[96],
-                     develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85),
-                     mix={85: 8, 84: 4, 86: 4, 92: 4, 98: 2, 97: 1, 96: 1}),
+                     develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85), bomber_stock=48,
+                     mix={85: 8, 84: 3, 86: 3, 92: 4, 97: 2, 98: 1, 96: 1}),
                 dict(number=2, name="ドイツ空軍", nation="germany", capital=(48, 32),
                      airports=8, max=32, first=32, materials=70000,
                      region=lambda x, y: 32 <= x < 50 and 8 <= y < 56, towns=4, cities=2,
                      # The fighter groups massed for the offensive, Bf109 and Fw190 of every
                      # mark, the first Me262 and Ar234, a few Ju88 groups by night.
                      fighters=[42, 43, 44, 52], bombers=[50], attack=[], recon=[53],
-                     develop=[56], bases=[6, 2, 0, 0],
+                     develop=[56], bases=[6, 2, 0, 0], bomber_stock=48,
                      mix={42: 8, 43: 6, 44: 4, 52: 2, 50: 3, 53: 1},
                      defeat=defeat_std(period=True, damage=85))],
          band=3),
@@ -302,22 +324,22 @@ MAPS = [
                      region=lambda x, y: x < 28 and y < 34,
                      fighters=[86, 85], bombers=[93, 94, 92], attack=[98], recon=[96], develop=[],
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85),
-                     mix={86: 3, 85: 3, 93: 2, 94: 1, 92: 1, 98: 2, 96: 1}),
-                dict(number=2, name="英空軍", nation="britain", capital=(10, 48), airports=5,
+                     mix={86: 5, 85: 5, 93: 3, 94: 1, 92: 2, 98: 1, 96: 1}),
+                dict(number=2, name="英空軍", nation="britain", capital=(14, 42), airports=5,
                      max=20, first=24, materials=40000, ally=1, control=2,
-                     region=lambda x, y: x < 28 and y >= 34,
+                     region=lambda x, y: x < 28 and y >= 34, patterns=("FBF", "BFB"),
                      fighters=[131, 122, 136], bombers=[126], attack=[124], recon=[128],
                      develop=[], bases=[4, 1, 0, 0],
-                     mix={131: 2, 122: 2, 124: 2, 126: 3, 136: 1, 128: 1},
+                     mix={122: 4, 124: 3, 131: 2, 126: 2, 136: 1, 128: 1},
                      defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="ドイツ空軍", nation="germany", capital=(50, 32),
-                     airports=12, max=36, first=44, materials=70000, towns=5,
+                     airports=16, max=36, first=44, materials=70000, towns=5,
                      cities=3, stance="defend", region=lambda x, y: x >= 28,
                      # Bf109 and Fw190 above all, a few Me262 groups, one Ta152H staffel, a few
                      # Ju88 groups by night and the Ar234s over the front.
                      fighters=[42, 44, 43, 52, 56], bombers=[50], attack=[], recon=[53],
                      develop=[], bases=[8, 3, 0, 0],
-                     mix={42: 9, 43: 7, 44: 6, 52: 3, 56: 1, 50: 3, 53: 1},
+                     mix={42: 6, 43: 4, 44: 4, 52: 2, 56: 1, 50: 2, 53: 1},
                      stocks={56: 4}, defeat=defeat_std(damage=90, troops=95))],
          neutral=["town", "town"]),
 ]

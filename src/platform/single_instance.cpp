@@ -1,6 +1,7 @@
 #include "platform/single_instance.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -76,10 +77,35 @@ bool InstanceLock::lock_folder(char* out, size_t cap) {
   return n > 0 && static_cast<size_t>(n) < cap;
 }
 
+bool InstanceLock::fallback_folder(char* out, size_t cap) {
+  passwd entry;
+  passwd* found = nullptr;
+  char buf[4096];
+  if (getpwuid_r(getuid(), &entry, buf, sizeof(buf), &found) != 0 || !found || !found->pw_dir ||
+      found->pw_dir[0] != '/')
+    return false;
+  const char* home = found->pw_dir;
+  const int n = std::snprintf(out, cap, "%s/.local/share/velkora", home);
+  if (n <= 0 || static_cast<size_t>(n) >= cap) return false;
+  // The parents as a first start of the game would make them; the folder itself is made by the
+  // claim, the user's alone.
+  char parent[4096];
+  std::snprintf(parent, sizeof(parent), "%s/.local", home);
+  if (::mkdir(parent, 0700) != 0 && errno != EEXIST) return false;
+  std::snprintf(parent, sizeof(parent), "%s/.local/share", home);
+  return ::mkdir(parent, 0700) == 0 || errno == EEXIST;
+}
+
 InstanceClaim InstanceLock::claim() {
-  char folder[64];
+  char folder[64], fallback[4096];
   if (!lock_folder(folder, sizeof(folder))) return INSTANCE_NO_LOCK;
-  return claim_in(folder);
+  if (!fallback_folder(fallback, sizeof(fallback))) return claim_in(folder);
+  return claim_in(folder, fallback);
+}
+
+InstanceClaim InstanceLock::claim_in(const char* folder, const char* fallback) {
+  const InstanceClaim first = claim_in(folder);
+  return first != INSTANCE_NO_LOCK ? first : claim_in(fallback);
 }
 
 InstanceClaim InstanceLock::claim_in(const char* folder) {

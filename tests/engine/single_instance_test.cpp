@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/single_instance.h"
 
@@ -152,6 +153,45 @@ TEST(SingleInstance, TheRequestReachesTheHolderAloneNotTheProcessTheFileNames) {
   EXPECT_EQ(waitpid(bystander, &status, WNOHANG), 0) << "the bystander was reached";
   kill(bystander, SIGKILL);
   waitpid(bystander, &status, 0);
+}
+
+// When another user has made the lock folder first (or left a file in its place), the lock moves
+// to the fallback folder, where a second copy is still caught; the taken folder is left alone.
+TEST(SingleInstance, ALockFolderTakenByAnotherUserMovesTheLockToTheFallback) {
+  LockFolder run;
+  fs::create_directories(run.dir);
+  const std::string taken = run.dir + "/taken", file = run.dir + "/file",
+                    fallback = run.dir + "/fallback";
+  fs::create_directories(taken);
+  // As root the folder can be given to another user, as a stranger on the machine would leave it.
+  const bool strange = getuid() == 0 && chown(taken.c_str(), 65534, 65534) == 0;
+  std::ofstream(file) << "";
+  std::vector<std::string> places{file};
+  if (strange) places.push_back(taken);
+  for (const std::string& place : places) {
+    SCOPED_TRACE(place);
+    InstanceLock first, second;
+    EXPECT_EQ(first.claim_in(place.c_str(), fallback.c_str()), INSTANCE_FIRST);
+    EXPECT_EQ(second.claim_in(place.c_str(), fallback.c_str()), INSTANCE_RUNNING);
+    EXPECT_TRUE(first.raise_requested());
+    EXPECT_TRUE(fs::exists(fallback + "/velkora.lock"));
+    EXPECT_FALSE(fs::exists(taken + "/velkora.lock"));
+  }
+  // A lock folder of the user's own keeps the lock; the fallback is not asked.
+  const std::string own = run.dir + "/own", unused = run.dir + "/unused";
+  InstanceLock lock;
+  EXPECT_EQ(lock.claim_in(own.c_str(), unused.c_str()), INSTANCE_FIRST);
+  EXPECT_FALSE(fs::exists(unused));
+}
+
+// The fallback lies in the player's data folder under the home the system names for the user.
+TEST(SingleInstance, TheFallbackIsTheUsersDataFolderWhateverHomeSays) {
+  EnvKept home("HOME");
+  setenv("HOME", "/nonexistent-home", 1);
+  char folder[4096];
+  ASSERT_TRUE(InstanceLock::fallback_folder(folder, sizeof(folder)));
+  EXPECT_EQ(std::string(folder).rfind("/nonexistent-home", 0), std::string::npos) << folder;
+  EXPECT_NE(std::string(folder).find("/.local/share/velkora"), std::string::npos) << folder;
 }
 
 // A lock folder that is not a folder of the user's own is no place for the lock.

@@ -371,6 +371,20 @@ TEST_F(AutoplayTest, BadMapAndInstallationAreRefused) {
   autoplay::Result r = autoplay::run(opt);
   EXPECT_EQ(r.code, autoplay::RUN_BAD_INPUT);
   EXPECT_NE(r.message.find("MAP_42"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("not in the installation"), std::string::npos) << r.message;
+
+  // A campaign map not yet unlocked is there but locked, and the message says how to open it.
+  const std::string table = dir_ + "MAP/CAMP09.VKT";
+  std::fstream unlock(table, std::ios::binary | std::ios::in | std::ios::out);
+  ASSERT_TRUE(unlock);
+  unlock.seekp(255 + CAMPAIGN_MAP_FIRST).put(0).flush();
+  opt.map = CAMPAIGN_MAP_FIRST;
+  r = autoplay::run(opt);
+  unlock.seekp(255 + CAMPAIGN_MAP_FIRST).put(static_cast<char>(CAMPAIGN_MAP_FIRST)).flush();
+  EXPECT_EQ(r.code, autoplay::RUN_BAD_INPUT);
+  EXPECT_NE(r.message.find("MAP_11.VKM is locked"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("byte 266 of MAP/CAMP09.VKT to 11"), std::string::npos) << r.message;
+
   opt.map = 1;
   opt.install = dir_ + "missing/";
   r = autoplay::run(opt);

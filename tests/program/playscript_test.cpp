@@ -1,9 +1,13 @@
 // The script reader of playscript: what each line means, and the line named when one is wrong.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "drive.h"
 #include "script.h"
 
 namespace {
@@ -89,6 +93,40 @@ TEST(PlayscriptScript, ABadLineIsNamedWithItsNumber) {
     EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
     EXPECT_NE(error.find(t.why), std::string::npos) << error;
   }
+}
+
+// A run killed before it removed its configuration folder leaves it to the next run, which
+// removes the folders of processes that are gone, and no other folder.
+TEST(PlayscriptFolders, ALaterRunRemovesTheFoldersOfKilledRunsAlone) {
+  namespace fs = std::filesystem;
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  int status = 0;
+  ASSERT_EQ(waitpid(gone, &status, 0), gone);
+  const fs::path tmp = fs::temp_directory_path();
+  const std::string tag = "stale-" + std::to_string(getpid());
+  auto named = [&](const std::string& rest) { return tmp / ("velkora-" + tag + "-" + rest); };
+  const fs::path killed = named(std::to_string(gone) + "-abcdef"),
+                 running = named(std::to_string(getpid()) + "-abcdef"),
+                 odd = named("notapid-abcdef"), link = named(std::to_string(gone) + "-linkxx"),
+                 target = named("target");
+  for (const fs::path& d : {killed, running, odd, target}) fs::create_directories(d);
+  fs::create_directories(killed / "velkora");
+  fs::create_directory_symlink(target, link);
+  drive::stale_temp_dirs_remove(tag.c_str());
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(odd));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::exists(target));
+  // A folder the run made itself is named so that a later run can tell whose it is.
+  const std::string mine = drive::temp_dir(tag.c_str());
+  EXPECT_NE(mine.find("velkora-" + tag + "-" + std::to_string(getpid()) + "-"), std::string::npos)
+      << mine;
+  drive::stale_temp_dirs_remove(tag.c_str());
+  EXPECT_TRUE(fs::exists(mine));
+  for (const fs::path& d : {running, odd, link, target, fs::path(mine)}) fs::remove_all(d);
 }
 
 }  // namespace

@@ -207,7 +207,18 @@ bool map_load(const Options& opt, std::string& message) {
   for (int i = 0; i < file_numbers_count; ++i)
     if (file_numbers[i] == opt.map) position = i;
   if (position < 0) {
-    message = map_file_name(opt.map) + " is not in the installation";
+    // A campaign map lies in the installation from the start but is offered as a single map
+    // only once a campaign has unlocked it.
+    if (file_listed(0, opt.map, FILE_MAP)) {
+      const int at = 255 + opt.map;
+      message = map_file_name(opt.map) +
+                " is locked: the map list offers it once its campaign has unlocked it; to play "
+                "it here, set byte " +
+                std::to_string(at) + " of MAP/CAMP09.VKT to " + std::to_string(opt.map) +
+                " (as data/maps/balance.sh does)";
+    } else {
+      message = map_file_name(opt.map) + " is not in the installation";
+    }
     return false;
   }
   if (scenario_file_take(0, position) != 0) {

@@ -1,9 +1,12 @@
 #include "drive.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -82,10 +85,34 @@ void game_state_clear() {
 }
 
 std::string temp_dir(const char* tag) {
-  std::string buf =
-      (std::filesystem::temp_directory_path() / "velkora-").string() + tag + "-XXXXXX";
+  std::string buf = (std::filesystem::temp_directory_path() / "velkora-").string() + tag + "-" +
+                    std::to_string(getpid()) + "-XXXXXX";
   if (!mkdtemp(buf.data())) return std::string();
   return buf + "/";
+}
+
+void stale_temp_dirs_remove(const char* tag) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string prefix = std::string("velkora-") + tag + "-";
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::temp_directory_path(ec), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    // velkora-TAG-PID-XXXXXX: the process that made it, and the six letters mkdtemp chose.
+    const std::string rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || rest.size() != dash + 7 ||
+        rest.find_first_not_of("0123456789") != dash)
+      continue;
+    const long pid = std::strtol(rest.c_str(), nullptr, 10);
+    // Gone for certain only when the system says there is no such process.
+    if (pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    // Only a real folder of the user's own: never one behind a link, never another user's.
+    struct stat st;
+    if (lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+      continue;
+    fs::remove_all(e.path(), ec);
+  }
 }
 
 bool folder_takes_files(const std::string& folder, std::string& why) {

@@ -16,8 +16,13 @@ void game_state_clear();
 // and the random seed: two runs that agree on it played the same game.
 uint32_t world_hash();
 
-// A fresh temporary folder (ending in '/'); removed by remove_tree.
+// A fresh temporary folder (ending in '/'), named after the tag and this process; removed by
+// remove_tree.
 std::string temp_dir(const char* tag);
+// Removes the temporary folders of the tag that processes of the user left when they were
+// killed before they could remove them (their process is gone); folders of running processes
+// and of other users are left alone.
+void stale_temp_dirs_remove(const char* tag);
 void remove_tree(const std::string& dir);
 
 // Whether a file can be made in the folder (an empty name is the current one), tried with a

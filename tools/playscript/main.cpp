@@ -242,6 +242,8 @@ class Player {
 struct ConfigHome {
   std::string dir;
   bool make(const std::string& install, vk::platform::ConfigIni& config) {
+    // A run that was killed could not remove its folder; the next run does.
+    drive::stale_temp_dirs_remove("config");
     dir = drive::temp_dir("config");
     if (dir.empty()) return false;
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
