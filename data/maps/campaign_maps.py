@@ -26,32 +26,33 @@ MAPS = [
                "先手を取った側が南の空を握る。"],
          shape=clamp_edges(warp(cap(union(
              blob(18, 11, 15, 7), blob(40, 8, 6, 4),
-             blob(15, 42, 10, 15), blob(22, 27, 5, 6),
-             blob(48, 33, 10, 10), blob(52, 52, 8, 7), blob(38, 45, 3, 3))), 11101, amp=3.0),
+             blob(19, 46, 9, 13), blob(26, 35, 3, 3),
+             blob(44, 34, 7, 7), blob(47, 50, 8, 6))), 11101, amp=3.0),
              margin=2),
          rough=0.5, moisture=0.06,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 9), airports=10,
-                     max=28, first=0, materials=56000, towns=4, cities=2,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 9), airports=12,
+                     max=32, first=0, materials=56000, towns=4, cities=2,
                      region=lambda x, y: y < 21,
                      # The navy's land-based bombers and Zeros from the islands, the army's
-                     # Ki-43, Ki-21 and Ki-51 in the peninsula.
+                     # fighters (the Ki-43 for the Ki-27 too), Ki-21 and Ki-51 in the north,
+                     # more army fighters than the navy's.
                      fighters=[2, 4], bombers=[12, 25, 13], attack=[17], recon=[16],
-                     develop=[9], bases=[5, 2, 0, 0], patterns=("FBA", "FBF"),
-                     mix={2: 7, 4: 6, 12: 3, 13: 3, 25: 3, 17: 5, 16: 1},
-                     defeat=defeat_std(period=True, damage=85)),
-                dict(number=2, name="英極東空軍", nation="britain", capital=(14, 44),
-                     airports=6, max=20, first=28, materials=36000, ally=3,
+                     develop=[9], bases=[12, 3, 0, 0], patterns=("FBA", "FBF"),
+                     stocks={12: 36}, mix={2: 7, 4: 8, 12: 4, 13: 3, 25: 3, 17: 5, 16: 1},
+                     defeat=defeat_std(period=True, damage=95)),
+                dict(number=2, name="英極東空軍", nation="britain", capital=(18, 50),
+                     airports=6, max=20, first=32, materials=36000, ally=3,
                      stance="defend", region=lambda x, y: y >= 21 and x < 32,
                      # The Hurricane I stands for the Buffalo, the Swordfish for the Vildebeest,
                      # the Blenheim for the Hudson too.
                      fighters=[132], bombers=[130, 134], attack=[], develop=[],
-                     mix={132: 9, 130: 2, 134: 1},
+                     mix={132: 5, 130: 3, 134: 2},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
-                dict(number=3, name="米極東空軍", nation="usa", capital=(49, 34), airports=6,
-                     max=20, first=48, deploy=8, materials=30000, ally=2, stance="defend",
+                dict(number=3, name="米極東空軍", nation="usa", capital=(46, 46), airports=6,
+                     max=20, first=52, deploy=7, materials=30000, ally=2, stance="defend",
                      region=lambda x, y: y >= 21 and x >= 32,
                      # P-40 squadrons and a group of B-17 (the B-17E for the C and D).
-                     fighters=[81], bombers=[102], attack=[], develop=[], troops={102: 3},
+                     fighters=[81], bombers=[102], attack=[], develop=[], troops={102: 2},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=12, seed=1212, era=0, start="1942-10-15", period=90, climate="temperate",
@@ -64,27 +65,29 @@ MAPS = [
                "米軍は飛行場を守り、期間を耐え抜けば勝つ。",
                "往復千キロの長い航路が搭乗員を削る。"],
          shape=clamp_edges(warp(cap(union(
-             blob(16, 12, 12, 8), blob(27, 22, 5, 3), blob(33, 29, 4, 3),
+             blob(18, 12, 12, 8), blob(27, 22, 5, 3), blob(33, 29, 4, 3),
              blob(46, 44, 12, 10), blob(26, 48, 6, 4))), 12101, amp=3.0),
              margin=2),
          rough=0.55, moisture=0.08,
-         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(14, 11), airports=7,
+         sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(16, 11), airports=9,
                      max=28, first=0, materials=56000, towns=4, cities=2,
                      region=lambda x, y: x + y < 66,
-                     # The navy's Zeros and land-attack bombers from the north, the army's
-                     # first Ki-43 sentai arriving late in the year.
-                     fighters=[2, 4], bombers=[12], attack=[10, 11], recon=[16],
+                     # The navy's Zeros and land-attack bombers from the north, carrier
+                     # dive and torpedo bombers, the Ki-46 reconnaissance; the army's first
+                     # fighters reached the islands only at the turn of the year.
+                     fighters=[2], bombers=[12], attack=[10, 11], recon=[16],
                      develop=[], bases=[5, 2, 0, 0], patterns=("FFA", "BFB"),
-                     stocks={4: 12}, mix={2: 9, 4: 2, 10: 2, 12: 5, 11: 2, 16: 1},
+                     stocks={12: 36}, mix={2: 12, 10: 2, 12: 4, 11: 1, 16: 1},
                      defeat=defeat_std(period=True, damage=85)),
-                dict(number=2, name="米軍航空隊", nation="usa", capital=(48, 46), airports=7,
-                     max=28, first=28, deploy=20, materials=52000, stance="defend",
+                dict(number=2, name="米軍航空隊", nation="usa", capital=(44, 50), airports=9,
+                     max=28, first=28, materials=52000, stance="defend",
                      region=lambda x, y: x + y >= 66, towns=4, cities=2,
-                     # The marines' and navy's Wildcats, Dauntlesses and Avengers on the
-                     # island, army P-39 and P-40, B-17 and B-26 from the islands behind.
-                     fighters=[82, 81, 100], bombers=[102, 92], attack=[89, 90], develop=[],
-                     troops={81: 2, 92: 2},
-                     bases=[5, 2, 0, 0], defeat=defeat_std(damage=85))],
+                     # The marines' and navy's Wildcats above all, their Dauntlesses and
+                     # Avengers on the island, one army squadron of P-39s, the first P-40s
+                     # late in the year, and the B-17 group from the islands behind.
+                     fighters=[82, 100, 81], bombers=[102], attack=[89, 90], develop=[],
+                     mix={82: 6, 100: 2, 81: 1, 89: 4, 90: 2, 102: 3},
+                     bases=[2, 2, 0, 0], defeat=defeat_std(damage=95))],
          neutral=["town"]),
     dict(number=13, seed=1313, era=0, start="1944-06-15", period=90, climate="temperate",
          rivers=2, campaign=True,
@@ -103,25 +106,29 @@ MAPS = [
          sides=[dict(number=1, name="日本航空隊", nation="japan", capital=(18, 14), airports=13,
                      max=32, first=0, materials=60000, towns=4, cities=2,
                      stance="defend", region=lambda x, y: y < 25 or (x < 30 and y < 42),
+                     # Every building within reach of the fleet's B-24 and B-25 groups, so that
+                     # their raids go on to the end.
+                     depth_max=44,
                      # The navy's base air force: Zeros, Gekko night fighters, Ginga, Suisei,
                      # Tenzan and land-attack bombers.
                      fighters=[3, 8], bombers=[12, 21], attack=[19, 20], recon=[16],
-                     develop=[], bases=[8, 4, 0, 0],
-                     mix={3: 19, 8: 2, 19: 2, 20: 2, 12: 2, 21: 1, 16: 1},
+                     develop=[], bases=[14, 4, 0, 0],
+                     mix={3: 16, 8: 1, 19: 1, 20: 1, 12: 1, 21: 1, 16: 1},
                      defeat=defeat_std(damage=95)),
-                dict(number=2, name="米軍航空隊", nation="usa", capital=(46, 44), airports=11,
+                dict(number=2, name="米軍航空隊", nation="usa", capital=(44, 50), airports=11,
                      max=32, first=32, materials=64000, towns=4, cities=2,
                      region=lambda x, y: not (y < 25 or (x < 30 and y < 42)), patterns=("FFA", "FBF"),
                      # Hellcats, Helldivers and Avengers of the fleet, the army's P-47 and
                      # P-61 on the first island taken, B-24 and B-25 from the islands behind.
                      fighters=[83, 85, 88], bombers=[94, 91], attack=[99, 90], recon=[96],
                      develop=[], bases=[5, 2, 0, 0],
-                     mix={83: 14, 85: 3, 88: 1, 99: 3, 90: 3, 94: 2, 91: 2, 96: 1},
+                     mix={83: 13, 85: 3, 88: 1, 99: 3, 90: 3, 94: 2, 91: 2, 96: 1},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
-    dict(number=14, seed=1414, era=0, start="1944-12-01", period=90, climate="temperate",
+    dict(number=14, seed=1414, era=0, start="1945-07-17", period=40, climate="temperate",
          rivers=5, campaign=True,
-         comment="Campaign map: the homeland islands under the bombers of two allies.",
+         comment="Campaign map: the homeland islands in the last summer of the war, under the "
+                 "bombers and carrier aircraft of two allies from the islands in the south.",
          title="本土防空戦記",
          desc=["本土の工業地帯に重爆撃機の大編隊が迫る。",
                "帝国は本土を守り、期間を耐え抜けば勝つ。",
@@ -130,35 +137,45 @@ MAPS = [
          shape=clamp_edges(union(
              warp(cap(union(blob(40, 16, 16, 8), blob(30, 27, 12, 5), blob(18, 36, 8, 5))),
                   14101, amp=3.0),
-             warp(cap(union(blob(13, 54, 12, 7), blob(50, 54, 12, 6))), 14102, amp=2.5)),
+             warp(cap(union(blob(17, 52, 11, 7), blob(47, 53, 14, 8))), 14102, amp=2.5)),
              margin=2),
          apart=lambda x, y: y < 44,
          rough=0.6, moisture=0.04,
-         sides=[dict(number=1, name="本土防空隊", nation="japan", capital=(40, 15), airports=12,
+         sides=[dict(number=1, name="本土防空隊", nation="japan", capital=(40, 15), airports=14,
                      max=32, first=0, materials=70000, towns=5, cities=3,
                      stance="defend", region=lambda x, y: y < 44,
-                     # The army's Ki-44, Ki-61, Ki-45 and Ki-84 and the navy's Raiden and
-                     # Zeros against the high bombers; Ki-67 raids on their islands.
-                     fighters=[18, 7, 9, 24, 5, 3], bombers=[26], attack=[19], recon=[16],
-                     develop=[6], bases=[12, 3, 0, 0], defeat=defeat_std(damage=90),
-                     mix={18: 4, 7: 4, 9: 4, 24: 4, 5: 4, 3: 2, 26: 4, 19: 3, 16: 1}),
-                dict(number=2, name="米戦略空軍", nation="usa", capital=(52, 53), airports=5,
-                     max=20, first=32, materials=56000, ally=3, towns=2, cities=1,
+                     # The army's Ki-84, Ki-44, Ki-61 and Ki-45 and the navy's Shiden-kai,
+                     # Raiden, Zeros and night fighters against the high bombers; Ki-67 and
+                     # Ginga raids and Suisei strikes on the enemy's islands.
+                     fighters=[5, 18, 24, 9, 6, 7, 3, 8], bombers=[26, 21], attack=[19],
+                     recon=[16, 22], develop=[], bases=[12, 3, 0, 0],
+                     defeat=defeat_std(damage=90), stocks={26: 40},
+                     mix={5: 5, 18: 2, 24: 3, 9: 2, 6: 2, 7: 2, 3: 3, 8: 1, 26: 2, 21: 1,
+                          19: 1, 16: 1, 22: 1}),
+                dict(number=2, name="米戦略空軍", nation="usa", capital=(46, 56), airports=8,
+                     max=24, first=32, materials=56000, ally=3, towns=2, cities=1,
                      region=lambda x, y: y >= 44 and x >= 32,
-                     # The B-29 wing from the islands, B-24 and P-38 and P-47 of the army air
-                     # force there.
-                     fighters=[84, 85], bombers=[95, 94], attack=[], recon=[96], develop=[],
-                     mix={95: 2, 94: 2, 84: 4, 85: 3, 96: 1},
+                     # The B-29 wings and their reconnaissance from the islands in the south,
+                     # the P-51D escort groups of the island nearest the homeland, the B-24,
+                     # P-47 (the P-47D for the N) and P-38 groups of the island in the
+                     # south-west, and the fleet's Hellcats, Corsairs, Helldivers and Avengers.
+                     fighters=[86, 85, 84, 83, 87], bombers=[95, 94], attack=[99, 90],
+                     recon=[96], develop=[], stocks={95: 60},
+                     mix={95: 3, 94: 2, 86: 2, 85: 2, 84: 1, 83: 3, 87: 2, 99: 2, 90: 2, 96: 1},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
-                dict(number=3, name="英太平洋軍", nation="britain", capital=(10, 56),
-                     airports=4, max=16, first=56, materials=36000, ally=2,
-                     towns=2, cities=1, region=lambda x, y: y >= 44 and x < 32,
-                     # The air force of the south-east: the Hurricane II for the IIC, the
-                     # Spitfire IX for the Spitfire VIII and the fleet's Seafire, Beaufighters,
-                     # the Wellington for the Liberator.
-                     fighters=[122, 121], bombers=[125], attack=[129], develop=[],
-                     stance="defend", patterns=("FFFA", "FFB"), bases=[3, 1, 0, 0],
-                     mix={122: 5, 121: 4, 129: 2, 125: 1},
+                dict(number=3, name="英太平洋軍", nation="britain", capital=(15, 54),
+                     airports=4, max=16, first=56, materials=4000, ally=2,
+                     towns=2, cities=1, big_factories=0, factories=1,
+                     region=lambda x, y: y >= 44 and x < 32,
+                     # The fleet that struck the homeland from the middle of July: the Tempest
+                     # V for the Corsairs and Hellcats, the Spitfire IX for the Seafire, the
+                     # Swordfish, the only carrier bomber of the British tables, for the
+                     # Avengers. A fleet builds no aircraft: it flies what its carriers and its
+                     # train hold, the Avengers' reserve the deepest, so that a troop lost
+                     # re-forms as strike aircraft.
+                     fighters=[131, 122], bombers=[134], attack=[], develop=[],
+                     stocks={134: 96}, stance="defend", patterns=("BFF", "FBF"),
+                     bases=[3, 1, 0, 0], mix={131: 4, 122: 2, 134: 2},
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town"]),
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)

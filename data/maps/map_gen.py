@@ -312,7 +312,8 @@ def place_buildings(mapdef, grid, owner, rng):
     for s in mapdef["sides"]:
         n = s["number"]
         pick(n, "big_city", "capital", gap=2)
-        pick(n, "big_factory", "rear", gap=3)
+        for _ in range(s.get("big_factories", 1)):
+            pick(n, "big_factory", "rear", gap=3)
         for _ in range(s.get("factories", 2)):
             pick(n, "factory", "rear", gap=3)
         for _ in range(s.get("refineries", 2)):
