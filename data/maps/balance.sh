@@ -16,12 +16,20 @@
 #
 # Reach: for each enemy side E, "E:P/N": P % of E's building value lies within the bombing radius
 # of the side's airports, N % is the building damage that defeats E.
-# Combat: a kill, a loss, or one of the side's buildings lost (the half-day lines' counts).
+# Combat: a kill, a loss, one of the side's buildings lost, or a strike of its raids (a building
+# bombed, a position attacked, a missile on target: the half-day lines' counts). Quiet: the
+# longest stretch of days the side spent in play without combat. Idle: the half days in play in
+# which the side flew nothing.
+#
+# Each map is played a day past its period, so that the table shows the day a side is judged out
+# when the period runs out.
 #
 # The goal: every side scores a kill for every four losses, none falls in the first third of its
-# map's period, and, unless the map ends early with a side's fall, every side still standing has
-# combat in the last fifth of the days played (a side whose targets are all out of its bombers'
-# reach sits idle for the rest of the map, and so do the enemies it no longer meets).
+# map's period, every side still standing at the end has combat in the last fifth of the days its
+# map was played, and no side goes without combat for more than a fifth of those days at any
+# stretch while it is in play (a side whose targets are all out of its bombers' reach sits idle
+# for the rest of the map, and so do the enemies it no longer meets), whether the map runs to its
+# end or ends early with a side's fall.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -56,15 +64,15 @@ done
 for m in "${maps[@]}"; do
   src=$(printf '%s/map_%02d.txt' "$here" "$m")
   period=$(awk '$1 == "period" { print $2 }' "$src")
-  d=$period
+  d=$((period + 1))
   if [ "$days" -gt 0 ] && [ "$days" -lt "$d" ]; then d=$days; fi
   echo "$m $d $period"
 done | xargs -P 4 -n 3 sh -c \
   '"$0" --install "$1" --map "$2" --days "$3" > "$1/../play_$2.txt" 2>&1; echo "$4" > "$1/../period_$2.txt"' \
   "$build/autoplay" "$work/install"
 
-echo "| map | days | side | nation | take-offs | kills | losses | kills/loss | reach | fell on day | last combat on day |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| map | days | side | nation | take-offs | kills | losses | kills/loss | reach | fell on day | last combat on day | quiet | idle |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 status=0
 for m in "${maps[@]}"; do
   out="$work/play_$m.txt"
@@ -75,7 +83,7 @@ for m in "${maps[@]}"; do
     status=1
     continue
   fi
-  awk -v map="$m" -v period="$period" -v days="$days" -v check="$check" '
+  awk -v map="$m" -v period="$period" -v check="$check" '
     FILENAME == ARGV[1] {
       if ($1 == "reach" && $3 == map) {
         text = $6
@@ -94,14 +102,19 @@ for m in "${maps[@]}"; do
       ++half
       day = int((half + 1) / 2)
       for (i = 1; i <= NF; ++i) {
-        if ($i == "side" && $(i + 2) == "(out)" && !fell[$(i + 1)]) fell[$(i + 1)] = day
-        if ($i == "side") s = $(i + 1)
-        if ($i == "lost" && $(i + 1) != lost[s]) { lost[s] = $(i + 1); combat[s] = day }
-        if ($i == "kills" && $(i + 1) != kills[s]) { kills[s] = $(i + 1); combat[s] = day }
+        if ($i == "side") {
+          s = $(i + 1)
+          out = $(i + 2) == "(out)"
+          if (out && !fell[s]) fell[s] = day
+        }
+        if ($i == "lost" && $(i + 1) != lost[s]) { lost[s] = $(i + 1); hit[s, day] = 1 }
+        if ($i == "kills" && $(i + 1) != kills[s]) { kills[s] = $(i + 1); hit[s, day] = 1 }
+        if ($i == "strikes" && $(i + 1) != strikes[s]) { strikes[s] = $(i + 1); hit[s, day] = 1 }
         if ($i == "bld") {
-          if (s in bld && $(i + 1) < bld[s]) combat[s] = day
+          if (s in bld && $(i + 1) < bld[s]) hit[s, day] = 1
           bld[s] = $(i + 1)
         }
+        if ($i == "flown" && !out && $(i + 1) == 0) ++idle[s]
       }
       next
     }
@@ -121,22 +134,24 @@ for m in "${maps[@]}"; do
       for (k in nation) if ($0 ~ ("side " k " fell")) if (!fell[k]) fell[k] = day
       for (k = 1; k <= 4; ++k) if (k in row) line(k)
     }
-    # The days asked for: the period, or --days when shorter. A map that stops before them
-    # ended with a fall; a side that loses when the period runs out is still judged by its
-    # combat.
-    function line(s,   f, takeoffs, kills, losses, ratio, day, ok, asked, played, last) {
+    # A side is judged over the days it was in play: to its fall, or to the last day played.
+    function line(s,   f, takeoffs, kills, losses, ratio, day, ok, played, end, last, quiet,
+                  run, d) {
       split(row[s], f, " ")
       takeoffs = f[4]; kills = f[6]; losses = f[8]
       ratio = losses ? sprintf("%.2f", kills / losses) : "-"
       day = fell[s] ? fell[s] : "-"
-      asked = days > 0 && days < period ? days : period
       played = int((half + 1) / 2)
-      last = combat[s] ? combat[s] : 0
+      end = fell[s] ? fell[s] : played
+      last = 0; quiet = 0; run = 0
+      for (d = 1; d <= end; ++d) {
+        if ((s, d) in hit) { last = d; run = 0 } else if (++run > quiet) quiet = run
+      }
       ok = (kills * 4 >= losses) && !(fell[s] && fell[s] * 3 <= period) &&
-           ((fell[s] && fell[s] < asked) || played < asked || last * 5 > asked * 4)
-      printf "| %d | %d | %d | %s | %d | %d | %d | %s | %s | %s | %d |%s\n", map, played, s,
-             nation[s], takeoffs, kills, losses, ratio, s in reach ? reach[s] : "-", day, last,
-             ok ? "" : " below the goal"
+           (fell[s] || last * 5 > played * 4) && quiet * 5 <= played
+      printf "| %d | %d | %d | %s | %d | %d | %d | %s | %s | %s | %d | %d | %d |%s\n", map, played,
+             s, nation[s], takeoffs, kills, losses, ratio, s in reach ? reach[s] : "-", day, last,
+             quiet, idle[s] + 0, ok ? "" : " below the goal"
       if (!ok) bad = 1
     }
     END { exit check && bad ? 3 : 0 }' "$work/kit.txt" "$src" "$out" || status=1

@@ -418,7 +418,10 @@ int tick_run() {
   return -1;
 }
 
-void line_print(FILE* out, const char* date) {
+// One line a half day: per side its aircraft, the losses and kills so far, its standing
+// buildings, materials and fuel, the missions planned and the take-offs of the half day, and the
+// strikes its raids have landed so far (buildings bombed, positions attacked, missiles on target).
+void line_print(FILE* out, const char* date, const Totals& tot) {
   if (!out) return;
   std::fprintf(out, "%s", date);
   for (int s = 1; s <= SIDE_COUNT; ++s) {
@@ -429,9 +432,12 @@ void line_print(FILE* out, const char* date) {
       if (t.side == s) planes += t.planes;
     for (const town_rec& t : town_table)
       if (t.code != 0 && (t.owner & ~TOWN_OUT) == s && t.strength > 0) ++buildings;
-    std::fprintf(out, " | side %d%s air %d lost %d kills %d bld %d mat %d fuel %d plan %d flown %d",
+    std::fprintf(out,
+                 " | side %d%s air %d lost %d kills %d bld %d mat %d fuel %d plan %d flown %d "
+                 "strikes %d",
                  s, side_in_play(s) ? "" : " (out)", planes, lost_sum[s - 1], kills_sum[s - 1],
-                 buildings, r.materials, r.fuel, planned[s - 1], flown[s - 1]);
+                 buildings, r.materials, r.fuel, planned[s - 1], flown[s - 1],
+                 tot.side[s - 1].strikes);
   }
   std::fprintf(out, "\n");
 }
@@ -563,7 +569,7 @@ Result play(const Options& opt) {
     if (tot.losses > losses_before) tot.last_loss = tot.half_days;
     for (int s = 0; s < SIDE_COUNT; ++s)
       if (flown[s] > 0) tot.side[s].last_take_off = tot.half_days;
-    line_print(opt.out, date);
+    line_print(opt.out, date, tot);
   }
   totals_update(tot);
   for (int s = 1; s <= SIDE_COUNT; ++s) tot.side[s - 1].in_play_at_end = side_in_play(s);
