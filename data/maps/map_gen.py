@@ -801,21 +801,24 @@ MAPS = [
                   0.3 * max(0.0, (x + y - 100) / 14.0), 1102, amp=3.5)), margin=2),
          apart=lambda x, y: x + 0.15 * (y - 32) < 30,
          rough=0.6,
+         # Fighter Command against the bomber fleets of two air fleets: the continent's
+         # force twice the island's, more than half of it bombers; the island's bombers a
+         # small share, Blenheims against the invasion ports.
          sides=[dict(number=1, name="王立空軍", nation="britain", capital=(22, 42), airports=6,
                      max=24, first=0, deploy=16, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) < 30,
-                     # Fighters at every airport on the defensive; one Blenheim squadron forward
-                     # for the invasion ports and one at the rear.
                      patterns=("FFA", "BFF"),
                      fighters=[132, 133], bombers=[130, 125], attack=[], develop=[129],
-                     bases=[8, 4, 0, 0], defeat=defeat_std()),
-                dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=6,
-                     max=24, first=24, deploy=18, materials=42000,
+                     mix={132: 8, 133: 6, 130: 2}, towns=5, cities=3,
+                     bases=[8, 4, 0, 0], defeat=defeat_std(damage=90)),
+                dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=8,
+                     max=24, first=24, deploy=21, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) >= 30,
                      # Bombers at every airport: from the rear ones the island's west lies
                      # beyond their reach.
                      patterns=("FBF", "BFB"), bomber_stock=40,
                      fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[],
+                     mix={41: 8, 46: 3, 49: 3, 50: 2, 54: 3, 47: 2},
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True))],
          neutral=["town", "town"]),
     dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=7,
@@ -840,13 +843,20 @@ MAPS = [
              1.0 - math.hypot((x - 33) / 11, (y - 46) / 7),
              0.5 if abs(x - 23 - 4 * math.sin(y / 7.0)) < 4 else 0.0,
              0.5 if abs(x - 41 - 3 * math.sin(y / 5.5 + 1.0)) < 4 else 0.0), 2102, amp=3.0)),
+         # The invader against a Soviet air force near twice its size, most of it
+         # I-16s, I-153s and SBs; the new fighters and the Il-2 and Pe-2 only a few regiments.
          sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(53, 34), airports=7,
-                     max=28, first=0, deploy=20, materials=48000, patterns=("FFBA", "BFF"),
-                     fighters=[59, 41, 46], bombers=[50, 49], attack=[47], develop=[43],
-                     bases=[5, 2, 0, 0], defeat=defeat_std(period=True)),
-                dict(number=2, name="赤色空軍", nation="soviet", capital=(9, 30), airports=7,
-                     max=28, first=28, deploy=21, materials=48000, stance="defend",
-                     fighters=[161, 174, 168, 172, 173], bombers=[175, 165, 170], attack=[164], develop=[],
+                     max=28, first=0, deploy=18, materials=48000, patterns=("FBFA", "BFF"),
+                     bomber_stock=40,
+                     fighters=[59, 41, 46], bombers=[50, 49, 54], attack=[47], develop=[],
+                     mix={59: 5, 41: 3, 46: 2, 50: 3, 49: 2, 54: 1, 47: 2}, towns=5, cities=3,
+                     bases=[5, 2, 0, 0], defeat=defeat_std(period=True, damage=90)),
+                dict(number=2, name="赤色空軍", nation="soviet", capital=(9, 30), airports=12,
+                     max=40, first=28, deploy=26, materials=48000, stance="defend",
+                     stocks={175: 24, 170: 24},
+                     fighters=[161, 174, 168, 172, 173], bombers=[175, 170, 165], attack=[164],
+                     develop=[],
+                     mix={161: 8, 174: 7, 168: 2, 172: 1, 173: 1, 175: 4, 170: 1, 164: 1, 165: 1},
                      bases=[7, 1, 0, 0], defeat=defeat_std())],
          band=4),
     dict(number=3, seed=303, era=0, start="1942-08-07", period=120, climate="temperate", rivers=3,
@@ -875,9 +885,13 @@ MAPS = [
                      fighters=[82, 81, 100], bombers=[102, 91, 89, 90], attack=[], develop=[],
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
                 dict(number=3, name="英連邦空軍", nation="britain", capital=(14, 47), airports=8,
-                     max=20, first=48, deploy=12, materials=40000, ally=2, control=0,
-                     stance="defend",
-                     fighters=[121, 129, 132], bombers=[130, 134], attack=[], develop=[],
+                     max=20, first=48, deploy=14, materials=40000, ally=2, control=0,
+                     # Kittyhawk, Hudson and Beaufort squadrons, flown as the Hurricane II,
+                     # the Blenheim and the Beaufighter the tables hold; bombers at every
+                     # airport and a deep reserve of them, so that the raids go on to the end.
+                     patterns=("FBF", "BFB"), bomber_stock=40,
+                     fighters=[121, 129], bombers=[130], attack=[], develop=[],
+                     mix={121: 6, 129: 3, 130: 5},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
@@ -1062,21 +1076,27 @@ MAPS = [
                      max=32, first=0, deploy=24, materials=52000, towns=5, cities=3,
                      stance="defend", region=lambda x, y: x >= 19, depth_max=50,
                      fighters=[42, 43, 45, 57], bombers=[51, 58], attack=[55], develop=[52],
-                     dev_days=30, bases=[10, 3, 1, 1], defeat=defeat_std(damage=80)),
+                     dev_days=30, bases=[10, 3, 1, 1], defeat=defeat_std(damage=90)),
                 dict(number=2, name="米戦略空軍", nation="usa", capital=(9, 14), airports=6,
                      max=24, first=32, deploy=16, materials=60000, ally=3,
                      patterns=("FFFB", "FFB"),
                      region=lambda x, y: x < 19, towns=2, cities=1, ports=1,
+                     # A deep reserve of heavy bombers keeps the bomber groups flying.
+                     stocks={93: 60, 94: 40},
                      fighters=[86, 84, 88], bombers=[93, 94, 92], attack=[85, 97], recon=[96],
+                     mix={86: 6, 84: 3, 93: 2, 94: 1, 92: 1},
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英爆撃軍団", nation="britain", capital=(9, 50), airports=6,
                      max=24, first=56, deploy=16, materials=56000, ally=2,
                      # Fighters at every airport and no attack troops, whose raids over the
                      # homeland's fighters lost far more than they won; the heavy bombers fly
-                     # from the rear ones, the Halifax squadron first, the Lancasters' reach
-                     # still taking the raids as far as the homeland's industry.
-                     region=lambda x, y: x < 19, patterns=("FFF", "FFB"), towns=2, cities=1, ports=1,
-                     fighters=[122, 123], bombers=[127, 126, 135], attack=[124, 131],
+                     # from the rear ones, the Lancasters' reach taking the raids as far as the
+                     # homeland's industry.
+                     # The Lancaster flies for the Halifax III beside it too; the Stirling had
+                     # left the bomber squadrons.
+                     stocks={126: 60},
+                     fighters=[122, 123], bombers=[126], attack=[124, 131],
+                     mix={122: 7, 123: 3, 126: 3},
                      recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
