@@ -15,6 +15,7 @@ namespace {
 using worldtest::Installation;
 
 constexpr int ZERO_A6M2 = 2;  // era 0: 12 per troop, cruise 330 km/h, full 533
+constexpr int ZERO_A6M5 = 3;  // era 0: its escort loadout carries a drop tank of 98 litres
 constexpr int F4EJ = 3;       // era 1: cruise 920, full 2370, radar AAM on mount 1
 constexpr int BLANK = 40;     // blank in both files
 
@@ -233,10 +234,13 @@ TEST_F(Supply, RearmPicksTheLoadoutOfTheMissionAndRefuelsFromTheSide) {
   EXPECT_EQ(vk::cur_troop.alt_mask & 0x01, 0x01);
   EXPECT_EQ(+vk::cur_troop.fuel, +vk::cur_troop.fuel_max);
   EXPECT_LT(+vk::side_table[0].fuel, 100000);
+  ASSERT_EQ(vk::troop_setup(1, ZERO_A6M5, 12), 12);
+  vk::cur_troop_load(1);
+  vk::cur_troop.side = 1;
   vk::cur_troop.mission = vk::MISSION_ESCORT;  // loadout 1 with drop tanks
   vk::troop_rearm();
-  EXPECT_EQ(+vk::cur_troop.tank_fuel, 157);  // the escort loadout's drop tank
-  EXPECT_EQ(+vk::cur_troop.range, (+vk::cur_troop.fuel + 157) / vk::cur_troop.fuel_cruise);
+  EXPECT_EQ(+vk::cur_troop.tank_fuel, 98);  // the escort loadout's drop tank
+  EXPECT_EQ(+vk::cur_troop.range, (+vk::cur_troop.fuel + 98) / vk::cur_troop.fuel_cruise);
 }
 
 TEST_F(Supply, AStockOfOneFillsTheTroopAndIsUsedUp) {

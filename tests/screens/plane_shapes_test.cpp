@@ -120,14 +120,19 @@ TEST(PlaneShapes, TheFallbackFollowsCategoryAndJetFlag) {
 
 // The kit's own tables: every type listed, every picture one configuration of one nation and
 // era, and the types of one configuration sharing it.
-TEST(PlaneShapes, EachConfigurationHasItsOwnPicture) {
+// The picture plan of the kit's own tables.
+void source_plan_make(datakit::PicturePlan& plan) {
   datakit::Kit kit;
   kit.source = VK_DATA_SOURCE_DIR;
   vk::weapon_rec weapons[vk::WEAPON_COUNT];
   datakit::MountProfiles mounts;
   ASSERT_TRUE(datakit::weapons_build(kit, weapons, mounts)) << kit.error;
-  datakit::PicturePlan plan;
   ASSERT_TRUE(datakit::picture_plan_make(kit, mounts, plan)) << kit.error;
+}
+
+TEST(PlaneShapes, EachConfigurationHasItsOwnPicture) {
+  datakit::PicturePlan plan;
+  ASSERT_NO_FATAL_FAILURE(source_plan_make(plan));
   for (const std::string& w : plan.warnings) ADD_FAILURE() << w;
   std::set<int> used;
   for (int era = 0; era < 2; ++era)
@@ -145,6 +150,20 @@ TEST(PlaneShapes, EachConfigurationHasItsOwnPicture) {
             << "pictures " << a << " and " << b << " show one configuration";
       }
     }
+}
+
+// Japan's RF-4E and Germany's share a label; Japan's own row gives it the camouflage it wore,
+// and Germany's keeps its nation's usual finish.
+TEST(PlaneShapes, ANationsOwnRowPicturesOnlyItsTypeOfASharedLabel) {
+  datakit::PicturePlan plan;
+  ASSERT_NO_FATAL_FAILURE(source_plan_make(plan));
+  const int japan = plan.pic[1][6 - 1], germany = plan.pic[1][49 - 1];
+  ASSERT_NE(japan, 0);
+  ASSERT_NE(germany, 0);
+  EXPECT_EQ(plan.slots[japan].nation, 1);
+  EXPECT_EQ(plan.slots[japan].shape.finish, datakit::Finish::CAMO);
+  EXPECT_EQ(plan.slots[germany].nation, 2);
+  EXPECT_EQ(plan.slots[germany].shape.finish, datakit::Finish::NATION);
 }
 
 // The kit refuses a table whose picture contradicts the record, and pictures a type the table
@@ -179,6 +198,10 @@ TEST(PlaneShapes, TheKitRefusesAContradictionAndWarnsOfAGap) {
   EXPECT_FALSE(datakit::picture_plan_make(kit, mounts, plan));
   EXPECT_NE(kit.error.find("HurrI"), std::string::npos) << kit.error;
   EXPECT_NE(kit.error.find("livery"), std::string::npos) << kit.error;
+  table_with("1 RF-4E/1 ", "1 RF-4E/9 ");
+  kit.error.clear();
+  EXPECT_FALSE(datakit::picture_plan_make(kit, mounts, plan));
+  EXPECT_NE(kit.error.find("LABEL/N"), std::string::npos) << kit.error;
   table_with("0 Ki-84 ", "0 Ki-84-unknown ");
   kit.error.clear();
   EXPECT_TRUE(datakit::picture_plan_make(kit, mounts, plan)) << kit.error;

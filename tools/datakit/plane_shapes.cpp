@@ -159,8 +159,14 @@ bool picture_plan_make(Kit& kit, const MountProfiles& mounts, PicturePlan& plan)
     }
     PlaneShape s;
     std::string e = shape_parse(std::vector<std::string>(f.begin() + 2, f.end()), s);
-    // Types of two nations may share a label (and so one row); two rows must then agree.
+    // Types of two nations may share a label (and so one row); two rows must then agree. A row
+    // whose label ends in /N pictures only nation N's type of that label.
     const auto key = std::make_pair(static_cast<int>(era), f[1]);
+    const size_t slash = f[1].find('/');
+    long nation;
+    if (e.empty() && slash != std::string::npos &&
+        (slash == 0 || !number_get(f[1].substr(slash + 1), 1, 6, nation)))
+      e = "a nation's own row is LABEL/N with N 1-6";
     if (e.empty() && shapes.count(key) && !(shapes[key] == s)) e = "label listed twice";
     if (!e.empty()) {
       kit.error = row_error(table, row, e);
@@ -188,7 +194,8 @@ bool picture_plan_make(Kit& kit, const MountProfiles& mounts, PicturePlan& plan)
       const std::string where = (era ? "aircraft_era1.txt" : "aircraft_era0.txt") +
                                 std::string(": type ") + std::to_string(id) + " " + label;
       PlaneShape s;
-      auto it = shapes.find({era, label});
+      auto it = shapes.find({era, label + "/" + std::to_string(p.nation)});
+      if (it == shapes.end()) it = shapes.find({era, label});
       if (it == shapes.end()) {
         s = shape_fallback(p);
         plan.warnings.push_back(where + " has no row in " + table +
