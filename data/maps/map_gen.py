@@ -575,6 +575,12 @@ def side_text(mapdef, s, buildings, rng):
             i += 1
             if i > 400:
                 break
+    # A side may fly some troops as another type than the one dealt them (convert: {type:
+    # (new type, troops)}, the last troops of the type first), so that the share of a type
+    # changes while every troop keeps its airport and its crew.
+    for t, (new, n) in s.get("convert", {}).items():
+        for i in [i for i, d in enumerate(deploys) if d[0] == t][-n:]:
+            deploys[i] = (new,) + tuple(deploys[i][1:])
     for t, level, x, y in deploys:
         lines.append("deploy %d %d %d %d" % (t, level, x, y))
     return lines, bases
@@ -808,24 +814,23 @@ MAPS = [
                   0.3 * max(0.0, (x + y - 100) / 14.0), 1102, amp=3.5)), margin=2),
          apart=lambda x, y: x + 0.15 * (y - 32) < 30,
          rough=0.6,
-         # Fighter Command against the bomber fleets of two air fleets: the continent's
-         # force twice the island's, more than half of it bombers; the island's bombers a
-         # small share, Blenheims against the invasion ports.
          sides=[dict(number=1, name="王立空軍", nation="britain", capital=(22, 42), airports=6,
                      max=24, first=0, deploy=16, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) < 30,
-                     patterns=("FFA", "BFF"),
+                     # Fighter Command against the bomber fleets of two air fleets: fighters at
+                     # every airport on the defensive, one Blenheim squadron forward for the
+                     # invasion ports and one at the rear, the bombers a small share of the
+                     # force; the continent's force is larger, half of it bombers.
+                     patterns=("FFA", "BFF"), convert={130: (132, 3), 125: (133, 1)},
                      fighters=[132, 133], bombers=[130, 125], attack=[], develop=[129],
-                     mix={132: 8, 133: 6, 130: 2}, towns=5, cities=3,
                      bases=[8, 4, 0, 0], defeat=defeat_std(damage=90)),
-                dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=8,
-                     max=24, first=24, deploy=21, materials=42000,
+                dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=6,
+                     max=24, first=24, deploy=18, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) >= 30,
                      # Bombers at every airport: from the rear ones the island's west lies
                      # beyond their reach.
                      patterns=("FBF", "BFB"), bomber_stock=40,
                      fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[],
-                     mix={41: 8, 46: 3, 49: 3, 50: 2, 54: 3, 47: 2},
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True))],
          neutral=["town", "town"]),
     dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=7,
@@ -856,7 +861,7 @@ MAPS = [
          # that the raids go on all the map long.
          sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(53, 34), airports=10,
                      max=28, first=0, deploy=16, materials=48000, patterns=("FBFA", "BFF"),
-                     bomber_stock=60, fighter_stock=40, depth_max=40, levels=(5, 7),
+                     bomber_stock=60, fighter_stock=40, depth_max=40, levels=(4, 6),
                      fighters=[59, 41, 46], bombers=[50, 49, 54], attack=[47], develop=[],
                      mix={59: 5, 41: 2, 46: 2, 50: 3, 49: 2, 47: 2}, towns=7, cities=4,
                      factories=3, refineries=3,
@@ -888,6 +893,8 @@ MAPS = [
          # islands, hold out against the two allies' bombers past the first weeks.
          sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=12,
                      max=28, first=0, deploy=24, materials=66000, reach=0.85, towns=5, cities=3,
+                     # The navy's veteran crews of the first year of the war.
+                     levels=(5, 7),
                      fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
                      bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(50, 47), airports=8,
