@@ -575,12 +575,6 @@ def side_text(mapdef, s, buildings, rng):
             i += 1
             if i > 400:
                 break
-    # A side may fly some troops as another type than the one dealt them (convert: {type:
-    # (new type, troops)}, the last troops of the type first), so that the share of a type
-    # changes while every troop keeps its airport and its crew.
-    for t, (new, n) in s.get("convert", {}).items():
-        for i in [i for i, d in enumerate(deploys) if d[0] == t][-n:]:
-            deploys[i] = (new,) + tuple(deploys[i][1:])
     for t, level, x, y in deploys:
         lines.append("deploy %d %d %d %d" % (t, level, x, y))
     return lines, bases
@@ -817,13 +811,11 @@ MAPS = [
          sides=[dict(number=1, name="王立空軍", nation="britain", capital=(22, 42), airports=6,
                      max=24, first=0, deploy=16, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) < 30,
-                     # Fighter Command against the bomber fleets of two air fleets: fighters at
-                     # every airport on the defensive, one Blenheim squadron forward for the
-                     # invasion ports and one at the rear, the bombers a small share of the
-                     # force; the continent's force is larger, half of it bombers.
-                     patterns=("FFA", "BFF"), convert={130: (132, 3), 125: (133, 1)},
+                     # Fighters at every airport on the defensive; one Blenheim squadron forward
+                     # for the invasion ports and one at the rear.
+                     patterns=("FFA", "BFF"),
                      fighters=[132, 133], bombers=[130, 125], attack=[], develop=[129],
-                     bases=[8, 4, 0, 0], defeat=defeat_std(damage=90)),
+                     bases=[8, 4, 0, 0], defeat=defeat_std()),
                 dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=6,
                      max=24, first=24, deploy=18, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) >= 30,
