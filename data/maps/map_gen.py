@@ -583,7 +583,7 @@ def side_text(mapdef, s, buildings, rng):
                 if i > 400:
                     break
                 continue
-            level = 3 + rng.randrange(3)
+            level = training_level(s, rng)
             if sum(1 for d in deploys if (d[2], d[3]) == ap) < 3:
                 deploys.append((t, level, ap[0], ap[1]))
                 used[kind] += 1
@@ -598,6 +598,13 @@ def side_text(mapdef, s, buildings, rng):
         # gets just what its troops cost.
         lines[lines.index("materials 0")] = "materials %d" % troop_cost(era, deploys)
     return lines, bases
+
+
+def training_level(s, rng):
+    """A troop's training level: 3-5, or the range (lowest, highest) the side names as its
+    `levels` (the crews of a side far more or far less trained than its enemy's)."""
+    lo, hi = s.get("levels", (3, 5))
+    return lo + rng.randrange(hi - lo + 1)
 
 
 def mixed_deploys(mapdef, s, groups, front, patterns, rng):
@@ -639,7 +646,7 @@ def mixed_deploys(mapdef, s, groups, front, patterns, rng):
         t = max(ready, key=lambda t: left[t])
         left[t] -= 1
         at[ap] += 1
-        deploys.append((t, 3 + rng.randrange(3), ap[0], ap[1]))
+        deploys.append((t, training_level(s, rng), ap[0], ap[1]))
     return deploys
 
 
@@ -860,13 +867,23 @@ MAPS = [
              1.0 - math.hypot((x - 33) / 11, (y - 46) / 7),
              0.5 if abs(x - 23 - 4 * math.sin(y / 7.0)) < 4 else 0.0,
              0.5 if abs(x - 41 - 3 * math.sin(y / 5.5 + 1.0)) < 4 else 0.0), 2102, amp=3.0)),
-         sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(53, 34), airports=7,
-                     max=28, first=0, deploy=20, materials=48000, patterns=("FFBA", "BFF"),
-                     fighters=[59, 41, 46], bombers=[50, 49], attack=[47], develop=[43],
-                     bases=[5, 2, 0, 0], defeat=defeat_std(period=True)),
-                dict(number=2, name="赤色空軍", nation="soviet", capital=(9, 30), airports=7,
-                     max=28, first=28, deploy=21, materials=48000, stance="defend",
-                     fighters=[161, 174, 168, 172, 173], bombers=[175, 165, 170], attack=[164], develop=[],
+         # The invader's veteran crews against a Soviet air force more than twice its size and
+         # far less trained, most of it I-16s and I-153s; the new fighters and the Il-2 and
+         # Pe-2 only a few regiments. Both sides' buildings lie within the other's reach, so
+         # that the raids go on all the map long.
+         sides=[dict(number=1, name="東方航空軍", nation="germany", capital=(53, 34), airports=10,
+                     max=28, first=0, deploy=16, materials=48000, patterns=("FBFA", "BFF"),
+                     bomber_stock=60, fighter_stock=40, depth_max=40, levels=(4, 6),
+                     fighters=[59, 41, 46], bombers=[50, 49, 54], attack=[47], develop=[],
+                     mix={59: 5, 41: 2, 46: 2, 50: 3, 49: 2, 47: 2}, towns=7, cities=4,
+                     factories=3, refineries=3,
+                     bases=[5, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
+                dict(number=2, name="赤色空軍", nation="soviet", capital=(9, 30), airports=12,
+                     max=40, first=28, deploy=36, materials=48000, stance="defend", levels=(1, 3),
+                     stocks={175: 40, 170: 30}, depth_max=40, towns=5, cities=3,
+                     fighters=[161, 174, 168, 172, 173], bombers=[175, 170, 165], attack=[164],
+                     develop=[],
+                     mix={161: 12, 174: 11, 168: 3, 172: 1, 173: 1, 175: 4, 170: 1, 164: 2, 165: 1},
                      bases=[7, 1, 0, 0], defeat=defeat_std())],
          band=4),
     dict(number=3, seed=303, era=0, start="1942-08-07", period=120, climate="temperate", rivers=3,
@@ -888,6 +905,8 @@ MAPS = [
          # islands, hold out against the two allies' bombers past the first weeks.
          sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=12,
                      max=28, first=0, deploy=24, materials=66000, reach=0.85, towns=5, cities=3,
+                     # The navy's veteran crews of the first year of the war.
+                     levels=(5, 7),
                      fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
                      bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(50, 47), airports=8,
@@ -895,9 +914,13 @@ MAPS = [
                      fighters=[82, 81, 100], bombers=[102, 91, 89, 90], attack=[], develop=[],
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85)),
                 dict(number=3, name="英連邦空軍", nation="britain", capital=(14, 47), airports=8,
-                     max=20, first=48, deploy=12, materials=40000, ally=2, control=0,
-                     stance="defend",
-                     fighters=[121, 129, 132], bombers=[130, 134], attack=[], develop=[],
+                     max=20, first=48, deploy=14, materials=40000, ally=2, control=0,
+                     # Kittyhawk, Hudson and Beaufort squadrons, flown as the Hurricane II,
+                     # the Wellington and the Beaufighter the tables hold; bombers at every
+                     # airport and a deep reserve of them, so that the raids go on to the end.
+                     patterns=("FBF", "BFB"), bomber_stock=40,
+                     fighters=[121, 129], bombers=[125], attack=[], develop=[],
+                     mix={121: 6, 129: 3, 125: 5},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
@@ -1114,25 +1137,35 @@ MAPS = [
                   9101, amp=3.5))),
          apart=lambda x, y: x < 19,
          rough=0.55,
-         sides=[dict(number=1, name="本土防空軍", nation="germany", capital=(48, 32), airports=9,
-                     max=32, first=0, deploy=24, materials=52000, towns=5, cities=3,
-                     stance="defend", region=lambda x, y: x >= 19, depth_max=50,
+         # The homeland's industry lies within the reach of both allies' heavy bombers; its
+         # fighters are spread over many airports and its cities ringed by flak, so that it holds
+         # out under the raids for most of the period.
+         sides=[dict(number=1, name="本土防空軍", nation="germany", capital=(48, 32), airports=14,
+                     max=32, first=0, deploy=24, materials=52000, towns=12, cities=6,
+                     factories=4, refineries=4,
+                     stance="defend", region=lambda x, y: x >= 19, depth_max=44,
                      fighters=[42, 43, 45, 57], bombers=[51, 58], attack=[55], develop=[52],
-                     dev_days=30, bases=[10, 3, 1, 1], defeat=defeat_std(damage=80)),
+                     dev_days=30, bases=[20, 3, 1, 1], defeat=defeat_std(damage=90)),
                 dict(number=2, name="米戦略空軍", nation="usa", capital=(9, 14), airports=6,
                      max=24, first=32, deploy=16, materials=60000, ally=3,
                      patterns=("FFFB", "FFB"),
                      region=lambda x, y: x < 19, towns=2, cities=1, ports=1,
+                     # A deep reserve of heavy bombers keeps the bomber groups flying.
+                     stocks={93: 60, 94: 40},
                      fighters=[86, 84, 88], bombers=[93, 94, 92], attack=[85, 97], recon=[96],
+                     mix={86: 6, 84: 3, 93: 2, 94: 1, 92: 1},
                      bases=[4, 1, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英爆撃軍団", nation="britain", capital=(9, 50), airports=6,
                      max=24, first=56, deploy=16, materials=56000, ally=2,
                      # Fighters at every airport and no attack troops, whose raids over the
                      # homeland's fighters lost far more than they won; the heavy bombers fly
-                     # from the rear ones, the Halifax squadron first, the Lancasters' reach
-                     # still taking the raids as far as the homeland's industry.
-                     region=lambda x, y: x < 19, patterns=("FFF", "FFB"), towns=2, cities=1, ports=1,
-                     fighters=[122, 123], bombers=[127, 126, 135], attack=[124, 131],
+                     # from the rear ones, the Lancasters' reach taking the raids as far as the
+                     # homeland's industry.
+                     # The Lancaster flies for the Halifax III beside it too; the Stirling had
+                     # left the bomber squadrons.
+                     stocks={126: 60},
+                     fighters=[122, 123], bombers=[126], attack=[124, 131],
+                     mix={122: 7, 123: 3, 126: 4},
                      recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
