@@ -38,7 +38,7 @@ void troop_line(int c, int y) {
 }
 
 const char* mission_name() {
-  return cur_troop.mission < MISSION_COUNT ? mission_names[cur_troop.mission] : "";
+  return mission_info(mission_of(cur_troop)).name;
 }
 
 void window_draw() {

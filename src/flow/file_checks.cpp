@@ -70,7 +70,7 @@ const char* troop_check(const troop_rec& t) {
   if (t.airport < -1 || t.airport >= TOWN_COUNT) return "troop airport outside the towns";
   if (t.level < 0 || t.level > 9) return "troop level outside 0-9";
   if (t.speed_mode > SPEED_FULL || t.flight_state > FLIGHT_GLIDE) return "troop state unknown";
-  if (t.mission >= MISSION_COUNT || t.mission_state > MSTATE_ALERT || t.phase > PHASE_HOME)
+  if (!mission_known(mission_of(t)) || t.mission_state > MSTATE_ALERT || t.phase > PHASE_HOME)
     return "troop mission unknown";
   if (!target_ok(t.target_kind, t.target_a, t.target_b) ||
       !target_ok(t.dest_kind, t.dest_a, t.dest_b) || !target_ok(t.plan_kind, t.plan_a, t.plan_b))

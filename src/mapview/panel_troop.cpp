@@ -125,8 +125,8 @@ void name_field(const troop_rec& t, const field_at& at) {
 
 void mission_field(const troop_rec& t, const field_at& at) {
   if (t.order != 0) text_put(at.col, at.y, order_marks[t.order >> 6], 0, 14);
-  if (t.mission < MISSION_COUNT) {
-    text_put_centred(at.col + 1, at.y, mission_names[t.mission], 8, 0, FIELD_COLOUR);
+  if (mission_known(mission_of(t))) {
+    text_put_centred(at.col + 1, at.y, mission_info(mission_of(t)).name, 8, 0, FIELD_COLOUR);
   }
   text_done();
 }
@@ -159,7 +159,7 @@ void radius_field(const troop_rec& t, const field_at& at) {
 void target_field(const troop_rec& t, const field_at& at) {
   if (t.target_kind != KIND_NONE) {
     target_ref_draw(at.col, at.y, t.target_kind, t.target_a, t.target_b);
-  } else if (t.mission != MISSION_REST && t.mission != MISSION_INTERCEPT &&
+  } else if (mission_of(t) != mission_kind::rest && mission_of(t) != mission_kind::intercept &&
              t.mission_state == MSTATE_NONE) {
     text_put_centred(at.col, at.y, "目標未設定", at.w, 0, FIELD_COLOUR);
     text_done();
@@ -168,7 +168,7 @@ void target_field(const troop_rec& t, const field_at& at) {
 
 // On the ground: the take-off time of the troop's order; in the air: its phase and destination.
 void take_off_field(const troop_rec& t, const field_at& at) {
-  if (on_ground(t) && t.mission != MISSION_REST) {
+  if (on_ground(t) && mission_of(t) != mission_kind::rest) {
     if (t.take_off_min == 255) {
       text_put_centred(at.col, at.y, "待機", at.w, 0, FIELD_COLOUR);
     } else {

@@ -37,8 +37,8 @@ int16_t misson_count() {
   if (step_enter(ID_misson_count)) count_state = COUNT_START;
   troop_rec& t = cur_troop;
   if (count_state == COUNT_START) {
-    int dist = course_hexes(t.mission == MISSION_TRANSFER ? POINT_TARGET : POINT_HOME);
-    if (dist == 0 || t.mission == MISSION_REST) {
+    int dist = course_hexes(mission_of(t) == mission_kind::transfer ? POINT_TARGET : POINT_HOME);
+    if (dist == 0 || mission_of(t) == mission_kind::rest) {
       t.plan_fuel = 0;
       troop_panel_field_draw(TROOP_FIELD_PLAN_FUEL);
       step_end();

@@ -32,7 +32,7 @@ extern int16_t route_change_count;
 // The offer of each of the ten missions for a type's role bits.
 void mission_offer_build(uint8_t roles, uint8_t offer[MISSION_COUNT]);
 // The legs a mission may add waypoints to (LEG_* bits).
-int mission_legs(int mission);
+int mission_legs(mission_kind mission);
 // Every waypoint free and no target.
 void troop_orders_clear();
 // All orders gone: mission, state, route, target, destination and saved target.

@@ -42,7 +42,7 @@ void item_chosen(int item) {
   switch (item) {
     case TW_ITEM_MISSION: run_child(TWC_OFF_MENU); return;
     case TW_ITEM_TARGET:
-      if (t.mission != MISSION_REST) run_child(TWC_MISSION_POINT);
+      if (mission_of(t) != mission_kind::rest) run_child(TWC_MISSION_POINT);
       return;
     case TW_ITEM_TAKE_OFF:
       if (t.dest_kind == KIND_NONE) return;
@@ -71,7 +71,7 @@ bool child_done(int16_t r) {
   switch (c) {
     case TWC_OFF_MENU:
       if (r == 0) {
-        t.mission = 0;
+        mission_set(t, mission_kind::rest);
         if (t.alt != 0)
           mission_abort();
         else
@@ -146,19 +146,24 @@ void codes_collect() {
   const bool flying = t.alt != 0;
   mp_rows = 0;
   mp_codes[mp_rows++] = CODE_STOP;
-  switch (t.mission) {
-    case MISSION_ESCORT:
-    case MISSION_PATROL:
+  switch (mission_of(t)) {
+    case mission_kind::escort:
+    case mission_kind::patrol:
       if (flying) mp_codes[mp_rows++] = CODE_INTERCEPT;
       break;
-    case MISSION_INTERCEPT:
+    case mission_kind::intercept:
       if (t.service_wait == 0) mp_codes[mp_rows++] = CODE_INTERCEPT;
       break;
-    case MISSION_DEFEND:
+    case mission_kind::defend:
       if (flying) mp_codes[mp_rows++] = CODE_INTERCEPT;
       mp_codes[mp_rows++] = CODE_TARGET;
       break;
-    default: break;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::transfer:
+    case mission_kind::feint: break;
   }
 }
 

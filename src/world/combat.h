@@ -53,8 +53,6 @@ static_assert(offsetof(fight_side, attack_use) == 9 && offsetof(fight_side, defe
 static_assert(offsetof(fight_side, pic) == 11 && offsetof(fight_side, slots) == 12);
 static_assert(offsetof(fight_side, hp) == 20 && offsetof(fight_side, targets) == 68);
 
-// Fatigue each mission adds per engagement.
-extern const uint8_t mission_fatigue[10];
 // 1 while the defender of the last aerial fight was alert (handed to the real-time view).
 extern int8_t fight_alert;
 

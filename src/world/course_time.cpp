@@ -20,10 +20,10 @@ int course_time(int* minutes, int* hexes, int n) {
   int elapsed = t.climb[0] * 6;
   int clock = t.take_off_hour * 360 + t.take_off_min * 6 + t.climb[0] * 6;
   int flown = 0;
-  if (t.mission == MISSION_HIGH_BOMB) {
+  if (mission_of(t) == mission_kind::high_bomb) {
     elapsed += (t.climb[1] + t.climb[2]) * 6;
     clock += (t.climb[1] + t.climb[2]) * 6;
-  } else if (t.mission != MISSION_REST && t.mission != MISSION_LOW_BOMB) {
+  } else if (mission_of(t) != mission_kind::rest && mission_of(t) != mission_kind::low_bomb) {
     elapsed += t.climb[1] * 6;
     clock += t.climb[1] * 6;
   }

@@ -49,7 +49,7 @@ int plan_escort() {
   for (int i = 0; i < TROOP_COUNT; ++i) {
     const troop_rec& b = troop_table[i];
     if (i == cur_troop_index || b.side != e.side || b.alt > 0 || b.planes == 0) continue;
-    if (b.mission != MISSION_BOMB && b.mission != MISSION_LOW_BOMB) continue;
+    if (mission_of(b) != mission_kind::bomb && mission_of(b) != mission_kind::low_bomb) continue;
     if (rand_range(10) <= 3) continue;
     int bx, by;
     if (!home_hex(b, &bx, &by)) continue;
@@ -91,7 +91,7 @@ int plan_escort() {
   e.route[0][0] = static_cast<uint8_t>(found.x);
   e.route[0][1] = static_cast<uint8_t>(found.y);
   e.radius = 4;
-  e.mission = MISSION_ESCORT;
+  mission_set(e, mission_kind::escort);
   e.target_kind = KIND_TROOP;
   e.target_a = 255;
   e.target_b = static_cast<uint8_t>(found.troop);

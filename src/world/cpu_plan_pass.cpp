@@ -71,7 +71,8 @@ int phase_flags(const troop_rec& t) {
 }
 
 bool takes_part(const troop_rec& t) {
-  return t.planes != 0 && t.alt <= 0 && t.fatigue < 40 && t.order == 0 && t.mission == 0;
+  return t.planes != 0 && t.alt <= 0 && t.fatigue < 40 && t.order == 0 &&
+         mission_of(t) == mission_kind::rest;
 }
 
 bool weather_allows_bombing(const troop_rec& t) {

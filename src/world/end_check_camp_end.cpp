@@ -49,7 +49,7 @@ void side_remove(int s) {
     }
     t.airport = -1;
     t.order = 0;
-    t.mission = 0;
+    mission_set(t, mission_kind::rest);
     t.alt = 0;
   }
   for (base_rec& b : base_table) {
@@ -60,11 +60,12 @@ void side_remove(int s) {
     map_hex_refresh(x, y, REFRESH_BASE);
   }
   for (troop_rec& t : troop_table) {
-    if ((t.mission != MISSION_HIGH_BOMB && t.mission != MISSION_BOMB) || t.target_kind != KIND_TOWN)
+    if ((mission_of(t) != mission_kind::high_bomb && mission_of(t) != mission_kind::bomb) ||
+        t.target_kind != KIND_TOWN)
       continue;
     if (!(town_table[t.target_b].owner & TOWN_OUT)) continue;
     t.order = 0;
-    t.mission = 0;
+    mission_set(t, mission_kind::rest);
     t.target_kind = KIND_NONE;
     t.take_off_hour = 255;
     t.take_off_min = 0;

@@ -29,7 +29,7 @@ void escort_check() {
       for (int i = 0; i < TROOP_COUNT; ++i) {
         const troop_rec& c = troop_table[i];
         if (c.side == 0 || c.planes == 0 || c.side != e.side || c.alt <= 0) continue;
-        if (c.x != e.x || c.y != e.y || c.mission != MISSION_ESCORT) continue;
+        if (c.x != e.x || c.y != e.y || mission_of(c) != mission_kind::escort) continue;
         if (c.target_kind != KIND_TROOP || c.target_b != escort_enemy) continue;
         escort = static_cast<uint8_t>(i);
         break;

@@ -31,8 +31,7 @@ int8_t slot_hit_for(int hit, const troop_rec& t) {
 }
 
 void fatigue_add(troop_rec& t) {
-  int m = t.mission < MISSION_COUNT ? mission_fatigue[t.mission] : 0;
-  t.fatigue = sat_u8(t.fatigue + m);
+  t.fatigue = sat_u8(t.fatigue + mission_info(mission_of(t)).fight_fatigue);
 }
 
 void evasion_level_raise(fight_side& f, int level) {

@@ -7,7 +7,6 @@
 
 namespace vk {
 
-const uint8_t mission_fatigue[10] = {0, 2, 2, 2, 2, 4, 4, 1, 1, 1};
 int8_t fight_alert = 0;
 
 int level_bonus(int level) {

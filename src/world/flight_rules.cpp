@@ -69,7 +69,7 @@ void troop_speed_alt_set() {
       break;
     case PHASE_TARGET:
       t.speed_mode = SPEED_CRUISE;
-      if (t.mission == MISSION_ESCORT && t.target_kind == KIND_TROOP) {
+      if (mission_of(t) == mission_kind::escort && t.target_kind == KIND_TROOP) {
         int ex = t.target_a, ey = t.target_b;
         if (target_pos_get(t.target_kind, &ex, &ey) >= 0 &&
             hex_distance(t.x, t.y, static_cast<int16_t>(ex), static_cast<int16_t>(ey)) > 1)
@@ -84,9 +84,9 @@ void troop_speed_alt_set() {
   int want = band;
   if (want == ALT_GROUND) want = ALT_LOW;
   if (want == 0) {
-    want = t.mission == MISSION_HIGH_BOMB  ? ALT_HIGH
-           : t.mission == MISSION_LOW_BOMB ? ALT_LOW
-                                           : ALT_MID;
+    want = mission_of(t) == mission_kind::high_bomb  ? ALT_HIGH
+           : mission_of(t) == mission_kind::low_bomb ? ALT_LOW
+                                                     : ALT_MID;
   }
   if (want < t.alt)
     t.flight_state = FLIGHT_DESCEND;
@@ -126,7 +126,8 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
   // Every test is a plain read, so the rarest come first: few troops are interceptors.
   for (int i = 0, end = troops_end(); i < end; ++i) {
     troop_rec& t = troop_table[i];
-    if (t.mission != MISSION_INTERCEPT || t.radius == 0 || t.mission_state != MSTATE_NONE) continue;
+    if (mission_of(t) != mission_kind::intercept || t.radius == 0 || t.mission_state != MSTATE_NONE)
+      continue;
     if (t.side == 0 || t.planes == 0 || t.alt != 0 || !hostile(t.side)) continue;
     if (!order_fits_time(t.order) || t.airport < 0 || t.airport >= TOWN_COUNT) continue;
     const town_rec& port = town_table[t.airport];

@@ -32,19 +32,19 @@ void dest_clear() {
 
 int troop_dest_choose() {
   troop_rec& t = cur_troop;
-  switch (t.mission) {
-    case MISSION_ESCORT:
+  switch (mission_of(t)) {
+    case mission_kind::escort:
       if (escort_target_check() == 0 && troop_return_check(t) == return_reason::none &&
           engage_search() == 0)
         return 0;
       break;
-    case MISSION_INTERCEPT:
+    case mission_kind::intercept:
       if (t.radius != 0 && troop_return_check(t) == return_reason::none && engage_search() == 0) {
         t.mission_state = MSTATE_CONTINUE;
         return 0;
       }
       break;
-    case MISSION_DEFEND: {
+    case mission_kind::defend: {
       int d = target_distance();
       if (d >= 0 && d <= t.radius && troop_return_check(t) == return_reason::none) {
         if (defence_time_check() == 0) return 0;
@@ -52,7 +52,13 @@ int troop_dest_choose() {
       }
       break;
     }
-    default: break;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::patrol:
+    case mission_kind::transfer:
+    case mission_kind::feint: break;
   }
   for (int i = 0; i < 8; ++i) {
     if (t.route[i][0] & ROUTE_PASSED) continue;
@@ -87,29 +93,35 @@ int troop_dest_choose() {
 
 int mission_check() {
   troop_rec& t = cur_troop;
-  switch (t.mission) {
-    case MISSION_ESCORT:
+  switch (mission_of(t)) {
+    case mission_kind::escort:
       if (escort_target_check() != 0 || weapons_check() != 0 ||
           troop_return_check(t) != return_reason::none)
         return -1;
       return engage_search() == 0 ? 0 : -1;
-    case MISSION_INTERCEPT:
+    case mission_kind::intercept:
       if (t.radius == 0 || troop_return_check(t) != return_reason::none) return -1;
       if (engage_search() != 0) return -1;
       t.mission_state = MSTATE_CONTINUE;
       return 0;
-    case MISSION_DEFEND: {
+    case mission_kind::defend: {
       if (troop_return_check(t) != return_reason::none) return -1;
       if (defence_time_check() == 0) return 0;
       int d = target_distance();
       if (d < 0 || d > t.radius) return -1;
       return engage_search() == 0 ? 0 : -1;
     }
-    case MISSION_PATROL:
+    case mission_kind::patrol:
       if (troop_return_check(t) != return_reason::none) return -1;
       return engage_search() == 0 ? 0 : -1;
-    default: return -1;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::transfer:
+    case mission_kind::feint: return -1;
   }
+  return -1;
 }
 
 int escort_target_check() {
@@ -148,15 +160,20 @@ int defence_time_check() {
 int weapons_check() {
   const troop_rec& t = cur_troop;
   if (t.ammo_total == 0) return 0;
-  uint8_t bands;
-  switch (t.mission) {
-    case MISSION_ESCORT:
-    case MISSION_FEINT: bands = 0x0c; break;
-    case MISSION_INTERCEPT:
-    case MISSION_DEFEND:
-    case MISSION_PATROL: bands = 0x0e; break;
-    default: return 0;
+  uint8_t bands = 0;  // the altitude bands of the weapons it fights with; none: nothing to check
+  switch (mission_of(t)) {
+    case mission_kind::escort:
+    case mission_kind::feint: bands = 0x0c; break;
+    case mission_kind::intercept:
+    case mission_kind::defend:
+    case mission_kind::patrol: bands = 0x0e; break;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::transfer: break;
   }
+  if (bands == 0) return 0;
   if ((t.alt_mask & 0x0e) == 0) return -1;
   long ammo = 0;
   for (int m = 0; m < TROOP_MOUNTS; ++m)

@@ -71,8 +71,8 @@ bool take_off_start() {
   map_hex_refresh(t.x, t.y, REFRESH_TROOP);
   moved_side = static_cast<uint8_t>(t.side);
 
-  switch (t.mission) {
-    case MISSION_INTERCEPT: {
+  switch (mission_of(t)) {
+    case mission_kind::intercept: {
       t.dest_kind = t.target_kind;
       t.dest_a = t.target_a;
       t.dest_b = t.target_b;
@@ -87,15 +87,20 @@ bool take_off_start() {
       if (t.class_flags & PLANE_R) t.alt = ALT_MID;
       break;
     }
-    case MISSION_TRANSFER:
+    case mission_kind::transfer:
       if (!redeploy_slot_take()) {
         mission_abort();
         return false;
       }
       break;
-    case MISSION_REST:
-    case MISSION_ESCORT: break;
-    default:
+    case mission_kind::rest:
+    case mission_kind::escort: break;
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::defend:
+    case mission_kind::patrol:
+    case mission_kind::feint:
       t.plan_kind = t.target_kind;
       t.plan_a = t.target_a;
       t.plan_b = t.target_b;

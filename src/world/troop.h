@@ -33,17 +33,31 @@ constexpr uint8_t FLIGHT_CLIMB = 3;
 constexpr uint8_t FLIGHT_DESCEND = 4;
 constexpr uint8_t FLIGHT_GLIDE = 5;
 
-constexpr uint8_t MISSION_REST = 0;
-constexpr uint8_t MISSION_HIGH_BOMB = 1;
-constexpr uint8_t MISSION_BOMB = 2;
-constexpr uint8_t MISSION_LOW_BOMB = 3;
-constexpr uint8_t MISSION_ESCORT = 4;
-constexpr uint8_t MISSION_INTERCEPT = 5;
-constexpr uint8_t MISSION_DEFEND = 6;
-constexpr uint8_t MISSION_PATROL = 7;
-constexpr uint8_t MISSION_TRANSFER = 8;
-constexpr uint8_t MISSION_FEINT = 9;
-constexpr uint8_t MISSION_COUNT = 10;
+// Mission kinds, as troop_rec mission stores them (one byte, these values). A new kind takes its
+// value here, its row in mission_rows and a case in every switch over the kinds, which the
+// compiler names.
+enum class mission_kind : uint8_t {
+  rest = 0,
+  high_bomb = 1,
+  bomb = 2,
+  low_bomb = 3,
+  escort = 4,
+  intercept = 5,
+  defend = 6,
+  patrol = 7,
+  transfer = 8,
+  feint = 9,
+};
+constexpr int MISSION_COUNT = static_cast<int>(mission_kind::feint) + 1;
+// A kind's place in the tables sized by MISSION_COUNT.
+constexpr int mission_index(mission_kind m) {
+  return static_cast<int>(m);
+}
+// False for a byte past the last kind.
+constexpr bool mission_known(mission_kind m) {
+  return mission_index(m) < MISSION_COUNT;
+}
+static_assert(sizeof(mission_kind) == 1);
 
 constexpr uint8_t MSTATE_NONE = 0;
 constexpr uint8_t MSTATE_RUN = 1;
@@ -233,6 +247,7 @@ static_assert(offsetof(troop_rec, line_y) == 137 && offsetof(troop_rec, order) =
 static_assert(offsetof(troop_rec, plan_kind) == 139 && offsetof(troop_rec, plan_a) == 140);
 static_assert(offsetof(troop_rec, plan_b) == 141 && offsetof(troop_rec, plan_fuel) == 142);
 static_assert(offsetof(troop_rec, route) == 144 && offsetof(troop_rec, hp) == 176);
+static_assert(sizeof(troop_rec::mission) == sizeof(mission_kind));
 
 extern troop_rec troop_table[TROOP_COUNT];
 extern troop_rec cur_troop;
@@ -243,12 +258,40 @@ extern troop_rec scratch_troop;  // course timing and the planning screens
 extern const char* const alt_names[5];
 extern const char* const speed_mode_names[3];
 extern const char* const flight_state_names[6];
-extern const char* const mission_names[MISSION_COUNT];
 extern const char* const phase_names[6];
 extern const char* const mission_state_names[8];  // state 0 shows nothing
 extern const char* const order_letters[4];        // indexed by order >> 6
-// The role bit each mission needs of a type and its loadouts.
-extern const uint8_t mission_role_bit[MISSION_COUNT];
+
+// What each mission kind is: its name as the screens show it, the role bit it needs of a type
+// and its loadouts, the fatigue it adds in each engagement and on landing, and whether it is a
+// raid (a bombing run on its target: it drops its bombs there and its escorts are timed to it).
+struct mission_row {
+  const char* name;
+  uint8_t role_bit;
+  uint8_t fight_fatigue;
+  uint8_t land_fatigue;
+  bool raid;
+};
+extern const mission_row mission_rows[MISSION_COUNT];
+// The row of a kind; a byte past the last kind has a row that names nothing, needs no role and
+// tires no one.
+const mission_row& mission_info(mission_kind m);
+
+// The stored byte of troop_rec mission, as its kind and back.
+constexpr mission_kind mission_of(const troop_rec& t) {
+  return static_cast<mission_kind>(t.mission);
+}
+constexpr void mission_set(troop_rec& t, mission_kind m) {
+  t.mission = static_cast<uint8_t>(m);
+}
+// The mission of a standing order (troop_rec order), and the order of a kind with its ORDER_DAY
+// and ORDER_NIGHT bits.
+constexpr mission_kind order_mission(uint8_t order) {
+  return static_cast<mission_kind>(order & ORDER_MISSION_MASK);
+}
+constexpr uint8_t order_make(mission_kind m, uint8_t times) {
+  return static_cast<uint8_t>(mission_index(m) | times);
+}
 
 void cur_troop_load(int index);
 void cur_troop_store();

@@ -1,6 +1,7 @@
 // A troop back on its airport: off the map, tired by its mission, and either rested or sent out
 // again on the same order.
 #include "world/casualties.h"
+#include "world/fight_rules.h"
 #include "world/flight.h"
 #include "world/mission.h"
 #include "world/world.h"
@@ -25,18 +26,16 @@ void troop_land() {
   cur_troop_store();
   hex_flags_refresh(ox, oy, HEX_TROOP);
 
-  static const uint8_t fatigue_by_mission[MISSION_COUNT] = {0, 15, 15, 20, 15, 5, 7, 10, 10, 10};
-  int f = t.fatigue + (t.mission < MISSION_COUNT ? fatigue_by_mission[t.mission] : 0);
-  t.fatigue = static_cast<uint8_t>(f > 255 ? 255 : f);
+  t.fatigue = sat_u8(t.fatigue + mission_info(mission_of(t)).land_fatigue);
 
   int hour = map_hdr.hour;
   bool night = night_of(hour) != 0;
-  if (t.mission == MISSION_INTERCEPT && t.fatigue <= 40 && order_fits_time(t.order)) {
+  if (mission_of(t) == mission_kind::intercept && t.fatigue <= 40 && order_fits_time(t.order)) {
     t.service_wait = 180;
     t.take_off_min = 255;
     return;
   }
-  if (t.mission == MISSION_DEFEND) {
+  if (mission_of(t) == mission_kind::defend) {
     int n = t.planes_max > TROOP_PLANES_MAX ? TROOP_PLANES_MAX : t.planes_max;
     long sum = 0;
     for (int i = 0; i < n; ++i) sum += t.hp[i];
@@ -63,7 +62,7 @@ void troop_land() {
     t.take_off_hour = 255;
     t.take_off_min = 255;
   }
-  t.mission = MISSION_REST;
+  mission_set(t, mission_kind::rest);
   cur_troop_exp_add(1);
 }
 

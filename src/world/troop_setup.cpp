@@ -57,7 +57,7 @@ int16_t troop_setup(int16_t index, int16_t type, int16_t count) {
   t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = 255;
   t.target_kind = t.target_a = t.target_b = 255;
   t.dest_kind = t.dest_a = t.dest_b = 255;
-  t.mission = MISSION_REST;
+  mission_set(t, mission_kind::rest);
   t.order = 0;
 
   speed_convert(p.speed_cruise, opt_block.era, t.ticks_cruise, t.speed_cruise);
