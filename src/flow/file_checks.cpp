@@ -79,9 +79,11 @@ const char* troop_check(const troop_rec& t) {
     uint8_t x = t.route[i][0], y = t.route[i][1];
     if (x != 255 && ((x & 0x7F) >= MAP_W || y >= MAP_H)) return "troop waypoint off the map";
   }
-  if ((t.prev_x != 255 && t.prev_x >= MAP_W) || (t.prev2_x != 255 && t.prev2_x >= MAP_W))
+  if ((t.prev_x != COORD_NONE && t.prev_x >= MAP_W) ||
+      (t.prev2_x != COORD_NONE && t.prev2_x >= MAP_W))
     return "troop trail off the map";
-  if ((t.prev_x != 255 && t.prev_y >= MAP_H) || (t.prev2_x != 255 && t.prev2_y >= MAP_H))
+  if ((t.prev_x != COORD_NONE && t.prev_y >= MAP_H) ||
+      (t.prev2_x != COORD_NONE && t.prev2_y >= MAP_H))
     return "troop trail off the map";
   return nullptr;
 }

@@ -125,7 +125,7 @@ int16_t course_menu(int hx, int hy, int col, int y) {
           int hexes = 0;
           cm_flight = 0;
           const int at = course_time(&cm_flight, &hexes, p);
-          if (at < 0 || cm_flight > 1440 || t.plan_fuel == 255) {
+          if (at < 0 || cm_flight > 1440 || t.plan_fuel == PLAN_FUEL_SHORT) {
             cm_show("このルート計画では時間指定できません", COURSE_NONE);
             break;
           }

@@ -46,13 +46,13 @@ int16_t misson_count() {
     }
     ++dist;
     if (t.range == 0) {
-      t.plan_fuel = 255;
+      t.plan_fuel = PLAN_FUEL_SHORT;
       step_end();
       return 0;
     }
     t.plan_fuel = static_cast<uint8_t>(plan_fuel_percent(dist, t.range));
     count_result = dist;
-    if (t.plan_fuel != 255) {
+    if (t.plan_fuel != PLAN_FUEL_SHORT) {
       troop_panel_field_draw(TROOP_FIELD_PLAN_FUEL);
       step_end();
       return static_cast<int16_t>(dist);

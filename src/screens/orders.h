@@ -11,7 +11,7 @@ namespace vk {
 // Offer of a mission in the mission choice.
 enum mission_offer : uint8_t { OFFER_NO = 0, OFFER_PLAIN = 1, OFFER_STANDING = 3 };
 // Legs of a course that a mission may add waypoints to.
-enum : int { LEG_OUT = 0x01, LEG_HOME = 0x02 };
+enum leg_bit : int { LEG_OUT = 0x01, LEG_HOME = 0x02 };
 // Results of escort_rendezvous_set: RDV_SET and RDV_NO_FIT write the rendezvous into both
 // courses (RDV_NO_FIT keeps the escort's take-off time); the others change nothing.
 enum rendezvous_result : int {

@@ -245,7 +245,7 @@ int16_t command_to_point() {
         }
         if (mission_of(t) == mission_kind::escort) {
           t.target_kind = KIND_TROOP;
-          t.target_a = 255;
+          t.target_a = REF_INDEXED;
           t.target_b = static_cast<uint8_t>(b);
           main_map_route_draw();
           escort_course_mark(b);

@@ -81,7 +81,7 @@ void mission_chosen(mission_kind m) {
       break;
     case mission_kind::intercept:
       t.target_kind = t.plan_kind = KIND_TOWN;
-      t.target_a = t.plan_a = 255;
+      t.target_a = t.plan_a = REF_INDEXED;
       t.target_b = t.plan_b = static_cast<uint8_t>(t.airport & 0xff);
       t.mission_state = MSTATE_NONE;
       t.radius = 0;

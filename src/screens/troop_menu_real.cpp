@@ -271,12 +271,12 @@ int16_t attack_unit_sel() {
       continue;
     }
     t.dest_kind = static_cast<uint8_t>(kind);
-    t.dest_a = 255;
+    t.dest_a = REF_INDEXED;
     t.dest_b = static_cast<uint8_t>(b);
     t.phase = PHASE_COMBAT;
     if (t.x == -1) {
       t.target_kind = t.dest_kind;
-      t.target_a = 255;
+      t.target_a = REF_INDEXED;
       t.target_b = t.dest_b;
       t.take_off_hour = map_hdr.hour;
       t.take_off_min = map_hdr.minute;

@@ -12,6 +12,7 @@ constexpr int BOMB_LIST_SIZE = 2000;
 constexpr int MISSILE_HITS_SIZE = 100;
 constexpr uint8_t HIT_EVADED = 255;  // hit-list entry of an attack that was evaded
 constexpr uint8_t HIT_CAP = 250;     // the most one element deals in one engagement
+constexpr uint8_t PIC_NONE = 255;    // fight_side pic of a party with no aircraft to show (a base)
 
 #pragma pack(push, 1)
 struct fight_slot {

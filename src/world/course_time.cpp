@@ -10,7 +10,7 @@ namespace vk {
 namespace {
 
 bool waypoint_live(const uint8_t* p) {
-  return p[0] <= 62;  // passed points carry 0x80, cleared ones are 255
+  return p[0] <= 62;  // passed points carry ROUTE_PASSED, free ones are ROUTE_FREE
 }
 
 }  // namespace

@@ -48,11 +48,9 @@ int straight_minutes(const troop_rec& t, int d) {
 }
 
 bool condition_below(const troop_rec& t, int percent) {
-  const int div = t.hp_max * t.planes_max;
-  if (percent == 0 || div == 0) return false;
-  int sum = 0;
-  for (uint8_t hp : t.hp) sum += hp;
-  return sum * 100 / div < percent;
+  // A troop with no places has no condition to fall short of.
+  if (percent == 0 || t.hp_max == 0 || t.planes_max == 0) return false;
+  return troop_condition(t) < percent;
 }
 
 int mission_validate() {
@@ -70,9 +68,9 @@ int mission_validate() {
   }
   if (mission_of(t) != mission_kind::rest) return -1;
   t.order = 0;
-  t.target_kind = t.target_a = t.target_b = 255;
-  t.plan_kind = t.plan_a = t.plan_b = 255;
-  std::memset(t.route, 255, sizeof(t.route));
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
+  std::memset(t.route, ROUTE_FREE, sizeof(t.route));
   return 0;
 }
 
@@ -84,7 +82,8 @@ bool by_day_hour(int hour) {
 
 void order_renew() {
   troop_rec& t = cur_troop;
-  if (t.target_kind != KIND_NONE || t.fatigue >= 40 || condition_below(t, t.damage_return)) {
+  if (t.target_kind != KIND_NONE || t.fatigue >= FATIGUE_LIMIT ||
+      condition_below(t, t.damage_return)) {
     if (mission_validate() == 0) cur_troop_store();
     return;
   }
@@ -94,7 +93,7 @@ void order_renew() {
   t.target_a = t.plan_a;
   t.target_b = t.plan_b;
   for (auto& p : t.route)
-    if (p[0] != 255) {
+    if (p[0] != ROUTE_FREE) {
       p[0] &= static_cast<uint8_t>(~0xc0);
       p[1] &= static_cast<uint8_t>(~0xc0);
     }
@@ -110,7 +109,7 @@ void order_renew() {
     } else {
       // Not this phase: the troop stays at rest with its order kept for the next one.
       mission_set(t, mission_kind::rest);
-      t.target_kind = t.target_a = t.target_b = 255;
+      t.target_kind = t.target_a = t.target_b = KIND_NONE;
       t.fatigue = static_cast<uint8_t>(std::max(0, t.fatigue - 10));
     }
   }
@@ -130,7 +129,7 @@ void standing_orders_renew() {
       continue;
     }
     t.take_off_hour = static_cast<uint8_t>(phase_hour());
-    t.take_off_min = mission_of(t) == mission_kind::intercept ? 255 : 0;
+    t.take_off_min = mission_of(t) == mission_kind::intercept ? TAKE_OFF_NONE : 0;
     t.plan_fuel = 0;
     if (mission_of(t) != mission_kind::rest) mission_validate();
     cur_troop_store();

@@ -27,7 +27,7 @@ void raid_set(mission_kind mission, int kind, int index) {
   mission_set(t, mission);
   t.radius = 0;
   t.target_kind = static_cast<uint8_t>(kind);
-  t.target_a = 255;
+  t.target_a = REF_INDEXED;
   t.target_b = static_cast<uint8_t>(index);
   troop_rearm();
   detour_choose();
@@ -130,7 +130,7 @@ int plan_bombing() {
 
 void detour_choose() {
   troop_rec& t = cur_troop;
-  t.route[0][0] = t.route[0][1] = 255;
+  t.route[0][0] = t.route[0][1] = ROUTE_FREE;
   if (rand_range(3) == 0) return;
   int hx, hy;
   if (!home_hex(t, &hx, &hy)) return;

@@ -47,9 +47,9 @@ int plan_intercept() {
   ++plan_regions[g].defenders;
   t.radius = static_cast<uint8_t>(std::clamp(radius, 2, 10));
   t.take_off_hour = 0;
-  t.take_off_min = 255;
+  t.take_off_min = TAKE_OFF_NONE;
   mission_set(t, mission_kind::intercept);
-  t.target_kind = t.target_a = t.target_b = 255;
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
   troop_rearm();
   return 0;
 }

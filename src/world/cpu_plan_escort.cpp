@@ -54,7 +54,7 @@ int plan_escort() {
     int bx, by;
     if (!home_hex(b, &bx, &by)) continue;
     const int w = waypoint_near(b, bx, by, ex, ey);
-    if (w < 0 && b.route[0][0] == 255) {
+    if (w < 0 && b.route[0][0] == ROUTE_FREE) {
       int tx = b.target_a, ty = b.target_b;
       if (target_pos_get(b.target_kind, &tx, &ty) < 0) continue;
       int mx, my;
@@ -93,7 +93,7 @@ int plan_escort() {
   e.radius = 4;
   mission_set(e, mission_kind::escort);
   e.target_kind = KIND_TROOP;
-  e.target_a = 255;
+  e.target_a = REF_INDEXED;
   e.target_b = static_cast<uint8_t>(found.troop);
   troop_rearm();
   scratch_troop = b;

@@ -13,7 +13,7 @@ int8_t sat_i8(int v) {
 }
 
 uint8_t sat_u8(int v) {
-  return static_cast<uint8_t>(v > 255 ? 255 : v < 0 ? 0 : v);
+  return static_cast<uint8_t>(v > UINT8_MAX ? UINT8_MAX : v < 0 ? 0 : v);
 }
 
 int band_of(int alt) {

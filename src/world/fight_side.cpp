@@ -67,7 +67,7 @@ int base_side_make(int base, fight_side* rec) {
   rec->icon = b.icon;
   rec->side = static_cast<int8_t>(b.side);
   rec->alt = b.alt;
-  rec->pic = 255;
+  rec->pic = PIC_NONE;
   hp_split(rec, b.hp, count);
   return 0;
 }

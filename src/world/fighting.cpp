@@ -18,7 +18,7 @@ int enemy = 0;
 fight_set fs;
 
 bool fight_begin() {
-  if (static_cast<int8_t>(cur_troop.dest_kind) < 1 || cur_troop.dest_b == 255) return false;
+  if (static_cast<int8_t>(cur_troop.dest_kind) < 1 || cur_troop.dest_b == REF_NONE) return false;
   enemy = cur_troop.dest_b;
   fight_alert = 0;
   fight_set_clear(fs);

@@ -106,7 +106,7 @@ int home_spare_range() {
   int sum = 0;
   for (int i = 8; i < 16; ++i) {
     int wx = t.route[i][0], wy = t.route[i][1];
-    if (wx & 0x80) continue;  // passed, or empty (255)
+    if (wx & 0x80) continue;  // passed, or free (ROUTE_FREE)
     sum += hex_distance(static_cast<int16_t>(px), static_cast<int16_t>(py),
                         static_cast<int16_t>(wx), static_cast<int16_t>(wy));
     px = wx;
@@ -133,7 +133,7 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
     const town_rec& port = town_table[t.airport];
     if (hex_distance(port.x, port.y, fx, fy) <= t.radius) t.mission_state = MSTATE_ALERT;
   }
-  if (band < 1 || band > 4 || index < 0 || index > 254) return;
+  if (band < 1 || band > 4 || index < 0 || index >= REF_NONE) return;
   for (int i = 0, end = bases_end(); i < end; ++i) {
     base_rec& b = base_table[i];
     const base_mount_rec& m = b.mounts[1];
@@ -147,7 +147,7 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
     if (m.hit[band - 1] == 0) continue;
     b.order_state = FIRE_AUTO;
     b.order_kind = static_cast<uint8_t>(kind);
-    b.order_a = 255;
+    b.order_a = REF_INDEXED;
     b.order_b = static_cast<uint8_t>(index);
   }
 }

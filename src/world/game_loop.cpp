@@ -343,7 +343,7 @@ phase_end salvos_phase() {
         ++h.loop_index;
         continue;
       }
-      // A wait of 0 (never set by a launch) is due at once rather than 255 ticks later.
+      // A wait of 0 (never set by a launch) is due at once, not after its byte wraps round.
       if (m.wait == 0 || --m.wait == 0) s = LOOP_SALVO_MOVE;
     }
     if (s == LOOP_SALVO_MOVE) {

@@ -27,7 +27,7 @@ int target_distance() {
 
 void dest_clear() {
   cur_troop.phase = PHASE_MOVE;
-  dest_set(KIND_NONE, 255, 255);
+  dest_set(KIND_NONE, REF_NONE, REF_NONE);
 }
 
 int troop_dest_choose() {
@@ -131,7 +131,7 @@ int escort_target_check() {
     const troop_rec& e = troop_table[t.target_b];
     if (e.side != 0 && e.planes != 0) {
       if (t.phase == PHASE_OUT) return 0;
-      if (t.phase == 255 || e.alt > 0) return 0;
+      if (t.phase == PHASE_NONE || e.alt > 0) return 0;
     }
   }
   mission_abort();
@@ -236,7 +236,7 @@ int airport_find_free() {
   if (best < 0) return -1;
   town_table[best].slots[best_slot] = static_cast<uint8_t>(cur_troop_index + 1);
   t.airport = static_cast<int16_t>(best);
-  dest_set(KIND_TOWN, 255, static_cast<uint8_t>(best));
+  dest_set(KIND_TOWN, REF_INDEXED, static_cast<uint8_t>(best));
   return 0;
 }
 
@@ -248,7 +248,7 @@ int town_at(int x, int y) {
 
 int bomb_target_retarget() {
   troop_rec& t = cur_troop;
-  if (t.target_kind != KIND_TOWN || t.target_b == 255) return -1;
+  if (t.target_kind != KIND_TOWN || t.target_b == REF_NONE) return -1;
   const town_rec& old = town_table[t.target_b];
   bool over = t.x == old.x && t.y == old.y;
   for (int k = 0; k < 6; ++k) {
@@ -264,9 +264,9 @@ int bomb_target_retarget() {
     int n = town_at(nx, ny);
     if (n < 0 || (town_table[n].owner & TOWN_OUT) || town_table[n].strength == 0) continue;
     t.target_kind = KIND_TOWN;
-    t.target_a = 255;
+    t.target_a = REF_INDEXED;
     t.target_b = static_cast<uint8_t>(n);
-    if (t.phase == PHASE_TARGET) dest_set(KIND_TOWN, 255, static_cast<uint8_t>(n));
+    if (t.phase == PHASE_TARGET) dest_set(KIND_TOWN, REF_INDEXED, static_cast<uint8_t>(n));
     t.mission_state = MSTATE_CONTINUE;
     t.line_x = static_cast<uint8_t>(t.x);
     t.line_y = static_cast<uint8_t>(t.y);

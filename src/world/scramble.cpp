@@ -97,7 +97,7 @@ void alart_serchi() {
     }
     t.phase = PHASE_COMBAT;
     t.target_kind = static_cast<uint8_t>(kind);
-    t.target_a = 255;
+    t.target_a = REF_INDEXED;
     t.target_b = static_cast<uint8_t>(found);
     alert_state = t.side == opt_block.player_side ? ALERT_REPORT : ALERT_TAKE_OFF;
   }
@@ -152,7 +152,7 @@ int engage_search() {
   if (found < 0) return -1;
   t.phase = PHASE_COMBAT;
   t.dest_kind = static_cast<uint8_t>(kind);
-  t.dest_a = 255;
+  t.dest_a = REF_INDEXED;
   t.dest_b = static_cast<uint8_t>(found);
   return 0;
 }

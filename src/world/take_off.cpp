@@ -58,9 +58,9 @@ bool take_off_start() {
   t.speed_mode = SPEED_CRUISE;
   t.mission_state = MSTATE_RUN;
   t.seen = side_bit_both[t.side >= 1 && t.side <= 4 ? t.side : 0];
-  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = 255;
-  t.phase = 255;
-  t.dest_kind = t.dest_a = t.dest_b = 255;
+  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = COORD_NONE;
+  t.phase = PHASE_NONE;
+  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
   if (troop_dest_choose() == 0) {
     t.line_x = port.x;
     t.line_y = port.y;
@@ -78,7 +78,7 @@ bool take_off_start() {
       t.dest_b = t.target_b;
       t.phase = PHASE_COMBAT;
       t.target_kind = KIND_TOWN;
-      t.target_a = 255;
+      t.target_a = REF_INDEXED;
       t.target_b = static_cast<uint8_t>(t.airport);
       t.speed_mode = SPEED_FULL;
       int wait = t.ticks_full + t.climb[0] * 6;

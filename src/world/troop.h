@@ -74,6 +74,7 @@ constexpr uint8_t PHASE_TARGET = 2;
 constexpr uint8_t PHASE_COMBAT = 3;
 constexpr uint8_t PHASE_OUT = 4;
 constexpr uint8_t PHASE_HOME = 5;
+constexpr uint8_t PHASE_NONE = 255;  // just off the runway, before its first destination
 
 // Mission capability bits (troop and plane roles, loadout missions).
 constexpr uint8_t ROLE_INTERCEPT = 0x01;
@@ -85,7 +86,8 @@ constexpr uint8_t ROLE_BOMB = 0x20;
 constexpr uint8_t ROLE_HIGH_BOMB = 0x40;
 constexpr uint8_t ROLE_FEINT = 0x80;
 
-// Target references: a kind and two bytes (column and row, or 255 and a table index).
+// Target references: a kind and two bytes, a column and a row, or REF_INDEXED and a table index.
+// A reference to nothing is KIND_NONE with REF_NONE in both bytes.
 constexpr uint8_t KIND_POINT = 0;
 constexpr uint8_t KIND_TROOP = 1;
 constexpr uint8_t KIND_BASE = 2;
@@ -93,6 +95,21 @@ constexpr uint8_t KIND_MISSILE = 3;
 constexpr uint8_t KIND_TOWN = 4;
 constexpr uint8_t KIND_UFO = 5;
 constexpr uint8_t KIND_NONE = 255;
+constexpr uint8_t REF_INDEXED = 255;  // the first byte of a reference by table index
+constexpr uint8_t REF_NONE = 255;     // either byte of a reference to nothing
+
+// A column or row byte of troop_rec (line_x/y, prev_x/y, prev2_x/y) that holds no hex.
+constexpr uint8_t COORD_NONE = 255;
+// A troop_table index byte that names no troop.
+constexpr uint8_t TROOP_NONE = 255;
+// take_off_hour or take_off_min with no time in it: an interceptor's minute stands it by for an
+// alert; a troop with neither stays on the ground.
+constexpr uint8_t TAKE_OFF_NONE = 255;
+// troop_rec plan_fuel of a course longer than the troop's range.
+constexpr uint8_t PLAN_FUEL_SHORT = 255;
+// The fatigue at which a troop counts as tired: the planner gives it no new mission, and one that
+// lands more tired than this is not sent out again on its standing order.
+constexpr uint8_t FATIGUE_LIMIT = 40;
 
 // Standing-order bits of troop_rec order.
 constexpr uint8_t ORDER_MISSION_MASK = 0x1f;
@@ -302,5 +319,8 @@ int16_t troop_setup(int16_t index, int16_t type, int16_t count);
 // Hexes the fuel left lasts at cruise: (fuel + tank_fuel) / fuel_cruise, 0 without a cruise
 // burn, at most 65535.
 uint16_t troop_range(const troop_rec& t);
+// The condition of the troop's aircraft in percent: the hit points of its first planes_max places
+// against hp_max each; 0 for a troop with no places or no hit points to have.
+int troop_condition(const troop_rec& t);
 
 }  // namespace vk

@@ -19,10 +19,10 @@ void troop_land() {
   t.phase = PHASE_MOVE;
   t.speed_mode = SPEED_STOP;
   t.seen = 0;
-  t.dest_kind = t.dest_a = t.dest_b = 255;
-  t.line_x = t.line_y = 255;
-  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = 255;
-  t.target_kind = t.target_a = t.target_b = 255;
+  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  t.line_x = t.line_y = COORD_NONE;
+  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = COORD_NONE;
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
   cur_troop_store();
   hex_flags_refresh(ox, oy, HEX_TROOP);
 
@@ -30,19 +30,17 @@ void troop_land() {
 
   int hour = map_hdr.hour;
   bool night = night_of(hour) != 0;
-  if (mission_of(t) == mission_kind::intercept && t.fatigue <= 40 && order_fits_time(t.order)) {
+  if (mission_of(t) == mission_kind::intercept && t.fatigue <= FATIGUE_LIMIT &&
+      order_fits_time(t.order)) {
     t.service_wait = 180;
-    t.take_off_min = 255;
+    t.take_off_min = TAKE_OFF_NONE;
     return;
   }
   if (mission_of(t) == mission_kind::defend) {
-    int n = t.planes_max > TROOP_PLANES_MAX ? TROOP_PLANES_MAX : t.planes_max;
-    long sum = 0;
-    for (int i = 0; i < n; ++i) sum += t.hp[i];
-    long divisor = static_cast<long>(t.hp_max) * n;
-    long pct = divisor != 0 ? sum * 100 / divisor : 0;
+    const int pct = troop_condition(t);
     bool time_ok = night ? (hour < 2 || hour > 6) : hour < 14;
-    if (t.fatigue <= 40 && pct > t.damage_return && time_ok && order_fits_time(t.order)) {
+    if (t.fatigue <= FATIGUE_LIMIT && pct > t.damage_return && time_ok &&
+        order_fits_time(t.order)) {
       t.service_wait = 180;
       t.take_off_hour = map_hdr.hour;
       t.take_off_min = map_hdr.minute;
@@ -59,8 +57,8 @@ void troop_land() {
       }
       return;
     }
-    t.take_off_hour = 255;
-    t.take_off_min = 255;
+    t.take_off_hour = TAKE_OFF_NONE;
+    t.take_off_min = TAKE_OFF_NONE;
   }
   mission_set(t, mission_kind::rest);
   cur_troop_exp_add(1);

@@ -150,7 +150,7 @@ bool under_way_checks() {
     return false;
   }
   if ((mission_of(t) == mission_kind::high_bomb || mission_of(t) == mission_kind::bomb) &&
-      t.target_kind == KIND_TOWN && t.target_b != 255 &&
+      t.target_kind == KIND_TOWN && t.target_b != REF_NONE &&
       (town_table[t.target_b].owner & TOWN_OUT)) {
     if (bomb_target_retarget() == 0) return false;
     mission_abort();
@@ -355,8 +355,8 @@ void troop_move() {
     // Only a salvo that actually left completes the mission.
     if (move_state == MOVE_AGM && missile_launched) {
       t.mission_state = MSTATE_DONE;
-      t.target_kind = t.target_a = t.target_b = 255;
-      t.dest_kind = t.dest_a = t.dest_b = 255;
+      t.target_kind = t.target_a = t.target_b = KIND_NONE;
+      t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
     }
     finish();
   }

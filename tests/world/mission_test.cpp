@@ -3,8 +3,11 @@
 // standing by again.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/step.h"
 #include "sim_world.h"
+#include "world/cpu_plan_internal.h"
 #include "world/fight_rules.h"
 #include "world/flight.h"
 #include "world/game_loop.h"
@@ -98,6 +101,39 @@ TEST_F(Mission, ReturnCheckNamesTheReason) {
     for (int i = 0; i < 3; ++i) t.hp[i] = c.whole ? t.hp_max : 10;
     t.airport = c.airport ? static_cast<int16_t>(m.airport[1]) : int16_t{-1};
     EXPECT_EQ(troop_return_check(t), c.want);
+  }
+}
+
+// The condition counts the places a full troop has, against hp_max each; the planner's check
+// leaves a troop with no places alone, where the return check sends it home.
+TEST(TroopCondition, CountsTheFullTroopsPlaces) {
+  struct Case {
+    const char* what;
+    uint8_t hp_max, planes_max;
+    std::vector<uint8_t> hp;
+    int want;
+    bool planner_below_60;
+  };
+  const Case cases[] = {
+      {"whole", 100, 3, {100, 100, 100}, 100, false},
+      {"one lost of three", 100, 3, {100, 100, 0}, 66, false},
+      {"damaged", 100, 4, {50, 50, 60, 60}, 55, true},
+      {"a place past planes_max is not counted", 100, 2, {100, 100, 100}, 100, false},
+      {"no places", 100, 0, {100}, 0, false},
+      {"no hit points to have", 0, 3, {0, 0, 0}, 0, false},
+      {"planes_max past the table counts the table", 10, 60,
+       std::vector<uint8_t>(TROOP_PLANES_MAX, 5), 50, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    troop_rec t{};
+    t.hp_max = c.hp_max;
+    t.planes_max = c.planes_max;
+    for (size_t i = 0; i < c.hp.size(); ++i) t.hp[i] = c.hp[i];
+    EXPECT_EQ(troop_condition(t), c.want);
+    EXPECT_EQ(condition_below(t, 60), c.planner_below_60);
+    t.damage_return = 60;
+    EXPECT_EQ(troop_damage_check(t), c.want < 60);
   }
 }
 
