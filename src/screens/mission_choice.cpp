@@ -59,7 +59,8 @@ int16_t unit_command_menu(int col, int y, int roles) {
       case CHOICE_OPEN:
         choice_box_open(cmd_col, cmd_y, BOX_WIDTH, MISSION_COUNT, "作戦選択");
         for (int i = 0; i < MISSION_COUNT; ++i)
-          choice_row(i, cmd_col + 1, cmd_y + 29 + 19 * i, mission_rows[i].name, BOX_WIDTH,
+          choice_row(i, cmd_col + 1, cmd_y + 29 + 19 * i,
+                     mission_info(static_cast<mission_kind>(i)).name, BOX_WIDTH,
                      cmd_offer[i] != OFFER_NO ? WHITE : TEXT_GREYED);
         cmd_lit = -1;
         cmd_state = CHOICE_MENU;

@@ -33,7 +33,7 @@ void orders_wipe(troop_rec& t) {
 void mission_offer_build(uint8_t roles, uint8_t offer[MISSION_COUNT]) {
   for (int i = 0; i < MISSION_COUNT; ++i) {
     const auto m = static_cast<mission_kind>(i);
-    const bool able = (roles & mission_rows[i].role_bit) != 0;
+    const bool able = (roles & mission_info(m).role_bit) != 0;
     switch (m) {
       // Rest and a transfer are open to every troop; an escort is flown once, never standing.
       case mission_kind::rest:

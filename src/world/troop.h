@@ -34,8 +34,8 @@ constexpr uint8_t FLIGHT_DESCEND = 4;
 constexpr uint8_t FLIGHT_GLIDE = 5;
 
 // Mission kinds, as troop_rec mission stores them (one byte, these values). A new kind takes its
-// value here, its row in mission_rows and a case in every switch over the kinds, which the
-// compiler names.
+// value here, its row in the table of mission_info and a case in every switch over the kinds, which
+// the compiler names.
 enum class mission_kind : uint8_t {
   rest = 0,
   high_bomb = 1,
@@ -283,14 +283,15 @@ extern const char* const order_letters[4];        // indexed by order >> 6
 // and its loadouts, the fatigue it adds in each engagement and on landing, and whether it is a
 // raid (a bombing run on its target: it drops its bombs there and its escorts are timed to it).
 struct mission_row {
+  mission_kind kind;
   const char* name;
   uint8_t role_bit;
   uint8_t fight_fatigue;
   uint8_t land_fatigue;
   bool raid;
 };
-extern const mission_row mission_rows[MISSION_COUNT];
-// The row of a kind; a byte past the last kind has a row that names nothing, needs no role and
+// The row of a kind (the table, in world_names.cpp, holds one for each kind in their order, or
+// does not compile); a byte past the last kind has a row that names nothing, needs no role and
 // tires no one.
 const mission_row& mission_info(mission_kind m);
 
