@@ -62,7 +62,7 @@ double now_seconds() {
   return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
 }
 
-bool game_start(benchmark::State& state) {
+bool game_start(benchmark::State& state, int map) {
   Install& in = install();
   if (!in.ok) {
     state.SkipWithError(in.error.c_str());
@@ -70,7 +70,7 @@ bool game_start(benchmark::State& state) {
   }
   autoplay::Options opt;
   opt.install = in.dir;
-  opt.map = in.map;
+  opt.map = map != 0 ? map : in.map;
   std::string message;
   if (!autoplay::prepare(opt, message)) {
     state.SkipWithError(message.c_str());

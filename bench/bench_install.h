@@ -20,9 +20,9 @@ struct Install {
 };
 
 Install& install();
-// Starts autoplay on the installation's busiest map at its first planning; false, with the
-// benchmark skipped and the reason given, when it cannot.
-bool game_start(benchmark::State& state);
+// Starts autoplay on map `map` of the installation (0: its busiest) at its first planning; false,
+// with the benchmark skipped and the reason given, when it cannot.
+bool game_start(benchmark::State& state, int map = 0);
 double now_seconds();
 
 }  // namespace bench

@@ -1,7 +1,9 @@
-// Ticks per second of the whole tick loop on the busiest map of the data kit, in the first half
+// Ticks per second of the whole tick loop on one named map of the data kit, in the first half
 // day after its planning (when the planned missions take off and meet), set against the game's
 // fastest pace of 13 ticks in every 40 ms frame: once with the map redraws the moving flyers and
-// the clouds ask for, once without a screen to draw them on.
+// the clouds ask for, once without a screen to draw them on. The named map stays the same
+// whatever the kit's maps become, so that its figure tells the loop's speed; the kit's busiest
+// map of the day is a second case, which tells what the content asks of it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr double FASTEST_TICKS_PER_SECOND = 13 / bench::FRAME_SECONDS;
+// The map the loop is timed on: the busiest of the kit when the benchmark was first written.
+constexpr int GAME_LOOP_MAP = 3;
 
 // VK_BENCH_DUMP=DIR: a hash of the drawing page after every tick (untimed) and the last page,
 // written there as game_loop<redraws>.txt and .raw, to compare the pixels of two builds.
@@ -41,11 +45,10 @@ void page_dump(int redraws, uint64_t hash) {
   }
 }
 
-void BM_game_loop_busiest_map(benchmark::State& state) {
-  if (!bench::game_start(state)) return;
-  const bench::Install& in = bench::install();
+// The half days of map `map`, with or without the redraws, for as many ticks as the state asks.
+void game_loop_run(benchmark::State& state, int map, bool redraws) {
+  if (!bench::game_start(state, map)) return;
   // Without the tile cache the map's redraw entries find no screen and draw nothing.
-  const bool redraws = state.range(0) != 0;
   vk::Surface* const cache = vk::cache_surface;
   long ticks = 0;
   // Seconds spent in the timed ticks. A tick takes little more than a microsecond and a read of
@@ -73,7 +76,7 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
       // The half day is over: the same half day again, untimed.
       run_end();
       state.PauseTiming();
-      if (!bench::game_start(state)) break;
+      if (!bench::game_start(state, map)) break;
       state.ResumeTiming();
       run_start = bench::now_seconds();
       continue;
@@ -83,7 +86,7 @@ void BM_game_loop_busiest_map(benchmark::State& state) {
   run_end();
   if (dump_dir) page_dump(redraws, hash);
   state.SetItemsProcessed(ticks);
-  state.counters["map"] = in.map;
+  state.counters["map"] = map;
   const double per_second = busy > 0 ? ticks / busy : 0;
   state.counters["ticks_per_s"] = per_second;
   state.counters["pace_ratio"] = per_second / FASTEST_TICKS_PER_SECOND;
@@ -96,14 +99,27 @@ const int tick_count_fixed = [] {
   return n ? std::atoi(n) : 0;
 }();
 
-benchmark::internal::Benchmark* tick_cases(benchmark::internal::Benchmark* b) {
-  b->ArgName("redraws")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+void BM_game_loop(benchmark::State& state) {
+  game_loop_run(state, static_cast<int>(state.range(0)), state.range(1) != 0);
+}
+
+void BM_game_loop_busiest_map(benchmark::State& state) {
+  game_loop_run(state, bench::install().map, state.range(0) != 0);
+}
+
+benchmark::internal::Benchmark* tick_cases(benchmark::internal::Benchmark* b, bool named_map) {
+  b->Unit(benchmark::kMicrosecond);
+  if (named_map)
+    b->ArgNames({"map", "redraws"})->Args({GAME_LOOP_MAP, 1})->Args({GAME_LOOP_MAP, 0});
+  else
+    b->ArgName("redraws")->Arg(1)->Arg(0);
   if (tick_count_fixed > 0) b->Iterations(tick_count_fixed);
   return b;
 }
 
 }  // namespace
 
+BENCHMARK(BM_game_loop)->Apply([](benchmark::internal::Benchmark* b) { tick_cases(b, true); });
 BENCHMARK(BM_game_loop_busiest_map)->Apply([](benchmark::internal::Benchmark* b) {
-  tick_cases(b);
+  tick_cases(b, false);
 });

@@ -59,7 +59,8 @@ int16_t unit_command_menu(int col, int y, int roles) {
       case CHOICE_OPEN:
         choice_box_open(cmd_col, cmd_y, BOX_WIDTH, MISSION_COUNT, "作戦選択");
         for (int i = 0; i < MISSION_COUNT; ++i)
-          choice_row(i, cmd_col + 1, cmd_y + 29 + 19 * i, mission_names[i], BOX_WIDTH,
+          choice_row(i, cmd_col + 1, cmd_y + 29 + 19 * i,
+                     mission_info(static_cast<mission_kind>(i)).name, BOX_WIDTH,
                      cmd_offer[i] != OFFER_NO ? WHITE : TEXT_GREYED);
         cmd_lit = -1;
         cmd_state = CHOICE_MENU;
@@ -114,10 +115,10 @@ int16_t unit_command_menu(int col, int y, int roles) {
           t.order = 0;
         } else if (r == 1) {
           t.take_off_hour = 6;
-          t.order = static_cast<uint8_t>(ORDER_DAY + cmd_mission);
+          t.order = order_make(static_cast<mission_kind>(cmd_mission), ORDER_DAY);
         } else {
           t.take_off_hour = 18;
-          t.order = static_cast<uint8_t>(ORDER_NIGHT + cmd_mission);
+          t.order = order_make(static_cast<mission_kind>(cmd_mission), ORDER_NIGHT);
         }
         t.take_off_min = 0;
         choice_box_close(cmd_col, cmd_y, BOX_WIDTH, MISSION_COUNT);

@@ -53,8 +53,8 @@ TEST_F(TroopSetup, AnOccupiedSlotKeepsItsTroopAndTakesTheNewType) {
   t.losses = 7;
   t.replaced = 6;
   t.strikes = 5;
-  t.mission = vk::MISSION_PATROL;
-  t.order = vk::ORDER_DAY | vk::MISSION_PATROL;
+  mission_set(t, vk::mission_kind::patrol);
+  t.order = vk::order_make(vk::mission_kind::patrol, vk::ORDER_DAY);
   EXPECT_EQ(vk::troop_setup(7, ZERO_A6M2, 6), 6);
   EXPECT_EQ(t.side, 2);
   EXPECT_STREQ(t.name, "Shiden");
@@ -229,7 +229,7 @@ TEST_F(Supply, RearmPicksTheLoadoutOfTheMissionAndRefuelsFromTheSide) {
   ASSERT_EQ(vk::troop_setup(0, ZERO_A6M2, 12), 12);
   vk::cur_troop_load(0);
   vk::cur_troop.side = 1;
-  vk::cur_troop.mission = vk::MISSION_LOW_BOMB;  // loadout 2: 8, 3, 2 bombs
+  mission_set(vk::cur_troop, vk::mission_kind::low_bomb);  // loadout 2: 8, 3, 2 bombs
   vk::cur_troop.fuel = 0;
   vk::troop_rearm();
   EXPECT_EQ(vk::cur_troop.ammo[2], 2);
@@ -240,7 +240,7 @@ TEST_F(Supply, RearmPicksTheLoadoutOfTheMissionAndRefuelsFromTheSide) {
   ASSERT_EQ(vk::troop_setup(1, ZERO_A6M5, 12), 12);
   vk::cur_troop_load(1);
   vk::cur_troop.side = 1;
-  vk::cur_troop.mission = vk::MISSION_ESCORT;  // loadout 1 with drop tanks
+  mission_set(vk::cur_troop, vk::mission_kind::escort);  // loadout 1 with drop tanks
   vk::troop_rearm();
   EXPECT_EQ(+vk::cur_troop.tank_fuel, 98);  // the escort loadout's drop tank
   EXPECT_EQ(+vk::cur_troop.range, (+vk::cur_troop.fuel + 98) / vk::cur_troop.fuel_cruise);
