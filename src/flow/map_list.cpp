@@ -4,6 +4,7 @@
 
 #include "engine/gamelib.h"
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/campaign.h"
 #include "flow/map_init.h"
@@ -32,8 +33,6 @@ constexpr int LIST_TOP = 34;
 // The list pane's scroll bar, then its rows.
 constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = FRAME_BAR_TRACK;
 constexpr int ITEM_ROW = LIST_PANE_ROWS;
-constexpr int TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
 constexpr int FRAME_AFTER_LIST = FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES;
 
 enum : int16_t {
@@ -91,7 +90,7 @@ void field_lit_put(int col, int y, const char* text, int len, int colour) {
       len < static_cast<int>(sizeof(field)) - 1 ? len : static_cast<int>(sizeof(field)) - 1;
   std::memcpy(field, text, n);
   field[n] = 0;
-  text_lit_put(col, y, field, TEXT_FLAGS, colour);
+  text_lit_put(col, y, field, TEXT_MENU, colour);
 }
 
 // The frame of a row without a file: 64 x 64 and crossed; darker in the lit look.
@@ -118,33 +117,33 @@ void thumbnail_draw(int row, int y) {
 }
 
 void map_row_draw(int row, int number, int y) {
-  template_draw(19, y + 2, "MAP00 0000/00/00", TEXT_FLAGS, WHITE, number,
+  template_draw(19, y + 2, "MAP00 0000/00/00", TEXT_MENU, COLOUR_WHITE, number,
                 file_hdr.start_year + 1900, file_hdr.start_month, file_hdr.start_day);
   text_last_invert();
-  field_lit_put(36, y + 2, file_hdr.title, 30, WHITE);
+  field_lit_put(36, y + 2, file_hdr.title, 30, COLOUR_WHITE);
   thumbnail_draw(row, y);
   description_draw(y);
 }
 
 void save_row_draw(int row, int number, int y, bool between_maps, int kind) {
   if (kind == LIST_GAMES)
-    template_draw(19, y + 2, "GAME00", TEXT_FLAGS, WHITE, number, 0, 0, 0);
+    template_draw(19, y + 2, "GAME00", TEXT_MENU, COLOUR_WHITE, number, 0, 0, 0);
   else
-    template_draw(19, y + 2, "CAMP00", TEXT_FLAGS, between_maps ? 10 : 14, number, 0, 0, 0);
+    template_draw(19, y + 2, "CAMP00", TEXT_MENU, between_maps ? 10 : 14, number, 0, 0, 0);
   text_last_invert();
-  field_lit_put(27, y + 2, file_hdr.title, 30, WHITE);
+  field_lit_put(27, y + 2, file_hdr.title, 30, COLOUR_WHITE);
   const int16_t dates[6] = {
       static_cast<int16_t>(file_hdr.start_year + 1900), file_hdr.start_month, file_hdr.start_day,
       static_cast<int16_t>(file_hdr.year + 1900),       file_hdr.month,       file_hdr.day};
   // A pixel above the title's line, so that it and the file time below do not run together.
-  template_draw_array(57, y + 1, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, WHITE);
+  template_draw_array(57, y + 1, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, COLOUR_WHITE);
   text8_last_invert();
   const uint32_t s = list_stamp;
   const int16_t when[5] = {
       static_cast<int16_t>(((s >> 25) & 0x7F) + 1980), static_cast<int16_t>((s >> 21) & 0x0F),
       static_cast<int16_t>((s >> 16) & 0x1F), static_cast<int16_t>((s >> 11) & 0x1F),
       static_cast<int16_t>((s >> 5) & 0x3F)};
-  template_draw_array(57, y + 10, "0000-@@-@@ 00:@@", when, TEXT_SMALL_FONT, WHITE);
+  template_draw_array(57, y + 10, "0000-@@-@@ 00:@@", when, TEXT_SMALL_FONT, COLOUR_WHITE);
   text8_last_invert();
   thumbnail_draw(row, y);
   description_draw(y);

@@ -1,5 +1,6 @@
 // The pop-ups behind MAP and CAMP, and the way from a list kind to its file list: the files found,
 // the list itself, and what a load leaves for the title bar.
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "engine/utility.h"
 #include "flow/campaign.h"
@@ -19,8 +20,6 @@ namespace vk {
 
 namespace {
 
-constexpr int MENU_TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
 constexpr int ROW_BOX = 1;
 constexpr int KIND_ARMY_CHECK = 4;  // maps_load's kind for the army check
 
@@ -49,7 +48,7 @@ const char* num_dir = "";
 void menu_rows_open(int col, int y, int width, const char* const* rows, int count) {
   menu_box_open(col, y, width, count);
   for (int i = 0; i < count; ++i) {
-    text_put_centred(col + 1, y + 9 + 19 * i, rows[i], width, MENU_TEXT_FLAGS, WHITE);
+    text_put_centred(col + 1, y + 9 + 19 * i, rows[i], width, TEXT_MENU, COLOUR_WHITE);
     text_last_item_set(window_base + i, ROW_BOX);
   }
 }

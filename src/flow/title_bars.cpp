@@ -4,6 +4,7 @@
 #include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "flow/mode_loop.h"
@@ -29,8 +30,6 @@ namespace vk {
 namespace {
 
 constexpr int POPUP_Y = 16;
-constexpr int MENU_TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
 constexpr int ROW_BOX = 1;
 constexpr uint8_t VIEW_KEPT = 0x0F;  // scale and line map stay; the overlays go
 
@@ -290,7 +289,8 @@ int16_t start_menu_m(int col, int y) {
   }
   if (start_state == POP_OPEN) {
     menu_box_open(start_col, start_y, START_WIDTH, 1);
-    text_put_centred(start_col + 1, start_y + 9, "ゲーム開始", START_WIDTH, MENU_TEXT_FLAGS, WHITE);
+    text_put_centred(start_col + 1, start_y + 9, "ゲーム開始", START_WIDTH, TEXT_MENU,
+                     COLOUR_WHITE);
     text_last_item_set(window_base, ROW_BOX);
     start_state = POP_WAIT;
   }
@@ -324,9 +324,10 @@ int16_t static_exit_menu() {
   switch (exit_state) {
     case POP_OPEN:
       menu_box_open(EXIT_COL, EXIT_Y, EXIT_WIDTH, 2);
-      text_put_centred(EXIT_COL + 1, EXIT_Y + 9, "最初から", EXIT_WIDTH, MENU_TEXT_FLAGS, WHITE);
+      text_put_centred(EXIT_COL + 1, EXIT_Y + 9, "最初から", EXIT_WIDTH, TEXT_MENU, COLOUR_WHITE);
       text_last_item_set(window_base + EXIT_RESTART, ROW_BOX);
-      text_put_centred(EXIT_COL + 1, EXIT_Y + 28, "ゲーム終了", EXIT_WIDTH, MENU_TEXT_FLAGS, WHITE);
+      text_put_centred(EXIT_COL + 1, EXIT_Y + 28, "ゲーム終了", EXIT_WIDTH, TEXT_MENU,
+                       COLOUR_WHITE);
       text_last_item_set(window_base + EXIT_QUIT, ROW_BOX);
       exit_state = POP_WAIT;
       [[fallthrough]];

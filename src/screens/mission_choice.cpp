@@ -1,5 +1,6 @@
 // The choice boxes of a troop's orders: the mission with its standing order, the two return
 // thresholds and the abort of a flying troop's mission.
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "screens/orders.h"
 #include "toolkit/text_draw.h"
@@ -13,7 +14,6 @@ namespace vk {
 namespace {
 
 constexpr int ROW_FLAGS = 8;
-constexpr int WHITE = 15;
 constexpr int DIM = 7;
 constexpr int ROW_BOX = 1;
 constexpr int BOX_WIDTH = 12;
@@ -41,7 +41,7 @@ void take_off_now() {
 
 void order_rows_put(int col, int y, const char* const* names, int count, int width, int flags) {
   for (int i = 0; i < count; ++i) {
-    text_put_centred(col, y + 19 * i, names[i], width, flags, WHITE);
+    text_put_centred(col, y + 19 * i, names[i], width, flags, COLOUR_WHITE);
     text_last_item_set(window_base + i, ROW_BOX);
   }
 }
@@ -60,7 +60,7 @@ int16_t unit_command_menu(int col, int y, int roles) {
         choice_box_open(cmd_col, cmd_y, BOX_WIDTH, MISSION_COUNT, "作戦選択");
         for (int i = 0; i < MISSION_COUNT; ++i)
           choice_row(i, cmd_col + 1, cmd_y + 29 + 19 * i, mission_names[i], BOX_WIDTH,
-                     cmd_offer[i] != OFFER_NO ? WHITE : TEXT_GREYED);
+                     cmd_offer[i] != OFFER_NO ? COLOUR_WHITE : TEXT_GREYED);
         cmd_lit = -1;
         cmd_state = CHOICE_MENU;
         break;
@@ -92,7 +92,7 @@ int16_t unit_command_menu(int col, int y, int roles) {
         choice_box_open(cmd_col + 4, cmd_y + 10, BOX_WIDTH, 3, "継続選択");
         const bool night_type = (cur_troop.class_flags & PLANE_NIGHT) != 0;
         for (int i = 0; i < 3; ++i) {
-          int colour = WHITE;
+          int colour = COLOUR_WHITE;
           if ((i == 1 && night_type) || (i == 2 && !night_type)) colour = DIM;
           choice_row(i, cmd_col + 5, cmd_y + 39 + 19 * i, order_names[i], BOX_WIDTH, colour);
         }
