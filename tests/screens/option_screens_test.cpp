@@ -148,10 +148,13 @@ TEST_F(OptionScreens, BgmSwitchActsThroughTheMusicRequests) {
 }
 
 TEST_F(OptionScreens, SearchRowHeldBack) {
-  // The real-time phase leaves the search row out: below its last row nothing answers.
+  // The real-time phase leaves the search row out: none of its rows is the search row, and
+  // below its last row nothing answers.
   const int search = row1(&vk::opt_block.map_options, vk::MAP_SEARCH_OFF);
   const int shown = vk::option_row_total(vk::option_screen::OPTION1, true);
-  EXPECT_EQ(search, shown) << "the search row is the last";
+  for (int row = 0; row < shown; ++row)
+    EXPECT_NE(vk::option_row(vk::option_screen::OPTION1, row, true),
+              vk::option_row(vk::option_screen::OPTION1, search, false));
   std::memcpy(vk::opt_block.mode_tag, "ml", 2);
   EXPECT_EQ(vk::option_row_count(), shown);
   EXPECT_FALSE(option1());
