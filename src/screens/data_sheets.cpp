@@ -29,13 +29,22 @@ constexpr int PICTURE_COL = 1, PICTURE_Y = 28, PICTURE_WIDTH = 12, PICTURE_HEIGH
 
 enum sheet_step : int { SHEET_DRAW = 0, SHEET_WAIT_PICTURE = 1, SHEET_WAIT = 2, SHEET_WEAPONS = 3 };
 
-int sheet_state = SHEET_DRAW;
-int sheet_mode = 0;
-int sheet_top = 0;
-bool sheet_picture = false;
+// The data sheet's own state, cleared when it opens.
+struct sheet_screen {
+  int state = SHEET_DRAW;
+  int mode = 0;
+  int top = 0;
+  bool picture = false;
+};
+sheet_screen sheet{};
 
-window_step weapons_state = WINDOW_DRAW;
-int weapons_col = 0, weapons_y = 0;
+// The weapon table's own state, set when it opens.
+struct weapons_window {
+  window_step state = WINDOW_DRAW;
+  int col = 0;
+  int y = 0;
+};
+weapons_window weapons{};
 
 const weapon_rec* weapon_of(const plane_weapon_rec& w) {
   const int id = w.weapon & WEAPON_ID_MASK;
@@ -229,50 +238,50 @@ void speed_line_draw(int col, int y, int speed, int fuel, int hexes, int kind) {
 void unit_data_window(int type, int mode) {
   step_begin();
   if (step_enter(ID_unit_data_window)) {
-    sheet_state = SHEET_DRAW;
-    sheet_mode = mode;
+    sheet = sheet_screen{};
+    sheet.mode = mode;
   }
   const plane_rec& p = plane_slot[2];
-  if (sheet_state == SHEET_DRAW) {
+  if (sheet.state == SHEET_DRAW) {
     plane_load(2, type);
-    if (sheet_mode == 0) {
+    if (sheet.mode == 0) {
       int col = SHEET_COL, y = SHEET_Y;
       data_window_open(&col, &y, SHEET_WIDTH, SHEET_HEIGHT, 1);
-      sheet_top = y;
+      sheet.top = y;
     } else {
       page_copy(0);
       pages_set(1);
       frame_draw(SHEET_COL, 0, SHEET_WIDTH, SHEET_HEIGHT - 7, 1);
-      sheet_top = 0;
+      sheet.top = 0;
     }
-    sheet_lines_draw(p, sheet_top);
-    sheet_state = sheet_mode == 0 ? SHEET_WAIT : SHEET_WEAPONS;
+    sheet_lines_draw(p, sheet.top);
+    sheet.state = sheet.mode == 0 ? SHEET_WAIT : SHEET_WEAPONS;
   }
-  if (sheet_state == SHEET_WEAPONS) {
+  if (sheet.state == SHEET_WEAPONS) {
     step_push();
     troop_weapon_window(14, 296, 1);
     if (!step_pop()) return;
-    sheet_state = SHEET_WAIT;
+    sheet.state = SHEET_WAIT;
   }
-  if (sheet_state == SHEET_WAIT) {
-    sheet_picture = p.pic != 0;
-    if (sheet_picture) {
-      if (sheet_mode == 0) {
+  if (sheet.state == SHEET_WAIT) {
+    sheet.picture = p.pic != 0;
+    if (sheet.picture) {
+      if (sheet.mode == 0) {
         int col = PICTURE_COL, y = PICTURE_Y;
         data_window_open(&col, &y, PICTURE_WIDTH, PICTURE_HEIGHT, 1);
       } else {
         frame_draw(PICTURE_COL, PICTURE_Y, PICTURE_WIDTH, PICTURE_HEIGHT - 7, 1);
       }
       sheet_picture_draw(p);
-      sheet_state = SHEET_WAIT_PICTURE;
+      sheet.state = SHEET_WAIT_PICTURE;
     }
   }
   step_push();
   def_time_mouse_key(0);
   if (!step_pop()) return;
-  if (sheet_mode == 0) {
-    if (sheet_picture) data_window_close(PICTURE_COL, PICTURE_Y, PICTURE_WIDTH, PICTURE_HEIGHT);
-    data_window_close(SHEET_COL, sheet_top, SHEET_WIDTH, SHEET_HEIGHT);
+  if (sheet.mode == 0) {
+    if (sheet.picture) data_window_close(PICTURE_COL, PICTURE_Y, PICTURE_WIDTH, PICTURE_HEIGHT);
+    data_window_close(SHEET_COL, sheet.top, SHEET_WIDTH, SHEET_HEIGHT);
   } else {
     pages_set(0);
   }
@@ -282,19 +291,17 @@ void unit_data_window(int type, int mode) {
 void troop_weapon_window(int col, int y, int drawn_only) {
   step_begin();
   if (step_enter(ID_troop_weapon_window)) {
-    weapons_state = WINDOW_DRAW;
-    weapons_col = col;
-    weapons_y = y;
+    weapons = weapons_window{WINDOW_DRAW, col, y};
   }
-  if (weapons_state == WINDOW_DRAW) {
+  if (weapons.state == WINDOW_DRAW) {
     if (drawn_only == 0) {
-      data_window_open(&weapons_col, &weapons_y, 52, 90, 1);
+      data_window_open(&weapons.col, &weapons.y, 52, 90, 1);
       plane_load(2, cur_troop.type);
     } else {
-      frame_draw(weapons_col, weapons_y, 52, 83, 1);
+      frame_draw(weapons.col, weapons.y, 52, 83, 1);
     }
     const plane_rec& p = plane_slot[2];
-    const int c = weapons_col, top = weapons_y;
+    const int c = weapons.col, top = weapons.y;
     text_put(c + 1, top + 8, "兵器名           対地, 低, 中, 高, 力, 数,射程,種類", TEXT_MENU,
              COLOUR_WHITE);
     int row = top + 26;
@@ -313,12 +320,12 @@ void troop_weapon_window(int col, int y, int drawn_only) {
       step_end();
       return;
     }
-    weapons_state = WINDOW_WAIT;
+    weapons.state = WINDOW_WAIT;
   }
   step_push();
   def_time_mouse_key(0);
   if (!step_pop()) return;
-  data_window_close(weapons_col, weapons_y, 52, 90);
+  data_window_close(weapons.col, weapons.y, 52, 90);
   step_end();
 }
 

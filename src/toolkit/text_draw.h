@@ -73,7 +73,7 @@ void template_draw(int col, int y, const char* tmpl, int flags, int colour, int 
 void template_draw_array(int col, int y, const char* tmpl, const int16_t* values, int flags,
                          int colour);
 
-// Button sprite 1304 + n at (col * 8, y) on the colour, remembered; and made an item.
+// Button sprite SPRITE_BUTTONS + n at (col * 8, y) on the colour, remembered; and made an item.
 void sprite_button_draw(int col, int y, int n, int colour);
 void sprite_button_item_set(int index);
 // The 16 x 12 map cell `code` at (col * 8, y), remembered; made a label; drawn again at its
