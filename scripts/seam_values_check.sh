@@ -3,7 +3,10 @@
 # type or the kind of its other object, a redraw kind, a mode, a pick mask, the picked object's
 # kind, or the blink switch the screens hand the world. The names live in the header beside the
 # routine (world/world_seam.h, mapview/mapview_seam.h, world/search.h), so a number in their place
-# is a value no reader can look up.
+# is a value no reader can look up. It fails too where a record field that has a named "none"
+# (KIND_NONE, REF_NONE, REF_INDEXED, ROUTE_FREE, COORD_NONE, TAKE_OFF_NONE, PHASE_NONE,
+# PLAN_FUEL_SHORT, DAMAGE_DESTROYED) is set to or compared with a bare 255, or a fatigue with the
+# bare limit 40 (FATIGUE_LIMIT).
 # With file arguments only those files are read (scripts/seam_values_check_test.sh feeds it a
 # bad one); without, every source of src/.
 set -euo pipefail
@@ -18,14 +21,19 @@ else
   mapfile -t files < <(find src -name '*.cpp' -o -name '*.h' | sort)
 fi
 names=$(sed -E 's/:[0-9,]+//g; s/ /|/g' <<<"$checked")
-mapfile -t files < <(grep -lE "\\b($names)\\(|picked_kind" "${files[@]}" || true)
+# Fields with a named "none" of 255, and the ways a bare 255 reaches them.
+sentinel_fields='(target|dest|plan|order)_(kind|a|b)|line_[xy]|prev2?_[xy]|take_off_(hour|min)|phase|plan_fuel|route(\[[^]]*\])+|damage\[0\]'
+mapfile -t files < <(grep -lE "\\b($names)\\(|picked_kind|(\\.|->)($sentinel_fields|fatigue)" "${files[@]}" || true)
 [ ${#files[@]} -eq 0 ] && { echo "seam values: every seam value is passed by name"; exit 0; }
-awk -v checked="$checked" '
+awk -v checked="$checked" -v sentinel_fields="$sentinel_fields" '
   BEGIN {
     n = split(checked, c, " ")
     for (i = 1; i <= n; i++) { split(c[i], p, ":"); args[p[1]] = "," p[2] "," }
     q = sprintf("%c", 39)
     char_literal = q "([^" q "\\\\]|\\\\.)*" q
+    bare_none = "(\\.|->)(" sentinel_fields ")[ ]*(==|!=|=)[ ]*(255|0[xX][fF][fF])([^0-9A-Za-z_]|$)"
+    bare_route = "memset\\([^,]*route[^,]*,[ ]*(255|0[xX][fF][fF])[ ]*,"
+    bare_limit = "(\\.|->)fatigue[ ]*(<|<=|>|>=|==|!=)[ ]*40([^0-9A-Za-z_]|$)"
   }
   FNR == 1 && NR > 1 { scan(prev) }
   FNR == 1 { text = ""; prev = FILENAME }
@@ -37,6 +45,14 @@ awk -v checked="$checked" '
     text = text line "\n"
     if (line ~ /picked_kind[ ]*(==|!=|=)[ ]*[0-9]/) {
       print "seam values: " FILENAME ":" FNR ": picked_kind against a bare number; use PICKED_NONE or KIND_*"
+      bad = 1
+    }
+    if (line ~ bare_none || line ~ bare_route) {
+      print "seam values: " FILENAME ":" FNR ": a field with a named none against a bare 255; use its name"
+      bad = 1
+    }
+    if (line ~ bare_limit) {
+      print "seam values: " FILENAME ":" FNR ": fatigue against a bare 40; use FATIGUE_LIMIT"
       bad = 1
     }
   }

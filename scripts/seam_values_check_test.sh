@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The seam values check against small files: each bad call is found at its line, the same calls
-# with names pass, and so do names that merely end in a checked routine's name.
+# with names pass, and so do names that merely end in a checked routine's name; a bare 255 set in
+# or compared with a field that has a named none is found, and a bare fatigue limit.
 set -uo pipefail
 check="$(dirname "$0")/seam_values_check.sh"
 dir=$(mktemp -d)
@@ -17,6 +18,10 @@ void f() {
   if (picked_kind == 1) return;
   report(t.x, t.y, 0, 0, REPORT_CRASH);
   blink_set(20);
+  t.target_kind = t.target_a = t.target_b = 255;
+  if (t.route[i][0] != 0xff) return;
+  std::memset(t.route, 255, sizeof(t.route));
+  if (b->fatigue >= 40) return;
 }
 CPP
 cat >"$dir/good.cpp" <<'CPP'
@@ -31,6 +36,10 @@ void f() {
   char comma = ',';
   picked_kind = PICKED_NONE;
   text_put(0, 0, "report(0, 0, 1, 2, 3)", 0, 15);
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;  // not t.target_b = 255
+  t.fuel = 255;
+  t.take_off_min = 2550;
+  if (t.fatigue >= 400 || t.fatigue_max >= 40) return;
 }
 CPP
 out=$(bash "$check" "$dir/bad.cpp") && { echo "FAIL: the bad file passed"; fail=1; }
@@ -41,10 +50,14 @@ for want in "bad.cpp:2: report takes a bare number as argument 5" \
   "bad.cpp:7: map_move_refresh takes a bare number as argument 5" \
   "bad.cpp:8: picked_kind against a bare number" \
   "bad.cpp:9: report takes a bare number as argument 3" \
-  "bad.cpp:10: blink_set takes a bare number as argument 1"; do
+  "bad.cpp:10: blink_set takes a bare number as argument 1" \
+  "bad.cpp:11: a field with a named none against a bare 255" \
+  "bad.cpp:12: a field with a named none against a bare 255" \
+  "bad.cpp:13: a field with a named none against a bare 255" \
+  "bad.cpp:14: fatigue against a bare 40"; do
   grep -qF "$want" <<<"$out" || { echo "FAIL: not found: $want"; fail=1; }
 done
-[ "$(grep -c 'seam values: .*bad.cpp' <<<"$out")" -eq 8 ] || { echo "FAIL: other findings:"; echo "$out"; fail=1; }
+[ "$(grep -c 'seam values: .*bad.cpp' <<<"$out")" -eq 12 ] || { echo "FAIL: other findings:"; echo "$out"; fail=1; }
 bash "$check" "$dir/good.cpp" >/dev/null || { echo "FAIL: the good file was refused:"; bash "$check" "$dir/good.cpp"; fail=1; }
 bash "$check" >/dev/null || { echo "FAIL: the sources were refused:"; bash "$check"; fail=1; }
 [ "$fail" -eq 0 ] && echo "seam values check: bad calls found, named calls and the sources pass"

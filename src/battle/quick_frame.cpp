@@ -85,12 +85,21 @@ uint8_t hit_flash_skip = 0;
 
 namespace {
 
-// attack_window_open: 0 set-up, 1 view-box child, 2 zoom frames.
-int open_state = 0;
+// Where attack_window_open stands.
+enum open_step : uint8_t {
+  OPEN_SETUP = 0,  // the arguments read
+  OPEN_BOX = 1,    // the view box drawn as a child, then the window placed by its hex
+  OPEN_ZOOM = 2,   // the frames of the zoom out of the hex
+};
+open_step open_state = OPEN_SETUP;
 int open_col = 0, open_top = 0, open_sx = 0, open_sy = 0, open_k = 0;
 bool open_shown = false;
-// attack_window_close: 1 wait, 2 view-box child.
-int close_state = 0;
+// Where attack_window_close stands.
+enum close_step : uint8_t {
+  CLOSE_WAIT = 1,  // the display time, or a click, then the window taken down
+  CLOSE_BOX = 2,   // the view box drawn again as a child
+};
+close_step close_state = CLOSE_WAIT;
 
 int clamp(int v, int lo, int hi) {
   return v < lo ? lo : v > hi ? hi : v;
@@ -101,15 +110,15 @@ int clamp(int v, int lo, int hi) {
 void attack_window_open(int* column, int* top, int width, int height, int hx, int hy) {
   step_begin();
   if (step_enter(ID_attack_window_open)) {
-    open_state = 0;
+    open_state = OPEN_SETUP;
     hit_flash_skip = 0;
     open_col = *column;
     open_top = *top;
     open_shown = hex_to_screen(hx, hy, &open_sx, &open_sy) == 0;
-    open_state = 1;
+    open_state = OPEN_BOX;
   }
   quiet_step = 0;
-  if (open_state == 1) {
+  if (open_state == OPEN_BOX) {
     if (opt_block.view_flags & VIEW_DETAIL) {
       step_push();
       view_area_box(1);
@@ -129,7 +138,7 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
     }
     zoom_outline(open_sx - 3, open_sy - 2, open_sx + 3, open_sy + 2, 15);
     open_k = 1;
-    open_state = 2;
+    open_state = OPEN_ZOOM;
     return;
   }
   if (open_k < 20) {
@@ -150,15 +159,15 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
 
 void attack_window_close(int, int, int, int) {
   step_begin();
-  if (step_enter(ID_attack_window_close)) close_state = 1;
+  if (step_enter(ID_attack_window_close)) close_state = CLOSE_WAIT;
   quiet_step = 0;
-  if (close_state == 1) {
+  if (close_state == CLOSE_WAIT) {
     step_push();
     const int16_t buttons = def_time_mouse_key(2 * opt_block.display_time);
     if (!step_pop()) return;
     if (buttons == 2) ui_flags |= UI_BREAK;
     popup_restore();
-    close_state = 2;
+    close_state = CLOSE_BOX;
   }
   if (opt_block.view_flags & VIEW_DETAIL) {
     step_push();

@@ -19,9 +19,15 @@ namespace vk {
 
 namespace {
 
-// 0 set-up; 3 first opening frame, 4 further opening frames; 1 wait in stop-on-report mode,
-// 2 ordinary wait.
-int16_t rep_state = 0;
+// Where the report stands: the window is placed, opened frame by frame from its hex, then waits.
+enum report_step : int16_t {
+  REP_SETUP = 0,       // shown or not, and where
+  REP_WAIT_STOP = 1,   // open, in the stop-on-report mode: waits for a key or a click
+  REP_WAIT = 2,        // open: waits its display time
+  REP_OPEN_FIRST = 3,  // the first frame of the opening
+  REP_OPENING = 4,     // the further frames of the opening
+};
+report_step rep_state = REP_SETUP;
 int16_t rep_kind = 0, rep_index = 0, rep_type = 0;
 int rep_sx = 0, rep_sy = 0;     // the hex's screen point
 int rep_left = 0, rep_top = 0;  // the window's final corner
@@ -38,7 +44,7 @@ void troop_line(int c, int y) {
 }
 
 const char* mission_name() {
-  return cur_troop.mission < MISSION_COUNT ? mission_names[cur_troop.mission] : "";
+  return mission_info(mission_of(cur_troop)).name;
 }
 
 void window_draw() {
@@ -97,7 +103,7 @@ void window_draw() {
 }
 
 void wait_begin() {
-  rep_state = (opt_block.stop_mode & 7) == STOP_ON_REPORT ? 1 : 2;
+  rep_state = (opt_block.stop_mode & 7) == STOP_ON_REPORT ? REP_WAIT_STOP : REP_WAIT;
 }
 
 }  // namespace
@@ -153,12 +159,12 @@ void report_name_line(int col, int y, int kind, int index) {
 void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
   step_begin();
   if (step_enter(ID_report)) {
-    rep_state = 0;
+    rep_state = REP_SETUP;
     rep_kind = kind;
     rep_index = index;
     rep_type = type;
   }
-  if (rep_state == 0) {
+  if (rep_state == REP_SETUP) {
     // A report that is not shown costs no frame: the tick loop runs on unseen.
     if ((opt_block.report_mask & (1 << (type & 7))) == 0 || !hex_in_play(x, y)) {
       step_end();
@@ -166,7 +172,7 @@ void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
     }
   }
   quiet_step = 0;
-  if (rep_state == 0) {
+  if (rep_state == REP_SETUP) {
     int sx = 0, sy = 0;
     if (hex_to_screen(x, y, &sx, &sy) == 0) {
       rep_sx = sx;
@@ -186,7 +192,7 @@ void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
       window_save_under(first, rep_top, last - first, REPORT_H + 2);
       rect_draw(sx - 3, sy - 2, sx + 3, sy + 3, 15);
       rect_draw(sx - 2, sy - 1, sx + 2, sy + 2, 0);
-      rep_state = 3;
+      rep_state = REP_OPEN_FIRST;
       return;
     }
     // The hex cannot be shown: the window stands in the middle of the map at once.
@@ -196,11 +202,11 @@ void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
     window_draw();
     wait_begin();
   }
-  if (rep_state == 3) {
+  if (rep_state == REP_OPEN_FIRST) {
     rep_step = 1;
-    rep_state = 4;
+    rep_state = REP_OPENING;
   }
-  if (rep_state == 4) {
+  if (rep_state == REP_OPENING) {
     const int k = rep_step++;
     if (k < 10) {
       const int left = rep_sx - (rep_sx - rep_left) * k / 10;
@@ -218,12 +224,12 @@ void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
     window_draw();
     wait_begin();
   }
-  if (rep_state == 1) {
+  if (rep_state == REP_WAIT_STOP) {
     step_push();
     def_time_mouse_key(20);
     if (!step_pop()) return;
     ui_flags |= UI_BREAK;
-  } else if (rep_state == 2) {
+  } else if (rep_state == REP_WAIT) {
     step_push();
     const int16_t buttons = def_time_mouse_key(opt_block.display_time);
     if (!step_pop()) return;

@@ -21,7 +21,7 @@ constexpr int INFO_SIZE = 300;
 constexpr int BANNER_LEN = 80;
 
 // States of a view object.
-enum : uint8_t {
+enum obj_state : uint8_t {
   OBJ_GONE = 0,
   OBJ_INTACT = 1,
   OBJ_LIGHT = 2,
@@ -29,7 +29,7 @@ enum : uint8_t {
   OBJ_HEAVY = 7,
   OBJ_FALLING = 8,
 };
-enum : uint8_t { OBJ_STEER = 0x01, OBJ_FIRING = 0x02 };
+enum obj_steer : uint8_t { OBJ_STEER = 0x01, OBJ_FIRING = 0x02 };
 
 #pragma pack(push, 1)
 struct view_obj_rec {
@@ -58,7 +58,7 @@ static_assert(offsetof(particle_rec, timer) == 1 && offsetof(particle_rec, x) ==
 static_assert(offsetof(particle_rec, y) == 4);
 
 // Particle requests of the views.
-enum : uint8_t {
+enum fx_kind : uint8_t {
   FX_HIT = SPRITE_FIGHT_HIT - SPRITE_FIGHT_EMBLEMS,    // a bomb or shot that hits
   FX_BLAST = FX_HIT + 1,                               // a missile on a gun or a building
   FX_SHOT = SPRITE_FIGHT_SHOT - SPRITE_FIGHT_EMBLEMS,  // a bomb that misses, or a shot fired

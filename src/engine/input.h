@@ -22,7 +22,7 @@ extern int mouse_x;
 extern int mouse_y;
 extern int di_acquired;  // 1 while the mouse device is acquired
 
-enum : int16_t { KEY_MOD_SHIFT = 0x01, KEY_MOD_CTRL = 0x10 };
+enum key_mod : int16_t { KEY_MOD_SHIFT = 0x01, KEY_MOD_CTRL = 0x10 };
 
 void mouse_latch(POINT& out);  // consumes one pending event per button, then the cursor
 void mouse_poll();             // latch the buttons and the cursor into mouse_pos

@@ -83,7 +83,7 @@ void ds_error_box(int code, const char* call);
 const char* ds_error_text(int code);  // "" for a code without a description
 
 // --- music
-enum : int { BGM_ONCE = 0, BGM_LOOP = 1, BGM_CHAIN = 2 };
+enum bgm_end : int { BGM_ONCE = 0, BGM_LOOP = 1, BGM_CHAIN = 2 };
 constexpr int BGM_TRACKS = 14;
 constexpr int BGM_FILE_LEN = 40;
 

@@ -15,9 +15,9 @@ constexpr int STEP_LEVELS = 40;
 constexpr int ROUTINE_NAME_LEN = 30;
 
 // step_phase values
-enum : int { STEP_FREE = 0, STEP_RUN = 1, STEP_NEW = 11, STEP_DONE = 12 };
+enum step_status : int { STEP_FREE = 0, STEP_RUN = 1, STEP_NEW = 11, STEP_DONE = 12 };
 // step_state values
-enum : char { LEVEL_NONE = 0, LEVEL_PUSHED = 1, LEVEL_ENTERED = 2 };
+enum level_status : char { LEVEL_NONE = 0, LEVEL_PUSHED = 1, LEVEL_ENTERED = 2 };
 
 extern int step_depth;
 extern int step_phase[STEP_LEVELS];

@@ -104,7 +104,12 @@ int base_auto_place(int side_index) {
 
 namespace {
 
-int auto_state = 0;
+// Where unit_auto_set stands with the side it is at.
+enum auto_step : uint8_t {
+  AUTO_STORE = 0,   // the side's stores bought (a child)
+  AUTO_TROOPS = 1,  // its troops placed (a child), then its bases
+};
+auto_step auto_state = AUTO_STORE;
 int auto_side = 0;
 
 }  // namespace
@@ -112,7 +117,7 @@ int auto_side = 0;
 int16_t unit_auto_set() {
   step_begin();
   if (step_enter(ID_unit_auto_set)) {
-    auto_state = 0;
+    auto_state = AUTO_STORE;
     auto_side = 0;
   }
   for (;;) {
@@ -124,7 +129,7 @@ int16_t unit_auto_set() {
       ++auto_side;
       continue;
     }
-    if (auto_state == 0) {
+    if (auto_state == AUTO_STORE) {
       step_push();
       const int16_t r = store_unit_auto_set(static_cast<int16_t>(auto_side));
       if (!step_pop()) return 0;
@@ -132,7 +137,7 @@ int16_t unit_auto_set() {
         step_end();
         return -1;
       }
-      auto_state = 1;
+      auto_state = AUTO_TROOPS;
     }
     step_push();
     const int16_t r = troop_auto_set(static_cast<int16_t>(auto_side));
@@ -142,7 +147,7 @@ int16_t unit_auto_set() {
       return -1;
     }
     base_auto_place(auto_side);
-    auto_state = 0;
+    auto_state = AUTO_STORE;
     ++auto_side;
   }
 }

@@ -11,7 +11,7 @@ constexpr int ENDING_TEXT_STORED = 13;  // rows message_read keeps
 constexpr int ENDING_TEXT_LEN = 64;
 constexpr int MESSAGE_LINE_SIZE = 60;
 
-enum : int { SECTION_VICTORY = 1, SECTION_DEFEAT = 2 };
+enum camp_section : int { SECTION_VICTORY = 1, SECTION_DEFEAT = 2 };
 
 extern int16_t next_map_no;    // the next campaign map; 0 = the campaign ends
 extern int16_t unlock_map_no;  // the single map the ended campaign unlocks; 0 none
@@ -36,7 +36,12 @@ int16_t user_unit_return();
 int16_t user_tmpe_data_save();
 // map_saveE (routine 65, step): the between-maps save to a chosen slot. 0 saved, 9 cancelled,
 // 1 the file could not be made (said here), -1 its writing failed (the caller says so).
-enum : int16_t { SAVE_E_DONE = 0, SAVE_E_CANCEL = 9, SAVE_E_NOT_CREATED = 1, SAVE_E_FAILED = -1 };
+enum save_e_result : int16_t {
+  SAVE_E_DONE = 0,
+  SAVE_E_CANCEL = 9,
+  SAVE_E_NOT_CREATED = 1,
+  SAVE_E_FAILED = -1
+};
 int16_t map_saveE();
 extern int16_t ending_saved;  // set by a save between maps
 // map_tebl_now (routine 68): makes map 1-99 playable as a single map in CAMP09.VKT.

@@ -70,7 +70,7 @@ const char* troop_check(const troop_rec& t) {
   if (t.airport < -1 || t.airport >= TOWN_COUNT) return "troop airport outside the towns";
   if (t.level < 0 || t.level > 9) return "troop level outside 0-9";
   if (t.speed_mode > SPEED_FULL || t.flight_state > FLIGHT_GLIDE) return "troop state unknown";
-  if (t.mission >= MISSION_COUNT || t.mission_state > MSTATE_ALERT || t.phase > PHASE_HOME)
+  if (!mission_known(mission_of(t)) || t.mission_state > MSTATE_ALERT || t.phase > PHASE_HOME)
     return "troop mission unknown";
   if (!target_ok(t.target_kind, t.target_a, t.target_b) ||
       !target_ok(t.dest_kind, t.dest_a, t.dest_b) || !target_ok(t.plan_kind, t.plan_a, t.plan_b))
@@ -79,9 +79,11 @@ const char* troop_check(const troop_rec& t) {
     uint8_t x = t.route[i][0], y = t.route[i][1];
     if (x != 255 && ((x & 0x7F) >= MAP_W || y >= MAP_H)) return "troop waypoint off the map";
   }
-  if ((t.prev_x != 255 && t.prev_x >= MAP_W) || (t.prev2_x != 255 && t.prev2_x >= MAP_W))
+  if ((t.prev_x != COORD_NONE && t.prev_x >= MAP_W) ||
+      (t.prev2_x != COORD_NONE && t.prev2_x >= MAP_W))
     return "troop trail off the map";
-  if ((t.prev_x != 255 && t.prev_y >= MAP_H) || (t.prev2_x != 255 && t.prev2_y >= MAP_H))
+  if ((t.prev_x != COORD_NONE && t.prev_y >= MAP_H) ||
+      (t.prev2_x != COORD_NONE && t.prev2_y >= MAP_H))
     return "troop trail off the map";
   return nullptr;
 }

@@ -7,10 +7,10 @@
 namespace vk {
 
 // Results of the readers.
-enum : int { FILE_READ_OK = 0, FILE_NOT_FOUND = -1, FILE_DAMAGED = -2 };
+enum file_read_result : int { FILE_READ_OK = 0, FILE_NOT_FOUND = -1, FILE_DAMAGED = -2 };
 // Results of the writers: the file could not be made at all, or it was made and its writing (or
 // its taking the old file's place) failed. Either way the old file is as it was.
-enum : int { FILE_WRITE_OK = 0, FILE_NOT_CREATED = -1, FILE_NOT_WRITTEN = -2 };
+enum file_write_result : int { FILE_WRITE_OK = 0, FILE_NOT_CREATED = -1, FILE_NOT_WRITTEN = -2 };
 
 // After a failed open: true when there is no such file, false when there is one that cannot be
 // opened (no permission, a loop of links, ...), which the game reports as unreadable.

@@ -20,7 +20,7 @@ constexpr int CAMP_COUNT = 8;
 constexpr int FILE_NAME_LEN = 24;
 
 // File kinds of file_name_make.
-enum : int { FILE_MAP = 0, FILE_GAME = 1, FILE_CAMP = 2, FILE_SCRIPT = 3 };
+enum file_kind : int { FILE_MAP = 0, FILE_GAME = 1, FILE_CAMP = 2, FILE_SCRIPT = 3 };
 constexpr int CAMP_TABLE_SCRIPT = 9;  // CAMP09.VKT holds the single-map table
 
 #pragma pack(push, 1)

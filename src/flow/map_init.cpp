@@ -163,7 +163,7 @@ void base_setup(int side, int index, int type, int x, int y) {
 
   // No fire order yet: a kind of none as well as no point.
   b.order_kind = KIND_NONE;
-  b.order_a = b.order_b = 255;
+  b.order_a = b.order_b = REF_NONE;
   b.x = b.y = -1;
   b.aa_range = 0;
   for (int m = 0; m < 2; ++m) {

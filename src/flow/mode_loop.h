@@ -11,7 +11,7 @@ namespace vk {
 
 // Values of shell_state besides the modes MODE_MENU-MODE_ENDING it resumes. The opening resumes
 // under a number of its own, as MODE_OPENING's value already means "enter shell_mode".
-enum : int16_t {
+enum shell_step : int16_t {
   SHELL_START = 0,    // not initialised
   SHELL_ENTER = 1,    // the shell is initialised: enter shell_mode
   SHELL_OPENING = 6,  // the opening resumes

@@ -7,7 +7,7 @@
 namespace vk {
 
 // Resume points of setup_main.
-enum : int16_t {
+enum setup_step : int16_t {
   SU_FIRST = 0,      // first frame: weather, upkeep, planning
   SU_MENU = 1,       // menu_aon running
   SU_RELEASE = 2,    // waiting for the buttons to be released
@@ -16,7 +16,7 @@ enum : int16_t {
   SU_BAR = 99,       // command loop
 };
 // Resume points of vlk_main.
-enum : int16_t {
+enum vlk_step : int16_t {
   ML_FIRST = 0,    // first frame
   ML_DECIDE = 1,   // play or bar
   ML_MENU = 2,     // menu1 running

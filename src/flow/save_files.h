@@ -10,7 +10,7 @@
 namespace vk {
 
 // Kinds of a campaign save or carry-over file that was read.
-enum : int { CAMP_FORM_FULL = 0, CAMP_FORM_NEXT = 1, CAMP_FORM_ROSTER = 2 };
+enum camp_form : int { CAMP_FORM_FULL = 0, CAMP_FORM_NEXT = 1, CAMP_FORM_ROSTER = 2 };
 
 // MAP_nn.VKM into out: FILE_READ_OK, FILE_NOT_FOUND or FILE_DAMAGED.
 int map_file_read(int number, map_file_image& out, uint32_t* stamp);

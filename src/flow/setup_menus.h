@@ -20,13 +20,19 @@ constexpr int DEPLOY_CELLS_SHOWN = 60;
 constexpr int AIRPORT_SLOTS = 4;
 constexpr int BUY_COUNT_MAX = 9999;
 
-enum : uint8_t { BUY_NEW = 0, BUY_PROD = 1, BUY_DEV = 2, BUY_PLAN = 3 };
+enum buy_mode : uint8_t { BUY_NEW = 0, BUY_PROD = 1, BUY_DEV = 2, BUY_PLAN = 3 };
 // The mode of the organisation screen.
-enum : int16_t { ORG_NONE = 0, ORG_NEW = 1, ORG_CONVERT = 2, ORG_CANCEL = 3, ORG_NAME = 4 };
+enum org_mode : int16_t {
+  ORG_NONE = 0,
+  ORG_NEW = 1,
+  ORG_CONVERT = 2,
+  ORG_CANCEL = 3,
+  ORG_NAME = 4
+};
 // Modes of the deployment screen.
-enum : int { DEPLOY_BASES = 0, DEPLOY_TROOPS = 1 };
+enum deploy_mode : int { DEPLOY_BASES = 0, DEPLOY_TROOPS = 1 };
 // Results of unit_pount_sel.
-enum : int16_t { POUNT_NONE = -1, POUNT_REMOVED = 1, POUNT_PLACED = 2 };
+enum pount_result : int16_t { POUNT_NONE = -1, POUNT_REMOVED = 1, POUNT_PLACED = 2 };
 
 #pragma pack(push, 1)
 // One aircraft type of the purchase and factory lists.

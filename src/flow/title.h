@@ -36,7 +36,7 @@ int16_t static_exit_menu();
 // --- map and save selection
 // List kinds of the file lists: scenario maps, saved games, campaign saves, and campaign saves
 // opened for the army check.
-enum : int { LIST_MAPS = 0, LIST_GAMES = 1, LIST_CAMPS = 2, LIST_UNITS = 10 };
+enum list_source : int { LIST_MAPS = 0, LIST_GAMES = 1, LIST_CAMPS = 2, LIST_UNITS = 10 };
 // The pop-ups behind MAP and CAMP (step routines 108 and 23): 0 loaded, -1 cancelled.
 int16_t solomap_menu(int col, int y);
 int16_t campmap_menu(int col, int y);

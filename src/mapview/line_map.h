@@ -8,7 +8,7 @@
 namespace vk {
 
 // line_map_render modes.
-enum : int {
+enum line_detail : int {
   LINE_DETAIL_AREA = 0,
   LINE_DETAIL_HEX = 1,
   LINE_WHOLE_AREA = 2,

@@ -11,7 +11,7 @@ namespace vk {
 // --- command bar
 // Flags of top_bar_build, and the entries the bar registers in this order: the map toolbar's
 // buttons, one entry per word, then EXIT and the caption beside it.
-enum : int { BAR_EXIT = 0x01, BAR_TOOLS = 0x02 };
+enum bar_exit_item : int { BAR_EXIT = 0x01, BAR_TOOLS = 0x02 };
 constexpr int BAR_TOOL_ITEMS = 5;
 constexpr int BAR_ITEM_EXIT = 0, BAR_ITEM_CAPTION = 1, BAR_EXIT_ITEMS = 2;
 constexpr int BAR_WORDS_MAX = 8;

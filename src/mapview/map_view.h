@@ -23,7 +23,7 @@ constexpr int SUB_ORIGIN_X_MAX = 53, SUB_ORIGIN_Y_MAX = 50;
 constexpr int MAP_SCROLL_TOTAL = 60;
 
 // Parts of map_frame_draw.
-enum : int {
+enum frame_clear : int {
   FRAME_TOP_CLEAR = 0x01,
   FRAME_LEFT_CLEAR = 0x02,
   FRAME_HBAR = 0x04,

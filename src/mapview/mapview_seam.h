@@ -24,7 +24,7 @@ extern int16_t picked_kind;
 extern int16_t picked_index;
 
 // The objects point_menu lists, as a mask.
-enum : int {
+enum pick_mask : int {
   PICK_TROOPS = 0x01,
   PICK_BASES = 0x02,
   PICK_MISSILES = 0x04,

@@ -45,7 +45,7 @@ void trails_draw(const area& a) {
   for (const troop_rec& t : troop_table) {
     if (t.side == 0 || t.alt == ALT_NONE || t.x < 0) continue;
     if (!seen_by_player(t.seen, player_mask_seen)) continue;
-    if (t.prev_x == 255) continue;
+    if (t.prev_x == COORD_NONE) continue;
     if (t.prev_x == static_cast<uint8_t>(t.x) && t.prev_y == static_cast<uint8_t>(t.y)) continue;
     if (!a.holds(t.prev_x, t.prev_y)) continue;
     const int col = a.col + 2 * (t.prev_x - a.hx0) + (t.prev_y & 1);

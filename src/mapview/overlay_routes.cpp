@@ -24,10 +24,6 @@ struct plan_walk {
 
 enum label_kind { LABEL_NONE, LABEL_SMALL, LABEL_LEADER };
 
-bool is_bombing(uint8_t mission) {
-  return mission == MISSION_HIGH_BOMB || mission == MISSION_BOMB || mission == MISSION_LOW_BOMB;
-}
-
 bool airport_hex(const troop_rec& t, int* x, int* y) {
   if (t.airport < 0 || t.airport >= TOWN_COUNT) return false;
   *x = town_table[t.airport].x;
@@ -47,8 +43,8 @@ bool plan_start(const troop_rec& t, plan_walk* w) {
   } else {
     return false;
   }
-  const bool low = t.mission == MISSION_LOW_BOMB;
-  const bool high = t.mission == MISSION_HIGH_BOMB;
+  const bool low = mission_of(t) == mission_kind::low_bomb;
+  const bool high = mission_of(t) == mission_kind::high_bomb;
   if (t.alt == ALT_NONE) {
     w->time += t.climb[0] * 6;
     if (!low) w->time += t.climb[1] * 6;
@@ -110,7 +106,7 @@ void return_leg(plan_walk& w, int pattern) {
 void escorted_draw(int index) {
   if (index < 0 || index >= TROOP_COUNT) return;
   const troop_rec& b = troop_table[index];
-  if (!is_bombing(b.mission)) return;
+  if (!mission_info(mission_of(b)).raid) return;
   plan_walk w{};
   if (!plan_start(b, &w)) return;
   w.colour = 12;
@@ -121,23 +117,36 @@ void escorted_draw(int index) {
   waypoints(w, 8, DASH_HOME, b.ticks_cruise);
 }
 
-int current_colour(uint8_t mission) {
+int current_colour(mission_kind mission) {
   switch (mission) {
-    case MISSION_ESCORT: return 12;
-    case MISSION_DEFEND: return 6;
-    case MISSION_TRANSFER: return 13;
-    default: return 11;
+    case mission_kind::escort: return 12;
+    case mission_kind::defend: return 6;
+    case mission_kind::transfer: return 13;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::intercept:
+    case mission_kind::patrol:
+    case mission_kind::feint: return 11;
   }
+  return 11;
 }
 
-int all_plans_colour(uint8_t mission) {
+int all_plans_colour(mission_kind mission) {
   switch (mission) {
-    case MISSION_DEFEND: return 6;
-    case MISSION_PATROL: return 13;
-    case MISSION_TRANSFER:
-    case MISSION_FEINT: return 12;
-    default: return 11;
+    case mission_kind::defend: return 6;
+    case mission_kind::patrol: return 13;
+    case mission_kind::transfer:
+    case mission_kind::feint: return 12;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::escort:
+    case mission_kind::intercept: return 11;
   }
+  return 11;
 }
 
 }  // namespace
@@ -150,37 +159,38 @@ void troop_route_draw() {
   const troop_rec& t = cur_troop;
   plan_walk w{};
   if (!plan_start(t, &w)) return;
-  w.colour = current_colour(t.mission);
+  w.colour = current_colour(mission_of(t));
   w.times = true;
   int x, y;
-  switch (t.mission) {
-    case MISSION_ESCORT:
+  switch (mission_of(t)) {
+    case mission_kind::escort:
       if (!(t.route[0][0] & ROUTE_PASSED))
         leg(w, t.route[0][0], t.route[0][1], DASH_HOME, outbound_ticks(t), LABEL_LEADER);
       if (t.alt != ALT_NONE && cur_troop_target_get(&x, &y, 0) >= 0)
         target_leg(w, x, y, DASH_OUTBOUND);
       escorted_draw(t.target_b);
       break;
-    case MISSION_INTERCEPT:
+    case mission_kind::intercept:
       if (airport_hex(t, &x, &y)) hex_ring_draw(x, y, t.radius, DASH_RING, RING_COLOUR);
       break;
-    case MISSION_DEFEND:
-    case MISSION_TRANSFER:
+    case mission_kind::defend:
+    case mission_kind::transfer:
       waypoints(w, 0, DASH_OUTBOUND, outbound_ticks(t));
       if (cur_troop_target_get(&x, &y, 0) >= 0) target_leg(w, x, y, DASH_OUTBOUND);
-      if (t.mission == MISSION_DEFEND) hex_ring_draw(w.x, w.y, t.radius, DASH_RING, RING_COLOUR);
+      if (mission_of(t) == mission_kind::defend)
+        hex_ring_draw(w.x, w.y, t.radius, DASH_RING, RING_COLOUR);
       break;
-    case MISSION_HIGH_BOMB:
-    case MISSION_BOMB:
-    case MISSION_LOW_BOMB:
-    case MISSION_PATROL:
-    case MISSION_FEINT:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::patrol:
+    case mission_kind::feint:
       waypoints(w, 0, DASH_OUTBOUND, outbound_ticks(t));
       if (cur_troop_target_get(&x, &y, 0) >= 0) target_leg(w, x, y, DASH_OUTBOUND);
       waypoints(w, 8, DASH_HOME, t.ticks_cruise);
       return_leg(w, DASH_HOME);
       break;
-    default: break;
+    case mission_kind::rest: break;
   }
 }
 
@@ -190,24 +200,31 @@ void routes_all_draw() {
   const side_rec& s = side_table[p - 1];
   for (int i = s.troop_first; i < s.troop_first + s.troop_max && i < TROOP_COUNT; ++i) {
     const troop_rec& t = troop_table[i];
-    if (t.mission == MISSION_REST || t.mission >= MISSION_COUNT || t.planes == 0) continue;
+    if (mission_of(t) == mission_kind::rest || !mission_known(mission_of(t)) || t.planes == 0)
+      continue;
     plan_walk w{};
     w.t = &t;
     if (!troop_hex_of(t, &w.x, &w.y)) continue;
-    w.colour = all_plans_colour(t.mission);
+    w.colour = all_plans_colour(mission_of(t));
     w.times = false;
     int x, y;
-    switch (t.mission) {
-      case MISSION_ESCORT: waypoints(w, 0, DASH_HOME, 0); break;
-      case MISSION_INTERCEPT:
+    switch (mission_of(t)) {
+      case mission_kind::escort: waypoints(w, 0, DASH_HOME, 0); break;
+      case mission_kind::intercept:
         if (airport_hex(t, &x, &y)) hex_ring_draw(x, y, t.radius, DASH_RING, RING_COLOUR);
         break;
-      case MISSION_DEFEND:
+      case mission_kind::defend:
         waypoints(w, 0, DASH_HOME, 0);
         if (target_of(t, &x, &y)) target_leg(w, x, y, DASH_HOME);
         hex_ring_draw(w.x, w.y, t.radius, DASH_RING, RING_COLOUR);
         break;
-      default:
+      case mission_kind::rest:
+      case mission_kind::high_bomb:
+      case mission_kind::bomb:
+      case mission_kind::low_bomb:
+      case mission_kind::patrol:
+      case mission_kind::transfer:
+      case mission_kind::feint:
         waypoints(w, 0, DASH_HOME, 0);
         if (target_of(t, &x, &y)) target_leg(w, x, y, DASH_HOME);
         waypoints(w, 8, DASH_ALL_HOME, 0);

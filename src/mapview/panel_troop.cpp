@@ -40,16 +40,6 @@ void text_done() {
   text_last_invert();
 }
 
-// Condition of the troop in percent of a full troop in full condition; 0 for an empty record.
-int troop_condition(const troop_rec& t) {
-  const int n = std::min<int>(t.planes_max, TROOP_PLANES_MAX);
-  const int full = t.hp_max * n;
-  if (full == 0) return 0;
-  int sum = 0;
-  for (int i = 0; i < n; ++i) sum += t.hp[i];
-  return sum * 100 / full;
-}
-
 int troop_damaged(const troop_rec& t) {
   const int n = std::min<int>(t.planes_max, TROOP_PLANES_MAX);
   int count = 0;
@@ -125,8 +115,8 @@ void name_field(const troop_rec& t, const field_at& at) {
 
 void mission_field(const troop_rec& t, const field_at& at) {
   if (t.order != 0) text_put(at.col, at.y, order_marks[t.order >> 6], 0, 14);
-  if (t.mission < MISSION_COUNT) {
-    text_put_centred(at.col + 1, at.y, mission_names[t.mission], 8, 0, FIELD_COLOUR);
+  if (mission_known(mission_of(t))) {
+    text_put_centred(at.col + 1, at.y, mission_info(mission_of(t)).name, 8, 0, FIELD_COLOUR);
   }
   text_done();
 }
@@ -159,7 +149,7 @@ void radius_field(const troop_rec& t, const field_at& at) {
 void target_field(const troop_rec& t, const field_at& at) {
   if (t.target_kind != KIND_NONE) {
     target_ref_draw(at.col, at.y, t.target_kind, t.target_a, t.target_b);
-  } else if (t.mission != MISSION_REST && t.mission != MISSION_INTERCEPT &&
+  } else if (mission_of(t) != mission_kind::rest && mission_of(t) != mission_kind::intercept &&
              t.mission_state == MSTATE_NONE) {
     text_put_centred(at.col, at.y, "目標未設定", at.w, 0, FIELD_COLOUR);
     text_done();
@@ -168,8 +158,8 @@ void target_field(const troop_rec& t, const field_at& at) {
 
 // On the ground: the take-off time of the troop's order; in the air: its phase and destination.
 void take_off_field(const troop_rec& t, const field_at& at) {
-  if (on_ground(t) && t.mission != MISSION_REST) {
-    if (t.take_off_min == 255) {
+  if (on_ground(t) && mission_of(t) != mission_kind::rest) {
+    if (t.take_off_min == TAKE_OFF_NONE) {
       text_put_centred(at.col, at.y, "待機", at.w, 0, FIELD_COLOUR);
     } else {
       template_draw(at.col, at.y, "出撃 00:@@", 0, FIELD_COLOUR, t.take_off_hour, t.take_off_min, 0,
@@ -243,14 +233,14 @@ void weapon_field(const troop_rec& t, const field_at& at) {
 }
 
 void fatigue_field(const troop_rec& t, const field_at& at) {
-  const int colour = t.fatigue >= 40 ? 10 : t.fatigue >= 30 ? 14 : FIELD_COLOUR;
+  const int colour = t.fatigue >= FATIGUE_LIMIT ? 10 : t.fatigue >= 30 ? 14 : FIELD_COLOUR;
   // One digit: a fatigue of 100 or more shows 9, not its last digit.
   num_draw_wide(at.col, at.y, static_cast<uint16_t>(std::min(t.fatigue / 10, 9)), 1, 0, colour);
   text_done();
 }
 
 void plan_fuel_field(const troop_rec& t, const field_at& at) {
-  if (t.plan_fuel == 255) {
+  if (t.plan_fuel == PLAN_FUEL_SHORT) {
     text_put(at.col, at.y, "OVR", 0, 10);
   } else {
     num_draw_right(at.col, at.y, t.plan_fuel, 3, 0, t.plan_fuel < 100 ? FIELD_COLOUR : 10);

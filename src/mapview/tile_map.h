@@ -14,7 +14,7 @@ constexpr int BLINK_LIST_SIZE = 4096;
 constexpr int BLINK_RELOAD = 16;  // countdown ticks of one blink phase (640 ms)
 
 // Blink kinds: the blink sprite 1257 + kind (+ 6 in the second phase).
-enum : int16_t {
+enum blink_mode : int16_t {
   BLINK_FREE = 0,
   BLINK_WHOLE = 1,
   BLINK_WHOLE_LEFT = 2,

@@ -33,7 +33,7 @@ enum MsgId : uint32_t {
 };
 
 // wParam of MM_MCINOTIFY.
-enum : intptr_t {
+enum mci_notify : intptr_t {
   MCI_NOTIFY_SUCCESSFUL = 1,
   MCI_NOTIFY_SUPERSEDED = 2,
   MCI_NOTIFY_ABORTED = 4,

@@ -88,7 +88,8 @@ int16_t course_menu(int hx, int hy, int col, int y) {
   troop_rec& t = cur_troop;
   if (step_enter(ID_course_menu)) {
     cm.state = CM_OPEN;
-    if (t.alt != 0 || t.mission == MISSION_REST || t.mission == MISSION_INTERCEPT)
+    if (t.alt != 0 || mission_of(t) == mission_kind::rest ||
+        mission_of(t) == mission_kind::intercept)
       return cm_finish(COURSE_NONE);
     cm.point = route_point_at(hx, hy);
     if (cm.point < 0) return cm_finish(COURSE_NONE);
@@ -130,7 +131,7 @@ int16_t course_menu(int hx, int hy, int col, int y) {
           int hexes = 0;
           cm.flight = 0;
           const int at = course_time(&cm.flight, &hexes, p);
-          if (at < 0 || cm.flight > 1440 || t.plan_fuel == 255) {
+          if (at < 0 || cm.flight > 1440 || t.plan_fuel == PLAN_FUEL_SHORT) {
             cm_show("このルート計画では時間指定できません", COURSE_NONE);
             break;
           }
@@ -143,7 +144,7 @@ int16_t course_menu(int hx, int hy, int col, int y) {
           cm.insert = at / 5;
           cm.state = CM_TIME;
         } else if (r == ROW_ADD) {
-          const int legs = mission_legs(t.mission);
+          const int legs = mission_legs(mission_of(t));
           if (legs == 0) {
             cm_show("この作戦では指示できません", COURSE_NONE);
             break;

@@ -20,10 +20,15 @@ namespace vk {
 namespace {
 
 constexpr int RIGHT_BUTTON = 2;
-constexpr int TOTAL_PAGE = 3;
-
-// 0 before the first page is drawn; then the page the next click shows (TOTAL_PAGE the totals).
-int dm_state = 0;
+// Where damage_map stands: the page the next click shows.
+enum dm_step : uint8_t {
+  DM_OPEN = 0,    // nothing drawn yet: the map opens on page 0
+  DM_PAGE_1 = 1,  // the next click shows page 1
+  DM_PAGE_2 = 2,  // page 2
+  DM_TOTALS = 3,  // the totals
+  DM_DONE = 4,    // every page shown: the next click closes
+};
+dm_step dm_state = DM_OPEN;
 
 void map_base_draw() {
   line_map_render(18, 34, 2, 2, 60, 60, LINE_COAST | LINE_MOUNTAINS, 10);
@@ -50,7 +55,7 @@ void damage_page_draw(int page) {
   for (int i = 0; i < TOWN_COUNT && town_table[i].code != 0; ++i) {
     const town_rec& t = town_table[i];
     const int d = t.damage[page];
-    if (d != 0) building_mark(t, d, d == 255);
+    if (d != 0) building_mark(t, d, d == DAMAGE_DESTROYED);
   }
 }
 
@@ -67,22 +72,22 @@ void damage_total_page_draw() {
 
 void damage_map() {
   step_begin();
-  if (step_enter(ID_damage_map)) dm_state = 0;
-  if (dm_state == 0) {
+  if (step_enter(ID_damage_map)) dm_state = DM_OPEN;
+  if (dm_state == DM_OPEN) {
     box_fill_xy(144, 34, 631, 393, 0);
     damage_page_draw(0);
-    dm_state = 1;
+    dm_state = DM_PAGE_1;
   }
   step_push();
   const int16_t key = def_time_mouse_key(0);
   if (!step_pop()) return;
-  if (key != RIGHT_BUTTON && dm_state <= TOTAL_PAGE) {
-    if (dm_state < TOTAL_PAGE) {
+  if (key != RIGHT_BUTTON && dm_state < DM_DONE) {
+    if (dm_state < DM_TOTALS) {
       damage_page_draw(dm_state);
     } else {
       damage_total_page_draw();
     }
-    ++dm_state;
+    dm_state = static_cast<dm_step>(dm_state + 1);
     return;
   }
   main_map_draw();

@@ -23,10 +23,6 @@ bool live(const uint8_t* p) {
   return p[0] < 128;
 }
 
-bool bombing(int mission) {
-  return mission >= MISSION_HIGH_BOMB && mission <= MISSION_LOW_BOMB;
-}
-
 // The whole day's minute of a clock time that may run past midnight.
 int day_wrap(int m) {
   if (m < 0) m += 1440;
@@ -159,7 +155,7 @@ bool escort_recheck(int ei) {
     return true;
   }
   const troop_rec& b = troop_table[bi];
-  if (!bombing(b.mission) || b.planes == 0) {
+  if (!mission_info(mission_of(b)).raid || b.planes == 0) {
     escort_cancel(ei);
     return true;
   }
@@ -209,7 +205,7 @@ int16_t escort_fight() {
     const int side = cur_troop.side;
     for (int i = 0; i < TROOP_COUNT; ++i) {
       const troop_rec& e = troop_table[i];
-      if (e.side != side || e.planes == 0 || e.alt > 0 || e.mission != MISSION_ESCORT ||
+      if (e.side != side || e.planes == 0 || e.alt > 0 || mission_of(e) != mission_kind::escort ||
           e.target_kind != KIND_TROOP)
         continue;
       if (escort_recheck(i)) ++fight_cancelled;

@@ -16,7 +16,7 @@ constexpr int BASE_LIST_MAX = 100;
 
 // The sort key of the troop list (0 table order, 1 airport, 2 mission, 3 type, 4 level) and its
 // first visible row; both kept for the whole run.
-enum : int16_t {
+enum troop_sort : int16_t {
   TROOP_SORT_SLOT = 0,
   TROOP_SORT_AIRPORT = 1,
   TROOP_SORT_MISSION = 2,

@@ -65,7 +65,7 @@ int16_t unit_command_menu(int col, int y, int roles) {
       case CHOICE_OPEN:
         choice_box_open(cmd.col, cmd.y, BOX_WIDTH, MISSION_COUNT, "作戦選択");
         for (int i = 0; i < MISSION_COUNT; ++i)
-          choice_row(i, cmd.col + 1, cmd.y + 29 + 19 * i, mission_names[i], BOX_WIDTH,
+          choice_row(i, cmd.col + 1, cmd.y + 29 + 19 * i, mission_rows[i].name, BOX_WIDTH,
                      cmd.offer[i] != OFFER_NO ? COLOUR_WHITE : TEXT_GREYED);
         cmd.lit = -1;
         cmd.state = CHOICE_MENU;
@@ -120,10 +120,10 @@ int16_t unit_command_menu(int col, int y, int roles) {
           t.order = 0;
         } else if (r == 1) {
           t.take_off_hour = 6;
-          t.order = static_cast<uint8_t>(ORDER_DAY + cmd.mission);
+          t.order = order_make(static_cast<mission_kind>(cmd.mission), ORDER_DAY);
         } else {
           t.take_off_hour = 18;
-          t.order = static_cast<uint8_t>(ORDER_NIGHT + cmd.mission);
+          t.order = order_make(static_cast<mission_kind>(cmd.mission), ORDER_NIGHT);
         }
         t.take_off_min = 0;
         choice_box_close(cmd.col, cmd.y, BOX_WIDTH, MISSION_COUNT);

@@ -37,8 +37,8 @@ int16_t misson_count() {
   if (step_enter(ID_misson_count)) count_state = COUNT_START;
   troop_rec& t = cur_troop;
   if (count_state == COUNT_START) {
-    int dist = course_hexes(t.mission == MISSION_TRANSFER ? POINT_TARGET : POINT_HOME);
-    if (dist == 0 || t.mission == MISSION_REST) {
+    int dist = course_hexes(mission_of(t) == mission_kind::transfer ? POINT_TARGET : POINT_HOME);
+    if (dist == 0 || mission_of(t) == mission_kind::rest) {
       t.plan_fuel = 0;
       troop_panel_field_draw(TROOP_FIELD_PLAN_FUEL);
       step_end();
@@ -46,13 +46,13 @@ int16_t misson_count() {
     }
     ++dist;
     if (t.range == 0) {
-      t.plan_fuel = 255;
+      t.plan_fuel = PLAN_FUEL_SHORT;
       step_end();
       return 0;
     }
     t.plan_fuel = static_cast<uint8_t>(plan_fuel_percent(dist, t.range));
     count_result = dist;
-    if (t.plan_fuel != 255) {
+    if (t.plan_fuel != PLAN_FUEL_SHORT) {
       troop_panel_field_draw(TROOP_FIELD_PLAN_FUEL);
       step_end();
       return static_cast<int16_t>(dist);

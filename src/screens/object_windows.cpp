@@ -277,8 +277,7 @@ void airport_rows_draw(const town_rec& a, int c, int y) {
         text_put(c + 20, ry + 2, "出撃中", TEXT_MENU, COLOUR_WHITE);
         text_last_label_add(item);
       } else {
-        text_put(c + 20, ry + 2, mission_names[t.mission < MISSION_COUNT ? t.mission : 0],
-                 TEXT_MENU, COLOUR_WHITE);
+        text_put(c + 20, ry + 2, mission_info(mission_of(t)).name, TEXT_MENU, COLOUR_WHITE);
         text_last_label_add(item);
         text_put(c + 29, ry + 2, order_letters[t.order >> 6], TEXT_MENU, 14);
         text_last_label_add(item);

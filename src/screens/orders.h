@@ -11,7 +11,7 @@ namespace vk {
 // Offer of a mission in the mission choice.
 enum mission_offer : uint8_t { OFFER_NO = 0, OFFER_PLAIN = 1, OFFER_STANDING = 3 };
 // Legs of a course that a mission may add waypoints to.
-enum : int { LEG_OUT = 0x01, LEG_HOME = 0x02 };
+enum leg_bit : int { LEG_OUT = 0x01, LEG_HOME = 0x02 };
 // Results of escort_rendezvous_set: RDV_SET and RDV_NO_FIT write the rendezvous into both
 // courses (RDV_NO_FIT keeps the escort's take-off time); the others change nothing.
 enum rendezvous_result : int {
@@ -32,7 +32,7 @@ extern int16_t route_change_count;
 // The offer of each of the ten missions for a type's role bits.
 void mission_offer_build(uint8_t roles, uint8_t offer[MISSION_COUNT]);
 // The legs a mission may add waypoints to (LEG_* bits).
-int mission_legs(int mission);
+int mission_legs(mission_kind mission);
 // Every waypoint free and no target.
 void troop_orders_clear();
 // All orders gone: mission, state, route, target, destination and saved target.

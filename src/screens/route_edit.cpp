@@ -29,14 +29,20 @@ int psm_lit = -1;  // the row chosen last: it stays lit while its picks run besi
 
 const char* const psm_names[5] = {"目標変更", "目標消去", "中継点変更", "進路設定", "帰路設定"};
 
-int rows_of(int mission) {
+int rows_of(mission_kind mission) {
   switch (mission) {
-    case MISSION_ESCORT:
-    case MISSION_INTERCEPT:
-    case MISSION_DEFEND: return 2;
-    case MISSION_TRANSFER: return 4;
-    default: return 5;
+    case mission_kind::escort:
+    case mission_kind::intercept:
+    case mission_kind::defend: return 2;
+    case mission_kind::transfer: return 4;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::patrol:
+    case mission_kind::feint: return 5;
   }
+  return 5;
 }
 
 void route_shown() {
@@ -65,7 +71,7 @@ int16_t point_sel_menu(int col, int y) {
     psm_state = PSM_OPEN;
     psm_col = col;
     psm_y = y;
-    psm_rows = rows_of(t.mission);
+    psm_rows = rows_of(mission_of(t));
     psm_result = -1;
   }
   for (;;) {

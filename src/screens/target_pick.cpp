@@ -47,7 +47,7 @@ void airport_room(int side, int room[TOWN_COUNT]) {
       if (s == 0) ++room[i];
   }
   for (const troop_rec& t : troop_table)
-    if (t.side == side && t.planes > 0 && t.mission == MISSION_TRANSFER &&
+    if (t.side == side && t.planes > 0 && mission_of(t) == mission_kind::transfer &&
         t.target_kind == KIND_TOWN && room[t.target_b] > 0)  // a byte index: always in the table
       --room[t.target_b];
 }
@@ -118,24 +118,29 @@ struct pick_rule {
   const char* word;
 };
 
-pick_rule rule_of(int mission) {
+pick_rule rule_of(mission_kind mission) {
   switch (mission) {
-    case MISSION_HIGH_BOMB:
-    case MISSION_BOMB: return {PICK_TOWN, "爆撃建物"};
-    case MISSION_LOW_BOMB: return {PICK_BASES, "攻撃陣地"};
-    case MISSION_ESCORT: return {PICK_STATIONED, "護衛部隊"};
-    case MISSION_TRANSFER: return {PICK_TOWN, "転属空港"};
-    default: return {PICK_POINT, "座標"};
+    case mission_kind::high_bomb:
+    case mission_kind::bomb: return {PICK_TOWN, "爆撃建物"};
+    case mission_kind::low_bomb: return {PICK_BASES, "攻撃陣地"};
+    case mission_kind::escort: return {PICK_STATIONED, "護衛部隊"};
+    case mission_kind::transfer: return {PICK_TOWN, "転属空港"};
+    case mission_kind::rest:
+    case mission_kind::intercept:
+    case mission_kind::defend:
+    case mission_kind::patrol:
+    case mission_kind::feint: return {PICK_POINT, "座標"};
   }
+  return {PICK_POINT, "座標"};
 }
 
 enum pick_verdict { PICK_OK, PICK_REFUSED, PICK_AGAIN };
 
 pick_verdict pick_test(int kind, int a, int b) {
   const troop_rec& t = cur_troop;
-  switch (t.mission) {
-    case MISSION_HIGH_BOMB:
-    case MISSION_BOMB: {
+  switch (mission_of(t)) {
+    case mission_kind::high_bomb:
+    case mission_kind::bomb: {
       if (kind != KIND_TOWN || b < 0 || b >= TOWN_COUNT) return PICK_REFUSED;
       const town_rec& w = town_table[b];
       const int owner = w.owner & 0x07;
@@ -144,10 +149,10 @@ pick_verdict pick_test(int kind, int a, int b) {
         return PICK_REFUSED;
       return PICK_OK;
     }
-    case MISSION_LOW_BOMB:
+    case mission_kind::low_bomb:
       if (kind != KIND_BASE || b < 0 || b >= BASE_COUNT) return PICK_REFUSED;
       return friendly(t.side, base_table[b].side) ? PICK_REFUSED : PICK_OK;
-    case MISSION_ESCORT: {
+    case mission_kind::escort: {
       if (kind != KIND_TROOP || b < 0 || b >= TROOP_COUNT || b == cur_troop_index)
         return PICK_REFUSED;
       const troop_rec& bomber = troop_table[b];
@@ -155,7 +160,7 @@ pick_verdict pick_test(int kind, int a, int b) {
         return PICK_REFUSED;
       return PICK_OK;
     }
-    case MISSION_TRANSFER: {
+    case mission_kind::transfer: {
       if (kind != KIND_TOWN || b < 0 || b >= TOWN_COUNT) return PICK_REFUSED;
       const town_rec& w = town_table[b];
       if ((w.code & 0x3f) < OWNED_CODE) return PICK_AGAIN;
@@ -166,8 +171,13 @@ pick_verdict pick_test(int kind, int a, int b) {
         if (s == 0) return PICK_OK;
       return PICK_REFUSED;
     }
-    default: return kind == KIND_POINT && hex_in_play(a, b) ? PICK_OK : PICK_REFUSED;
+    case mission_kind::rest:
+    case mission_kind::intercept:
+    case mission_kind::defend:
+    case mission_kind::patrol:
+    case mission_kind::feint: break;
   }
+  return kind == KIND_POINT && hex_in_play(a, b) ? PICK_OK : PICK_REFUSED;
 }
 
 void show(const char* text, int next, int16_t end = -2) {
@@ -194,7 +204,7 @@ int16_t command_to_point() {
   for (;;) {
     switch (ctp_state) {
       case CTP_START:
-        if (t.mission == MISSION_TRANSFER) {
+        if (mission_of(t) == mission_kind::transfer) {
           if (airports_free_mark() == 0) {
             show("空き空港がありません", CTP_START, -1);
             break;
@@ -205,13 +215,13 @@ int16_t command_to_point() {
         ctp_state = CTP_PROMPT;
         break;
       case CTP_PROMPT:
-        pick_prompt_open(rule_of(t.mission).word);
+        pick_prompt_open(rule_of(mission_of(t)).word);
         ctp_state = CTP_PICK;
         break;
       case CTP_PICK: {
         int a = 0, b = 0;
         step_push();
-        const int16_t kind = point_sel(&a, &b, rule_of(t.mission).mask);
+        const int16_t kind = point_sel(&a, &b, rule_of(mission_of(t)).mask);
         if (!step_pop()) return -1;
         pick_prompt_close();
         if (kind < 0) {
@@ -229,13 +239,13 @@ int16_t command_to_point() {
         ctp_kind = kind;
         ctp_a = kind == KIND_POINT ? a : 255;
         ctp_b = b;
-        if (t.mission == MISSION_TRANSFER) {
+        if (mission_of(t) == mission_kind::transfer) {
           blink_set(BLINK_OFF);
           pick_marks_clear();
         }
-        if (t.mission == MISSION_ESCORT) {
+        if (mission_of(t) == mission_kind::escort) {
           t.target_kind = KIND_TROOP;
-          t.target_a = 255;
+          t.target_a = REF_INDEXED;
           t.target_b = static_cast<uint8_t>(b);
           main_map_route_draw();
           escort_course_mark(b);

@@ -64,7 +64,7 @@ bool troop_before(int a, int b, int key) {
       order[2] = by(ta.type, tb.type);
       break;
     case TROOP_SORT_MISSION:
-      order[0] = by(ta.mission, tb.mission);
+      order[0] = by(mission_index(mission_of(ta)), mission_index(mission_of(tb)));
       order[1] = by(ta.icon, tb.icon);
       order[2] = by(ta.type, tb.type);
       break;
@@ -123,7 +123,7 @@ void second_line_draw(int y, const troop_rec& t, int colour) {
     template_draw(37, y, "配備 X00,Y00", 8, colour, a.x - 1, a.y - 1, 0, 0);
   }
   text_last_invert();
-  text_put(50, y, mission_names[t.mission < MISSION_COUNT ? t.mission : 0], 8, colour);
+  text_put(50, y, mission_info(mission_of(t)).name, 8, colour);
   text_last_invert();
   if (t.mission_state != MSTATE_NONE && t.mission_state <= MSTATE_ALERT) {
     text_put(59, y, mission_state_names[t.mission_state], 8, colour);

@@ -48,15 +48,15 @@ bool planning_hour() {
 }
 
 // A mission chosen: the orders that go with it.
-void mission_set(int m) {
+void mission_chosen(mission_kind m) {
   troop_rec& t = cur_troop;
   troop_orders_clear();
-  t.mission = static_cast<uint8_t>(m);
+  mission_set(t, m);
   tm.bits |= TW_COUNT;
   t.radius = 0;
   t.take_off_min = 0;
   troop_orders_clear();
-  if (m == MISSION_REST) {
+  if (m == mission_kind::rest) {
     fields_draw(8, 15);
     tm.bits |= ORDER_BITS;
     return;
@@ -64,7 +64,7 @@ void mission_set(int m) {
   troop_rearm();
   if (t.fuel < t.fuel_max) {
     t.order = 0;
-    t.mission = 0;
+    mission_set(t, mission_kind::rest);
     fields_draw(8, 15);
     tm.bits |= ORDER_BITS;
     show("燃料がありません");
@@ -73,28 +73,32 @@ void mission_set(int m) {
   if (t.damage_return == RETURN_IGNORE) t.damage_return = 50;
   if (t.fuel_return == RETURN_IGNORE) t.fuel_return = FUEL_RETURN_AUTO;
   switch (m) {
-    case MISSION_ESCORT:
-    case MISSION_DEFEND:
-    case MISSION_PATROL:
-    case MISSION_FEINT:
+    case mission_kind::escort:
+    case mission_kind::defend:
+    case mission_kind::patrol:
+    case mission_kind::feint:
       if (t.radius == 0) t.radius = 5;
       break;
-    case MISSION_INTERCEPT:
+    case mission_kind::intercept:
       t.target_kind = t.plan_kind = KIND_TOWN;
-      t.target_a = t.plan_a = 255;
+      t.target_a = t.plan_a = REF_INDEXED;
       t.target_b = t.plan_b = static_cast<uint8_t>(t.airport & 0xff);
       t.mission_state = MSTATE_NONE;
       t.radius = 0;
       t.take_off_min = t.order_min = 255;
       break;
-    default: t.radius = 0; break;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::transfer: t.radius = 0; break;
   }
   t.order_hour = t.take_off_hour;
   t.order_min = t.take_off_min;
   fields_draw(8, 13);
   fields_draw(17, 22);
   tm.bits |= ORDER_BITS;
-  if (m != MISSION_INTERCEPT) {
+  if (m != mission_kind::intercept) {
     tm.c = TARGET_FROM_MISSION;
     run_child(TWC_TARGET);
   }
@@ -120,9 +124,9 @@ void item_chosen(int item) {
     case TW_ITEM_TARGET:
       if (t.alt != 0) {
         show("飛行中です");
-      } else if (t.mission == MISSION_REST) {
+      } else if (mission_of(t) == mission_kind::rest) {
         show("作戦を決めてください");
-      } else if (t.mission == MISSION_INTERCEPT) {
+      } else if (mission_of(t) == mission_kind::intercept) {
         beep(1);
       } else if (line_map_on()) {
         run_child(TWC_POINT_SEL_MENU);
@@ -132,9 +136,9 @@ void item_chosen(int item) {
       }
       return;
     case TW_ITEM_TAKE_OFF:
-      if (t.mission == MISSION_INTERCEPT) {
+      if (mission_of(t) == mission_kind::intercept) {
         beep(1);
-      } else if (planning_hour() && t.mission != MISSION_REST && t.alt == 0) {
+      } else if (planning_hour() && mission_of(t) != mission_kind::rest && t.alt == 0) {
         tm.a = t.take_off_hour * 12 + t.take_off_min / 5;
         run_child(TWC_TIME);
       } else if (t.dest_kind != KIND_NONE) {
@@ -188,7 +192,7 @@ bool child_done(int16_t r) {
       }
       break;
     case TWC_MISSION:
-      if (r >= 0 && r < MISSION_COUNT) mission_set(r);
+      if (r >= 0 && r < MISSION_COUNT) mission_chosen(static_cast<mission_kind>(r));
       break;
     case TWC_TARGET:
       if (tm.c == TARGET_FROM_MISSION) {
@@ -196,7 +200,7 @@ bool child_done(int16_t r) {
           // No target: the troop stays at rest with nothing left of the order.
           troop_orders_clear();
           t.order = 0;
-          t.mission = 0;
+          mission_set(t, mission_kind::rest);
           fields_draw(8, 15);
         } else {
           fields_draw(12, 13);
@@ -241,9 +245,7 @@ bool child_done(int16_t r) {
 }
 
 void plan_opened() {
-  escort_check = cur_troop.mission >= MISSION_HIGH_BOMB && cur_troop.mission <= MISSION_LOW_BOMB
-                     ? cur_troop.mission
-                     : 0;
+  escort_check = mission_info(mission_of(cur_troop)).raid ? 1 : 0;
   route_change_count = 0;
   tm.last = -1;
 }

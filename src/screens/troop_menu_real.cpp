@@ -42,7 +42,7 @@ void item_chosen(int item) {
   switch (item) {
     case TW_ITEM_MISSION: run_child(TWC_OFF_MENU); return;
     case TW_ITEM_TARGET:
-      if (t.mission != MISSION_REST) run_child(TWC_MISSION_POINT);
+      if (mission_of(t) != mission_kind::rest) run_child(TWC_MISSION_POINT);
       return;
     case TW_ITEM_TAKE_OFF:
       if (t.dest_kind == KIND_NONE) return;
@@ -71,7 +71,7 @@ bool child_done(int16_t r) {
   switch (c) {
     case TWC_OFF_MENU:
       if (r == 0) {
-        t.mission = 0;
+        mission_set(t, mission_kind::rest);
         if (t.alt != 0)
           mission_abort();
         else
@@ -146,19 +146,24 @@ void codes_collect() {
   const bool flying = t.alt != 0;
   mp_rows = 0;
   mp_codes[mp_rows++] = CODE_STOP;
-  switch (t.mission) {
-    case MISSION_ESCORT:
-    case MISSION_PATROL:
+  switch (mission_of(t)) {
+    case mission_kind::escort:
+    case mission_kind::patrol:
       if (flying) mp_codes[mp_rows++] = CODE_INTERCEPT;
       break;
-    case MISSION_INTERCEPT:
+    case mission_kind::intercept:
       if (t.service_wait == 0) mp_codes[mp_rows++] = CODE_INTERCEPT;
       break;
-    case MISSION_DEFEND:
+    case mission_kind::defend:
       if (flying) mp_codes[mp_rows++] = CODE_INTERCEPT;
       mp_codes[mp_rows++] = CODE_TARGET;
       break;
-    default: break;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::transfer:
+    case mission_kind::feint: break;
   }
 }
 
@@ -266,12 +271,12 @@ int16_t attack_unit_sel() {
       continue;
     }
     t.dest_kind = static_cast<uint8_t>(kind);
-    t.dest_a = 255;
+    t.dest_a = REF_INDEXED;
     t.dest_b = static_cast<uint8_t>(b);
     t.phase = PHASE_COMBAT;
     if (t.x == -1) {
       t.target_kind = t.dest_kind;
-      t.target_a = 255;
+      t.target_a = REF_INDEXED;
       t.target_b = t.dest_b;
       t.take_off_hour = map_hdr.hour;
       t.take_off_min = map_hdr.minute;

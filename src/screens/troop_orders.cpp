@@ -20,7 +20,8 @@ void route_free_all(troop_rec& t) {
 
 // A troop left with no order, mission, destination, target or plan, its route points free.
 void orders_wipe(troop_rec& t) {
-  t.order = t.mission = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
+  mission_set(t, mission_kind::rest);
+  t.order = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
   t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
   t.target_kind = t.target_a = t.target_b = KIND_NONE;
   t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
@@ -30,30 +31,39 @@ void orders_wipe(troop_rec& t) {
 }  // namespace
 
 void mission_offer_build(uint8_t roles, uint8_t offer[MISSION_COUNT]) {
-  for (int m = 0; m < MISSION_COUNT; ++m) offer[m] = OFFER_NO;
-  offer[MISSION_REST] = OFFER_PLAIN;
-  offer[MISSION_TRANSFER] = OFFER_PLAIN;
-  if (roles & ROLE_ESCORT) offer[MISSION_ESCORT] = OFFER_PLAIN;
-  if (roles & ROLE_HIGH_BOMB) offer[MISSION_HIGH_BOMB] = OFFER_STANDING;
-  if (roles & ROLE_BOMB) offer[MISSION_BOMB] = OFFER_STANDING;
-  if (roles & ROLE_LOW_BOMB) offer[MISSION_LOW_BOMB] = OFFER_STANDING;
-  if (roles & ROLE_INTERCEPT) offer[MISSION_INTERCEPT] = OFFER_STANDING;
-  if (roles & ROLE_DEFEND) offer[MISSION_DEFEND] = OFFER_STANDING;
-  if (roles & ROLE_PATROL) offer[MISSION_PATROL] = OFFER_STANDING;
-  if (roles & ROLE_FEINT) offer[MISSION_FEINT] = OFFER_STANDING;
+  for (int i = 0; i < MISSION_COUNT; ++i) {
+    const auto m = static_cast<mission_kind>(i);
+    const bool able = (roles & mission_rows[i].role_bit) != 0;
+    switch (m) {
+      // Rest and a transfer are open to every troop; an escort is flown once, never standing.
+      case mission_kind::rest:
+      case mission_kind::transfer: offer[i] = OFFER_PLAIN; break;
+      case mission_kind::escort: offer[i] = able ? OFFER_PLAIN : OFFER_NO; break;
+      case mission_kind::high_bomb:
+      case mission_kind::bomb:
+      case mission_kind::low_bomb:
+      case mission_kind::intercept:
+      case mission_kind::defend:
+      case mission_kind::patrol:
+      case mission_kind::feint: offer[i] = able ? OFFER_STANDING : OFFER_NO; break;
+    }
+  }
 }
 
-int mission_legs(int mission) {
+int mission_legs(mission_kind mission) {
   switch (mission) {
-    case MISSION_HIGH_BOMB:
-    case MISSION_BOMB:
-    case MISSION_LOW_BOMB:
-    case MISSION_PATROL:
-    case MISSION_FEINT: return LEG_OUT | LEG_HOME;
-    case MISSION_DEFEND:
-    case MISSION_TRANSFER: return LEG_OUT;
-    default: return 0;
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::patrol:
+    case mission_kind::feint: return LEG_OUT | LEG_HOME;
+    case mission_kind::defend:
+    case mission_kind::transfer: return LEG_OUT;
+    case mission_kind::rest:
+    case mission_kind::escort:
+    case mission_kind::intercept: return 0;
   }
+  return 0;
 }
 
 void troop_orders_clear() {

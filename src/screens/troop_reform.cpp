@@ -77,7 +77,8 @@ int troop_reform(int index) {
   t.phase = PHASE_MOVE;
   t.flight_state = FLIGHT_NORMAL;
   t.sorties = t.kills = t.losses = t.replaced = t.strikes = 0;
-  t.mission_state = t.mission = t.order = t.plan_fuel = t.fatigue = 0;
+  mission_set(t, mission_kind::rest);
+  t.mission_state = t.order = t.plan_fuel = t.fatigue = 0;
   for (int i = 0; i < n; ++i) t.hp[i] = t.hp_max;
   troop_refuel();
   cur_troop_store();

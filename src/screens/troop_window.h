@@ -77,7 +77,7 @@ enum tw_child : int {
 };
 
 // Redraw requests worked off after each action.
-enum : int {
+enum tw_bit : int {
   TW_ROUTE = 0x01,
   TW_FIELD = 0x02,
   TW_SUBMAP = 0x04,

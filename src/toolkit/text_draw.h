@@ -10,7 +10,7 @@
 
 namespace vk {
 
-enum : int16_t {
+enum text_flag : int16_t {
   TEXT_FILL = 0x10,         // fill the text's box before drawing
   TEXT_SMALL_FONT = 0x100,  // templates only: the 8 x 8 glyph font
 };

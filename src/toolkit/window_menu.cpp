@@ -10,12 +10,20 @@ namespace vk {
 
 namespace {
 
-// window_menu: 0 waiting for the buttons that opened it to be released, 1 following the mouse.
-int16_t menu_state = 0;
+// Where window_menu stands.
+enum menu_step : int16_t {
+  MENU_RELEASE = 0,  // waiting for the buttons that opened it to be released
+  MENU_FOLLOW = 1,   // the highlight follows the mouse until a click
+};
+menu_step menu_state = MENU_RELEASE;
 
-// def_time_mouse_key: 0 waiting for the buttons to be released, 1 waiting for a press,
-// 2 waiting for its release.
-int16_t wait_state = 0;
+// Where def_time_mouse_key stands.
+enum wait_step : int16_t {
+  WAIT_RELEASE = 0,  // waiting for the buttons held to be released
+  WAIT_PRESS = 1,    // waiting for a press, or for its time to run out
+  WAIT_UP = 2,       // waiting for the press to be released
+};
+wait_step wait_state = WAIT_RELEASE;
 int wait_limit = 0;
 int wait_count = 0;
 int16_t wait_buttons = 0;
@@ -35,10 +43,10 @@ int16_t window_menu(int first) {
   step_begin();
   if (step_enter(ID_window_menu)) {
     menu_highlight = static_cast<int16_t>(first);
-    menu_state = 0;
+    menu_state = MENU_RELEASE;
   }
   int16_t x, y;
-  if (menu_state == 0) {
+  if (menu_state == MENU_RELEASE) {
     step_push();
     mouse_key_off();
     if (!step_pop()) return -1;
@@ -47,7 +55,7 @@ int16_t window_menu(int first) {
     menu_highlight = item_highlight_move(menu_highlight);
     key_flush_hook();
     cursor_show_hook();
-    menu_state = 1;
+    menu_state = MENU_FOLLOW;
   }
   int16_t buttons = mouse_read(x, y);
   if (x != menu_mouse_x || y != menu_mouse_y) {
@@ -79,23 +87,23 @@ int16_t window_menu(int first) {
 int16_t def_time_mouse_key(int n) {
   step_begin();
   if (step_enter(ID_def_time_mouse_key)) {
-    wait_state = 0;
+    wait_state = WAIT_RELEASE;
     wait_limit = n == 0 ? 16384 : n * 10;
     wait_count = 0;
     wait_buttons = 0;
   }
   int16_t x, y;
-  if (wait_state == 0) {
+  if (wait_state == WAIT_RELEASE) {
     step_push();
     mouse_key_off();
     if (!step_pop()) return 0;
-    wait_state = 1;
+    wait_state = WAIT_PRESS;
   }
   int16_t buttons = mouse_read(x, y);
-  if (wait_state == 1) {
+  if (wait_state == WAIT_PRESS) {
     if (buttons != 0) {
       wait_buttons = buttons;
-      wait_state = 2;
+      wait_state = WAIT_UP;
       return 0;
     }
     wait_delay(50);

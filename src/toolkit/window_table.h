@@ -21,7 +21,7 @@ constexpr int16_t RECT_END = -1;
 // Added to x1: the entry answers the hit test but is never drawn highlighted.
 constexpr int16_t RECT_NO_HILITE = 0x400;
 
-enum : uint8_t {
+enum item_kind : uint8_t {
   ITEM_NONE = 0,    // nothing drawn
   ITEM_TOOL = 1,    // toolbar picture
   ITEM_TEXT = 2,    // text in a filled box
@@ -31,7 +31,7 @@ enum : uint8_t {
   ITEM_SPRITE = 6,  // button sprite on a background of one colour
 };
 
-enum : int16_t {
+enum item_label : int16_t {
   LABEL_TEXT = 2,
   LABEL_ICON = 5,
   LABEL_EMBLEM = 7,

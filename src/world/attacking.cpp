@@ -30,7 +30,7 @@ uint8_t gun_class(uint8_t wkind) {
 }
 
 strike_result attack_decide() {
-  if (cur_troop.target_kind != KIND_BASE || cur_troop.target_b == 255) return STRIKE_NO_TARGET;
+  if (cur_troop.target_kind != KIND_BASE || cur_troop.target_b == REF_NONE) return STRIKE_NO_TARGET;
   base = cur_troop.target_b;
   if (base >= BASE_COUNT) return STRIKE_NO_TARGET;
   base_rec& b = base_table[base];

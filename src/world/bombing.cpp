@@ -82,13 +82,12 @@ void bomb_results() {
   town_rec& t = town_table[town];
   if (total < t.strength) {
     t.strength = static_cast<uint8_t>(t.strength - total);
-    // 255 is kept for a destroyed building.
     int damage = t.damage[0] + total;
-    t.damage[0] = static_cast<uint8_t>(damage > 254 ? 254 : damage);
+    t.damage[0] = static_cast<uint8_t>(damage > DAMAGE_MAX ? DAMAGE_MAX : damage);
     cur_troop_exp_add(10);
   } else {
     town_destroy(town);
-    t.damage[0] = 255;
+    t.damage[0] = DAMAGE_DESTROYED;
     cur_troop_exp_add(15);
   }
   cur_troop.strikes = static_cast<int16_t>(cur_troop.strikes + 1);

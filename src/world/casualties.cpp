@@ -124,14 +124,14 @@ void target_refs_clear(int kind, int n) {
   if (kind <= 0 || n == -1) return;
   for (troop_rec& t : troop_table) {
     if (t.planes == 0 || t.alt == 0) continue;
-    if (t.dest_kind == kind && t.dest_a == 255 && t.dest_b == n) {
+    if (t.dest_kind == kind && t.dest_a == REF_INDEXED && t.dest_b == n) {
       t.dest_kind = KIND_NONE;
-      t.dest_b = 255;
+      t.dest_b = REF_NONE;
       t.phase = PHASE_MOVE;
     }
-    if (t.target_kind == kind && t.target_a == 255 && t.target_b == n) {
+    if (t.target_kind == kind && t.target_a == REF_INDEXED && t.target_b == n) {
       t.target_kind = KIND_NONE;
-      t.target_b = 255;
+      t.target_b = REF_NONE;
     }
   }
   for (missile_rec& m : missile_table) {

@@ -12,6 +12,7 @@ constexpr int BOMB_LIST_SIZE = 2000;
 constexpr int MISSILE_HITS_SIZE = 100;
 constexpr uint8_t HIT_EVADED = 255;  // hit-list entry of an attack that was evaded
 constexpr uint8_t HIT_CAP = 250;     // the most one element deals in one engagement
+constexpr uint8_t PIC_NONE = 255;    // fight_side pic of a party with no aircraft to show (a base)
 
 #pragma pack(push, 1)
 struct fight_slot {
@@ -53,8 +54,6 @@ static_assert(offsetof(fight_side, attack_use) == 9 && offsetof(fight_side, defe
 static_assert(offsetof(fight_side, pic) == 11 && offsetof(fight_side, slots) == 12);
 static_assert(offsetof(fight_side, hp) == 20 && offsetof(fight_side, targets) == 68);
 
-// Fatigue each mission adds per engagement.
-extern const uint8_t mission_fatigue[10];
 // 1 while the defender of the last aerial fight was alert (handed to the real-time view).
 extern int8_t fight_alert;
 

@@ -10,7 +10,7 @@ namespace vk {
 namespace {
 
 bool waypoint_live(const uint8_t* p) {
-  return p[0] <= 62;  // passed points carry 0x80, cleared ones are 255
+  return p[0] <= 62;  // passed points carry ROUTE_PASSED, free ones are ROUTE_FREE
 }
 
 }  // namespace
@@ -20,10 +20,10 @@ int course_time(int* minutes, int* hexes, int n) {
   int elapsed = t.climb[0] * 6;
   int clock = t.take_off_hour * 360 + t.take_off_min * 6 + t.climb[0] * 6;
   int flown = 0;
-  if (t.mission == MISSION_HIGH_BOMB) {
+  if (mission_of(t) == mission_kind::high_bomb) {
     elapsed += (t.climb[1] + t.climb[2]) * 6;
     clock += (t.climb[1] + t.climb[2]) * 6;
-  } else if (t.mission != MISSION_REST && t.mission != MISSION_LOW_BOMB) {
+  } else if (mission_of(t) != mission_kind::rest && mission_of(t) != mission_kind::low_bomb) {
     elapsed += t.climb[1] * 6;
     clock += t.climb[1] * 6;
   }

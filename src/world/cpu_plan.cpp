@@ -48,30 +48,29 @@ int straight_minutes(const troop_rec& t, int d) {
 }
 
 bool condition_below(const troop_rec& t, int percent) {
-  const int div = t.hp_max * t.planes_max;
-  if (percent == 0 || div == 0) return false;
-  int sum = 0;
-  for (uint8_t hp : t.hp) sum += hp;
-  return sum * 100 / div < percent;
+  // A troop with no places has no condition to fall short of.
+  if (percent == 0 || t.hp_max == 0 || t.planes_max == 0) return false;
+  return troop_condition(t) < percent;
 }
 
 int mission_validate() {
   troop_rec& t = cur_troop;
-  if (t.mission == MISSION_HIGH_BOMB || t.mission == MISSION_BOMB) {
+  if (mission_of(t) == mission_kind::high_bomb || mission_of(t) == mission_kind::bomb) {
     if (t.target_kind == KIND_TOWN) {
       const town_rec& b = town_table[t.target_b];
-      if ((b.code & 0x3f) < TOWN_CODE_OWNED || (b.owner & TOWN_OUT)) t.mission = 0;
+      if ((b.code & 0x3f) < TOWN_CODE_OWNED || (b.owner & TOWN_OUT))
+        mission_set(t, mission_kind::rest);
     }
-  } else if (t.mission == MISSION_LOW_BOMB) {
+  } else if (mission_of(t) == mission_kind::low_bomb) {
     if (t.target_kind == KIND_BASE &&
         (t.target_b >= BASE_COUNT || base_table[t.target_b].count == 0))
-      t.mission = 0;
+      mission_set(t, mission_kind::rest);
   }
-  if (t.mission != 0) return -1;
+  if (mission_of(t) != mission_kind::rest) return -1;
   t.order = 0;
-  t.target_kind = t.target_a = t.target_b = 255;
-  t.plan_kind = t.plan_a = t.plan_b = 255;
-  std::memset(t.route, 255, sizeof(t.route));
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
+  std::memset(t.route, ROUTE_FREE, sizeof(t.route));
   return 0;
 }
 
@@ -83,17 +82,18 @@ bool by_day_hour(int hour) {
 
 void order_renew() {
   troop_rec& t = cur_troop;
-  if (t.target_kind != KIND_NONE || t.fatigue >= 40 || condition_below(t, t.damage_return)) {
+  if (t.target_kind != KIND_NONE || t.fatigue >= FATIGUE_LIMIT ||
+      condition_below(t, t.damage_return)) {
     if (mission_validate() == 0) cur_troop_store();
     return;
   }
-  t.mission = t.order & ORDER_MISSION_MASK;
+  mission_set(t, order_mission(t.order));
   troop_rearm();
   t.target_kind = t.plan_kind;
   t.target_a = t.plan_a;
   t.target_b = t.plan_b;
   for (auto& p : t.route)
-    if (p[0] != 255) {
+    if (p[0] != ROUTE_FREE) {
       p[0] &= static_cast<uint8_t>(~0xc0);
       p[1] &= static_cast<uint8_t>(~0xc0);
     }
@@ -108,8 +108,8 @@ void order_renew() {
                                                                     : t.take_off_hour - 12);
     } else {
       // Not this phase: the troop stays at rest with its order kept for the next one.
-      t.mission = 0;
-      t.target_kind = t.target_a = t.target_b = 255;
+      mission_set(t, mission_kind::rest);
+      t.target_kind = t.target_a = t.target_b = KIND_NONE;
       t.fatigue = static_cast<uint8_t>(std::max(0, t.fatigue - 10));
     }
   }
@@ -129,9 +129,9 @@ void standing_orders_renew() {
       continue;
     }
     t.take_off_hour = static_cast<uint8_t>(phase_hour());
-    t.take_off_min = t.mission == MISSION_INTERCEPT ? 255 : 0;
+    t.take_off_min = mission_of(t) == mission_kind::intercept ? TAKE_OFF_NONE : 0;
     t.plan_fuel = 0;
-    if (t.mission != 0) mission_validate();
+    if (mission_of(t) != mission_kind::rest) mission_validate();
     cur_troop_store();
   }
 }

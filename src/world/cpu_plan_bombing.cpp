@@ -20,14 +20,14 @@ int dist(int x0, int y0, int x1, int y1) {
                       static_cast<int16_t>(y1));
 }
 
-void raid_set(int mission, int kind, int index) {
+void raid_set(mission_kind mission, int kind, int index) {
   troop_rec& t = cur_troop;
   t.take_off_hour = static_cast<uint8_t>(phase_hour());
   t.take_off_min = 0;
-  t.mission = static_cast<uint8_t>(mission);
+  mission_set(t, mission);
   t.radius = 0;
   t.target_kind = static_cast<uint8_t>(kind);
-  t.target_a = 255;
+  t.target_a = REF_INDEXED;
   t.target_b = static_cast<uint8_t>(index);
   troop_rearm();
   detour_choose();
@@ -109,27 +109,28 @@ void raid_timing() {
 
 int plan_bombing() {
   troop_rec& t = cur_troop;
-  t.mission = 0;
+  mission_set(t, mission_kind::rest);
   int hx, hy;
   if (!home_hex(t, &hx, &hy)) return -1;
   if (t.roles & (ROLE_BOMB | ROLE_HIGH_BOMB)) {
     const int b = building_pick(hx, hy);
     if (b >= 0)
-      raid_set((t.roles & ROLE_HIGH_BOMB) ? MISSION_HIGH_BOMB : MISSION_BOMB, KIND_TOWN, b);
+      raid_set((t.roles & ROLE_HIGH_BOMB) ? mission_kind::high_bomb : mission_kind::bomb, KIND_TOWN,
+               b);
   }
   if (t.roles & ROLE_LOW_BOMB) {
     const int b = base_pick(hx, hy);
-    if (b >= 0) raid_set(MISSION_LOW_BOMB, KIND_BASE, b);
+    if (b >= 0) raid_set(mission_kind::low_bomb, KIND_BASE, b);
   }
-  if (t.mission == 0) return -1;
-  if (t.mission != MISSION_LOW_BOMB) raid_damage();
+  if (mission_of(t) == mission_kind::rest) return -1;
+  if (mission_of(t) != mission_kind::low_bomb) raid_damage();
   raid_timing();
   return 0;
 }
 
 void detour_choose() {
   troop_rec& t = cur_troop;
-  t.route[0][0] = t.route[0][1] = 255;
+  t.route[0][0] = t.route[0][1] = ROUTE_FREE;
   if (rand_range(3) == 0) return;
   int hx, hy;
   if (!home_hex(t, &hx, &hy)) return;

@@ -27,7 +27,7 @@ void patrol_set(int region, int x, int y) {
   t.radius = 6;
   t.take_off_hour = static_cast<uint8_t>(phase_hour());
   t.take_off_min = 0;
-  t.mission = MISSION_DEFEND;
+  mission_set(t, mission_kind::defend);
   t.target_kind = KIND_POINT;
   t.target_a = static_cast<uint8_t>(x);
   t.target_b = static_cast<uint8_t>(y);
@@ -47,9 +47,9 @@ int plan_intercept() {
   ++plan_regions[g].defenders;
   t.radius = static_cast<uint8_t>(std::clamp(radius, 2, 10));
   t.take_off_hour = 0;
-  t.take_off_min = 255;
-  t.mission = MISSION_INTERCEPT;
-  t.target_kind = t.target_a = t.target_b = 255;
+  t.take_off_min = TAKE_OFF_NONE;
+  mission_set(t, mission_kind::intercept);
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
   troop_rearm();
   return 0;
 }
@@ -112,7 +112,7 @@ int plan_feint() {
   for (int i = 0; i < TROOP_COUNT; ++i) {
     const troop_rec& b = troop_table[i];
     if (i == cur_troop_index || b.side != f.side || b.alt > 0 || b.planes == 0) continue;
-    if (b.mission != MISSION_BOMB && b.mission != MISSION_LOW_BOMB) continue;
+    if (mission_of(b) != mission_kind::bomb && mission_of(b) != mission_kind::low_bomb) continue;
     if (b.target_kind != KIND_POINT && b.target_kind != KIND_BASE && b.target_kind != KIND_TOWN)
       continue;
     int x = b.target_a, y = b.target_b;
@@ -130,7 +130,7 @@ int plan_feint() {
   const int arrival = course_time(&m, &h, POINT_TARGET);
   if (arrival < 0) return -1;
   f.radius = 4;
-  f.mission = MISSION_FEINT;
+  mission_set(f, mission_kind::feint);
   f.target_kind = KIND_POINT;
   f.target_a = static_cast<uint8_t>(rx);
   f.target_b = static_cast<uint8_t>(ry);

@@ -49,12 +49,12 @@ int plan_escort() {
   for (int i = 0; i < TROOP_COUNT; ++i) {
     const troop_rec& b = troop_table[i];
     if (i == cur_troop_index || b.side != e.side || b.alt > 0 || b.planes == 0) continue;
-    if (b.mission != MISSION_BOMB && b.mission != MISSION_LOW_BOMB) continue;
+    if (mission_of(b) != mission_kind::bomb && mission_of(b) != mission_kind::low_bomb) continue;
     if (rand_range(10) <= 3) continue;
     int bx, by;
     if (!home_hex(b, &bx, &by)) continue;
     const int w = waypoint_near(b, bx, by, ex, ey);
-    if (w < 0 && b.route[0][0] == 255) {
+    if (w < 0 && b.route[0][0] == ROUTE_FREE) {
       int tx = b.target_a, ty = b.target_b;
       if (target_pos_get(b.target_kind, &tx, &ty) < 0) continue;
       int mx, my;
@@ -91,9 +91,9 @@ int plan_escort() {
   e.route[0][0] = static_cast<uint8_t>(found.x);
   e.route[0][1] = static_cast<uint8_t>(found.y);
   e.radius = 4;
-  e.mission = MISSION_ESCORT;
+  mission_set(e, mission_kind::escort);
   e.target_kind = KIND_TROOP;
-  e.target_a = 255;
+  e.target_a = REF_INDEXED;
   e.target_b = static_cast<uint8_t>(found.troop);
   troop_rearm();
   scratch_troop = b;

@@ -14,7 +14,7 @@ extern int front_min, front_max, front_limit;
 extern int plan_timing_roll, plan_route_roll;
 extern int plan_side;  // 1..4
 
-enum : uint16_t { PASS_DEFEND_DAMAGED = 0x100 };
+enum pass_flag : uint16_t { PASS_DEFEND_DAMAGED = 0x100 };
 
 void threat_map_build(int side);
 void mission_pass(int mask);

@@ -71,7 +71,8 @@ int phase_flags(const troop_rec& t) {
 }
 
 bool takes_part(const troop_rec& t) {
-  return t.planes != 0 && t.alt <= 0 && t.fatigue < 40 && t.order == 0 && t.mission == 0;
+  return t.planes != 0 && t.alt <= 0 && t.fatigue < FATIGUE_LIMIT && t.order == 0 &&
+         mission_of(t) == mission_kind::rest;
 }
 
 bool weather_allows_bombing(const troop_rec& t) {
@@ -123,7 +124,7 @@ void mission_pass(int mask) {
       int minutes = 0, hexes = 0;
       course_time(&minutes, &hexes, POINT_HOME);
       const int p = hexes * 100 / t.range;
-      t.plan_fuel = static_cast<uint8_t>(p > 100 ? 255 : p);
+      t.plan_fuel = static_cast<uint8_t>(p > 100 ? PLAN_FUEL_SHORT : p);
     }
     cur_troop_store();
   }
@@ -145,7 +146,7 @@ void missile_orders() {
       if ((t.code & 0x3f) < TOWN_CODE_OWNED || (t.owner & TOWN_OUT)) continue;
       if (!hostile_to(b.side, t.owner) || !hex_in_play(t.x, t.y) || !near(t.x, t.y)) continue;
       b.order_kind = KIND_TOWN;
-      b.order_a = 255;
+      b.order_a = REF_INDEXED;
       b.order_b = static_cast<uint8_t>(i);
       b.order_state = FIRE_ORDERED;
       done = true;
@@ -156,7 +157,7 @@ void missile_orders() {
       if (!search_off && !(e.seen & side_bit_seen[b.side])) continue;
       if (!near(e.x, e.y)) continue;
       b.order_kind = KIND_BASE;
-      b.order_a = 255;
+      b.order_a = REF_INDEXED;
       b.order_b = static_cast<uint8_t>(i);
       b.order_state = FIRE_ORDERED;
       done = true;

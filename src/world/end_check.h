@@ -4,9 +4,9 @@
 
 namespace vk {
 
-enum : int16_t { END_GO_ON = 0, END_SIDES_FELL = -1, END_WON = 1, END_LOST = 2 };
+enum end_result : int16_t { END_GO_ON = 0, END_SIDES_FELL = -1, END_WON = 1, END_LOST = 2 };
 
-enum : int8_t {
+enum fall_kind : int8_t {
   FALL_PERIOD = 0,
   FALL_TOWN_DAMAGE = 1,
   FALL_TOWN_KINDS = 2,

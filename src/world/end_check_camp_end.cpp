@@ -27,7 +27,8 @@ char camp_end_name[17];
 void side_remove(int s) {
   side_rec& r = side_table[s - 1];
   // The defeat day is day_count + 1; a day count at the top of its byte keeps the side marked.
-  r.defeated = static_cast<uint8_t>(map_hdr.day_count < 255 ? map_hdr.day_count + 1 : 255);
+  r.defeated =
+      static_cast<uint8_t>(map_hdr.day_count < UINT8_MAX ? map_hdr.day_count + 1 : UINT8_MAX);
 
   for (town_rec& b : town_table) {
     if (b.owner != s) continue;
@@ -49,7 +50,7 @@ void side_remove(int s) {
     }
     t.airport = -1;
     t.order = 0;
-    t.mission = 0;
+    mission_set(t, mission_kind::rest);
     t.alt = 0;
   }
   for (base_rec& b : base_table) {
@@ -60,13 +61,14 @@ void side_remove(int s) {
     map_hex_refresh(x, y, REFRESH_BASE);
   }
   for (troop_rec& t : troop_table) {
-    if ((t.mission != MISSION_HIGH_BOMB && t.mission != MISSION_BOMB) || t.target_kind != KIND_TOWN)
+    if ((mission_of(t) != mission_kind::high_bomb && mission_of(t) != mission_kind::bomb) ||
+        t.target_kind != KIND_TOWN)
       continue;
     if (!(town_table[t.target_b].owner & TOWN_OUT)) continue;
     t.order = 0;
-    t.mission = 0;
+    mission_set(t, mission_kind::rest);
     t.target_kind = KIND_NONE;
-    t.take_off_hour = 255;
+    t.take_off_hour = TAKE_OFF_NONE;
     t.take_off_min = 0;
   }
 }

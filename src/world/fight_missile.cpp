@@ -17,7 +17,7 @@ int salvo = 0;
 fight_set fs;
 
 bool missile_fight_decide() {
-  if (static_cast<int8_t>(cur_troop.dest_kind) < 1 || cur_troop.dest_b == 255) return false;
+  if (static_cast<int8_t>(cur_troop.dest_kind) < 1 || cur_troop.dest_b == REF_NONE) return false;
   salvo = cur_troop.dest_b;
   fight_alert = 0;
   fight_set_clear(fs);

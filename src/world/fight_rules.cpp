@@ -13,7 +13,7 @@ int8_t sat_i8(int v) {
 }
 
 uint8_t sat_u8(int v) {
-  return static_cast<uint8_t>(v > 255 ? 255 : v < 0 ? 0 : v);
+  return static_cast<uint8_t>(v > UINT8_MAX ? UINT8_MAX : v < 0 ? 0 : v);
 }
 
 int band_of(int alt) {
@@ -31,8 +31,7 @@ int8_t slot_hit_for(int hit, const troop_rec& t) {
 }
 
 void fatigue_add(troop_rec& t) {
-  int m = t.mission < MISSION_COUNT ? mission_fatigue[t.mission] : 0;
-  t.fatigue = sat_u8(t.fatigue + m);
+  t.fatigue = sat_u8(t.fatigue + mission_info(mission_of(t)).fight_fatigue);
 }
 
 void evasion_level_raise(fight_side& f, int level) {

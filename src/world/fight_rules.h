@@ -68,7 +68,7 @@ int slot_fill(fight_side& f, int n, troop_rec& t, const plane_weapon_rec& w, int
 // The attacker's weapons: up to two mounts with rounds, an attack use and a hit at band;
 // weapons kept for surprise only when the defender is not alert. Returns the slots filled.
 int attack_slots_take(fight_side& f, troop_rec& t, const plane_rec& type, int band, int alert);
-// One volley per element of `from` against `evasion`: 255 when evaded, else its damage.
+// One volley per element of `from` against `evasion`: HIT_EVADED when evaded, else its damage.
 void volleys_roll(const fight_side& from, int evasion, uint8_t* list);
 // Counts credited to a side 1..4 (others are ignored).
 void side_kills_add(int side, int n);

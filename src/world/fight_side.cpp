@@ -7,7 +7,6 @@
 
 namespace vk {
 
-const uint8_t mission_fatigue[10] = {0, 2, 2, 2, 2, 4, 4, 1, 1, 1};
 int8_t fight_alert = 0;
 
 int level_bonus(int level) {
@@ -68,7 +67,7 @@ int base_side_make(int base, fight_side* rec) {
   rec->icon = b.icon;
   rec->side = static_cast<int8_t>(b.side);
   rec->alt = b.alt;
-  rec->pic = 255;
+  rec->pic = PIC_NONE;
   hp_split(rec, b.hp, count);
   return 0;
 }

@@ -18,7 +18,7 @@ int enemy = 0;
 fight_set fs;
 
 bool fight_begin() {
-  if (static_cast<int8_t>(cur_troop.dest_kind) < 1 || cur_troop.dest_b == 255) return false;
+  if (static_cast<int8_t>(cur_troop.dest_kind) < 1 || cur_troop.dest_b == REF_NONE) return false;
   enemy = cur_troop.dest_b;
   fight_alert = 0;
   fight_set_clear(fs);
@@ -54,7 +54,7 @@ bool fight_decide() {
   troop_tired_add();
   fatigue_add(d);
   int alert = 1;
-  if (d.mission == MISSION_HIGH_BOMB || d.mission == MISSION_BOMB) alert = 0;
+  if (mission_of(d) == mission_kind::high_bomb || mission_of(d) == mission_kind::bomb) alert = 0;
   if (rand_range(11) <= level_of(d) - level_of(cur_troop)) alert = 0;
   if (rand_range(101) <= fs.a.evasion - fs.d.evasion) alert = 0;
   fight_alert = static_cast<int8_t>(alert);

@@ -69,7 +69,7 @@ void troop_speed_alt_set() {
       break;
     case PHASE_TARGET:
       t.speed_mode = SPEED_CRUISE;
-      if (t.mission == MISSION_ESCORT && t.target_kind == KIND_TROOP) {
+      if (mission_of(t) == mission_kind::escort && t.target_kind == KIND_TROOP) {
         int ex = t.target_a, ey = t.target_b;
         if (target_pos_get(t.target_kind, &ex, &ey) >= 0 &&
             hex_distance(t.x, t.y, static_cast<int16_t>(ex), static_cast<int16_t>(ey)) > 1)
@@ -84,9 +84,9 @@ void troop_speed_alt_set() {
   int want = band;
   if (want == ALT_GROUND) want = ALT_LOW;
   if (want == 0) {
-    want = t.mission == MISSION_HIGH_BOMB  ? ALT_HIGH
-           : t.mission == MISSION_LOW_BOMB ? ALT_LOW
-                                           : ALT_MID;
+    want = mission_of(t) == mission_kind::high_bomb  ? ALT_HIGH
+           : mission_of(t) == mission_kind::low_bomb ? ALT_LOW
+                                                     : ALT_MID;
   }
   if (want < t.alt)
     t.flight_state = FLIGHT_DESCEND;
@@ -106,7 +106,7 @@ int home_spare_range() {
   int sum = 0;
   for (int i = 8; i < 16; ++i) {
     int wx = t.route[i][0], wy = t.route[i][1];
-    if (wx & 0x80) continue;  // passed, or empty (255)
+    if (wx & 0x80) continue;  // passed, or free (ROUTE_FREE)
     sum += hex_distance(static_cast<int16_t>(px), static_cast<int16_t>(py),
                         static_cast<int16_t>(wx), static_cast<int16_t>(wy));
     px = wx;
@@ -126,13 +126,14 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
   // Every test is a plain read, so the rarest come first: few troops are interceptors.
   for (int i = 0, end = troops_end(); i < end; ++i) {
     troop_rec& t = troop_table[i];
-    if (t.mission != MISSION_INTERCEPT || t.radius == 0 || t.mission_state != MSTATE_NONE) continue;
+    if (mission_of(t) != mission_kind::intercept || t.radius == 0 || t.mission_state != MSTATE_NONE)
+      continue;
     if (t.side == 0 || t.planes == 0 || t.alt != 0 || !hostile(t.side)) continue;
     if (!order_fits_time(t.order) || t.airport < 0 || t.airport >= TOWN_COUNT) continue;
     const town_rec& port = town_table[t.airport];
     if (hex_distance(port.x, port.y, fx, fy) <= t.radius) t.mission_state = MSTATE_ALERT;
   }
-  if (band < 1 || band > 4 || index < 0 || index > 254) return;
+  if (band < 1 || band > 4 || index < 0 || index >= REF_NONE) return;
   for (int i = 0, end = bases_end(); i < end; ++i) {
     base_rec& b = base_table[i];
     const base_mount_rec& m = b.mounts[1];
@@ -146,7 +147,7 @@ void flyer_alarms_raise(int x, int y, int side, int band, int kind, int index) {
     if (m.hit[band - 1] == 0) continue;
     b.order_state = FIRE_AUTO;
     b.order_kind = static_cast<uint8_t>(kind);
-    b.order_a = 255;
+    b.order_a = REF_INDEXED;
     b.order_b = static_cast<uint8_t>(index);
   }
 }

@@ -95,11 +95,11 @@ enum class troop_work : uint8_t {
 
 inline troop_work troop_work_of(const troop_rec& t) {
   if (t.alt != 0) return t.move_wait == 1 ? troop_work::move : troop_work::wait;
-  if (t.mission != 0 && t.target_kind != KIND_NONE && t.take_off_hour == map_hdr.hour &&
-      t.take_off_min == map_hdr.minute)
+  if (mission_of(t) != mission_kind::rest && t.target_kind != KIND_NONE &&
+      t.take_off_hour == map_hdr.hour && t.take_off_min == map_hdr.minute)
     return troop_work::take_off;
   if (t.service_wait != 0) return t.service_wait == 1 ? troop_work::service_done : troop_work::wait;
-  if (t.mission == MISSION_INTERCEPT && t.radius != 0 && t.mission_state == MSTATE_ALERT)
+  if (mission_of(t) == mission_kind::intercept && t.radius != 0 && t.mission_state == MSTATE_ALERT)
     return troop_work::scramble;
   return troop_work::wait;
 }
@@ -343,7 +343,7 @@ phase_end salvos_phase() {
         ++h.loop_index;
         continue;
       }
-      // A wait of 0 (never set by a launch) is due at once rather than 255 ticks later.
+      // A wait of 0 (never set by a launch) is due at once, not after its byte wraps round.
       if (m.wait == 0 || --m.wait == 0) s = LOOP_SALVO_MOVE;
     }
     if (s == LOOP_SALVO_MOVE) {

@@ -8,7 +8,7 @@ namespace vk {
 
 // Requests that sub-screens and the tick loop leave for the command loop that called them. The
 // word lives with the world because the tick loop, the lowest of its users, reads it.
-enum : uint16_t {
+enum ui_flag : uint16_t {
   UI_BREAK = 0x01,       // stop the tick loop and close the calling menus
   UI_REDRAW_MAP = 0x02,  // redraw the map pane after the sub-screen
   UI_REDRAW_SUB = 0x04,  // redraw the sub map after it

@@ -52,7 +52,7 @@ int missile_launch(int kind, const launch_rec& req) {
     }
   }
   if (slot < 0) return -1;
-  int ta = 255, tb = req.target;
+  int ta = REF_INDEXED, tb = req.target;
   int band = target_pos_get(req.target_kind, &ta, &tb);
   if (band < 0) return -1;
   if (kind < 1 || kind > MISSILE_KINDS) return -1;
@@ -198,7 +198,7 @@ void missail_move(int16_t index) {
   }
   missile_rec& m = missile_table[move_index];
   if (move_state == SALVO_START) {
-    int tx = 255, ty = m.target;
+    int tx = REF_INDEXED, ty = m.target;
     if (m.side == 0 || target_pos_get(m.target_kind, &tx, &ty) < 0) {
       missile_remove(move_index);
       step_end();
@@ -289,7 +289,7 @@ int unit_missail_shoot(int kind) {
     req.from = static_cast<uint8_t>(cur_troop_index);
     req.target_kind = t.dest_kind;
     req.target = t.dest_b;
-    req.count = static_cast<uint8_t>(count > 255 ? 255 : count);
+    req.count = static_cast<uint8_t>(count > UINT8_MAX ? UINT8_MAX : count);
     req.hp = req.count;
     req.power = w.power;
     req.range = w.range;

@@ -114,11 +114,11 @@ void strike_results() {
     default: {
       town_rec& t = town_table[target];
       int damage = t.damage[0] + (t.strength - tgt.count);
-      t.damage[0] = static_cast<uint8_t>(damage > 254 ? 254 : damage);
+      t.damage[0] = static_cast<uint8_t>(damage > DAMAGE_MAX ? DAMAGE_MAX : damage);
       t.strength = tgt.count;
       if (t.strength == 0) {
         town_destroy(target);
-        t.damage[0] = 255;
+        t.damage[0] = DAMAGE_DESTROYED;
         exp = 15;
       } else {
         exp = 10;

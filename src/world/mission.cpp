@@ -27,24 +27,24 @@ int target_distance() {
 
 void dest_clear() {
   cur_troop.phase = PHASE_MOVE;
-  dest_set(KIND_NONE, 255, 255);
+  dest_set(KIND_NONE, REF_NONE, REF_NONE);
 }
 
 int troop_dest_choose() {
   troop_rec& t = cur_troop;
-  switch (t.mission) {
-    case MISSION_ESCORT:
+  switch (mission_of(t)) {
+    case mission_kind::escort:
       if (escort_target_check() == 0 && troop_return_check(t) == return_reason::none &&
           engage_search() == 0)
         return 0;
       break;
-    case MISSION_INTERCEPT:
+    case mission_kind::intercept:
       if (t.radius != 0 && troop_return_check(t) == return_reason::none && engage_search() == 0) {
         t.mission_state = MSTATE_CONTINUE;
         return 0;
       }
       break;
-    case MISSION_DEFEND: {
+    case mission_kind::defend: {
       int d = target_distance();
       if (d >= 0 && d <= t.radius && troop_return_check(t) == return_reason::none) {
         if (defence_time_check() == 0) return 0;
@@ -52,7 +52,13 @@ int troop_dest_choose() {
       }
       break;
     }
-    default: break;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::patrol:
+    case mission_kind::transfer:
+    case mission_kind::feint: break;
   }
   for (int i = 0; i < 8; ++i) {
     if (t.route[i][0] & ROUTE_PASSED) continue;
@@ -87,29 +93,35 @@ int troop_dest_choose() {
 
 int mission_check() {
   troop_rec& t = cur_troop;
-  switch (t.mission) {
-    case MISSION_ESCORT:
+  switch (mission_of(t)) {
+    case mission_kind::escort:
       if (escort_target_check() != 0 || weapons_check() != 0 ||
           troop_return_check(t) != return_reason::none)
         return -1;
       return engage_search() == 0 ? 0 : -1;
-    case MISSION_INTERCEPT:
+    case mission_kind::intercept:
       if (t.radius == 0 || troop_return_check(t) != return_reason::none) return -1;
       if (engage_search() != 0) return -1;
       t.mission_state = MSTATE_CONTINUE;
       return 0;
-    case MISSION_DEFEND: {
+    case mission_kind::defend: {
       if (troop_return_check(t) != return_reason::none) return -1;
       if (defence_time_check() == 0) return 0;
       int d = target_distance();
       if (d < 0 || d > t.radius) return -1;
       return engage_search() == 0 ? 0 : -1;
     }
-    case MISSION_PATROL:
+    case mission_kind::patrol:
       if (troop_return_check(t) != return_reason::none) return -1;
       return engage_search() == 0 ? 0 : -1;
-    default: return -1;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::transfer:
+    case mission_kind::feint: return -1;
   }
+  return -1;
 }
 
 int escort_target_check() {
@@ -119,7 +131,7 @@ int escort_target_check() {
     const troop_rec& e = troop_table[t.target_b];
     if (e.side != 0 && e.planes != 0) {
       if (t.phase == PHASE_OUT) return 0;
-      if (t.phase == 255 || e.alt > 0) return 0;
+      if (t.phase == PHASE_NONE || e.alt > 0) return 0;
     }
   }
   mission_abort();
@@ -148,15 +160,20 @@ int defence_time_check() {
 int weapons_check() {
   const troop_rec& t = cur_troop;
   if (t.ammo_total == 0) return 0;
-  uint8_t bands;
-  switch (t.mission) {
-    case MISSION_ESCORT:
-    case MISSION_FEINT: bands = 0x0c; break;
-    case MISSION_INTERCEPT:
-    case MISSION_DEFEND:
-    case MISSION_PATROL: bands = 0x0e; break;
-    default: return 0;
+  uint8_t bands = 0;  // the altitude bands of the weapons it fights with; none: nothing to check
+  switch (mission_of(t)) {
+    case mission_kind::escort:
+    case mission_kind::feint: bands = 0x0c; break;
+    case mission_kind::intercept:
+    case mission_kind::defend:
+    case mission_kind::patrol: bands = 0x0e; break;
+    case mission_kind::rest:
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::transfer: break;
   }
+  if (bands == 0) return 0;
   if ((t.alt_mask & 0x0e) == 0) return -1;
   long ammo = 0;
   for (int m = 0; m < TROOP_MOUNTS; ++m)
@@ -219,7 +236,7 @@ int airport_find_free() {
   if (best < 0) return -1;
   town_table[best].slots[best_slot] = static_cast<uint8_t>(cur_troop_index + 1);
   t.airport = static_cast<int16_t>(best);
-  dest_set(KIND_TOWN, 255, static_cast<uint8_t>(best));
+  dest_set(KIND_TOWN, REF_INDEXED, static_cast<uint8_t>(best));
   return 0;
 }
 
@@ -231,7 +248,7 @@ int town_at(int x, int y) {
 
 int bomb_target_retarget() {
   troop_rec& t = cur_troop;
-  if (t.target_kind != KIND_TOWN || t.target_b == 255) return -1;
+  if (t.target_kind != KIND_TOWN || t.target_b == REF_NONE) return -1;
   const town_rec& old = town_table[t.target_b];
   bool over = t.x == old.x && t.y == old.y;
   for (int k = 0; k < 6; ++k) {
@@ -247,9 +264,9 @@ int bomb_target_retarget() {
     int n = town_at(nx, ny);
     if (n < 0 || (town_table[n].owner & TOWN_OUT) || town_table[n].strength == 0) continue;
     t.target_kind = KIND_TOWN;
-    t.target_a = 255;
+    t.target_a = REF_INDEXED;
     t.target_b = static_cast<uint8_t>(n);
-    if (t.phase == PHASE_TARGET) dest_set(KIND_TOWN, 255, static_cast<uint8_t>(n));
+    if (t.phase == PHASE_TARGET) dest_set(KIND_TOWN, REF_INDEXED, static_cast<uint8_t>(n));
     t.mission_state = MSTATE_CONTINUE;
     t.line_x = static_cast<uint8_t>(t.x);
     t.line_y = static_cast<uint8_t>(t.y);

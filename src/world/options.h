@@ -72,7 +72,7 @@ static_assert(offsetof(opt_rec, pict_cache) == 32);
 static_assert(offsetof(opt_rec, unused_36) == 36);
 
 // view_flags
-enum : uint8_t {
+enum view_flag : uint8_t {
   VIEW_DETAIL = 0x01,
   VIEW_LINE_MAP = 0x02,
   VIEW_RADAR_RINGS = 0x10,
@@ -80,7 +80,7 @@ enum : uint8_t {
   VIEW_ALL_PLANS = 0x40,
 };
 // line_map_features
-enum : uint8_t {
+enum line_flag : uint8_t {
   LINE_COAST = 0x02,
   LINE_BUILDINGS = 0x04,
   LINE_GREEN = 0x08,
@@ -90,7 +90,7 @@ enum : uint8_t {
   LINE_RAILWAYS = 0x80,
 };
 // line_map_labels
-enum : uint8_t {
+enum show_flag : uint8_t {
   SHOW_TRAILS = 0x01,
   SHOW_TROOP_NAMES = 0x02,
   SHOW_MISSILE_NAMES = 0x04,
@@ -98,7 +98,7 @@ enum : uint8_t {
   SHOW_TOWNS = 0x10,
 };
 // battle_view
-enum : uint8_t {
+enum bomb_view_flag : uint8_t {
   BOMB_VIEW_ON = 0x01,
   BOMB_VIEW_AUTO = 0x02,
   BOMB_VIEW_REAL = 0x04,
@@ -108,11 +108,11 @@ enum : uint8_t {
   FIGHT_VIEW_REAL = 0x40,
 };
 // order_flags
-enum : uint8_t { ORDERS_AUTO = 0x10, REFILL_AUTO = 0x20 };
+enum auto_flag : uint8_t { ORDERS_AUTO = 0x10, REFILL_AUTO = 0x20 };
 // map_options
-enum : uint8_t { MAP_HEX_FRAME = 0x01, MAP_SEARCH_OFF = 0x04, MAP_CLOUDS_OFF = 0x08 };
+enum map_option : uint8_t { MAP_HEX_FRAME = 0x01, MAP_SEARCH_OFF = 0x04, MAP_CLOUDS_OFF = 0x08 };
 // sound_flags
-enum : uint8_t {
+enum sound_flag : uint8_t {
   SOUND_SE_OFF = 0x01,
   SOUND_BGM_OFF = 0x02,
   SOUND_BGM_NONE = 0x04,
@@ -120,7 +120,7 @@ enum : uint8_t {
   DEV_MODE = 0x80,
 };
 // stop_mode: low nibble the stop interval, high nibble the turn mode
-enum : uint8_t {
+enum stop_mode_kind : uint8_t {
   STOP_NONE = 0,
   STOP_10MIN = 1,
   STOP_30MIN = 2,
@@ -131,7 +131,7 @@ enum : uint8_t {
   TURN_SKIP_DAY = 0x20,
 };
 // report_mask
-enum : uint8_t {
+enum report_bit : uint8_t {
   REP_FOUND = 0x01,
   REP_INTERCEPT = 0x02,
   REP_ABORT = 0x04,

@@ -15,7 +15,7 @@ int region_distance(int a, int b) {
 namespace {
 
 void bump(uint8_t& counter, int n = 1) {
-  counter = static_cast<uint8_t>(std::min(255, counter + n));
+  counter = static_cast<uint8_t>(std::min(int{UINT8_MAX}, counter + n));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void alart_serchi() {
     }
     t.phase = PHASE_COMBAT;
     t.target_kind = static_cast<uint8_t>(kind);
-    t.target_a = 255;
+    t.target_a = REF_INDEXED;
     t.target_b = static_cast<uint8_t>(found);
     alert_state = t.side == opt_block.player_side ? ALERT_REPORT : ALERT_TAKE_OFF;
   }
@@ -119,7 +119,7 @@ int engage_search() {
   for (uint8_t a : t.ammo) armed = armed || a != 0;
   if (!armed || t.radius == 0) return -1;
   int cx, cy;
-  if (t.mission == MISSION_INTERCEPT) {
+  if (mission_of(t) == mission_kind::intercept) {
     if (t.airport < 0 || t.airport >= TOWN_COUNT) return -1;
     cx = town_table[t.airport].x;
     cy = town_table[t.airport].y;
@@ -152,7 +152,7 @@ int engage_search() {
   if (found < 0) return -1;
   t.phase = PHASE_COMBAT;
   t.dest_kind = static_cast<uint8_t>(kind);
-  t.dest_a = 255;
+  t.dest_a = REF_INDEXED;
   t.dest_b = static_cast<uint8_t>(found);
   return 0;
 }
@@ -180,9 +180,9 @@ int chase_check() {
   }
   if (t.radius == 0) return -1;
   int cx, cy;
-  if (t.mission == MISSION_ESCORT || t.mission == MISSION_DEFEND) {
+  if (mission_of(t) == mission_kind::escort || mission_of(t) == mission_kind::defend) {
     if (cur_troop_target_get(&cx, &cy, 0) < 0) return -1;
-  } else if (t.mission == MISSION_INTERCEPT) {
+  } else if (mission_of(t) == mission_kind::intercept) {
     if (t.airport < 0 || t.airport >= TOWN_COUNT) return -1;
     cx = town_table[t.airport].x;
     cy = town_table[t.airport].y;
@@ -191,7 +191,7 @@ int chase_check() {
   }
   if (hex_dist(cx, cy, ex, ey) <= t.radius) return -1;
   dest_clear();
-  if (t.mission == MISSION_INTERCEPT) t.mission_state = MSTATE_ABORT;
+  if (mission_of(t) == mission_kind::intercept) t.mission_state = MSTATE_ABORT;
   return 0;
 }
 

@@ -58,9 +58,9 @@ bool take_off_start() {
   t.speed_mode = SPEED_CRUISE;
   t.mission_state = MSTATE_RUN;
   t.seen = side_bit_both[t.side >= 1 && t.side <= 4 ? t.side : 0];
-  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = 255;
-  t.phase = 255;
-  t.dest_kind = t.dest_a = t.dest_b = 255;
+  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = COORD_NONE;
+  t.phase = PHASE_NONE;
+  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
   if (troop_dest_choose() == 0) {
     t.line_x = port.x;
     t.line_y = port.y;
@@ -71,14 +71,14 @@ bool take_off_start() {
   map_hex_refresh(t.x, t.y, REFRESH_TROOP);
   moved_side = static_cast<uint8_t>(t.side);
 
-  switch (t.mission) {
-    case MISSION_INTERCEPT: {
+  switch (mission_of(t)) {
+    case mission_kind::intercept: {
       t.dest_kind = t.target_kind;
       t.dest_a = t.target_a;
       t.dest_b = t.target_b;
       t.phase = PHASE_COMBAT;
       t.target_kind = KIND_TOWN;
-      t.target_a = 255;
+      t.target_a = REF_INDEXED;
       t.target_b = static_cast<uint8_t>(t.airport);
       t.speed_mode = SPEED_FULL;
       int wait = t.ticks_full + t.climb[0] * 6;
@@ -87,15 +87,20 @@ bool take_off_start() {
       if (t.class_flags & PLANE_R) t.alt = ALT_MID;
       break;
     }
-    case MISSION_TRANSFER:
+    case mission_kind::transfer:
       if (!redeploy_slot_take()) {
         mission_abort();
         return false;
       }
       break;
-    case MISSION_REST:
-    case MISSION_ESCORT: break;
-    default:
+    case mission_kind::rest:
+    case mission_kind::escort: break;
+    case mission_kind::high_bomb:
+    case mission_kind::bomb:
+    case mission_kind::low_bomb:
+    case mission_kind::defend:
+    case mission_kind::patrol:
+    case mission_kind::feint:
       t.plan_kind = t.target_kind;
       t.plan_a = t.target_a;
       t.plan_b = t.target_b;

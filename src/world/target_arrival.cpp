@@ -43,7 +43,7 @@ void waypoints_pass(int first) {
 // The arrival at the target is over: the mission ends in state mpe_result.
 arrival_result target_done() {
   troop_rec& t = cur_troop;
-  t.target_kind = t.target_a = t.target_b = 255;
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
   t.mission_state = static_cast<uint8_t>(mpe_result);
   dest_clear();
   return mpe_return(ARRIVAL_DONE);
@@ -64,8 +64,8 @@ arrival_result fight_done() {
     dest_clear();
     return result_report_or_done();
   }
-  if (t.mission == MISSION_INTERCEPT) {
-    t.target_kind = t.target_a = t.target_b = 255;
+  if (mission_of(t) == mission_kind::intercept) {
+    t.target_kind = t.target_a = t.target_b = KIND_NONE;
     t.mission_state = MSTATE_DONE;
   }
   dest_clear();
@@ -102,29 +102,31 @@ arrival_result move_point_end() {
         dest_clear();
         return mpe_return(ARRIVAL_DONE);
       case PHASE_TARGET:
-        switch (t.mission) {
-          case MISSION_HIGH_BOMB:
-          case MISSION_BOMB: mpe_state = MPE_BOMBING; break;
-          case MISSION_LOW_BOMB: mpe_state = MPE_ATTACKING; break;
-          case MISSION_ESCORT:
+        switch (mission_of(t)) {
+          case mission_kind::high_bomb:
+          case mission_kind::bomb: mpe_state = MPE_BOMBING; break;
+          case mission_kind::low_bomb: mpe_state = MPE_ATTACKING; break;
+          case mission_kind::escort:
             if (escort_target_check() == 0 && troop_return_check(t) == return_reason::none)
               return mpe_return(ARRIVAL_DONE);
             r = result_report_or_done();
             break;
-          case MISSION_INTERCEPT:
+          case mission_kind::intercept:
             if (dest_band_change() > 1) return mpe_return(ARRIVAL_KEEP);
             r = fight_begin();
             break;
-          case MISSION_DEFEND:
+          case mission_kind::defend:
             if (troop_return_check(t) == return_reason::none) return mpe_return(ARRIVAL_DONE);
             r = result_report_or_done();
             break;
-          case MISSION_TRANSFER:
+          case mission_kind::transfer:
             t.flight_state = FLIGHT_LANDING;
             t.phase = PHASE_RETURN;
             r = result_report_or_done();
             break;
-          default: r = result_report_or_done(); break;
+          case mission_kind::rest:
+          case mission_kind::patrol:
+          case mission_kind::feint: r = result_report_or_done(); break;
         }
         if (r != ARRIVAL_CHILD) return r;
         break;

@@ -6,7 +6,7 @@
 namespace vk {
 
 int target_pos_get(int kind, int* a, int* b) {
-  int k = kind == 255 ? -1 : kind;
+  int k = kind == KIND_NONE ? -1 : kind;
   switch (k) {
     case KIND_TROOP:
     case KIND_UFO: {

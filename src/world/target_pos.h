@@ -5,8 +5,8 @@
 
 namespace vk {
 
-// kind as stored (255 is none); a, b in: the reference, out: the hex. Returns the band (0..4),
-// or -1 when the object no longer exists.
+// kind as stored (KIND_NONE is none); a, b in: the reference, out: the hex. Returns the band
+// (0..4), or -1 when the object no longer exists.
 int target_pos_get(int kind, int* a, int* b);
 // The hex of cur_troop's target or destination; with `want_distance` set the hex distance from the
 // troop (its hex, its airport's hex while it is on the ground, (0, 0) without one), else 0; -1

@@ -28,6 +28,9 @@ constexpr uint8_t TOWN_KINDS = 8;
 constexpr uint8_t TOWN_OUT = 0x08;  // owner byte: the owner side was eliminated
 constexpr uint8_t TOWN_CODE_FIRST = 24;
 constexpr uint8_t TOWN_CODE_OWNED = 32;
+// town_rec damage[0]: the bombs taken so far, at most DAMAGE_MAX while the building stands.
+constexpr uint8_t DAMAGE_MAX = 254;
+constexpr uint8_t DAMAGE_DESTROYED = 255;
 
 // hex_flags bits.
 constexpr uint8_t HEX_TROOP = 0x01;

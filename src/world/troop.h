@@ -33,17 +33,31 @@ constexpr uint8_t FLIGHT_CLIMB = 3;
 constexpr uint8_t FLIGHT_DESCEND = 4;
 constexpr uint8_t FLIGHT_GLIDE = 5;
 
-constexpr uint8_t MISSION_REST = 0;
-constexpr uint8_t MISSION_HIGH_BOMB = 1;
-constexpr uint8_t MISSION_BOMB = 2;
-constexpr uint8_t MISSION_LOW_BOMB = 3;
-constexpr uint8_t MISSION_ESCORT = 4;
-constexpr uint8_t MISSION_INTERCEPT = 5;
-constexpr uint8_t MISSION_DEFEND = 6;
-constexpr uint8_t MISSION_PATROL = 7;
-constexpr uint8_t MISSION_TRANSFER = 8;
-constexpr uint8_t MISSION_FEINT = 9;
-constexpr uint8_t MISSION_COUNT = 10;
+// Mission kinds, as troop_rec mission stores them (one byte, these values). A new kind takes its
+// value here, its row in mission_rows and a case in every switch over the kinds, which the
+// compiler names.
+enum class mission_kind : uint8_t {
+  rest = 0,
+  high_bomb = 1,
+  bomb = 2,
+  low_bomb = 3,
+  escort = 4,
+  intercept = 5,
+  defend = 6,
+  patrol = 7,
+  transfer = 8,
+  feint = 9,
+};
+constexpr int MISSION_COUNT = static_cast<int>(mission_kind::feint) + 1;
+// A kind's place in the tables sized by MISSION_COUNT.
+constexpr int mission_index(mission_kind m) {
+  return static_cast<int>(m);
+}
+// False for a byte past the last kind.
+constexpr bool mission_known(mission_kind m) {
+  return mission_index(m) < MISSION_COUNT;
+}
+static_assert(sizeof(mission_kind) == 1);
 
 constexpr uint8_t MSTATE_NONE = 0;
 constexpr uint8_t MSTATE_RUN = 1;
@@ -60,6 +74,7 @@ constexpr uint8_t PHASE_TARGET = 2;
 constexpr uint8_t PHASE_COMBAT = 3;
 constexpr uint8_t PHASE_OUT = 4;
 constexpr uint8_t PHASE_HOME = 5;
+constexpr uint8_t PHASE_NONE = 255;  // just off the runway, before its first destination
 
 // Mission capability bits (troop and plane roles, loadout missions).
 constexpr uint8_t ROLE_INTERCEPT = 0x01;
@@ -71,7 +86,8 @@ constexpr uint8_t ROLE_BOMB = 0x20;
 constexpr uint8_t ROLE_HIGH_BOMB = 0x40;
 constexpr uint8_t ROLE_FEINT = 0x80;
 
-// Target references: a kind and two bytes (column and row, or 255 and a table index).
+// Target references: a kind and two bytes, a column and a row, or REF_INDEXED and a table index.
+// A reference to nothing is KIND_NONE with REF_NONE in both bytes.
 constexpr uint8_t KIND_POINT = 0;
 constexpr uint8_t KIND_TROOP = 1;
 constexpr uint8_t KIND_BASE = 2;
@@ -79,6 +95,21 @@ constexpr uint8_t KIND_MISSILE = 3;
 constexpr uint8_t KIND_TOWN = 4;
 constexpr uint8_t KIND_UFO = 5;
 constexpr uint8_t KIND_NONE = 255;
+constexpr uint8_t REF_INDEXED = 255;  // the first byte of a reference by table index
+constexpr uint8_t REF_NONE = 255;     // either byte of a reference to nothing
+
+// A column or row byte of troop_rec (line_x/y, prev_x/y, prev2_x/y) that holds no hex.
+constexpr uint8_t COORD_NONE = 255;
+// A troop_table index byte that names no troop.
+constexpr uint8_t TROOP_NONE = 255;
+// take_off_hour or take_off_min with no time in it: an interceptor's minute stands it by for an
+// alert; a troop with neither stays on the ground.
+constexpr uint8_t TAKE_OFF_NONE = 255;
+// troop_rec plan_fuel of a course longer than the troop's range.
+constexpr uint8_t PLAN_FUEL_SHORT = 255;
+// The fatigue at which a troop counts as tired: the planner gives it no new mission, and one that
+// lands more tired than this is not sent out again on its standing order.
+constexpr uint8_t FATIGUE_LIMIT = 40;
 
 // Standing-order bits of troop_rec order.
 constexpr uint8_t ORDER_MISSION_MASK = 0x1f;
@@ -233,6 +264,7 @@ static_assert(offsetof(troop_rec, line_y) == 137 && offsetof(troop_rec, order) =
 static_assert(offsetof(troop_rec, plan_kind) == 139 && offsetof(troop_rec, plan_a) == 140);
 static_assert(offsetof(troop_rec, plan_b) == 141 && offsetof(troop_rec, plan_fuel) == 142);
 static_assert(offsetof(troop_rec, route) == 144 && offsetof(troop_rec, hp) == 176);
+static_assert(sizeof(troop_rec::mission) == sizeof(mission_kind));
 
 extern troop_rec troop_table[TROOP_COUNT];
 extern troop_rec cur_troop;
@@ -243,12 +275,40 @@ extern troop_rec scratch_troop;  // course timing and the planning screens
 extern const char* const alt_names[5];
 extern const char* const speed_mode_names[3];
 extern const char* const flight_state_names[6];
-extern const char* const mission_names[MISSION_COUNT];
 extern const char* const phase_names[6];
 extern const char* const mission_state_names[8];  // state 0 shows nothing
 extern const char* const order_letters[4];        // indexed by order >> 6
-// The role bit each mission needs of a type and its loadouts.
-extern const uint8_t mission_role_bit[MISSION_COUNT];
+
+// What each mission kind is: its name as the screens show it, the role bit it needs of a type
+// and its loadouts, the fatigue it adds in each engagement and on landing, and whether it is a
+// raid (a bombing run on its target: it drops its bombs there and its escorts are timed to it).
+struct mission_row {
+  const char* name;
+  uint8_t role_bit;
+  uint8_t fight_fatigue;
+  uint8_t land_fatigue;
+  bool raid;
+};
+extern const mission_row mission_rows[MISSION_COUNT];
+// The row of a kind; a byte past the last kind has a row that names nothing, needs no role and
+// tires no one.
+const mission_row& mission_info(mission_kind m);
+
+// The stored byte of troop_rec mission, as its kind and back.
+constexpr mission_kind mission_of(const troop_rec& t) {
+  return static_cast<mission_kind>(t.mission);
+}
+constexpr void mission_set(troop_rec& t, mission_kind m) {
+  t.mission = static_cast<uint8_t>(m);
+}
+// The mission of a standing order (troop_rec order), and the order of a kind with its ORDER_DAY
+// and ORDER_NIGHT bits.
+constexpr mission_kind order_mission(uint8_t order) {
+  return static_cast<mission_kind>(order & ORDER_MISSION_MASK);
+}
+constexpr uint8_t order_make(mission_kind m, uint8_t times) {
+  return static_cast<uint8_t>(mission_index(m) | times);
+}
 
 void cur_troop_load(int index);
 void cur_troop_store();
@@ -259,5 +319,8 @@ int16_t troop_setup(int16_t index, int16_t type, int16_t count);
 // Hexes the fuel left lasts at cruise: (fuel + tank_fuel) / fuel_cruise, 0 without a cruise
 // burn, at most 65535.
 uint16_t troop_range(const troop_rec& t);
+// The condition of the troop's aircraft in percent: the hit points of its first planes_max places
+// against hp_max each; 0 for a troop with no places or no hit points to have.
+int troop_condition(const troop_rec& t);
 
 }  // namespace vk

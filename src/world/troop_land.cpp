@@ -1,6 +1,7 @@
 // A troop back on its airport: off the map, tired by its mission, and either rested or sent out
 // again on the same order.
 #include "world/casualties.h"
+#include "world/fight_rules.h"
 #include "world/flight.h"
 #include "world/mission.h"
 #include "world/world.h"
@@ -18,32 +19,28 @@ void troop_land() {
   t.phase = PHASE_MOVE;
   t.speed_mode = SPEED_STOP;
   t.seen = 0;
-  t.dest_kind = t.dest_a = t.dest_b = 255;
-  t.line_x = t.line_y = 255;
-  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = 255;
-  t.target_kind = t.target_a = t.target_b = 255;
+  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  t.line_x = t.line_y = COORD_NONE;
+  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = COORD_NONE;
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
   cur_troop_store();
   hex_flags_refresh(ox, oy, HEX_TROOP);
 
-  static const uint8_t fatigue_by_mission[MISSION_COUNT] = {0, 15, 15, 20, 15, 5, 7, 10, 10, 10};
-  int f = t.fatigue + (t.mission < MISSION_COUNT ? fatigue_by_mission[t.mission] : 0);
-  t.fatigue = static_cast<uint8_t>(f > 255 ? 255 : f);
+  t.fatigue = sat_u8(t.fatigue + mission_info(mission_of(t)).land_fatigue);
 
   int hour = map_hdr.hour;
   bool night = night_of(hour) != 0;
-  if (t.mission == MISSION_INTERCEPT && t.fatigue <= 40 && order_fits_time(t.order)) {
+  if (mission_of(t) == mission_kind::intercept && t.fatigue <= FATIGUE_LIMIT &&
+      order_fits_time(t.order)) {
     t.service_wait = 180;
-    t.take_off_min = 255;
+    t.take_off_min = TAKE_OFF_NONE;
     return;
   }
-  if (t.mission == MISSION_DEFEND) {
-    int n = t.planes_max > TROOP_PLANES_MAX ? TROOP_PLANES_MAX : t.planes_max;
-    long sum = 0;
-    for (int i = 0; i < n; ++i) sum += t.hp[i];
-    long divisor = static_cast<long>(t.hp_max) * n;
-    long pct = divisor != 0 ? sum * 100 / divisor : 0;
+  if (mission_of(t) == mission_kind::defend) {
+    const int pct = troop_condition(t);
     bool time_ok = night ? (hour < 2 || hour > 6) : hour < 14;
-    if (t.fatigue <= 40 && pct > t.damage_return && time_ok && order_fits_time(t.order)) {
+    if (t.fatigue <= FATIGUE_LIMIT && pct > t.damage_return && time_ok &&
+        order_fits_time(t.order)) {
       t.service_wait = 180;
       t.take_off_hour = map_hdr.hour;
       t.take_off_min = map_hdr.minute;
@@ -60,10 +57,10 @@ void troop_land() {
       }
       return;
     }
-    t.take_off_hour = 255;
-    t.take_off_min = 255;
+    t.take_off_hour = TAKE_OFF_NONE;
+    t.take_off_min = TAKE_OFF_NONE;
   }
-  t.mission = MISSION_REST;
+  mission_set(t, mission_kind::rest);
   cur_troop_exp_add(1);
 }
 

@@ -149,14 +149,15 @@ bool under_way_checks() {
     leg_start_here();
     return false;
   }
-  if ((t.mission == MISSION_HIGH_BOMB || t.mission == MISSION_BOMB) && t.target_kind == KIND_TOWN &&
-      t.target_b != 255 && (town_table[t.target_b].owner & TOWN_OUT)) {
+  if ((mission_of(t) == mission_kind::high_bomb || mission_of(t) == mission_kind::bomb) &&
+      t.target_kind == KIND_TOWN && t.target_b != REF_NONE &&
+      (town_table[t.target_b].owner & TOWN_OUT)) {
     if (bomb_target_retarget() == 0) return false;
     mission_abort();
     return true;
   }
-  if (t.mission == MISSION_LOW_BOMB && t.target_kind == KIND_BASE && t.target_b < BASE_COUNT &&
-      base_table[t.target_b].count == 0) {
+  if (mission_of(t) == mission_kind::low_bomb && t.target_kind == KIND_BASE &&
+      t.target_b < BASE_COUNT && base_table[t.target_b].count == 0) {
     mission_abort();
     return true;
   }
@@ -288,8 +289,7 @@ bool alarms_raise() {
   }
   if (t.phase == PHASE_COMBAT) {
     move_state = MOVE_AAM;
-  } else if (t.phase == PHASE_TARGET && t.mission >= MISSION_HIGH_BOMB &&
-             t.mission <= MISSION_LOW_BOMB) {
+  } else if (t.phase == PHASE_TARGET && mission_info(mission_of(t)).raid) {
     move_state = MOVE_AGM;
   } else {
     finish();
@@ -355,8 +355,8 @@ void troop_move() {
     // Only a salvo that actually left completes the mission.
     if (move_state == MOVE_AGM && missile_launched) {
       t.mission_state = MSTATE_DONE;
-      t.target_kind = t.target_a = t.target_b = 255;
-      t.dest_kind = t.dest_a = t.dest_b = 255;
+      t.target_kind = t.target_a = t.target_b = KIND_NONE;
+      t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
     }
     finish();
   }

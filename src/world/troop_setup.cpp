@@ -22,8 +22,8 @@ bool speed_convert(uint16_t v, int era, uint8_t& ticks, uint8_t& scaled) {
     t = 7200 / kmh;
     s = kmh / 10;
   }
-  ticks = static_cast<uint8_t>(std::clamp(t, 1, 255));
-  scaled = static_cast<uint8_t>(std::min(s, 255));
+  ticks = static_cast<uint8_t>(std::clamp(t, 1, int{UINT8_MAX}));
+  scaled = static_cast<uint8_t>(std::min(s, int{UINT8_MAX}));
   return true;
 }
 
@@ -54,10 +54,10 @@ int16_t troop_setup(int16_t index, int16_t type, int16_t count) {
   t.type = static_cast<uint8_t>(type);
   t.alt = ALT_NONE;
   t.x = t.y = -1;
-  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = 255;
-  t.target_kind = t.target_a = t.target_b = 255;
-  t.dest_kind = t.dest_a = t.dest_b = 255;
-  t.mission = MISSION_REST;
+  t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = COORD_NONE;
+  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  mission_set(t, mission_kind::rest);
   t.order = 0;
 
   speed_convert(p.speed_cruise, opt_block.era, t.ticks_cruise, t.speed_cruise);
@@ -68,7 +68,7 @@ int16_t troop_setup(int16_t index, int16_t type, int16_t count) {
   std::memcpy(t.climb, p.climb, sizeof(t.climb));
   t.fuel = t.fuel_max = p.fuel;
 
-  std::memset(t.route, 255, sizeof(t.route));
+  std::memset(t.route, ROUTE_FREE, sizeof(t.route));
   std::memset(t.hp, 0, sizeof(t.hp));
   for (int i = 0; i < count; ++i) t.hp[i] = t.hp_max;
 

@@ -44,7 +44,7 @@ void troop_rearm() {
   troop_rec& t = cur_troop;
   if (plane_load(0, t.type) != 0) return;  // no such type: the troop keeps what it carries
   const plane_rec& p = plane_slot[0];
-  uint8_t bit = t.mission < MISSION_COUNT ? mission_role_bit[t.mission] : 0;
+  uint8_t bit = mission_info(mission_of(t)).role_bit;
   const loadout_rec* l = &p.loadouts[0];
   if (bit != 0)
     for (const loadout_rec& c : p.loadouts)

@@ -74,7 +74,7 @@ void factory_work(town_rec& b) {
   while (power >= left) {
     power -= left;
     left = price;
-    made = std::min(made + 1, 255);
+    made = std::min(made + 1, int{UINT8_MAX});
   }
   left -= power;
   if (left == 0) left = price;

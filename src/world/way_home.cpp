@@ -29,14 +29,18 @@ return_reason troop_return_check(const troop_rec& t) {
   return return_reason::none;
 }
 
+int troop_condition(const troop_rec& t) {
+  const int n = t.planes_max > TROOP_PLANES_MAX ? TROOP_PLANES_MAX : t.planes_max;
+  const int full = t.hp_max * n;
+  if (full == 0) return 0;
+  int sum = 0;
+  for (int i = 0; i < n; ++i) sum += t.hp[i];
+  return sum * 100 / full;
+}
+
 bool troop_damage_check(const troop_rec& t) {
   if (t.damage_return == RETURN_IGNORE) return false;
-  int n = t.planes_max > TROOP_PLANES_MAX ? TROOP_PLANES_MAX : t.planes_max;
-  long sum = 0;
-  for (int i = 0; i < n; ++i) sum += t.hp[i];
-  long divisor = static_cast<long>(t.hp_max) * n;
-  long pct = divisor != 0 ? sum * 100 / divisor : 0;
-  return pct < t.damage_return;
+  return troop_condition(t) < t.damage_return;
 }
 
 bool troop_send_home(troop_rec& t, home_send how) {
@@ -44,7 +48,7 @@ bool troop_send_home(troop_rec& t, home_send how) {
   if (!town_index_valid(t.airport)) return false;
   if (how != home_send::course) {
     t.target_kind = KIND_NONE;
-    t.target_a = t.target_b = 255;
+    t.target_a = t.target_b = REF_NONE;
     for (auto& p : t.route) p[0] |= ROUTE_PASSED;
   }
   t.dest_kind = KIND_POINT;

@@ -8,15 +8,30 @@ const char* const alt_names[5] = {"なし", "地上", "低空", "中空", "高�
 const char* const speed_mode_names[3] = {"停止", "巡航", "全速"};
 const char* const flight_state_names[6] = {"通常",   "離陸中", "着陸中",
                                            "上昇中", "降下中", "滑空中"};
-const char* const mission_names[MISSION_COUNT] = {
-    "休養", "高空爆撃", "爆撃", "低空爆撃", "護衛", "迎撃", "防衛", "哨戒", "配置転換", "偽装飛行"};
 const char* const phase_names[6] = {"移動", "帰還", "目標", "戦闘", "進路", "帰路"};
 const char* const mission_state_names[8] = {"",     "遂行", "継続", "完了",
                                             "中止", "失敗", "待機", "警戒"};
 const char* const order_letters[4] = {" ", "D", "N", "A"};
-const uint8_t mission_role_bit[MISSION_COUNT] = {
-    0,           ROLE_HIGH_BOMB, ROLE_BOMB,  ROLE_LOW_BOMB, ROLE_ESCORT, ROLE_INTERCEPT,
-    ROLE_DEFEND, ROLE_PATROL,    ROLE_FEINT, ROLE_FEINT};
+// A transfer has no role bit of its own: it needs the feint's.
+const mission_row mission_rows[MISSION_COUNT] = {
+    // name, role bit, fatigue in a fight and on landing, raid
+    {"休養", 0, 0, 0, false},
+    {"高空爆撃", ROLE_HIGH_BOMB, 2, 15, true},
+    {"爆撃", ROLE_BOMB, 2, 15, true},
+    {"低空爆撃", ROLE_LOW_BOMB, 2, 20, true},
+    {"護衛", ROLE_ESCORT, 2, 15, false},
+    {"迎撃", ROLE_INTERCEPT, 4, 5, false},
+    {"防衛", ROLE_DEFEND, 4, 7, false},
+    {"哨戒", ROLE_PATROL, 1, 10, false},
+    {"配置転換", ROLE_FEINT, 1, 10, false},
+    {"偽装飛行", ROLE_FEINT, 1, 10, false},
+};
+
+const mission_row& mission_info(mission_kind m) {
+  static constexpr mission_row UNKNOWN = {"", 0, 0, 0, false};
+  int i = mission_index(m);
+  return i < MISSION_COUNT ? mission_rows[i] : UNKNOWN;
+}
 
 const uint8_t month_days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 const char* const town_kind_names[TOWN_KINDS] = {"大都市", "都市",   "町",   "大工場",

@@ -12,7 +12,7 @@
 namespace vk {
 
 // Report types; type & 7 is the bit of report_mask that shows it.
-enum : int16_t {
+enum report_type : int16_t {
   REPORT_FOUND = 0,
   REPORT_INTERCEPT = 1,
   REPORT_ABORT = 2,
@@ -31,7 +31,7 @@ enum : int16_t {
 // aircraft lost).
 void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type);
 // What changed at a hex, for the redraw: the map labels of each differ in size.
-enum : int { REFRESH_TROOP = 1, REFRESH_SALVO = 2, REFRESH_BASE = 3 };
+enum refresh_kind : int { REFRESH_TROOP = 1, REFRESH_SALVO = 2, REFRESH_BASE = 3 };
 // Redraw after an object of `kind` (REFRESH_*) at a hex changed.
 void map_hex_refresh(int hx, int hy, int kind);
 
@@ -88,7 +88,7 @@ void quantity_ok(int16_t type);
 // What the world asks of the game flow: the next mode to run, and the clearing of the tables that
 // only the map files carry.
 // The mode mains of the mode loop (flow/mode_loop.h), by the number a main asks for.
-enum : int16_t {
+enum game_mode : int16_t {
   MODE_QUIT = 0,     // no main: the shell idles with the music stopped
   MODE_OPENING = 1,  // opening_main, "op"
   MODE_MENU = 2,     // menu_main, "me"

@@ -135,7 +135,7 @@ troop_rec& CombatWorld::troop(int index, int side, int type, std::vector<int> hp
   t.x = static_cast<int8_t>(x);
   t.y = static_cast<int8_t>(y);
   t.airport = -1;
-  t.mission = MISSION_PATROL;
+  mission_set(t, mission_kind::patrol);
   for (int m = 0; m < TROOP_MOUNTS; ++m) {
     t.ammo[m] = 10;
     t.wclass[m] = static_cast<uint8_t>(m + 1);

@@ -170,7 +170,7 @@ TEST(FightRules, HitValuesAndFatigueSaturate) {
   t.fatigue = 200;                    // read as -56: a bonus
   EXPECT_EQ(slot_hit_for(30, t), 55);
   t.fatigue = 254;
-  t.mission = MISSION_INTERCEPT;
+  mission_set(t, mission_kind::intercept);
   fatigue_add(t);
   EXPECT_EQ(t.fatigue, 255);
   EXPECT_EQ(level_bonus(9), 45);
@@ -208,7 +208,7 @@ TEST_F(Fight, AlertDecidesTheWeaponsOfBothSides) {
   // its defensive gun.
   troop(0, 1, combat_test::FIGHTER, {30});
   troop_rec& bomber = troop(1, 2, combat_test::BOMBER, {30});
-  bomber.mission = MISSION_BOMB;
+  mission_set(bomber, mission_kind::bomb);
   attacker(0, KIND_TROOP, 1);
   run([] { fighting(); });
   EXPECT_EQ(fight_alert, 0);
@@ -299,7 +299,7 @@ TEST_F(Fight, NightAndAltitudeHalveTheRightPartyInAWholeFight) {
     a.class_flags = c.a_flags;
     troop_rec& d = troop(1, 2, type, {250}, 20, 20, c.d_alt);
     d.class_flags = c.d_flags;
-    d.mission = MISSION_BOMB;
+    mission_set(d, mission_kind::bomb);
     attacker(0, KIND_TROOP, 1);
     const uint32_t seed = 777;
     rand_seed = seed;

@@ -23,7 +23,7 @@ class Report : public BattleTest {
     t.planes = 4;
     t.icon = 3;
     t.level = 7;
-    t.mission = MISSION_INTERCEPT;
+    mission_set(t, mission_kind::intercept);
     std::strcpy(t.type_name, "FIGHTER");
     t.x = t.y = 20;
     cur_troop_load(0);

@@ -204,7 +204,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   troop_open(BOMBER);
   shot("troop_menu");
   click_field(7);
-  click_choice(17, 150, vk::MISSION_BOMB);
+  click_choice(17, 150, vk::mission_index(vk::mission_kind::bomb));
   shot("mission_choice");
   click_choice(21, 160, 0);
   ASSERT_TRUE(running(vk::ID_command_to_point));
@@ -238,7 +238,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   // The escort: meets the bomber at its second waypoint.
   troop_open(ESCORT);
   click_field(7);
-  click_choice(17, 150, vk::MISSION_ESCORT);
+  click_choice(17, 150, vk::mission_index(vk::mission_kind::escort));
   ASSERT_TRUE(running(vk::ID_command_to_point));
   const vk::town_rec& home = vk::town_table[vk::troop_table[BOMBER].airport];
   click_hex(home.x, home.y);
@@ -254,15 +254,16 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   // The interceptor: a day standing order.
   troop_open(INTERCEPTOR);
   click_field(7);
-  click_choice(17, 150, vk::MISSION_INTERCEPT);
+  click_choice(17, 150, vk::mission_index(vk::mission_kind::intercept));
   click_choice(21, 160, 1);
   messages_close();
   troop_leave();
-  EXPECT_EQ(vk::troop_table[INTERCEPTOR].order, vk::ORDER_DAY + vk::MISSION_INTERCEPT);
+  EXPECT_EQ(vk::troop_table[INTERCEPTOR].order,
+            vk::order_make(vk::mission_kind::intercept, vk::ORDER_DAY));
   EXPECT_EQ(vk::troop_table[INTERCEPTOR].take_off_min, 255);
   EXPECT_EQ(vk::troop_table[BOMBER].take_off_hour, 7);
   EXPECT_EQ(vk::troop_table[BOMBER].route[1][0], 28);
-  EXPECT_EQ(vk::troop_table[ESCORT].mission, vk::MISSION_ESCORT);
+  EXPECT_EQ(mission_of(vk::troop_table[ESCORT]), vk::mission_kind::escort);
 
   // An own ground position: its window, without the target row in the planning phase.
   for (int i = 0; i < vk::BASE_COUNT; ++i) {

@@ -163,7 +163,7 @@ void sample_world_make() {
   t.y = 21;
   t.airport = 0;
   t.level = 4;
-  t.mission = vk::MISSION_INTERCEPT;
+  mission_set(t, vk::mission_kind::intercept);
   t.target_kind = vk::KIND_TROOP;
   t.target_a = 255;
   t.target_b = 24;

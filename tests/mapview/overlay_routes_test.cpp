@@ -39,7 +39,7 @@ class OverlayRoutes : public OverlayTest {
     t.climb[1] = t.climb[2] = 0;
     t.ticks_cruise = 6;
     t.tank_delay = 0;
-    t.mission = vk::MISSION_BOMB;
+    mission_set(t, vk::mission_kind::bomb);
   }
   static vk::troop_rec& troop() { return vk::troop_table[kTroop]; }
   static void draw() {
@@ -65,27 +65,27 @@ TEST_F(OverlayRoutes, PassedWaypointIsSkipped) {
 
 TEST_F(OverlayRoutes, TimesCountClimbAndCruiseFromTheTakeOff) {
   vk::troop_rec& t = troop();
-  t.mission = vk::MISSION_ESCORT;
+  mission_set(t, vk::mission_kind::escort);
   t.route[0][0] = 10, t.route[0][1] = 10;  // meets its bomber over the airport
   t.target_b = 255;                        // no bomber to draw
   draw();
   EXPECT_STREQ(vk::last_text8, " 6:03") << "take-off 06:00, climb[0] 3 minutes";
 
   // A bombing run: 5 hexes out at a minute each, 5 back; the label at the airport is the last.
-  t.mission = vk::MISSION_BOMB;
+  mission_set(t, vk::mission_kind::bomb);
   t.route[0][0] = 15, t.route[0][1] = 10;
   t.climb[1] = 2;
   draw();
   EXPECT_STREQ(vk::last_text8, " 6:15");
   // Low-level attack leaves out the climb to the middle band.
-  t.mission = vk::MISSION_LOW_BOMB;
+  mission_set(t, vk::mission_kind::low_bomb);
   draw();
   EXPECT_STREQ(vk::last_text8, " 6:13");
 }
 
 TEST_F(OverlayRoutes, InterceptShowsOnlyItsRingAboutTheAirport) {
   vk::troop_rec& t = troop();
-  t.mission = vk::MISSION_INTERCEPT;
+  mission_set(t, vk::mission_kind::intercept);
   t.radius = 2;
   t.route[0][0] = 20, t.route[0][1] = 10;
   draw();

@@ -49,8 +49,8 @@ TEST_F(TroopSetup, AnOccupiedSlotKeepsItsTroopAndTakesTheNewType) {
   t.losses = 7;
   t.replaced = 6;
   t.strikes = 5;
-  t.mission = vk::MISSION_PATROL;
-  t.order = vk::ORDER_DAY | vk::MISSION_PATROL;
+  mission_set(t, vk::mission_kind::patrol);
+  t.order = vk::order_make(vk::mission_kind::patrol, vk::ORDER_DAY);
   EXPECT_EQ(vk::troop_setup(7, ZERO_A6M2, 6), 6);
   EXPECT_EQ(t.side, 2);
   EXPECT_STREQ(t.name, "Shiden");
@@ -225,7 +225,7 @@ TEST_F(Supply, RearmPicksTheLoadoutOfTheMissionAndRefuelsFromTheSide) {
   ASSERT_EQ(vk::troop_setup(0, ZERO_A6M2, 12), 12);
   vk::cur_troop_load(0);
   vk::cur_troop.side = 1;
-  vk::cur_troop.mission = vk::MISSION_LOW_BOMB;  // loadout 2: 8, 3, 2 bombs
+  mission_set(vk::cur_troop, vk::mission_kind::low_bomb);  // loadout 2: 8, 3, 2 bombs
   vk::cur_troop.fuel = 0;
   vk::troop_rearm();
   EXPECT_EQ(vk::cur_troop.ammo[2], 2);
@@ -233,7 +233,7 @@ TEST_F(Supply, RearmPicksTheLoadoutOfTheMissionAndRefuelsFromTheSide) {
   EXPECT_EQ(vk::cur_troop.alt_mask & 0x01, 0x01);
   EXPECT_EQ(+vk::cur_troop.fuel, +vk::cur_troop.fuel_max);
   EXPECT_LT(+vk::side_table[0].fuel, 100000);
-  vk::cur_troop.mission = vk::MISSION_ESCORT;  // loadout 1 with drop tanks
+  mission_set(vk::cur_troop, vk::mission_kind::escort);  // loadout 1 with drop tanks
   vk::troop_rearm();
   EXPECT_EQ(+vk::cur_troop.tank_fuel, 157);  // the escort loadout's drop tank
   EXPECT_EQ(+vk::cur_troop.range, (+vk::cur_troop.fuel + 157) / vk::cur_troop.fuel_cruise);

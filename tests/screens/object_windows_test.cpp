@@ -237,7 +237,7 @@ TEST_F(ObjectWindows, OwnAirportHandsBackAGroundedTroop) {
   a.owner = 1;
   a.x = 20;
   a.y = 20;
-  kit_troop(5, 1, type).mission = vk::MISSION_PATROL;
+  mission_set(kit_troop(5, 1, type), vk::mission_kind::patrol);
   vk::troop_table[5].order = vk::ORDER_DAY;
   kit_troop(8, 1, type).alt = vk::ALT_LOW;
   vk::troop_table[8].x = 22;
@@ -254,8 +254,8 @@ TEST_F(ObjectWindows, OwnAirportHandsBackAGroundedTroop) {
   auto row_y = [y](int r) { return y + 57 + 20 * r; };
   ASSERT_NE(find("出撃中"), nullptr);
   EXPECT_EQ(find("出撃中")->y, row_y(0) + 2);
-  ASSERT_NE(find(vk::mission_names[vk::MISSION_PATROL]), nullptr);
-  EXPECT_EQ(find(vk::mission_names[vk::MISSION_PATROL])->y, row_y(1) + 2);
+  ASSERT_NE(find(vk::mission_info(vk::mission_kind::patrol).name), nullptr);
+  EXPECT_EQ(find(vk::mission_info(vk::mission_kind::patrol).name)->y, row_y(1) + 2);
   EXPECT_EQ(at(c + 29, row_y(1) + 2), "D");
   ASSERT_NE(find("配属部隊 なし"), nullptr);
   EXPECT_EQ(find("配属部隊 なし")->y, row_y(2) + 2);

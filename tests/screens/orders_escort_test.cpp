@@ -25,7 +25,7 @@ class Escort : public OrdersTest {
     OrdersTest::SetUp();
     bomber(BOMBER).take_off_hour = 7;
     vk::troop_rec& e = troop(ESCORT, 1, vk::ROLE_ESCORT);
-    e.mission = vk::MISSION_ESCORT;
+    mission_set(e, vk::mission_kind::escort);
     e.ticks_cruise = 12;  // two minutes a hex: it must leave earlier to meet the bomber
     e.target_kind = vk::KIND_TROOP;
     e.target_a = 255;
@@ -163,7 +163,7 @@ TEST_F(EscortOrder, MeetingThatCannotBeTimedIsOrderedWithTheOldTakeOff) {
   EXPECT_FALSE(running(vk::ID_command_to_point)) << "the order is taken";
   EXPECT_TRUE(right());
   const vk::troop_rec& e = vk::troop_table[ESCORT];
-  EXPECT_EQ(e.mission, vk::MISSION_ESCORT);
+  EXPECT_EQ(mission_of(e), vk::mission_kind::escort);
   EXPECT_EQ(e.target_kind, vk::KIND_TROOP);
   EXPECT_EQ(e.target_b, OTHER);
   EXPECT_EQ(e.route[0][0], 15);
@@ -178,18 +178,18 @@ TEST_F(Escort, RetimedOrCancelledWhenTheBomberChanges) {
   struct row {
     const char* what;
     int take_off_min;  // the bomber's new take-off minute past 07:00
-    int mission;
+    vk::mission_kind mission;
     int waypoint_x;  // the bomber's waypoint 0 moved there (0 keeps it)
     bool escort_flying;
     int cancelled;
     int escort_hour, escort_min;
   };
   const row rows[] = {
-      {"4 minutes off: left alone", 4, vk::MISSION_BOMB, 0, false, 0, 6, 55},
-      {"5 minutes off: re-timed", 5, vk::MISSION_BOMB, 0, false, 0, 7, 0},
-      {"bomber at rest", 0, vk::MISSION_REST, 0, false, 1, -1, -1},
-      {"meeting waypoint moved", 0, vk::MISSION_BOMB, 16, false, 1, -1, -1},
-      {"escort already flying", 30, vk::MISSION_REST, 0, true, 0, 6, 55},
+      {"4 minutes off: left alone", 4, vk::mission_kind::bomb, 0, false, 0, 6, 55},
+      {"5 minutes off: re-timed", 5, vk::mission_kind::bomb, 0, false, 0, 7, 0},
+      {"bomber at rest", 0, vk::mission_kind::rest, 0, false, 1, -1, -1},
+      {"meeting waypoint moved", 0, vk::mission_kind::bomb, 16, false, 1, -1, -1},
+      {"escort already flying", 30, vk::mission_kind::rest, 0, true, 0, 6, 55},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -197,7 +197,7 @@ TEST_F(Escort, RetimedOrCancelledWhenTheBomberChanges) {
     ordered();
     vk::troop_rec& b = vk::troop_table[BOMBER];
     b.take_off_min = static_cast<uint8_t>(r.take_off_min);
-    b.mission = static_cast<uint8_t>(r.mission);
+    mission_set(b, r.mission);
     if (r.waypoint_x) b.route[0][0] = static_cast<uint8_t>(r.waypoint_x);
     if (r.escort_flying) vk::troop_table[ESCORT].alt = vk::ALT_MID;
     vk::cur_troop_load(BOMBER);
@@ -210,7 +210,7 @@ TEST_F(Escort, RetimedOrCancelledWhenTheBomberChanges) {
       EXPECT_EQ(e.route[0][0], 255);
       EXPECT_NE(find("護衛作戦を中止します"), nullptr);
     } else {
-      EXPECT_EQ(e.mission, vk::MISSION_ESCORT);
+      EXPECT_EQ(mission_of(e), vk::mission_kind::escort);
       EXPECT_EQ(e.take_off_hour, r.escort_hour);
       EXPECT_EQ(e.take_off_min, r.escort_min);
       EXPECT_EQ(find("護衛作戦を中止します"), nullptr);

@@ -55,7 +55,7 @@ vk::troop_rec& OrdersTest::troop(int index, int side, uint8_t roles) {
   t.ticks_cruise = 6;
   t.tank_delay = 0;
   t.fatigue = 0;
-  t.mission = 0;
+  mission_set(t, vk::mission_kind::rest);
   t.order = 0;
   t.target_kind = t.target_a = t.target_b = vk::KIND_NONE;
   for (auto& p : t.route) p[0] = p[1] = 255;
@@ -71,7 +71,7 @@ vk::troop_rec& OrdersTest::troop(int index, int side, uint8_t roles) {
 
 vk::troop_rec& OrdersTest::bomber(int index) {
   vk::troop_rec& t = troop(index, 1, vk::ROLE_BOMB);
-  t.mission = vk::MISSION_BOMB;
+  mission_set(t, vk::mission_kind::bomb);
   t.target_kind = vk::KIND_TOWN;
   t.target_a = 255;
   t.target_b = CITY;

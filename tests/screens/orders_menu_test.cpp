@@ -57,7 +57,7 @@ TEST_F(TroopMenuS, BombingOrderWithTargetIsStoredOnLeaving) {
   open();
   EXPECT_FALSE(click_field(7));
   EXPECT_TRUE(running(vk::ID_unit_command_menu));
-  EXPECT_FALSE(click_mission(vk::MISSION_BOMB));
+  EXPECT_FALSE(click_mission(vk::mission_index(vk::mission_kind::bomb)));
   // Bombing has the standing-order box; a day order takes off from 06:00.
   EXPECT_FALSE(click_standing(1));
   EXPECT_FALSE(running(vk::ID_unit_command_menu));
@@ -69,8 +69,8 @@ TEST_F(TroopMenuS, BombingOrderWithTargetIsStoredOnLeaving) {
   messages_close();
   EXPECT_TRUE(leave());
   const vk::troop_rec& t = vk::troop_table[0];
-  EXPECT_EQ(t.mission, vk::MISSION_BOMB);
-  EXPECT_EQ(t.order, vk::ORDER_DAY + vk::MISSION_BOMB);
+  EXPECT_EQ(mission_of(t), vk::mission_kind::bomb);
+  EXPECT_EQ(t.order, vk::order_make(vk::mission_kind::bomb, vk::ORDER_DAY));
   EXPECT_EQ(t.target_kind, vk::KIND_TOWN);
   EXPECT_EQ(t.target_b, orderstest::CITY);
   EXPECT_EQ(t.take_off_hour, 6);
@@ -86,7 +86,7 @@ TEST_F(TroopMenuS, MissionRefusedByTypeStateAndFatigue) {
   t.take_off_hour = 9;
   open();
   EXPECT_FALSE(click_field(7));
-  EXPECT_FALSE(click_mission(vk::MISSION_BOMB));
+  EXPECT_FALSE(click_mission(vk::mission_index(vk::mission_kind::bomb)));
   EXPECT_TRUE(running(vk::ID_unit_command_menu));
   EXPECT_EQ(vk::cur_troop.take_off_hour, 9);
   EXPECT_EQ(vk::cur_troop.mission, 0);
@@ -108,7 +108,7 @@ TEST_F(TroopMenuS, MissionRefusedByTypeStateAndFatigue) {
   // Flying: the abort box instead of the mission choice; the abort sends it home.
   vk::step_reset();
   t.fatigue = 0;
-  t.mission = vk::MISSION_BOMB;
+  mission_set(t, vk::mission_kind::bomb);
   t.x = 15;
   t.y = 12;
   t.alt = vk::ALT_MID;
@@ -127,27 +127,34 @@ TEST_F(TroopMenuS, RefusedOrCancelledPickKeepsTheTimedTakeOff) {
   struct pick_case {
     const char* name;
     uint8_t roles;
-    uint8_t mission;
+    vk::mission_kind mission;
     std::vector<int> rows;  // mission rows clicked; -1 cancels the standing-order box
   };
   const pick_case cases[] = {
-      {"a refused row", vk::ROLE_ESCORT, vk::MISSION_ESCORT, {vk::MISSION_BOMB}},
+      {"a refused row",
+       vk::ROLE_ESCORT,
+       vk::mission_kind::escort,
+       {vk::mission_index(vk::mission_kind::bomb)}},
       {"two refused rows",
        vk::ROLE_ESCORT,
-       vk::MISSION_ESCORT,
-       {vk::MISSION_BOMB, vk::MISSION_INTERCEPT}},
-      {"no row", vk::ROLE_ESCORT, vk::MISSION_ESCORT, {}},
-      {"standing box cancelled", vk::ROLE_BOMB, vk::MISSION_BOMB, {vk::MISSION_BOMB, -1}},
+       vk::mission_kind::escort,
+       {vk::mission_index(vk::mission_kind::bomb), vk::mission_index(vk::mission_kind::intercept)}},
+      {"no row", vk::ROLE_ESCORT, vk::mission_kind::escort, {}},
+      {"standing box cancelled",
+       vk::ROLE_BOMB,
+       vk::mission_kind::bomb,
+       {vk::mission_index(vk::mission_kind::bomb), -1}},
       {"refused, then standing box cancelled",
        vk::ROLE_BOMB | vk::ROLE_ESCORT,
-       vk::MISSION_ESCORT,
-       {vk::MISSION_PATROL, vk::MISSION_BOMB, -1}},
+       vk::mission_kind::escort,
+       {vk::mission_index(vk::mission_kind::patrol), vk::mission_index(vk::mission_kind::bomb),
+        -1}},
   };
   for (const pick_case& c : cases) {
     SCOPED_TRACE(c.name);
     vk::step_reset();
     vk::troop_rec& t = troop(0, 1, c.roles);
-    t.mission = c.mission;
+    mission_set(t, c.mission);
     t.order = 0;
     t.take_off_hour = t.order_hour = 6;
     t.take_off_min = t.order_min = 46;
@@ -181,7 +188,7 @@ TEST_F(TroopMenuS, InterceptStandsByAndCancelledTargetLeavesRest) {
   troop(0, 1, vk::ROLE_INTERCEPT | vk::ROLE_PATROL);
   open();
   EXPECT_FALSE(click_field(7));
-  EXPECT_FALSE(click_mission(vk::MISSION_INTERCEPT));
+  EXPECT_FALSE(click_mission(vk::mission_index(vk::mission_kind::intercept)));
   EXPECT_FALSE(click_standing(0));
   EXPECT_FALSE(running(vk::ID_command_to_point)) << "an intercept has no target to pick";
   EXPECT_EQ(vk::cur_troop.target_kind, vk::KIND_TOWN);
@@ -192,7 +199,7 @@ TEST_F(TroopMenuS, InterceptStandsByAndCancelledTargetLeavesRest) {
 
   // Patrol, then the target pick cancelled: at rest, nothing ordered.
   EXPECT_FALSE(click_field(7));
-  EXPECT_FALSE(click_mission(vk::MISSION_PATROL));
+  EXPECT_FALSE(click_mission(vk::mission_index(vk::mission_kind::patrol)));
   EXPECT_FALSE(click_standing(0));
   ASSERT_TRUE(running(vk::ID_command_to_point));
   EXPECT_FALSE(click(menu, 300, 200, 2));
@@ -237,22 +244,23 @@ TEST_F(TroopMenuS, RefusedMissionRowIsPutOutWhenThePointerLeaves) {
   troop(0, 1, vk::ROLE_ESCORT);
   open();
   EXPECT_FALSE(click_field(7));
-  EXPECT_FALSE(click_mission(vk::MISSION_BOMB));  // not offered: the box stays
+  EXPECT_FALSE(
+      click_mission(vk::mission_index(vk::mission_kind::bomb)));  // not offered: the box stays
   ASSERT_TRUE(running(vk::ID_unit_command_menu));
-  const int x = 17 * 8 + 40, rest_y = 150 + 28 + 19 * vk::MISSION_REST + 8;
+  const int x = 17 * 8 + 40, rest_y = 150 + 28 + 19 * vk::mission_index(vk::mission_kind::rest) + 8;
   mouse(x, rest_y, 0);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(frame(menu));
-  EXPECT_EQ(lit_items(), std::vector<int>{vk::MISSION_REST});
-  mouse(x, 150 + 28 + 19 * vk::MISSION_BOMB + 8, 0);
+  EXPECT_EQ(lit_items(), std::vector<int>{vk::mission_index(vk::mission_kind::rest)});
+  mouse(x, 150 + 28 + 19 * vk::mission_index(vk::mission_kind::bomb) + 8, 0);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(frame(menu));
-  EXPECT_EQ(lit_items(), std::vector<int>{vk::MISSION_BOMB});
+  EXPECT_EQ(lit_items(), std::vector<int>{vk::mission_index(vk::mission_kind::bomb)});
   EXPECT_FALSE(click(menu, 300, 200, 2));
   EXPECT_TRUE(leave());
 }
 
 TEST_F(TroopMenuS, RouteMenuRowChosenStaysTheOnlyLitOne) {
   vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
-  t.mission = vk::MISSION_BOMB;
+  mission_set(t, vk::mission_kind::bomb);
   vk::cur_troop_load(0);
   auto routes = [] { vk::point_sel_menu(1, 240); };
   auto row_y = [](int i) { return 240 + 8 + 19 * i + 8; };

@@ -42,7 +42,7 @@ class RealTimeOrders : public OrdersTest {
 
 TEST_F(RealTimeOrders, InterceptOfASpottedEnemyScramblesTheTroop) {
   vk::troop_rec& t = troop(0, 1, vk::ROLE_INTERCEPT);
-  t.mission = vk::MISSION_INTERCEPT;
+  mission_set(t, vk::mission_kind::intercept);
   t.service_wait = 0;
   flyer(3, 2, 14, 12);
   flyer(4, 1, 16, 12);
@@ -73,7 +73,7 @@ TEST_F(RealTimeOrders, InterceptOfASpottedEnemyScramblesTheTroop) {
 
 TEST_F(RealTimeOrders, AbortOnTheGroundClearsTheWholeMission) {
   vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
-  t.mission = vk::MISSION_BOMB;
+  mission_set(t, vk::mission_kind::bomb);
   t.target_kind = vk::KIND_TOWN;
   t.target_b = orderstest::CITY;
   t.route[0][0] = t.route[0][1] = 12;
@@ -97,7 +97,7 @@ class CourseMenu : public OrdersTest {
   void SetUp() override {
     OrdersTest::SetUp();
     vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
-    t.mission = vk::MISSION_BOMB;
+    mission_set(t, vk::mission_kind::bomb);
     t.target_kind = vk::KIND_TOWN;
     t.target_a = 255;
     t.target_b = orderstest::CITY;
@@ -276,7 +276,7 @@ using orderstest::OrdersTest;
 // day back, and so falls outside the day window; the old time stays.
 TEST_F(OrdersTest, ArrivalTimeBeforeTheFlightCanStartIsRefused) {
   vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
-  t.mission = vk::MISSION_BOMB;
+  mission_set(t, vk::mission_kind::bomb);
   t.ticks_cruise = 60;  // ten minutes a hex: 400 minutes out to the target
   t.target_kind = vk::KIND_POINT;
   t.target_a = 50;
@@ -305,7 +305,7 @@ TEST_F(OrdersTest, RedeploymentNeedsAnAirportWithRoom) {
   for (int i = 1; i <= 3; ++i) {
     vk::troop_rec& t = troop(10 + i, 1, vk::ROLE_BOMB);
     t.airport = -1;
-    t.mission = vk::MISSION_TRANSFER;
+    mission_set(t, vk::mission_kind::transfer);
     t.target_kind = vk::KIND_TOWN;
     t.target_b = orderstest::AIRPORT;
     for (uint8_t& slot : vk::town_table[orderstest::AIRPORT].slots)
@@ -319,7 +319,7 @@ TEST_F(OrdersTest, RedeploymentNeedsAnAirportWithRoom) {
     }
   }
   vk::cur_troop_load(0);
-  vk::cur_troop.mission = vk::MISSION_TRANSFER;
+  mission_set(vk::cur_troop, vk::mission_kind::transfer);
   EXPECT_EQ(vk::airports_free_mark(), 0);
   int16_t r = -9;
   log_start();

@@ -101,7 +101,8 @@ TEST(RouteEdits, InsertAndRemoveStayInTheirLeg) {
 
 TEST(MissionLegs, PerMission) {
   const int legs[vk::MISSION_COUNT] = {0, 3, 3, 3, 0, 0, 1, 3, 1, 3};
-  for (int m = 0; m < vk::MISSION_COUNT; ++m) EXPECT_EQ(vk::mission_legs(m), legs[m]) << m;
+  for (int m = 0; m < vk::MISSION_COUNT; ++m)
+    EXPECT_EQ(vk::mission_legs(static_cast<vk::mission_kind>(m)), legs[m]) << m;
 }
 
 TEST(PlanFuel, ShareOfTheRange) {
@@ -129,7 +130,7 @@ TEST_F(OrdersTest, FuelPlanOfAHandComputedCourse) {
       EXPECT_EQ(vk::cur_troop.plan_fuel, 255);
       EXPECT_NE(find("作戦距離が航続距離をオーバーしました"), nullptr);
       // The plan stands: target and mission are untouched.
-      EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_BOMB);
+      EXPECT_EQ(mission_of(vk::cur_troop), vk::mission_kind::bomb);
       EXPECT_EQ(vk::cur_troop.target_b, orderstest::CITY);
     }
   }
@@ -140,7 +141,7 @@ TEST_F(OrdersTest, FuelPlanOfAHandComputedCourse) {
   EXPECT_TRUE(run([] { vk::misson_count(); }));
   const int with_waypoint = vk::cur_troop.plan_fuel;
   EXPECT_GT(with_waypoint, 21);
-  vk::cur_troop.mission = vk::MISSION_TRANSFER;
+  mission_set(vk::cur_troop, vk::mission_kind::transfer);
   vk::cur_troop.route[0][0] = 255;
   EXPECT_TRUE(run([] { vk::misson_count(); }));
   EXPECT_EQ(vk::cur_troop.plan_fuel, 11);
@@ -148,7 +149,7 @@ TEST_F(OrdersTest, FuelPlanOfAHandComputedCourse) {
 
 TEST_F(OrdersTest, AbortAndClear) {
   vk::troop_rec& t = troop(0, 1, vk::ROLE_BOMB);
-  t.mission = vk::MISSION_BOMB;
+  mission_set(t, vk::mission_kind::bomb);
   t.x = 15;
   t.y = 12;
   t.alt = vk::ALT_MID;

@@ -21,7 +21,7 @@ class Course : public ::testing::Test {
     building(0, 1, vk::TOWN_AIRPORT, 10, 10);
     building(1, 2, vk::TOWN_CITY, 22, 10);
     vk::troop_rec& t = troop(0, 1, BOMBER, 0);
-    t.mission = vk::MISSION_BOMB;
+    mission_set(t, vk::mission_kind::bomb);
     t.tank_delay = 2;
     t.target_kind = vk::KIND_TOWN;
     t.target_b = 1;
@@ -58,9 +58,9 @@ TEST_F(Course, LegByLeg) {
 }
 
 TEST_F(Course, ClimbByMission) {
-  vk::scratch_troop.mission = vk::MISSION_HIGH_BOMB;
+  mission_set(vk::scratch_troop, vk::mission_kind::high_bomb);
   EXPECT_EQ(at(0), (2160 + 72 + 48) / 6);
-  vk::scratch_troop.mission = vk::MISSION_LOW_BOMB;
+  mission_set(vk::scratch_troop, vk::mission_kind::low_bomb);
   EXPECT_EQ(at(0), (2160 + 18 + 48) / 6);
   vk::scratch_troop.take_off_hour = 23;  // the clock is not wrapped at midnight
   EXPECT_EQ(at(0), (23 * 360 + 18 + 48) / 6);

@@ -118,36 +118,37 @@ TEST_F(CpuPlan, PlansNameHostileValidTargetsAndTakeOffInThePhase) {
         if (t.side == 0 || t.mission == 0) continue;
         ++planned;
         EXPECT_NE(t.side, 1) << "the player's troops are planned only on request";
-        switch (t.mission) {
-          case vk::MISSION_HIGH_BOMB:
-          case vk::MISSION_BOMB: {
+        switch (mission_of(t)) {
+          case vk::mission_kind::high_bomb:
+          case vk::mission_kind::bomb: {
             ASSERT_EQ(t.target_kind, vk::KIND_TOWN);
             const vk::town_rec& b = vk::town_table[t.target_b];
             EXPECT_GE(b.code & 0x3f, vk::TOWN_CODE_OWNED);
             EXPECT_TRUE(hostile(t.side, b.owner)) << i;
             break;
           }
-          case vk::MISSION_LOW_BOMB: {
+          case vk::mission_kind::low_bomb: {
             ASSERT_EQ(t.target_kind, vk::KIND_BASE);
             const vk::base_rec& b = vk::base_table[t.target_b];
             EXPECT_NE(b.count, 0);
             EXPECT_TRUE(hostile(t.side, b.side)) << i;
             break;
           }
-          case vk::MISSION_ESCORT: {
+          case vk::mission_kind::escort: {
             ASSERT_EQ(t.target_kind, vk::KIND_TROOP);
             const vk::troop_rec& b = vk::troop_table[t.target_b];
             EXPECT_EQ(b.side, t.side);
-            EXPECT_TRUE(b.mission == vk::MISSION_BOMB || b.mission == vk::MISSION_LOW_BOMB);
+            EXPECT_TRUE(mission_of(b) == vk::mission_kind::bomb ||
+                        mission_of(b) == vk::mission_kind::low_bomb);
             break;
           }
-          case vk::MISSION_INTERCEPT:
+          case vk::mission_kind::intercept:
             EXPECT_EQ(t.target_kind, vk::KIND_NONE);
             EXPECT_GE(t.radius, 2);
             EXPECT_LE(t.radius, 10);
             break;
-          case vk::MISSION_DEFEND:
-          case vk::MISSION_FEINT:
+          case vk::mission_kind::defend:
+          case vk::mission_kind::feint:
             EXPECT_EQ(t.target_kind, vk::KIND_POINT);
             EXPECT_TRUE(vk::hex_in_play(t.target_a, t.target_b));
             break;
@@ -195,12 +196,12 @@ TEST_F(CpuPlan, ARaidUsesUpItsTarget) {
   for (int seed = 0; seed < 20; ++seed) {
     vk::rand_seed = static_cast<uint32_t>(seed);
     for (int i = 40; i < 42; ++i) {
-      vk::troop_table[i].mission = 0;
+      mission_set(vk::troop_table[i], vk::mission_kind::rest);
       vk::troop_table[i].target_kind = 255;
     }
     vk::cpu_plan();
     int raids = 0;
-    for (int i = 40; i < 42; ++i) raids += vk::troop_table[i].mission == vk::MISSION_BOMB;
+    for (int i = 40; i < 42; ++i) raids += mission_of(vk::troop_table[i]) == vk::mission_kind::bomb;
     EXPECT_LE(raids, 1) << seed;
     raided += raids;
   }
@@ -225,20 +226,21 @@ TEST_F(CpuPlan, MissileSitesOfEverySideGetFireOrders) {
 
 TEST_F(CpuPlan, StandingOrdersAreRenewedForThePhase) {
   struct Case {
-    int phase, order_bits, order_hour, hour, mission;
+    int phase, order_bits, order_hour, hour;
+    vk::mission_kind mission;
   };
   const Case cases[] = {
-      {6, vk::ORDER_DAY, 9, 9, vk::MISSION_BOMB},
-      {6, vk::ORDER_DAY, 20, 8, vk::MISSION_BOMB},
-      {18, vk::ORDER_NIGHT, 9, 21, vk::MISSION_BOMB},
-      {18, vk::ORDER_NIGHT, 2, 2, vk::MISSION_BOMB},
-      {6, vk::ORDER_NIGHT, 9, 9, 0},
+      {6, vk::ORDER_DAY, 9, 9, vk::mission_kind::bomb},
+      {6, vk::ORDER_DAY, 20, 8, vk::mission_kind::bomb},
+      {18, vk::ORDER_NIGHT, 9, 21, vk::mission_kind::bomb},
+      {18, vk::ORDER_NIGHT, 2, 2, vk::mission_kind::bomb},
+      {6, vk::ORDER_NIGHT, 9, 9, vk::mission_kind::rest},
   };
   for (const Case& c : cases) {
     SetUp();
     vk::map_hdr.hour = static_cast<uint8_t>(c.phase);
     vk::troop_rec& t = vk::troop_table[40];
-    t.order = static_cast<uint8_t>(vk::MISSION_BOMB | c.order_bits);
+    t.order = vk::order_make(vk::mission_kind::bomb, static_cast<uint8_t>(c.order_bits));
     t.order_hour = static_cast<uint8_t>(c.order_hour);
     t.order_min = 30;
     t.plan_kind = vk::KIND_TOWN;
@@ -248,8 +250,8 @@ TEST_F(CpuPlan, StandingOrdersAreRenewedForThePhase) {
     t.route[0][0] = 0x80 | 25;
     t.route[0][1] = 21;
     vk::standing_orders_renew();
-    EXPECT_EQ(t.mission, c.mission) << c.phase << " " << c.order_hour;
-    if (c.mission != 0) {
+    EXPECT_EQ(mission_of(t), c.mission) << c.phase << " " << c.order_hour;
+    if (c.mission != vk::mission_kind::rest) {
       EXPECT_EQ(t.take_off_hour, c.hour) << c.phase << " " << c.order_hour;
       EXPECT_EQ(t.take_off_min, 30);
       EXPECT_EQ(t.target_b, 2);
@@ -264,7 +266,7 @@ TEST_F(CpuPlan, StandingOrdersAreRenewedForThePhase) {
 
 TEST_F(CpuPlan, AnOrderOnAFallenTargetIsDropped) {
   vk::troop_rec& t = vk::troop_table[40];
-  t.order = int{vk::MISSION_BOMB} | int{vk::ORDER_DAY};
+  t.order = vk::order_make(vk::mission_kind::bomb, vk::ORDER_DAY);
   t.plan_kind = vk::KIND_TOWN;
   t.plan_b = 2;
   vk::town_table[2].owner |= vk::TOWN_OUT;
@@ -290,7 +292,7 @@ void feint_world(int hour, int target_x) {
   building(0, 2, vk::TOWN_AIRPORT, 20, 20);
   building(1, 1, vk::TOWN_CITY, target_x, 20);
   vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
-  raid.mission = vk::MISSION_BOMB;
+  mission_set(raid, vk::mission_kind::bomb);
   raid.target_kind = vk::KIND_TOWN;
   raid.target_b = 1;
   raid.take_off_hour = static_cast<uint8_t>(hour);
@@ -318,7 +320,7 @@ TEST(CpuPlanTiming, AFeintTimedBeforeThePhaseLeavesAtItsStart) {
   for (int hour : {6, 18}) {
     feint_world(hour, 26);
     ASSERT_TRUE(feint_try());
-    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_FEINT);
+    EXPECT_EQ(mission_of(vk::cur_troop), vk::mission_kind::feint);
     EXPECT_EQ(vk::cur_troop.target_a, 26);
     // The raid is over its target at hh:13; the feint needs 13 minutes and 20 to spare.
     EXPECT_EQ(vk::cur_troop.take_off_hour, hour);
@@ -431,7 +433,7 @@ TEST_F(CpuPlanRules, RaidTargetsAreRolledForInListOrder) {
     }
     ++raids;
     ASSERT_EQ(r, 0) << seed;
-    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_BOMB);
+    EXPECT_EQ(mission_of(vk::cur_troop), vk::mission_kind::bomb);
     EXPECT_EQ(vk::cur_troop.target_kind, vk::KIND_TOWN);
     EXPECT_EQ(vk::cur_troop.target_b, expected) << seed;
     EXPECT_EQ(vk::cur_troop.take_off_hour, 6);
@@ -468,7 +470,7 @@ TEST_F(CpuPlanRules, InterceptorsStandByNearTheFront) {
     EXPECT_EQ(r, c.radius != 0 ? 0 : -1) << c.fuel << " " << c.front;
     if (r != 0) continue;
     EXPECT_EQ(vk::cur_troop.radius, c.radius) << c.fuel << " " << c.front;
-    EXPECT_EQ(vk::cur_troop.mission, vk::MISSION_INTERCEPT);
+    EXPECT_EQ(mission_of(vk::cur_troop), vk::mission_kind::intercept);
     EXPECT_EQ(vk::cur_troop.take_off_hour, 0);
     EXPECT_EQ(vk::cur_troop.take_off_min, 255);
     EXPECT_EQ(g.defenders, 1);
@@ -485,7 +487,7 @@ TEST_F(CpuPlanRules, AnEscortMeetsItsRaidWhereTheCoursePassesNearest) {
   building(1, 1, vk::TOWN_CITY, 30, 30);
   building(2, 2, vk::TOWN_AIRPORT, 20, 34);
   vk::troop_rec& raid = troop(40, 2, BOMBER, 0);
-  raid.mission = vk::MISSION_BOMB;
+  mission_set(raid, vk::mission_kind::bomb);
   raid.target_kind = vk::KIND_TOWN;
   raid.target_b = 1;
   troop(41, 2, FIGHTER, 2);
@@ -501,7 +503,7 @@ TEST_F(CpuPlanRules, AnEscortMeetsItsRaidWhereTheCoursePassesNearest) {
     if (r != 0) continue;
     ++planned;
     const vk::troop_rec& e = vk::cur_troop;
-    EXPECT_EQ(e.mission, vk::MISSION_ESCORT);
+    EXPECT_EQ(mission_of(e), vk::mission_kind::escort);
     EXPECT_EQ(e.radius, 4);
     EXPECT_EQ(e.target_kind, vk::KIND_TROOP);
     EXPECT_EQ(e.target_b, 40);
@@ -536,7 +538,7 @@ TEST_F(CpuPlanRules, ABomberWithoutFlagsStillBombs) {
     vk::target_value[1] = vk::town_table[1].strength;
     vk::rand_seed = seed;
     vk::mission_pass(0x70);
-    bombed = vk::troop_table[40].mission == vk::MISSION_BOMB;
+    bombed = mission_of(vk::troop_table[40]) == vk::mission_kind::bomb;
   }
   ASSERT_TRUE(bombed);
   const vk::troop_rec& t = vk::troop_table[40];

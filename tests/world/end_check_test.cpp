@@ -131,7 +131,7 @@ TEST_F(EndCheck, AFallenSideLeavesTheMap) {
   vk::hex_flags[vk::map_index(25, 25)] |= vk::HEX_BASE;
   // A raid of side 3 on side 2's factory is called off with the fall.
   vk::troop_rec& raid = troop(80, 3, BOMBER, 6);
-  raid.mission = vk::MISSION_BOMB;
+  mission_set(raid, vk::mission_kind::bomb);
   raid.target_kind = vk::KIND_TOWN;
   raid.target_b = 5;
   remove_kind(2, vk::TOWN_AIRPORT);

@@ -90,7 +90,7 @@ TEST(Flight, BombingSortieHexByHex) {
   // for the landing.
   EXPECT_EQ(t.x, -1);
   EXPECT_EQ(t.alt, 0);
-  EXPECT_EQ(t.mission, MISSION_REST);
+  EXPECT_EQ(mission_of(t), mission_kind::rest);
   EXPECT_EQ(t.fatigue, 17);
   EXPECT_EQ(t.exp, 16);
   EXPECT_EQ(t.sorties, 1);
@@ -147,27 +147,30 @@ TEST_F(FlightRules, MoveWaitByFlightState) {
 
 TEST_F(FlightRules, SpeedAndWantedBand) {
   struct Case {
-    uint8_t mission, phase, dest_kind;
+    mission_kind mission;
+    uint8_t phase, dest_kind;
     int8_t alt;
     int want_speed, want_state;
   };
   // The troop is at (16, 20); a point destination lies at (20, 20), the enemy gun at (20, 18).
   const Case cases[] = {
-      {MISSION_BOMB, PHASE_OUT, KIND_POINT, ALT_LOW, SPEED_CRUISE, FLIGHT_CLIMB},  // point: mid
-      {MISSION_BOMB, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_NORMAL},
-      {MISSION_HIGH_BOMB, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_CLIMB},
-      {MISSION_LOW_BOMB, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_DESCEND},
-      {MISSION_LOW_BOMB, PHASE_TARGET, KIND_BASE, ALT_LOW, SPEED_CRUISE, FLIGHT_NORMAL},  // ground
-      {MISSION_PATROL, PHASE_COMBAT, KIND_POINT, ALT_MID, SPEED_FULL, FLIGHT_NORMAL},
-      {MISSION_BOMB, PHASE_HOME, KIND_POINT, ALT_MID, SPEED_FULL, FLIGHT_NORMAL},
+      {mission_kind::bomb, PHASE_OUT, KIND_POINT, ALT_LOW, SPEED_CRUISE,
+       FLIGHT_CLIMB},  // point: mid
+      {mission_kind::bomb, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_NORMAL},
+      {mission_kind::high_bomb, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_CLIMB},
+      {mission_kind::low_bomb, PHASE_OUT, KIND_POINT, ALT_MID, SPEED_CRUISE, FLIGHT_DESCEND},
+      {mission_kind::low_bomb, PHASE_TARGET, KIND_BASE, ALT_LOW, SPEED_CRUISE,
+       FLIGHT_NORMAL},  // ground
+      {mission_kind::patrol, PHASE_COMBAT, KIND_POINT, ALT_MID, SPEED_FULL, FLIGHT_NORMAL},
+      {mission_kind::bomb, PHASE_HOME, KIND_POINT, ALT_MID, SPEED_FULL, FLIGHT_NORMAL},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mission * 1000 + c.phase * 100 + c.dest_kind * 10 + c.alt);
+    SCOPED_TRACE(mission_index(c.mission) * 1000 + c.phase * 100 + c.dest_kind * 10 + c.alt);
     troop_rec& t = cur_troop;
     t.x = 16;
     t.y = 20;
     t.alt = c.alt;
-    t.mission = c.mission;
+    mission_set(t, c.mission);
     t.phase = c.phase;
     t.flight_state = FLIGHT_CLIMB;
     t.fuel = 400;
@@ -280,7 +283,7 @@ TEST_F(FlightRules, RedeploymentToAFullAirportAborts) {
   int port2 = sim::town_add(24 + 8 + TOWN_AIRPORT, 14, 14);
   for (int k = 0; k < 4; ++k) sim::troop_add(10 + k, 1, sim::TYPE_BOMBER, 1, port2);
   troop_rec& t = troop_table[0];
-  t.mission = MISSION_TRANSFER;
+  mission_set(t, mission_kind::transfer);
   t.target_kind = KIND_TOWN;
   t.target_a = 255;
   t.target_b = static_cast<uint8_t>(port2);
@@ -298,7 +301,7 @@ TEST_F(FlightRules, RedeploymentToAFullAirportAborts) {
   last.planes = 0;
   last.airport = -1;
   troop_rec& u = sim::troop_add(1, 1, sim::TYPE_BOMBER, 2, m.airport[1]);
-  u.mission = MISSION_TRANSFER;
+  mission_set(u, mission_kind::transfer);
   u.target_kind = KIND_TOWN;
   u.target_a = 255;
   u.target_b = static_cast<uint8_t>(port2);
@@ -320,13 +323,14 @@ TEST(FlyerAlarms, InterceptorsAndBasesOfEveryEnemyOnly) {
   struct Case {
     const char* name;
     int8_t troop_side;
-    uint8_t mission, radius, state;
+    mission_kind mission;
+    uint8_t radius, state;
     int8_t alt;
     uint8_t order;
     int flyer_side, ally_of_flyer, dx;  // the flyer is dx hexes east of the airport
     uint8_t want_state;
   };
-  constexpr uint8_t ICPT = MISSION_INTERCEPT;
+  constexpr mission_kind ICPT = mission_kind::intercept;
   const Case cases[] = {
       {"enemy at the edge of the radius", 2, ICPT, 5, MSTATE_NONE, 0, 0, 1, 0, 5, MSTATE_ALERT},
       {"enemy beyond the radius", 2, ICPT, 5, MSTATE_NONE, 0, 0, 1, 0, 6, MSTATE_NONE},
@@ -338,7 +342,7 @@ TEST(FlyerAlarms, InterceptorsAndBasesOfEveryEnemyOnly) {
       {"in the air", 2, ICPT, 5, MSTATE_NONE, 2, 0, 1, 0, 1, MSTATE_NONE},
       {"no radius", 2, ICPT, 0, MSTATE_NONE, 0, 0, 1, 0, 0, MSTATE_NONE},
       {"on alert already", 2, ICPT, 5, MSTATE_WAIT, 0, 0, 1, 0, 1, MSTATE_WAIT},
-      {"not an interceptor", 2, MISSION_REST, 5, MSTATE_NONE, 0, 0, 1, 0, 1, MSTATE_NONE},
+      {"not an interceptor", 2, mission_kind::rest, 5, MSTATE_NONE, 0, 0, 1, 0, 1, MSTATE_NONE},
       {"a night order by day", 2, ICPT, 5, MSTATE_NONE, 0, ORDER_NIGHT, 1, 0, 1, MSTATE_NONE},
       {"a day order by day", 2, ICPT, 5, MSTATE_NONE, 0, ORDER_DAY, 1, 0, 1, MSTATE_ALERT},
   };
@@ -347,7 +351,7 @@ TEST(FlyerAlarms, InterceptorsAndBasesOfEveryEnemyOnly) {
     const sim::Map m = sim::world_build(12, 0);
     troop_rec& t = sim::troop_add(1, 2, sim::TYPE_FIGHTER, 3, m.airport[2]);
     t.side = c.troop_side;
-    t.mission = c.mission;
+    mission_set(t, c.mission);
     t.radius = c.radius;
     t.mission_state = c.state;
     t.alt = c.alt;

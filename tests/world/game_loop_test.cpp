@@ -478,7 +478,7 @@ TEST(GameLoopTroops, IdleRunsMatchOneObjectAtATime) {
       g.service_wait = 9;  // counts its service down on the ground
       if (c.alert) {
         troop_rec& s = sim::troop_add(43, 2, sim::TYPE_FIGHTER, 2, m.airport[2]);
-        s.mission = MISSION_INTERCEPT;
+        mission_set(s, mission_kind::intercept);
         s.radius = 12;
         s.mission_state = MSTATE_ALERT;
       }

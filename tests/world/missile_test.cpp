@@ -163,7 +163,7 @@ TEST(Salvo, SlowSalvoRaisesAlarmsFastOneDoesNot) {
     SCOPED_TRACE(kind);
     sim::Map m = sim::world_build(12, 0);
     troop_rec& f = sim::troop_add(1, 2, sim::TYPE_FIGHTER, 2, m.airport[2]);
-    f.mission = MISSION_INTERCEPT;
+    mission_set(f, mission_kind::intercept);
     f.radius = 8;
     flyer(m, 0, 1, 16, 24);
     launch_rec req{KIND_TROOP, 0, KIND_TOWN, static_cast<uint8_t>(m.factory[2]), 2, 2, 30, 30, 50};
@@ -237,7 +237,7 @@ class TroopLaunch : public ::testing::Test {
     t.alt = ALT_LOW;
     t.x = 20;
     t.y = 22;
-    t.mission = MISSION_LOW_BOMB;
+    mission_set(t, mission_kind::low_bomb);
     t.mission_state = MSTATE_RUN;
     t.target_kind = KIND_BASE;
     t.target_a = 255;

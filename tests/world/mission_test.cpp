@@ -3,8 +3,12 @@
 // standing by again.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/step.h"
 #include "sim_world.h"
+#include "world/cpu_plan_internal.h"
+#include "world/fight_rules.h"
 #include "world/flight.h"
 #include "world/game_loop.h"
 #include "world/mission.h"
@@ -34,7 +38,7 @@ class Mission : public ::testing::Test {
 
 TEST_F(Mission, DefenceDeadline) {
   troop_rec& t = cur_troop;
-  t.mission = MISSION_DEFEND;
+  mission_set(t, mission_kind::defend);
   t.ticks_cruise = 20;  // 10 hexes home: 20 x 10 / 6 + 1 = 34 minutes
   struct Case {
     int hour, minute, want;
@@ -100,6 +104,39 @@ TEST_F(Mission, ReturnCheckNamesTheReason) {
   }
 }
 
+// The condition counts the places a full troop has, against hp_max each; the planner's check
+// leaves a troop with no places alone, where the return check sends it home.
+TEST(TroopCondition, CountsTheFullTroopsPlaces) {
+  struct Case {
+    const char* what;
+    uint8_t hp_max, planes_max;
+    std::vector<uint8_t> hp;
+    int want;
+    bool planner_below_60;
+  };
+  const Case cases[] = {
+      {"whole", 100, 3, {100, 100, 100}, 100, false},
+      {"one lost of three", 100, 3, {100, 100, 0}, 66, false},
+      {"damaged", 100, 4, {50, 50, 60, 60}, 55, true},
+      {"a place past planes_max is not counted", 100, 2, {100, 100, 100}, 100, false},
+      {"no places", 100, 0, {100}, 0, false},
+      {"no hit points to have", 0, 3, {0, 0, 0}, 0, false},
+      {"planes_max past the table counts the table", 10, 60,
+       std::vector<uint8_t>(TROOP_PLANES_MAX, 5), 50, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    troop_rec t{};
+    t.hp_max = c.hp_max;
+    t.planes_max = c.planes_max;
+    for (size_t i = 0; i < c.hp.size(); ++i) t.hp[i] = c.hp[i];
+    EXPECT_EQ(troop_condition(t), c.want);
+    EXPECT_EQ(condition_below(t, 60), c.planner_below_60);
+    t.damage_return = 60;
+    EXPECT_EQ(troop_damage_check(t), c.want < 60);
+  }
+}
+
 TEST_F(Mission, SendHomeThreeWays) {
   // Each way sets the course home; only the aborts drop the mission, and only the player's recall
   // settles the flight at once.
@@ -154,7 +191,7 @@ TEST_F(Mission, SendHomeThreeWays) {
 
 TEST_F(Mission, WeaponsCheck) {
   troop_rec& t = cur_troop;
-  t.mission = MISSION_PATROL;
+  mission_set(t, mission_kind::patrol);
   t.walt[0] = 0x0e;
   t.walt[1] = 0x0e;
   t.wclass[1] = 2;
@@ -170,7 +207,7 @@ TEST_F(Mission, WeaponsCheck) {
     t.alt_mask = (c.ammo0 || c.ammo1) ? 0x0e : 0;
     EXPECT_EQ(weapons_check(), c.want);
   }
-  t.mission = MISSION_BOMB;
+  mission_set(t, mission_kind::bomb);
   EXPECT_EQ(weapons_check(), 0);
 }
 
@@ -200,7 +237,7 @@ TEST_F(Mission, TargetUnderCloudTurnsToAClearNeighbour) {
   // Bombing finds cloud over the city at (22, 20): the first clear enemy building among the
   // neighbours becomes the target.
   troop_rec& t = cur_troop;
-  t.mission = MISSION_BOMB;
+  mission_set(t, mission_kind::bomb);
   t.phase = PHASE_TARGET;
   t.x = 22;
   t.y = 20;
@@ -241,14 +278,58 @@ TEST_F(Mission, ArrivalAtOutboundWaypointMarksItPassed) {
   EXPECT_EQ(t.dest_a, 25);
 }
 
+// Every kind as the screens name it, the role it needs and how much it tires a troop in a fight
+// and on landing (from a fatigue past the limit, so that no kind goes out again); a byte past the
+// last kind names nothing and tires no one.
+TEST_F(Mission, EachKindNamesItsRoleAndFatigue) {
+  struct Case {
+    uint8_t stored;
+    const char* name;
+    uint8_t role;
+    int fight, landing;
+    bool raid;
+  };
+  const Case cases[] = {
+      {0, "休養", 0, 0, 0, false},
+      {1, "高空爆撃", ROLE_HIGH_BOMB, 2, 15, true},
+      {2, "爆撃", ROLE_BOMB, 2, 15, true},
+      {3, "低空爆撃", ROLE_LOW_BOMB, 2, 20, true},
+      {4, "護衛", ROLE_ESCORT, 2, 15, false},
+      {5, "迎撃", ROLE_INTERCEPT, 4, 5, false},
+      {6, "防衛", ROLE_DEFEND, 4, 7, false},
+      {7, "哨戒", ROLE_PATROL, 1, 10, false},
+      {8, "配置転換", ROLE_FEINT, 1, 10, false},
+      {9, "偽装飛行", ROLE_FEINT, 1, 10, false},
+      {MISSION_COUNT, "", 0, 0, 0, false},
+  };
+  static_assert(sizeof(cases) / sizeof(cases[0]) == MISSION_COUNT + 1, "a row for every kind");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const mission_row& row = mission_info(static_cast<mission_kind>(c.stored));
+    EXPECT_STREQ(row.name, c.name);
+    EXPECT_EQ(row.role_bit, c.role);
+    EXPECT_EQ(row.raid, c.raid);
+    troop_rec& t = cur_troop;
+    t.mission = c.stored;
+    t.fatigue = 50;
+    fatigue_add(t);
+    EXPECT_EQ(t.fatigue, 50 + c.fight);
+    t.fatigue = 50;
+    t.x = 10;
+    t.flight_state = FLIGHT_LANDING;
+    troop_land();
+    EXPECT_EQ(t.fatigue, 50 + c.landing);
+  }
+}
+
 TEST_F(Mission, InterceptorStandsByAgainAfterLanding) {
   troop_rec& t = cur_troop;
-  t.mission = MISSION_INTERCEPT;
+  mission_set(t, mission_kind::intercept);
   t.fatigue = 30;
   t.x = 10;
   t.flight_state = FLIGHT_LANDING;
   troop_land();
-  EXPECT_EQ(t.mission, MISSION_INTERCEPT);
+  EXPECT_EQ(mission_of(t), mission_kind::intercept);
   EXPECT_EQ(t.fatigue, 35);
   EXPECT_EQ(t.service_wait, 180);
   EXPECT_EQ(t.take_off_min, 255);
@@ -256,13 +337,13 @@ TEST_F(Mission, InterceptorStandsByAgainAfterLanding) {
   // Tired: the mission ends, with one experience point.
   t.fatigue = 40;
   troop_land();
-  EXPECT_EQ(t.mission, MISSION_REST);
+  EXPECT_EQ(mission_of(t), mission_kind::rest);
   EXPECT_EQ(t.exp, 1);
 }
 
 TEST_F(Mission, DefenderRelaunchesWithItsRouteLive) {
   troop_rec& t = cur_troop;
-  t.mission = MISSION_DEFEND;
+  mission_set(t, mission_kind::defend);
   t.plan_kind = KIND_TOWN;
   t.plan_a = 255;
   t.plan_b = static_cast<uint8_t>(m.city[1]);
@@ -271,7 +352,7 @@ TEST_F(Mission, DefenderRelaunchesWithItsRouteLive) {
   map_hdr.hour = 10;
   map_hdr.minute = 40;
   troop_land();
-  EXPECT_EQ(t.mission, MISSION_DEFEND);
+  EXPECT_EQ(mission_of(t), mission_kind::defend);
   EXPECT_EQ(t.take_off_hour, 11);
   EXPECT_EQ(t.take_off_min, 12);
   EXPECT_EQ(t.target_b, m.city[1]);
@@ -281,7 +362,7 @@ TEST_F(Mission, DefenderRelaunchesWithItsRouteLive) {
   map_hdr.hour = 14;
   troop_land();
   EXPECT_EQ(t.take_off_hour, 255);
-  EXPECT_EQ(t.mission, MISSION_REST);
+  EXPECT_EQ(mission_of(t), mission_kind::rest);
 }
 
 }  // namespace

@@ -406,9 +406,6 @@ TEST(Records, CodeNamesAreTheScreensTexts) {
       {vk::alt_names, {"なし", "地上", "低空", "中空", "高空"}},
       {vk::speed_mode_names, {"停止", "巡航", "全速"}},
       {vk::flight_state_names, {"通常", "離陸中", "着陸中", "上昇中", "降下中", "滑空中"}},
-      {vk::mission_names,
-       {"休養", "高空爆撃", "爆撃", "低空爆撃", "護衛", "迎撃", "防衛", "哨戒", "配置転換",
-        "偽装飛行"}},
       {vk::phase_names, {"移動", "帰還", "目標", "戦闘", "進路", "帰路"}},
       {vk::mission_state_names, {"", "遂行", "継続", "完了", "中止", "失敗", "待機", "警戒"}},
       {vk::order_letters, {" ", "D", "N", "A"}},
@@ -421,8 +418,6 @@ TEST(Records, CodeNamesAreTheScreensTexts) {
   };
   for (const Table& t : tables)
     for (size_t i = 0; i < t.want.size(); ++i) EXPECT_EQ(std::string(t.names[i]), t.want[i]) << i;
-  const uint8_t bits[] = {0, 0x40, 0x20, 0x10, 0x04, 0x01, 0x02, 0x08, 0x80, 0x80};
-  for (int m = 0; m < vk::MISSION_COUNT; ++m) EXPECT_EQ(vk::mission_role_bit[m], bits[m]) << m;
   const uint8_t strength[] = {250, 150, 50, 200, 100, 150, 200, 100};
   const uint8_t weight[] = {50, 20, 5, 20, 10, 15, 5, 10};
   for (int k = 0; k < vk::TOWN_KINDS; ++k) {

@@ -25,7 +25,7 @@ troop_rec& bomber_sortie(const sim::Map& m, int index) {
 
 troop_rec& interceptor(const sim::Map& m, int index, int radius) {
   troop_rec& f = sim::troop_add(index, 2, sim::TYPE_FIGHTER, 4, m.airport[2]);
-  f.mission = MISSION_INTERCEPT;
+  mission_set(f, mission_kind::intercept);
   f.radius = static_cast<uint8_t>(radius);
   f.fuel_return = 0;
   return f;
@@ -62,7 +62,7 @@ TEST(Scramble, AlertLaunchChaseReturnAndStandBy) {
   ASSERT_GT(land_tick, launch_tick);
   // Back home with little fatigue: it keeps its mission and stands by for 30 minutes.
   EXPECT_EQ(f.alt, 0);
-  EXPECT_EQ(f.mission, MISSION_INTERCEPT);
+  EXPECT_EQ(mission_of(f), mission_kind::intercept);
   EXPECT_EQ(f.fatigue, 5);
   EXPECT_EQ(f.airport, m.airport[2]);
   EXPECT_EQ(f.sorties, 1);
@@ -177,7 +177,7 @@ TEST(Chase, SalvoChaseEndsWhenItIsNoLongerKnown) {
   opt_block.map_options = 0;
   cur_troop = sim::troop_add(0, 2, sim::TYPE_FIGHTER, 2, m.airport[2]);
   cur_troop_index = 0;
-  cur_troop.mission = MISSION_PATROL;
+  mission_set(cur_troop, mission_kind::patrol);
   cur_troop.radius = 5;
   cur_troop.alt = ALT_MID;
   cur_troop.x = 28;
@@ -204,7 +204,7 @@ TEST(Chase, InterceptorGivesUpOutsideItsRadius) {
   sim::Map m = sim::world_build(12, 0);
   cur_troop = sim::troop_add(0, 2, sim::TYPE_FIGHTER, 2, m.airport[2]);
   cur_troop_index = 0;
-  cur_troop.mission = MISSION_INTERCEPT;
+  mission_set(cur_troop, mission_kind::intercept);
   cur_troop.radius = 4;
   cur_troop.alt = ALT_MID;
   cur_troop.x = 25;

@@ -179,7 +179,7 @@ void troop_airborne(troop_rec& t, int x, int y, int alt, int dx, int dy, uint8_t
 }
 
 void bombing_order(troop_rec& t, int town, int hour, int minute) {
-  t.mission = MISSION_BOMB;
+  mission_set(t, mission_kind::bomb);
   t.target_kind = KIND_TOWN;
   t.target_a = 255;
   t.target_b = static_cast<uint8_t>(town);

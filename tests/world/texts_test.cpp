@@ -27,7 +27,9 @@ TEST(Texts, AreShiftJisInEveryBuild) {
   const int thousand = 1'000;  // a digit separator is no character literal
   const TextCase cases[] = {
       {"a nation's name", vk::nation_names[1], {0x93, 0xFA, 0x96, 0x7B}},
-      {"a mission", vk::mission_names[1], {0x8D, 0x82, 0x8B, 0xF3, 0x94, 0x9A, 0x8C, 0x82}},
+      {"a mission",
+       vk::mission_info(vk::mission_kind::high_bomb).name,
+       {0x8D, 0x82, 0x8B, 0xF3, 0x94, 0x9A, 0x8C, 0x82}},
       {"half-width katakana", vk::base_class_names[4], {0xD0, 0xBB}},
       {"full-width letters", vk::wkind_names[3], {0x82, 0x60, 0x82, 0x60, 0x82, 0x6C}},
       {"a trail byte that is a backslash", "表示", {0x95, 0x5C, 0x8E, 0xA6}},

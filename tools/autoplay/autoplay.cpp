@@ -265,7 +265,7 @@ void falls_note(const bool (&was_in_play)[SIDE_COUNT]) {
 void planned_count() {
   std::memset(planned, 0, sizeof(planned));
   for (const troop_rec& t : troop_table)
-    if (t.side > 0 && t.side <= SIDE_COUNT && t.planes > 0 && t.mission != MISSION_REST)
+    if (t.side > 0 && t.side <= SIDE_COUNT && t.planes > 0 && mission_of(t) != mission_kind::rest)
       ++planned[t.side - 1];
 }
 
