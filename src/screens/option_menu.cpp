@@ -41,22 +41,14 @@ struct option1_screen {
 };
 option1_screen om{};
 
-// The line map's layer menu, cleared when it opens.
-struct line_flag_popup {
+// A sub-menu of the line map's rows, cleared when it opens: the layers' (lf) and the labels' (ln).
+struct line_popup {
   window_step state = WINDOW_DRAW;
   int col = 0;
   int y = 0;
   int row = -1;
 };
-line_flag_popup lf{};
-// The line map's label menu, cleared when it opens.
-struct line_name_popup {
-  window_step state = WINDOW_DRAW;
-  int col = 0;
-  int y = 0;
-  int row = -1;
-};
-line_name_popup ln{};
+line_popup lf{}, ln{};
 
 const option_def& row_def(int row) {
   return *option_row(option_screen::OPTION1, row, option_real_time());
@@ -160,7 +152,7 @@ void option_menu(int col, int y) {
 void line_flag_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_line_flag_menu)) {
-    lf = line_flag_popup{};
+    lf = line_popup{};
     lf.col = col;
     lf.y = y;
   }
@@ -191,7 +183,7 @@ void line_flag_menu(int col, int y) {
 void line_name_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_line_name_menu)) {
-    ln = line_name_popup{};
+    ln = line_popup{};
     ln.col = col;
     ln.y = y;
   }
