@@ -1,7 +1,6 @@
 // The ending's palette banks: any bytes as ENDINGP.VKD, read as the results browser opens, give
-// the banks of the file's first bytes and the browser's first page, waiting for the player; a
-// file too short for the banks gets the game's message naming it and the way out of the mode,
-// never a fault and never a wait.
+// the banks of the file's first bytes (a short file leaves the rest as they stood) and the
+// browser's first page, waiting for the player; never a message, a fault or the way out.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -26,12 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::logs_clear();
   // The whole entry, its read and its first page, runs in the first frame.
   const bool ended = fuzz::run_frames([] { vk::ending_main(); }, 1);
-  const bool whole = size >= sizeof(vk::ending_palettes);
-  const size_t boxes = fuzz::game_start().boxes().size();
-  if (ended == whole || boxes != (whole ? 0u : 1u) || fuzz::box_shown("ENDINGP.VKD") == whole)
-    std::abort();
-  if (whole && std::memcmp(vk::ending_palettes, data, sizeof(vk::ending_palettes)) != 0)
-    std::abort();
-  if (!whole && vk::next_mode != vk::MODE_QUIT) std::abort();
+  if (ended || !fuzz::game_start().boxes().empty() || vk::next_mode != 0) std::abort();
+  const size_t read = size < sizeof(vk::ending_palettes) ? size : sizeof(vk::ending_palettes);
+  if (std::memcmp(vk::ending_palettes, data, read) != 0) std::abort();
+  for (size_t i = read; i < sizeof(vk::ending_palettes); ++i)
+    if (vk::ending_palettes[i] != 0) std::abort();
   return 0;
 }

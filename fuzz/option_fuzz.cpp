@@ -1,5 +1,5 @@
-// The option file: any bytes as OPTION.VKP, read at start-up, must leave every setting the option
-// screens show in its range, or the defaults; the file written at the end keeps what follows the
+// The option file: any bytes as OPTION.VKP, read at start-up, must leave every setting at a value
+// the game can use; the file written at the end keeps what follows the
 // block and is read back to the same settings.
 #include <cstdint>
 #include <cstdlib>
@@ -26,14 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::install_setup();
   const std::string path = fuzz::write_input("DATA2/OPTION.VKP", data, size);
   read_at_start_up();
-  const auto* block = reinterpret_cast<const uint8_t*>(&vk::opt_block);
-  if (!vk::option_bytes_valid(block)) std::abort();
-  for (int i = 0; i < vk::option_def_count; ++i) {
-    const vk::option_def& d = vk::option_defs[i];
-    if (d.kind != vk::option_kind::NUMBER && d.kind != vk::option_kind::CHOICE) continue;
-    const int v = vk::option_value(d, vk::opt_block);
-    if (v < d.low || v > d.high) std::abort();
-  }
+  for (int i = 0; i < vk::option_def_count; ++i)
+    if (!vk::option_setting_usable(vk::option_defs[i], vk::opt_block)) std::abort();
   // The end of the run: the same settings come back, and a longer file keeps its tail.
   vk::view_origin_x = vk::opt_block.saved_view_x;
   vk::view_origin_y = vk::opt_block.saved_view_y;

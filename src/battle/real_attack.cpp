@@ -66,10 +66,11 @@ void gun_strike(view_obj_rec& o, int i, view_obj_rec& g) {
   particle_add(view.particles, VIEW_PARTICLES, FX_SHOT, o.x - 2, o.y);
   if (--o.counter != 0) return;
   const uint8_t hit = o.hit;
-  if (hit != 0 && hit != HIT_EVADED) {
-    if (hit < g.hp) {
+  // A hit of 0 changes nothing but still bursts on the gun; an evaded salvo does not.
+  if (hit != HIT_EVADED) {
+    if (hit != 0 && hit < g.hp) {
       g.hp = static_cast<uint8_t>(g.hp - hit);
-    } else if (g.hp != 0) {
+    } else if (hit != 0 && g.hp != 0) {
       g.hp = 0;
       g.state = OBJ_GONE;
       --av.guns_left;

@@ -23,6 +23,16 @@ bool base_type_usable(const base_type_rec& t) {
   return false;
 }
 
+// A type with elements names a class of ground position, a map icon and mount kinds the game
+// knows; anything else is damage (random bytes pass this for no record).
+bool base_type_sound(const base_type_rec& t) {
+  if (t.count <= 0) return true;  // not used
+  if (t.bclass < BASE_GUN || t.bclass > BASE_MISSILE || t.icon >= MAP_ICONS) return false;
+  for (const base_type_mount_rec& m : t.mounts)
+    if (m.wkind > WKIND_SSM) return false;
+  return true;
+}
+
 }  // namespace
 
 int base_data_load() {
@@ -41,11 +51,15 @@ int base_data_load() {
   }
   close(fd);
   if (got != sizeof(base_type_table)) return data2_file_damaged("BASE.VKD");
-  // A table of which no type can be built has no game to set up.
+  // A table of which no type can be built has no game to set up, and one with a damaged record
+  // cannot be trusted for the others.
   const auto* types = reinterpret_cast<const base_type_rec*>(bytes);
-  bool usable = false;
-  for (int i = 0; i < BASE_TYPE_COUNT && !usable; ++i) usable = base_type_usable(types[i]);
-  if (!usable) return data2_file_damaged("BASE.VKD");
+  bool usable = false, sound = true;
+  for (int i = 0; i < BASE_TYPE_COUNT; ++i) {
+    usable = usable || base_type_usable(types[i]);
+    sound = sound && base_type_sound(types[i]);
+  }
+  if (!usable || !sound) return data2_file_damaged("BASE.VKD");
   std::memcpy(base_type_table, bytes, sizeof(base_type_table));
   base_type_table_loaded = true;
   base_type_cur_id = -1;  // a type taken from an older read is served from the new table

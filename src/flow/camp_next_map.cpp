@@ -19,6 +19,7 @@ int16_t next_map_no = 0;
 int16_t unlock_map_no = 0;
 char ending_texts[2][ENDING_TEXT_ROWS][ENDING_TEXT_LEN];
 char camp_message[96];
+camp_window camp_message_window = camp_window::SHORT;
 
 namespace {
 
@@ -28,9 +29,18 @@ constexpr int FIX_CELL = 830;  // column 62, row 12
 constexpr uint8_t FIX_CODE = 38;
 
 map_file_image next_image;
+char next_name[FILE_NAME_LEN];
+int attempts_left = 0;
 
 void message_set(const char* a, const char* b = "", const char* c = "") {
   std::snprintf(camp_message, sizeof(camp_message), "%s%s%s", a, b, c);
+  camp_message_window = camp_window::SHORT;
+}
+
+// A message that names a file goes in the long window.
+void file_message_set(const char* a, const char* b, const char* c) {
+  message_set(a, b, c);
+  camp_message_window = camp_window::LONG;
 }
 
 int player_nation() {
@@ -81,16 +91,21 @@ int16_t next_map_read(int lost) {
   }
   if (next_map_no == 0) return 0;
 
-  char name[FILE_NAME_LEN];
-  file_name_make(opt_block.map_drive, next_map_no, FILE_MAP, name);
-  int got = FILE_NOT_FOUND;
-  for (int attempt = 0; attempt < READ_ATTEMPTS && got != FILE_READ_OK; ++attempt)
-    got = map_file_read(next_map_no, next_image, nullptr);
+  file_name_make(opt_block.map_drive, next_map_no, FILE_MAP, next_name);
+  attempts_left = READ_ATTEMPTS;
+  return next_map_read_again();
+}
+
+int16_t next_map_read_again() {
+  camp_message[0] = 0;
+  const int got = map_file_read(next_map_no, next_image, nullptr);
   if (got != FILE_READ_OK) {
+    // Every failed attempt is said; the player may mend the file before the next.
     if (got == FILE_NOT_FOUND)
-      message_set("次のマップ ", name, " がありません");
+      file_message_set("次のマップ ", next_name, " がありません");
     else
-      message_set("次のマップ", name, "の読み込みに失敗しました");
+      file_message_set("次のマップ", next_name, "の読み込みに失敗しました");
+    if (--attempts_left > 0) return NEXT_MAP_AGAIN;
     next_map_no = 0;
     return -1;
   }
@@ -98,7 +113,7 @@ int16_t next_map_read(int lost) {
   std::memcpy(search_map, next_image.terrain, MAP_CELLS);
   std::memcpy(deploy_table, next_image.deploy, sizeof(deploy_table));
   if (next_map_no == FIX_MAP && search_map[FIX_CELL] == FIX_CODE) next_map_fixup();
-  file_hdr.camp = static_cast<uint8_t>(camp);
+  file_hdr.camp = map_hdr.camp;
   file_hdr.map_no = static_cast<uint8_t>(next_map_no);
   return 0;
 }
@@ -109,7 +124,7 @@ int16_t message_read(int map, int section, char (*buffer)[ENDING_TEXT_LEN]) {
   file_name_make(opt_block.map_drive, map_hdr.camp, FILE_SCRIPT, name);
   const int fd = camp_script_open(map_hdr.camp);
   if (fd < 0) {
-    message_set("ファイル", name, "がありません");
+    file_message_set("ファイル", name, "がありません");
     return 0;
   }
   char line[MESSAGE_LINE_SIZE];

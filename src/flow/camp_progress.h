@@ -19,11 +19,18 @@ extern int16_t unlock_map_no;  // the single map the ended campaign unlocks; 0 n
 extern char ending_texts[2][ENDING_TEXT_ROWS][ENDING_TEXT_LEN];
 // The message the last routine of this file left for its caller's error window; "" none.
 extern char camp_message[96];
+// The window the message goes in: the short error window, or the long one that names a file.
+enum class camp_window : uint8_t { SHORT, LONG };
+extern camp_window camp_message_window;
 
 // next_map_read (routine 85): the script of the running campaign read again, the successor of
 // the ended map by outcome, and that map into file_hdr, search_map and deploy_table. 0, or -1
-// (next_map_no is then 0, so the campaign does not go on).
+// (next_map_no is then 0, so the campaign does not go on), or NEXT_MAP_AGAIN: the map's file
+// failed with its message in camp_message, and next_map_read_again makes the next attempt.
+enum : int16_t { NEXT_MAP_AGAIN = 1 };
 int16_t next_map_read(int lost);
+// The next attempt at the next map's file, four in all; the same results.
+int16_t next_map_read_again();
 // message_read (routine 76): the texts of a section after a map's line; rows stored (<= 13).
 int16_t message_read(int map, int section, char (*buffer)[ENDING_TEXT_LEN]);
 // Tops up the player's troops from the side's stock; troops with aircraft left.

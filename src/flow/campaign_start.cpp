@@ -168,7 +168,8 @@ int16_t camp_menu(int, char* title_out) {
       const int fd = camp_script_open(n);
       if (fd < 0) continue;
       char* title = menu.title[menu.count];
-      if (camp_line_read(fd, title, CAMP_TITLE_SIZE) < 0) title[0] = 0;
+      // A first line ended by ^Z or by the end of the file is still the title read.
+      camp_line_read(fd, title, CAMP_TITLE_SIZE);
       ::close(fd);
       menu.number[menu.count++] = static_cast<int16_t>(n);
     }

@@ -14,11 +14,11 @@ namespace vk {
 namespace {
 
 // The line on the standard output is not seen by a player in a window, so the same words go
-// into a message box as well.
+// into a message box as well (a tool without a window has the line alone).
 void data2_file_box(const char* name, const char* what) {
   char text[128];
   std::snprintf(text, sizeof(text), "DATA2/%s %s", name, what);
-  error_box(text);
+  error_box_shown(text);
 }
 
 // Why the last open failed: the file is not there, or it is there and cannot be read.

@@ -32,6 +32,8 @@ namespace {
 enum EndState : int {
   EN_ENTRY = 0,
   EN_NEXT_MAP = 1,
+  EN_OUTCOME = 2,
+  EN_NEXT_MAP_AGAIN = 21,  // the next map's file read once more after its message
   EN_RETURN = 3,
   EN_RETURN_FAILED = 4,
   EN_RELEASE = 5,
@@ -44,6 +46,7 @@ enum EndState : int {
   EN_TEMP_SAVE = 10,
   EN_ASK_END = 11,
   EN_TEXTS = 12,
+  EN_DEFEAT_TEXTS = 14,
   EN_MESSAGE = 20,  // a routine's own message, then on to message_next
   EN_SELECT = 99,
 };
@@ -82,11 +85,11 @@ void message_then(int next) {
 bool palettes_read() {
   const int fd = data_file_open("ENDINGP.VKD", 1);
   if (fd < 0) return false;
-  const bool ok = data_file_read(fd, 0, ending_palettes, sizeof(ending_palettes));
+  // A short file leaves the banks it lacks as they stand: the palette has no visible effect, and
+  // refusing it would cost the player the results of the war.
+  data_file_read(fd, 0, ending_palettes, sizeof(ending_palettes));
   data_file_close(fd);
-  // A short file is refused rather than shown as garbage colours.
-  if (!ok) error_box("ファイルDATA1/ENDINGP.VKDが読めません");
-  return ok;
+  return true;
 }
 
 // The ending screen's set-up: its palette by the player's nation, and the outcome of a single
@@ -152,9 +155,18 @@ void ending_main() {
           return;
         }
         break;
-      case EN_NEXT_MAP: {
+      case EN_NEXT_MAP:
+      case EN_NEXT_MAP_AGAIN: {
+        const int16_t r =
+            state == EN_NEXT_MAP ? next_map_read(player_defeated()) : next_map_read_again();
+        if (r == NEXT_MAP_AGAIN)
+          message_then(EN_NEXT_MAP_AGAIN);
+        else
+          state = EN_OUTCOME;
+        break;
+      }
+      case EN_OUTCOME: {
         const int lost = player_defeated();
-        next_map_read(lost);
         if (unlock_map_no != 0 && next_map_no == 0) map_tebl_now(unlock_map_no);
         const int alive = roster_troops_refill();
         if (lost) {
@@ -189,14 +201,20 @@ void ending_main() {
         state = EN_TEXTS;
         break;
       case EN_TEXTS:
-        message_read(map_hdr.map_no, SECTION_VICTORY, ending_texts[0]);
-        message_read(map_hdr.map_no, SECTION_DEFEAT, ending_texts[1]);
         camp_message[0] = 0;
-        state = EN_FIRST_DRAW;
+        message_read(map_hdr.map_no, SECTION_VICTORY, ending_texts[0]);
+        message_then(EN_DEFEAT_TEXTS);
+        break;
+      case EN_DEFEAT_TEXTS:
+        message_read(map_hdr.map_no, SECTION_DEFEAT, ending_texts[1]);
+        message_then(EN_FIRST_DRAW);
         break;
       case EN_MESSAGE:
         step_push();
-        error_window(camp_message);
+        if (camp_message_window == camp_window::LONG)
+          errors_window(camp_message, "", "");
+        else
+          error_window(camp_message);
         if (!step_pop()) return;
         camp_message[0] = 0;
         state = message_next;

@@ -49,9 +49,10 @@ namespace {
 
 const char* background(int tab, int nation) {
   if (tab == TAB_TEXT || nation < 1 || nation > NATION_COUNT) return "end_base.bmp";
+  // Germany from 1950 on shares France's page.
   static const char* const BY_NATION[NATION_COUNT + 1] = {
       "end_base.bmp", "send_j.bmp", "send_d.bmp", "send_a.bmp",
-      "send_e.bmp",   "send_s.bmp", "send_f.bmp"};
+      "send_e.bmp",   "send_s.bmp", "send_d3.bmp"};
   if (nation == 2 && map_hdr.start_year >= 50) return "send_d3.bmp";
   return BY_NATION[nation];
 }

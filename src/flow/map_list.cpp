@@ -135,8 +135,9 @@ void save_row_draw(int row, int number, int y, bool between_maps, int kind) {
   const int16_t dates[6] = {
       static_cast<int16_t>(file_hdr.start_year + 1900), file_hdr.start_month, file_hdr.start_day,
       static_cast<int16_t>(file_hdr.year + 1900),       file_hdr.month,       file_hdr.day};
-  // A pixel above the title's line, so that it and the file time below do not run together.
-  template_draw_array(57, y + 1, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, COLOUR_WHITE);
+  // The dates' ink starts a row below the row's frame, lit or not, and ends a row above the
+  // file time's.
+  template_draw_array(57, y + 2, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, COLOUR_WHITE);
   text8_last_invert();
   const uint32_t s = list_stamp;
   const int16_t when[5] = {

@@ -50,7 +50,7 @@ struct maps_load_state {
 };
 maps_load_state loads{};
 
-enum : int16_t { NUM_FIND, NUM_NO_DIR, NUM_NO_TABLE };
+enum : int16_t { NUM_FIND, NUM_NO_DIR, NUM_DIR_UNREADABLE, NUM_NO_TABLE };
 int16_t num_state = NUM_FIND;
 const char* num_dir = "";
 
@@ -205,8 +205,12 @@ int16_t load_map_num_get(int drive, int kind) {
     const bool saves = kind == LIST_GAMES || kind == LIST_CAMPS || kind == LIST_UNITS;
     num_dir = saves ? "NEXT" : "MAP";
     num_state = NUM_FIND;
-    if (!platform::dir_exists(data_path_make(saves ? "A:NEXT" : "A:MAP"))) {
+    const char* dir = data_path_make(saves ? "A:NEXT" : "A:MAP");
+    if (!platform::dir_exists(dir)) {
       num_state = NUM_NO_DIR;
+    } else if (!platform::dir_readable(dir)) {
+      // Its files cannot be found by name: the list would wrongly say there are none.
+      num_state = NUM_DIR_UNREADABLE;
     } else {
       const int count = file_numbers_find(kind);
       if (count >= 0) {
@@ -219,6 +223,8 @@ int16_t load_map_num_get(int drive, int kind) {
   step_push();
   if (num_state == NUM_NO_DIR)
     errors_window("ディレクトリ", num_dir, "が ありません");
+  else if (num_state == NUM_DIR_UNREADABLE)
+    errors_window("ディレクトリ", num_dir, "が 読めません");
   else
     error_window("マップファイルがありません");
   if (!step_pop()) return 0;

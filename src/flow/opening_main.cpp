@@ -179,7 +179,7 @@ void credits_roll_step() {
       const int row = to_work ? scroll_left_y : scroll_left_y - PAGE_ROWS;
       draw_page_scroll(to_work ? 1 : 0);
       box_fill(0, row, CREDIT_COLS, CREDIT_ROWS, 0);
-      text_put_centred(0, row + 2, line, CREDIT_COLS, 1, 15);
+      text_put_centred(0, row, line, CREDIT_COLS, 1, 15);
       draw_page_scroll(0);
       ++credits_line_next;
     }

@@ -31,54 +31,78 @@ static_assert(OPTION_BANNER_SIZE + sizeof(opt_rec) == OPTION_FILE_SIZE);
 
 namespace {
 
-bool read_whole(int fd, uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = read(fd, data, size);
+// Reads up to `size` bytes; the number read.
+size_t read_some(int fd, uint8_t* data, size_t size) {
+  size_t got = 0;
+  while (got < size) {
+    ssize_t n = read(fd, data + got, size - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
   }
-  return true;
+  return got;
 }
 
-// Reads the block part of the file; false when the file is too short to hold it. Whatever a
-// longer file holds after the block is not the game's and is left alone.
-bool option_block_read(int fd, uint8_t* block) {
+// Reads what the file holds of the block: the number of its bytes read, 0 when it is not a plain
+// file. Whatever a longer file holds after the block is not the game's and is left alone.
+size_t option_block_read(int fd, uint8_t* block) {
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < OPTION_FILE_SIZE) return false;
-  if (lseek(fd, OPTION_BANNER_SIZE, SEEK_SET) != OPTION_BANNER_SIZE) return false;
-  return read_whole(fd, block, sizeof(opt_rec));
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  if (lseek(fd, OPTION_BANNER_SIZE, SEEK_SET) != OPTION_BANNER_SIZE) return 0;
+  return read_some(fd, block, sizeof(opt_rec));
 }
 
-// The settings of a run: of each setting's bits, those the next run carries; the rest of the
-// block keeps its values.
-void option_settings_take(const uint8_t* b) {
+// Users that bound the value themselves: the mouse speed's hook takes any value, and the view
+// origin is put back inside the map where the view is set up.
+bool bounded_where_used(const option_def& d) {
+  return d.offset == offsetof(opt_rec, mouse_speed) ||
+         d.offset == offsetof(opt_rec, saved_view_x) || d.offset == offsetof(opt_rec, saved_view_y);
+}
+
+// The bits of a settings byte the next run takes: all but those of the settings it starts anew.
+uint8_t carried_bits(size_t at) {
+  uint8_t bits = 0xFF;
+  for (int i = 0; i < option_def_count; ++i)
+    if (option_defs[i].offset == at && !option_defs[i].carried)
+      bits = static_cast<uint8_t>(bits & ~option_defs[i].mask);
+  return bits;
+}
+
+// Takes the settings bytes from the `count` bytes read of a block, each byte whole but for the
+// bits the running game owns. A setting the file does not hold, or holds with a value the game
+// cannot use, keeps its default alone; non-zero when any did.
+int option_settings_take(const uint8_t* b, size_t count) {
+  option_defaults_set();
+  const opt_rec defaults = opt_block;
   auto* block = reinterpret_cast<uint8_t*>(&opt_block);
+  int lost = 0;
+  for (size_t at = offsetof(opt_rec, view_flags); at <= offsetof(opt_rec, report_mask); ++at) {
+    if (at >= count) {
+      ++lost;
+      continue;
+    }
+    const uint8_t bits = carried_bits(at);
+    block[at] = static_cast<uint8_t>((block[at] & ~bits) | (b[at] & bits));
+  }
   for (int i = 0; i < option_def_count; ++i) {
     const option_def& d = option_defs[i];
-    if (!d.carried) continue;
-    block[d.offset] = static_cast<uint8_t>((block[d.offset] & ~d.mask) | (b[d.offset] & d.mask));
+    if (d.carried && !option_setting_usable(d, opt_block)) {
+      option_value_set(d, opt_block, option_value(d, defaults));
+      ++lost;
+    }
   }
+  return lost;
 }
 
 }  // namespace
 
-int option_bytes_valid(const uint8_t* b) {
-  // A bit no setting owns in a settings byte, or a value outside its setting's range, is damage.
-  uint8_t owned[sizeof(opt_rec)] = {};
-  opt_rec read;
-  std::memcpy(&read, b, sizeof(read));
-  for (int i = 0; i < option_def_count; ++i) {
-    const option_def& d = option_defs[i];
-    owned[d.offset] |= d.mask;
-    if (d.kind != option_kind::NUMBER && d.kind != option_kind::CHOICE) continue;
-    const int v = option_value(d, read);
-    if (v < d.low || v > d.high) return 0;
-  }
-  for (size_t at = 0; at < sizeof(owned); ++at)
-    if (owned[at] && (b[at] & ~owned[at])) return 0;
-  return 1;
+int option_setting_usable(const option_def& d, const opt_rec& block) {
+  // Only a number or a choice can be out of its range; of those, the speed, the display time and
+  // the stop interval are used as they stand.
+  if (d.kind != option_kind::NUMBER && d.kind != option_kind::CHOICE) return 1;
+  if (bounded_where_used(d)) return 1;
+  const int v = option_value(d, block);
+  return v >= d.low && v <= d.high;
 }
 
 void option_save() {
@@ -106,14 +130,11 @@ void option_file_read() {
   int fd = data2_file_open("OPTION.VKP");
   if (fd >= 0) {
     uint8_t block[sizeof(opt_rec)];
-    bool ok = option_block_read(fd, block) && option_bytes_valid(block);
+    const size_t count = option_block_read(fd, block);
     close(fd);
-    if (ok) {
-      option_settings_take(block);
-    } else {
+    // A setting lost to damage costs only itself; the player is told that some were lost.
+    if (option_settings_take(block, count) != 0)
       terminal_line("%s ファイルが壊れています", data_path_make(option_file_name));
-      option_defaults_set();
-    }
   } else {
     option_defaults_set();
   }

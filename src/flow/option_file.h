@@ -5,6 +5,9 @@
 
 namespace vk {
 
+struct option_def;
+struct opt_rec;
+
 constexpr int OPTION_BANNER_SIZE = 32;
 constexpr int OPTION_FILE_SIZE = 104;
 extern const char option_file_name[];  // "A:DATA2/OPTION.VKP"
@@ -15,12 +18,14 @@ extern int option_file_taken;          // 1 once this run has read the file or s
 // option_save stores the view origin in the block and writes the option file (the map view's
 // call: mapview/mapview_seam.h). The file is written beside the old one and put in its place only
 // when complete, so a failed write never loses the settings.
-// The start-up reader: clears the hand-over values, takes the settings from the option file (or
-// the defaults when it is missing or damaged) and hands the mouse speed to its hook.
+// The start-up reader: clears the hand-over values, takes the settings from the option file (each
+// setting the file does not hold, or holds with a value the game cannot use, at its default; all
+// of them when the file is missing) and hands the mouse speed to its hook.
 void option_file_read();
 // DEV_MODE follows whether the developer marker file can be opened.
 void dev_marker_check();
-// 1 when the 72 bytes of a block from the file hold settings the game can use.
-int option_bytes_valid(const uint8_t* block);
+// 1 when the setting's value in the block is one the game can use: a number or a choice in its
+// range, unless its users bound it themselves.
+int option_setting_usable(const option_def& d, const opt_rec& block);
 
 }  // namespace vk

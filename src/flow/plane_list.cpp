@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "flow/data2_file.h"
 #include "world/world.h"
 
 namespace vk {
@@ -42,6 +43,7 @@ int plane_list_build() {
   }
   int result = plane_list_read(fd, era);
   data_file_close(fd);
+  if (result < 0) return data2_file_damaged(era ? "UNIT2.VKD" : "UNIT1.VKD");
   return result;
 }
 
@@ -51,15 +53,19 @@ int plane_list_read(int fd, int era) {
     list_era = -1;
     return -1;
   }
-  // A record the aircraft cache would refuse is not offered either.
+  // A record the aircraft cache would refuse is not offered either; a file of which no record can
+  // be offered has no aircraft to play with.
+  bool any = false;
   for (int i = 0; i < PLANE_TYPES; ++i) {
-    if (plane_rec_check(file_records[i], era) != nullptr)
+    if (plane_rec_check(file_records[i], era) != nullptr) {
       std::memset(&plane_list[i], 0, sizeof(plane_list[i]));
-    else
+    } else {
       plane_list_fill(plane_list[i], file_records[i]);
+      any = any || plane_list[i].planes != 0;
+    }
   }
-  list_era = era;
-  return 0;
+  list_era = any ? era : -1;
+  return any ? 0 : -1;
 }
 
 void plane_list_clear() {

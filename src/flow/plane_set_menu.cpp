@@ -474,9 +474,10 @@ void dev_time_draw(int col, int y, int dev, int rate) {
   const int days = rate > 1 ? (dev + rate - 1) / rate : dev;
   template_draw(col, y, "００００日 ０００pt", 0, 15, days, dev % 1000, 0, 0);
   text_last_invert();
-  // The thousands digit goes over the first digit of the points.
+  // Four digits of points start at the space before the three: the thousands digit stands there
+  // and the other three move a column on, where nothing is drawn, so no digit covers another.
   if (dev >= 1000) {
-    text_put(col + 12, y, wide_digits[(dev / 1000) % 10], TEXT_FILL, 15);
+    template_draw(col + 10, y, "００００pt", TEXT_FILL, 15, dev % 10000, 0, 0, 0);
     text_last_invert();
   }
 }

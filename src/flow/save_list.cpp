@@ -72,8 +72,9 @@ void used_slot_draw(int drive, int number, int y) {
   text_last_invert();
   const int16_t dates[6] = {static_cast<int16_t>(h.start_year + 1900), h.start_month, h.start_day,
                             static_cast<int16_t>(h.year + 1900),       h.month,       h.day};
-  // A pixel above the title's line, so that it and the file time below do not run together.
-  template_draw_array(57, y + 1, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, 7);
+  // The dates' ink starts a row below the row's frame, lit or not, and ends a row above the
+  // file time's.
+  template_draw_array(57, y + 2, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, 7);
   text8_last_invert();
   const int16_t time[5] = {
       static_cast<int16_t>((stamp >> 25) + 1980), static_cast<int16_t>((stamp >> 21) & 0x0F),

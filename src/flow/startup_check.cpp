@@ -24,13 +24,6 @@ bool startup_file_present(const char* name) {
   return true;
 }
 
-// A type file of which no record can be offered has no aircraft to play with.
-bool plane_list_offers_any() {
-  for (const plane_list_rec& p : plane_list)
-    if (p.planes != 0) return true;
-  return false;
-}
-
 }  // namespace
 
 int16_t startup_data_check() {
@@ -51,7 +44,7 @@ int16_t startup_data_check() {
   if (fd < 0) return -1;
   result = plane_list_read(fd, 0);
   ::close(fd);
-  if (result < 0 || !plane_list_offers_any()) return data2_file_damaged("UNIT1.VKD");
+  if (result < 0) return data2_file_damaged("UNIT1.VKD");
   if (!startup_file_present("HEXDATA1.VKD")) return -1;
   draw_page_set(0);
   return 0;

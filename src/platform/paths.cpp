@@ -106,6 +106,13 @@ bool dir_exists(const char* path) {
   return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool dir_readable(const char* path) {
+  DIR* d = opendir(path);
+  if (!d) return false;
+  closedir(d);
+  return true;
+}
+
 bool dir_make(const char* path) {
   char buf[4096];
   size_t len = std::strlen(path);

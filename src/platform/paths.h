@@ -15,6 +15,8 @@ bool path_resolve(const char* dir, const char* rel, char* out, size_t cap);
 
 bool file_exists(const char* path);
 bool dir_exists(const char* path);
+// True when the directory's entries can be listed (and so its files found by name).
+bool dir_readable(const char* path);
 // Creates a directory and its parents; true when it exists afterwards.
 bool dir_make(const char* path);
 

@@ -81,7 +81,7 @@ void target_label_draw(int col, int y, int kind, int a, int b) {
     icon_draw(col, y, icon, side);
   }
   if (found && hx >= 0 && hy >= 0)
-    template_draw(col + 3, y, "X@@,Y@@", FLAGS, WHITE, hx - 1, hy - 1, 0, 0);
+    template_draw(col + 3, y, "X00,Y00", FLAGS, WHITE, hx - 1, hy - 1, 0, 0);
   else
     text_put(col + 3, y, "X--,Y--", FLAGS, WHITE);
 }

@@ -14,10 +14,16 @@ namespace vk {
 
 namespace {
 
-void missing_file_report(const char* path) {
+// "ファイル<path>" + what, naming the path without its drive, e.g. DATA2/UNIT1.VKD.
+void file_report(const char* name, int where, const char* what) {
+  char path[80];
+  std::snprintf(path, sizeof(path), "%s%s",
+                where == 1   ? "A:DATA1/"
+                : where == 2 ? "A:DATA2/"
+                             : "",
+                name);
   char text[400];
-  // The message names the path without its drive, e.g. DATA2/UNIT1.VKD.
-  std::snprintf(text, sizeof(text), "ファイル%sがありません", path[0] && path[1] ? path + 2 : path);
+  std::snprintf(text, sizeof(text), "ファイル%s%s", path[0] && path[1] ? path + 2 : path, what);
   if (!error_box_shown(text))  // a tool's terminal reads UTF-8, not the game's own bytes
     std::fprintf(stderr, "%s\n", platform::sjis_to_utf8(text).c_str());
 }
@@ -26,16 +32,12 @@ void missing_file_report(const char* path) {
 
 int data_file_open(const char* name, int where) {
   int fd = data_file_open_quiet(name, where);
-  if (fd < 0) {
-    char path[80];
-    std::snprintf(path, sizeof(path), "%s%s",
-                  where == 1   ? "A:DATA1/"
-                  : where == 2 ? "A:DATA2/"
-                               : "",
-                  name);
-    missing_file_report(path);
-  }
+  if (fd < 0) file_report(name, where, "がありません");
   return fd;
+}
+
+void data_file_damaged(const char* name, int where) {
+  file_report(name, where, "が壊れています");
 }
 
 int data_file_open_quiet(const char* name, int where) {

@@ -59,19 +59,25 @@ int plane_pic_load(int set, int n, int* width, int* height) {
     offset += pict_dir[i].size;
   }
 
-  int fd = data_file_open(archive_names[set], set == 0 ? 1 : 2);
+  const int where = set == 0 ? 1 : 2;
+  int fd = data_file_open(archive_names[set], where);
   if (fd < 0) return -1;
-  pict_index_rec entry;
+  pict_index_rec entry{};
   int slot = (n - 1) % PICT_PER_SET;
   struct stat st;
   bool ok = ::fstat(fd, &st) == 0 &&
             data_file_read(fd, PICT_INDEX_OFFSET + slot * 4L, &entry, sizeof(entry));
   long size = static_cast<long>(entry.length) * PICT_BLOCK;
   long start = (static_cast<long>(entry.block) - 1) * PICT_BLOCK;
-  // A damaged index must not send the read past the archive or the buffer.
-  if (!ok || entry.block == 0 || entry.length == 0 || size > PICT_CACHE_SIZE ||
-      start + size > st.st_size) {
+  // An entry of zeros means no picture; a damaged index must not send the read past the archive
+  // or the buffer, and the player is told which file it is.
+  if (ok && (entry.block == 0 || entry.length == 0)) {
     data_file_close(fd);
+    return -1;
+  }
+  if (!ok || size > PICT_CACHE_SIZE || start + size > st.st_size) {
+    data_file_close(fd);
+    data_file_damaged(archive_names[set], where);
     return -1;
   }
   while (count > 0 && (size >= PICT_CACHE_SIZE - dir_used(count) || count == PICT_DIR_MAX)) {
@@ -83,8 +89,10 @@ int plane_pic_load(int set, int n, int* width, int* height) {
   data_file_close(fd);
   const auto* h = reinterpret_cast<const pict_header*>(pict_cache + at);
   if (!ok ||
-      static_cast<long>(h->width) * 8 * h->height + static_cast<long>(sizeof(pict_header)) > size)
+      static_cast<long>(h->width) * 8 * h->height + static_cast<long>(sizeof(pict_header)) > size) {
+    data_file_damaged(archive_names[set], where);
     return -1;
+  }
   pict_dir[count] = pict_dir_rec{static_cast<uint16_t>(key), static_cast<uint16_t>(size)};
   size_get(at, width, height);
   return at;

@@ -9,6 +9,7 @@ namespace vk {
 constexpr int PLANE_TYPES = 240;
 constexpr int WEAPON_COUNT = 32;
 constexpr int BASE_TYPE_COUNT = 32;
+constexpr int MAP_ICONS = 48;  // the map icons a type or a ground position may show, 0-47
 constexpr int PLANE_SLOTS = 3;
 constexpr int PLANE_CACHE = 20;
 constexpr int PICT_CACHE_SIZE = 0x6000;
@@ -193,6 +194,8 @@ extern pict_dir_rec pict_dir[PICT_DIR_MAX];
 // below the installation directory, read-only; -1 with a message box when it is missing.
 int data_file_open(const char* name, int where);
 int data_file_open_quiet(const char* name, int where);  // the same, without the message
+// The message box of a file that opened but cannot be used: "ファイルDATA2/<name>が壊れています".
+void data_file_damaged(const char* name, int where);
 void data_file_close(int fd);
 // Reads size bytes at offset; false unless all of them were read.
 bool data_file_read(int fd, long offset, void* out, size_t size);

@@ -68,7 +68,7 @@ const char* plane_rec_check(const plane_rec& p, int era) {
   if (p.planes == 0) return nullptr;  // blank: the callers decide
   if (p.planes > TROOP_PLANES_MAX) return "more aircraft per troop than a troop holds";
   if (p.nation < 1 || p.nation > 6) return "nation outside 1-6";
-  if (p.icon >= 48) return "map icon outside 0-47";
+  if (p.icon >= MAP_ICONS) return "map icon outside 0-47";
   if (p.base_type > PLANE_TYPES) return "predecessor outside 0-240";
   int divisor = era != 0 ? 1 : 3;
   if (p.speed_cruise / divisor == 0 || p.speed_full / divisor == 0) return "speed of 0";

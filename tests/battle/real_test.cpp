@@ -447,6 +447,36 @@ TEST_F(Real, AttackersFireTheirShotsThenTheGunFallsAndTheFlakAnswers) {
   EXPECT_TRUE(world_bytes() == before);
 }
 
+// The last shot of a pass delivers its damage with a burst on the gun, a damage of 0 as well;
+// an evaded pass has none.
+TEST_F(Real, TheLastShotBurstsOnTheGunUnlessEvaded) {
+  struct Case {
+    uint8_t hit;
+    bool burst;
+    uint8_t gun_hp;  // after the pass
+  };
+  for (const Case c : {Case{0, true, 40}, Case{15, true, 25}, Case{HIT_EVADED, false, 40}}) {
+    SCOPED_TRACE(c.hit);
+    fight_side a = party(KIND_TROOP, 0, 1, {30});
+    a.slots[0] = {1, 50, 10, 3};
+    a.targets[0] = 1;
+    fight_side guns = party(KIND_BASE, 4, 2, {40});
+    guns.icon = 24;
+    uint8_t hits[FIGHT_ELEMENTS] = {c.hit};
+    uint8_t aa[FIGHT_ELEMENTS] = {};
+    step_reset();
+    auto routine = [&] { real_attack(4, &a, &guns, hits, aa); };
+    int frames = 0;
+    bool burst = false;
+    while (!logged_frame(routine) && ++frames < 2000)
+      for (const particle_rec& p : view.particles)  // a burst's frames follow its kind
+        burst = burst || (p.kind > FX_HIT && p.kind <= FX_HIT + 5);
+    ASSERT_LT(frames, 2000);
+    EXPECT_EQ(burst, c.burst);
+    EXPECT_EQ(view.second[0].hp, c.gun_hp);
+  }
+}
+
 TEST_F(Real, MissilesStrikeEachKindOfTarget) {
   fight_side salvo = party(KIND_MISSILE, 0, 1, {10, 10});
   salvo.targets[0] = 1;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -58,6 +61,11 @@ class EndingTest : public flowtest::WorldTest {
   }
 
   static void mouse(int x, int y, int buttons) { harness::mouse_latch(x, y, buttons); }
+  static bool running(int id) {
+    for (int level = 0; level < vk::STEP_LEVELS; ++level)
+      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
+    return false;
+  }
   static bool frame() {
     vk::run_again = 0;
     vk::step_push();
@@ -252,6 +260,53 @@ TEST_F(EndingTest, CampaignMapWonGoesOnWithTheArmy) {
   EXPECT_EQ(vk::map_hdr.map_no, 2);
 }
 
+// The next campaign map's file is read four times at most, each failure said in the long
+// window that names the file, one window after the other; a file mended meanwhile is taken at
+// the next attempt.
+TEST_F(EndingTest, EveryFailedReadOfTheNextMapIsSaid) {
+  ASSERT_NO_FATAL_FAILURE(camp_won_set());
+  const std::string next = path("MAP/MAP_02.VKM");
+  const std::vector<uint8_t> whole = flowtest::file_bytes(next);
+  struct Case {
+    const char* what;
+    int windows;  // the file is mended while the last of them is up; 4: never
+    int16_t next_map;
+  };
+  const Case cases[] = {{"mended during the first window", 1, 2},
+                        {"mended during the second", 2, 2},
+                        {"never mended", 4, 0}};
+  int window_frames = 0;  // of one window, from the first case
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Its header still there for the script's check, the rest cut off.
+    flowtest::file_write(next, std::vector<uint8_t>(whole.begin(), whole.begin() + 2000));
+    vk::step_reset();
+    std::memcpy(vk::opt_block.mode_tag, "en", 2);
+    vk::opt_block.player_side = 2;
+    int in_frames = 0, after = 0;
+    bool mended = false, ended = false;
+    for (int i = 0; i < 4000 && !ended && after < 60; ++i) {
+      ended = frame();
+      const bool in = running(vk::ID_errors_window);
+      after = in ? 0 : after + 1;
+      if (!in) continue;
+      ++in_frames;
+      if (c.windows < 4 && !mended && in_frames == (c.windows - 1) * window_frames + 1) {
+        flowtest::file_write(next, whole);
+        mended = true;
+      }
+    }
+    if (!mended) flowtest::file_write(next, whole);
+    if (window_frames == 0) window_frames = in_frames;
+    EXPECT_FALSE(ended);
+    EXPECT_GE(window_frames, 400) << "the long window";
+    EXPECT_EQ(in_frames, c.windows * window_frames);
+    EXPECT_EQ(vk::next_map_no, c.next_map);
+    EXPECT_EQ(vk::ending_outcome, vk::END_CAMP_WON);
+    ASSERT_NO_FATAL_FAILURE(camp_won_set());
+  }
+}
+
 // The saves between maps that cannot be written say why: a file that cannot be made, and one
 // made whose writing fails (here it cannot take the place of a folder of the same name).
 TEST_F(EndingTest, FailedSavesBetweenMapsAreSaid) {
@@ -409,13 +464,22 @@ TEST_F(EndingTest, EveryNationShowsPicturesOfItsOwn) {
     }
 }
 
-// A palette file shorter than its 21 banks is refused.
-TEST_F(EndingTest, ShortPaletteFileIsRefused) {
-  flowtest::file_write(path("DATA1/ENDINGP.VKD"), std::vector<uint8_t>(1000, 1));
-  std::memcpy(vk::opt_block.mode_tag, "en", 2);
-  vk::opt_block.player_side = 1;
-  EXPECT_TRUE(frame());
-  EXPECT_EQ(vk::next_mode, vk::MODE_QUIT);
+// A palette file shorter than its 21 banks still opens the results, whose tabs and 終了 work as
+// with a whole one: the banks it lacks have no visible effect.
+TEST_F(EndingTest, ShortPaletteFileStillOpensTheResults) {
+  for (const size_t size : {size_t{1000}, size_t{47}, size_t{0}}) {
+    SCOPED_TRACE(size);
+    flowtest::file_write(path("DATA1/ENDINGP.VKD"), std::vector<uint8_t>(size, 1));
+    vk::step_reset();
+    vk::next_mode = 0;
+    vk::side_table[1].defeated = 3;
+    ASSERT_TRUE(enter(1));
+    EXPECT_EQ(vk::ending_outcome, vk::END_WON);
+    ASSERT_FALSE(tab(vk::TAB_GRAPH, "short_palette_graph"));
+    ASSERT_FALSE(tab(vk::TAB_END, "short_palette_end"));
+    ASSERT_TRUE(click(64 * 8 + 40, 48 + 29));
+    EXPECT_EQ(vk::next_mode, vk::MODE_MENU);
+  }
 }
 
 }  // namespace

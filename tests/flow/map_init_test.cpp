@@ -273,6 +273,65 @@ TEST_F(MapInitTest, EraOfTheStartYearAndNoRereadForTheSameEra) {
   EXPECT_EQ(vk::plane_list_reads, 3);
 }
 
+// A damaged aircraft-type file is named when a map of its era is set up: the set-up fails with
+// the data-file message, for either era, and the next set-up reads the file again.
+TEST_F(MapInitTest, DamagedAircraftFileOfTheMapsEraIsNamed) {
+  const size_t whole = sizeof(vk::plane_rec) * vk::PLANE_TYPES;
+  enum class Damage { EMPTY, HALF, ZEROS, RANDOM, FOLDER };
+  struct Case {
+    const char* what;
+    const char* file;
+    int year;
+    Damage damage;
+  };
+  const Case cases[] = {
+      {"empty", "UNIT2.VKD", 60, Damage::EMPTY},     {"half", "UNIT2.VKD", 75, Damage::HALF},
+      {"zeros", "UNIT2.VKD", 60, Damage::ZEROS},     {"random", "UNIT2.VKD", 60, Damage::RANDOM},
+      {"a folder", "UNIT2.VKD", 60, Damage::FOLDER}, {"half", "UNIT1.VKD", 41, Damage::HALF},
+      {"random", "UNIT1.VKD", 59, Damage::RANDOM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.what);
+    const std::string file = path(std::string("DATA2/") + c.file);
+    const std::vector<uint8_t> good = file_bytes(file);
+    ASSERT_EQ(good.size(), whole);
+    std::filesystem::remove(file);
+    std::vector<uint8_t> bytes = good;
+    uint32_t r = 12345;
+    switch (c.damage) {
+      case Damage::EMPTY: bytes.clear(); break;
+      case Damage::HALF: bytes.resize(whole / 2); break;
+      case Damage::ZEROS: std::fill(bytes.begin(), bytes.end(), 0); break;
+      case Damage::RANDOM:
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>((r = r * 1103515245 + 12345) >> 16);
+        break;
+      case Damage::FOLDER: break;
+    }
+    if (c.damage == Damage::FOLDER)
+      std::filesystem::create_directory(file);
+    else
+      flowtest::file_write(file, bytes);
+    scenario_make();
+    vk::map_hdr.start_year = static_cast<uint8_t>(c.year);
+    vk::plane_list_clear();  // as in a new run: the era's file is read at the first map
+    game().backend().clear_boxes();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(init(), -1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string said = std::string("DATA2/") + c.file + " ファイルが壊れています";
+    EXPECT_NE(out.find(vk::platform::sjis_to_utf8(said.c_str())), std::string::npos) << out;
+    const auto& boxes = game().backend().boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, said);
+    // Mended, the same map sets up.
+    std::filesystem::remove_all(file);
+    flowtest::file_write(file, good);
+    scenario_make();
+    vk::map_hdr.start_year = static_cast<uint8_t>(c.year);
+    EXPECT_EQ(init(), 0);
+  }
+}
+
 // Every map of the data kit: offered, previewed, filled in and set up.
 TEST_F(WorldTest, EveryMapOfTheDataKitSetsUp) {
   ASSERT_EQ(vk::file_numbers_find(vk::FILE_MAP), 8);

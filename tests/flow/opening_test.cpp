@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,27 +159,35 @@ TEST(Opening, MissingDataFileIdlesInModeZeroWithItsMessage) {
   }
 }
 
-// A data file that is there but cannot be used, and the ground-position types the title menus
-// read: each has the data-file message, and the program idles as after a missing file.
+// A data file that is there but cannot be used (short, empty of records, random, or one record
+// the game does not know), and the ground-position types the title menus read: each has the
+// data-file message, and the program idles as after a missing file.
 TEST(Opening, UnusableDataFileIdlesInModeZeroWithItsMessage) {
+  enum class Fill { AS_IS, ZEROS, RANDOM, ONE_BAD_CLASS, ONE_BAD_MOUNT };
   struct Case {
     const char* name;
-    long size;   // the file cut to this many bytes, or -1: removed, -2: a link to itself
-    bool zeros;  // its bytes all 0
+    long size;  // the file cut to this many bytes, or -1: removed, -2: a link to itself
+    Fill fill;  // its bytes; ONE_BAD_*: one ground-position type's class or mount unknown
     const char* said;
   };
+  const long units = static_cast<long>(sizeof(vk::plane_rec)) * vk::PLANE_TYPES;
   const Case cases[] = {
-      {"WEAPON.VKD", 768, true, "ファイルが壊れています"},
-      {"UNIT1.VKD", static_cast<long>(sizeof(vk::plane_rec)) * vk::PLANE_TYPES, true,
-       "ファイルが壊れています"},
-      {"BASE.VKD", -1, false, "ファイルがありません"},
-      {"WEAPON.VKD", -2, false, "ファイルが読めません"},
-      {"BASE.VKD", -2, false, "ファイルが読めません"},
-      {"BASE.VKD", 2047, false, "ファイルが壊れています"},
-      {"BASE.VKD", 2048, true, "ファイルが壊れています"},
+      {"WEAPON.VKD", 768, Fill::ZEROS, "ファイルが壊れています"},
+      {"UNIT1.VKD", units, Fill::ZEROS, "ファイルが壊れています"},
+      {"UNIT1.VKD", units, Fill::RANDOM, "ファイルが壊れています"},
+      {"UNIT1.VKD", units / 2, Fill::AS_IS, "ファイルが壊れています"},
+      {"BASE.VKD", -1, Fill::AS_IS, "ファイルがありません"},
+      {"WEAPON.VKD", -2, Fill::AS_IS, "ファイルが読めません"},
+      {"BASE.VKD", -2, Fill::AS_IS, "ファイルが読めません"},
+      {"BASE.VKD", 2047, Fill::AS_IS, "ファイルが壊れています"},
+      {"BASE.VKD", 2048, Fill::ZEROS, "ファイルが壊れています"},
+      {"BASE.VKD", 2048, Fill::RANDOM, "ファイルが壊れています"},
+      {"BASE.VKD", 2048, Fill::ONE_BAD_CLASS, "ファイルが壊れています"},
+      {"BASE.VKD", 2048, Fill::ONE_BAD_MOUNT, "ファイルが壊れています"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size) + " " +
+                 std::to_string(static_cast<int>(c.fill)));
     flowtest::flow_state_clear();
     harness::Game game;
     const std::string file = game.install_dir() + "DATA2/" + c.name;
@@ -190,7 +199,17 @@ TEST(Opening, UnusableDataFileIdlesInModeZeroWithItsMessage) {
       std::vector<uint8_t> bytes = flowtest::file_bytes(file);
       ASSERT_GE(bytes.size(), static_cast<size_t>(c.size));
       bytes.resize(static_cast<size_t>(c.size));
-      if (c.zeros) std::fill(bytes.begin(), bytes.end(), 0);
+      uint32_t r = 99;
+      const size_t second = sizeof(vk::base_type_rec);  // the kit's second type is in use
+      switch (c.fill) {
+        case Fill::AS_IS: break;
+        case Fill::ZEROS: std::fill(bytes.begin(), bytes.end(), 0); break;
+        case Fill::RANDOM:
+          for (uint8_t& b : bytes) b = static_cast<uint8_t>((r = r * 1103515245 + 12345) >> 16);
+          break;
+        case Fill::ONE_BAD_CLASS: bytes[second + offsetof(vk::base_type_rec, bclass)] = 5; break;
+        case Fill::ONE_BAD_MOUNT: bytes[second + offsetof(vk::base_type_rec, mounts)] = 10; break;
+      }
       flowtest::file_write(file, bytes);
     }
     ASSERT_TRUE(game.start());

@@ -1,5 +1,6 @@
-// The option file: defaults when it is missing or damaged, what start-up takes from it, the
-// developer marker, and the file game_quit writes being read back by the next start.
+// The option file: defaults when it is missing, each setting alone when it is damaged, what
+// start-up takes from it, the developer marker, and the file game_quit writes being read back by
+// the next start.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,51 +139,142 @@ TEST_F(FlowTest, CurrentLowBitsOfOrderAndSoundFlagsSurviveTheRead) {
             vk::SOUND_BGM_OFF | vk::SOUND_BGM_NONE | vk::SOUND_SE_OFF | vk::SOUND_CALL_OFF);
 }
 
-TEST_F(FlowTest, DamagedFileGivesTheDefaults) {
+// The settings bytes 7 to 20 as start-up takes them from full_block().
+std::vector<uint8_t> full_settings() {
+  std::vector<uint8_t> b = full_block();
+  b[offsetof(vk::opt_rec, order_flags)] = 0x30;
+  b[offsetof(vk::opt_rec, sound_flags)] = vk::SOUND_SE_OFF | vk::SOUND_CALL_OFF;
+  return std::vector<uint8_t>(b.begin() + offsetof(vk::opt_rec, view_flags),
+                              b.begin() + offsetof(vk::opt_rec, report_mask) + 1);
+}
+
+std::vector<uint8_t> settings_now() {
+  const std::vector<uint8_t> b = block_bytes();
+  return std::vector<uint8_t>(b.begin() + offsetof(vk::opt_rec, view_flags),
+                              b.begin() + offsetof(vk::opt_rec, report_mask) + 1);
+}
+
+// An odd file costs only what it lacks or what the game cannot use: each such setting alone goes
+// back to its default, with a word on the terminal; every other setting, and a value the game
+// uses safely (undefined bits, a mouse speed or view origin its users bound), survives.
+TEST_F(FlowTest, OddFileKeepsEverySettingTheGameCanUse) {
+  constexpr size_t SIZE = SIZE_MAX;  // the edit sets the file's size
+  struct Edit {
+    size_t offset;  // byte of the block, or SIZE
+    int value;
+  };
+  struct Want {
+    size_t offset;  // byte of the block
+    int value;
+  };
   struct Case {
     const char* what;
-    size_t offset;  // byte of the block to change, or SIZE_MAX for the file size
-    int value;      // the new byte, or the new file size
+    std::vector<Edit> edits;
+    std::vector<Want> changed;  // the settings that differ from the undamaged file's
+    bool told;                  // the file is named as damaged
   };
+  const size_t view = offsetof(vk::opt_rec, view_flags), map = offsetof(vk::opt_rec, map_options);
+  const size_t stop = offsetof(vk::opt_rec, stop_mode), speed = offsetof(vk::opt_rec, game_speed);
+  const size_t shown = offsetof(vk::opt_rec, display_time),
+               mouse = offsetof(vk::opt_rec, mouse_speed);
+  const size_t reports = offsetof(vk::opt_rec, report_mask);
   const Case cases[] = {
-      {"short file", SIZE_MAX, 60},
-      {"empty file", SIZE_MAX, 0},
-      {"undefined view bit", offsetof(vk::opt_rec, view_flags), 0x04},
-      {"undefined line-map bit", offsetof(vk::opt_rec, line_map_features), 0x37},
-      {"undefined label bit", offsetof(vk::opt_rec, line_map_labels), 0x20},
-      {"undefined battle bit", offsetof(vk::opt_rec, battle_view), 0xB3},
-      {"undefined order bit", offsetof(vk::opt_rec, order_flags), 0x40},
-      {"undefined map option", offsetof(vk::opt_rec, map_options), 0x02},
-      {"mouse speed", offsetof(vk::opt_rec, mouse_speed), 200},
-      {"view column", offsetof(vk::opt_rec, saved_view_x), 54},
-      {"view row", offsetof(vk::opt_rec, saved_view_y), 51},
-      {"stop interval", offsetof(vk::opt_rec, stop_mode), 0x05},
-      {"turn mode", offsetof(vk::opt_rec, stop_mode), 0x40},
-      {"speed", offsetof(vk::opt_rec, game_speed), 11},
-      {"display time 0", offsetof(vk::opt_rec, display_time), 0},
-      {"display time 11", offsetof(vk::opt_rec, display_time), 11},
-      {"report bit", offsetof(vk::opt_rec, report_mask), 0x80},
+      {"mouse speed 30, speed 7, display time 5",
+       {{mouse, 30}, {speed, 7}, {shown, 5}},
+       {{mouse, 30}, {speed, 7}, {shown, 5}},
+       false},
+      {"undefined bits in every bit byte",
+       {{view, 0x04 | 0x80},
+        {offsetof(vk::opt_rec, line_map_features), 0xFF},
+        {offsetof(vk::opt_rec, line_map_labels), 0xE0},
+        {offsetof(vk::opt_rec, battle_view), 0xB3},
+        {offsetof(vk::opt_rec, order_flags), 0xCF},
+        {map, 0x02},
+        {reports, 0x80}},
+       {{view, 0x84},
+        {offsetof(vk::opt_rec, line_map_features), 0xFF},
+        {offsetof(vk::opt_rec, line_map_labels), 0xE0},
+        {offsetof(vk::opt_rec, battle_view), 0xB3},
+        {offsetof(vk::opt_rec, order_flags), 0xC0},
+        {map, 0x02},
+        {reports, 0x80}},
+       false},
+      {"mouse speed and view origin beyond their range",
+       {{mouse, 200},
+        {offsetof(vk::opt_rec, saved_view_x), 54},
+        {offsetof(vk::opt_rec, saved_view_y), 255}},
+       {{mouse, 200},
+        {offsetof(vk::opt_rec, saved_view_x), 54},
+        {offsetof(vk::opt_rec, saved_view_y), 255}},
+       false},
+      {"stop interval 5: the turn mode stays", {{stop, 0x35}}, {{stop, 0x30}}, true},
+      {"stop interval 15, turn bits clear", {{stop, 0x0F}}, {{stop, 0x00}}, true},
+      {"speed 11", {{speed, 11}}, {{speed, 1}}, true},
+      {"speed 255 and display time 0", {{speed, 255}, {shown, 0}}, {{speed, 1}, {shown, 3}}, true},
+      {"display time 11", {{shown, 11}}, {{shown, 3}}, true},
+      {"file ends after the settings", {{SIZE, 32 + 21}}, {}, false},
+      {"file ends within the block", {{SIZE, 80}}, {}, false},
+      {"file ends before the report mask", {{SIZE, 32 + 20}}, {{reports, 0}}, true},
+      {"file ends after the map options",
+       {{SIZE, 32 + 13}},
+       {{offsetof(vk::opt_rec, sound_flags), 0},
+        {mouse, 6},
+        {offsetof(vk::opt_rec, saved_view_x), 15},
+        {offsetof(vk::opt_rec, saved_view_y), 15},
+        {stop, 0},
+        {speed, 1},
+        {shown, 3},
+        {reports, 0}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<uint8_t> image = option_file_image(full_block());
-    if (c.offset == SIZE_MAX)
-      image.resize(static_cast<size_t>(c.value), 0);
-    else
-      image[vk::OPTION_BANNER_SIZE + c.offset] = static_cast<uint8_t>(c.value);
+    for (const Edit& e : c.edits) {
+      if (e.offset == SIZE)
+        image.resize(static_cast<size_t>(e.value));
+      else
+        image[vk::OPTION_BANNER_SIZE + e.offset] = static_cast<uint8_t>(e.value);
+    }
     file_write(option_path(), image);
     testing::internal::CaptureStdout();
     read_at_start_up();
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find(vk::platform::sjis_to_utf8("DATA2/OPTION.VKP ファイルが壊れています\n")),
-              std::string::npos)
+    const std::string out = testing::internal::GetCapturedStdout();
+    const bool told =
+        out.find(vk::platform::sjis_to_utf8("DATA2/OPTION.VKP ファイルが壊れています\n")) !=
+        std::string::npos;
+    EXPECT_EQ(told, c.told) << out;
+    std::vector<uint8_t> want = full_settings();
+    for (const Want& w : c.changed) want[w.offset - view] = static_cast<uint8_t>(w.value);
+    EXPECT_EQ(settings_now(), want);
+  }
+}
+
+// A file holding none of the settings, or no plain file at all, gives every default.
+TEST_F(FlowTest, FileWithoutSettingsGivesTheDefaults) {
+  struct Case {
+    const char* what;
+    size_t size;  // of the file, or SIZE_MAX for a folder in its place
+  };
+  for (const Case c : {Case{"empty file", 0}, Case{"banner only", 32},
+                       Case{"ends before the settings", 32 + 7}, Case{"a folder", SIZE_MAX}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(option_path());
+    if (c.size == SIZE_MAX) {
+      std::filesystem::create_directory(option_path());
+    } else {
+      std::vector<uint8_t> image = option_file_image(full_block());
+      image.resize(c.size);
+      file_write(option_path(), image);
+    }
+    testing::internal::CaptureStdout();
+    read_at_start_up();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(vk::platform::sjis_to_utf8("DATA2/OPTION.VKP ファイル")), std::string::npos)
         << out;
     expect_defaults();
   }
-  // The undamaged file is taken as it is.
-  file_write(option_path(), option_file_image(full_block()));
-  read_at_start_up();
-  EXPECT_EQ(vk::opt_block.game_speed, 10);
+  std::filesystem::remove_all(option_path());
 }
 
 // A file longer than the game's: its block is read as in any other file, and the file written
@@ -245,7 +337,10 @@ TEST_F(FlowTest, EveryValueTheOptionScreensSetSurvivesTheFile) {
       vk::option_save();
       const std::vector<uint8_t> written = file_bytes(option_path());
       ASSERT_EQ(written.size(), static_cast<size_t>(vk::OPTION_FILE_SIZE));
-      EXPECT_EQ(vk::option_bytes_valid(written.data() + vk::OPTION_BANNER_SIZE), 1);
+      vk::opt_rec written_block;
+      std::memcpy(&written_block, written.data() + vk::OPTION_BANNER_SIZE, sizeof(written_block));
+      for (int k = 0; k < vk::option_def_count; ++k)
+        EXPECT_EQ(vk::option_setting_usable(vk::option_defs[k], written_block), 1) << k;
       testing::internal::CaptureStdout();
       read_at_start_up();
       const std::string out = testing::internal::GetCapturedStdout();

@@ -242,6 +242,40 @@ TEST_F(PlaneSetMenu, RowsOpenTheSheetAndRefuseDevelopment) {
   dismiss();
 }
 
+// A type in development shows its days and points; from 1000 points on the four digits start
+// at column 56, the thousands digit first, none of them over another.
+TEST_F(PlaneSetMenu, DevelopmentPointsShowTheirThousandsDigit) {
+  auto text_at_56 = [] {
+    std::string text;
+    for (int i = 0; i < vk::text_log_count && i < vk::LABEL_COUNT; ++i) {
+      const vk::item_label_rec& l = vk::item_label_table[i];
+      if (l.col == 56 && l.y == 58) text = l.text;
+    }
+    return text;
+  };
+  struct Case {
+    int dev;
+    const char* points;  // the text at column 56, or "" for none
+  };
+  for (const Case c : {Case{1000, "１０００pt"}, Case{9999, "９９９９pt"}, Case{999, ""}}) {
+    SCOPED_TRACE(c.dev);
+    vk::text_log_reset();
+    vk::text_log_on = 1;
+    vk::dev_time_draw(46, 58, c.dev, 4);
+    vk::text_log_on = 0;
+    EXPECT_EQ(text_at_56(), c.points);
+  }
+  // The row as the purchase screen shows it between maps.
+  vk::roster_solo.stock[0] = vk::roster_stock_rec{static_cast<uint8_t>(kit_type(1)), 0, 0, 1234};
+  vk::text_log_reset();
+  vk::text_log_on = 1;
+  open([] { return vk::plane_set_menu(1); });
+  vk::text_log_on = 0;
+  EXPECT_EQ(text_at_56(), "１２３４pt");
+  rest(300, 200, 2);
+  shot("plane_set_menu_dev_points");
+}
+
 TEST_F(PlaneSetMenu, FactoryScreenBetweenMaps) {
   vk::roster_solo.stock[0] = vk::roster_stock_rec{static_cast<uint8_t>(kit_type(0)), 0, 12, 0};
   vk::text_log_reset();

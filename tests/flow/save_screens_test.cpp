@@ -23,6 +23,7 @@
 #include "flow/phases.h"
 #include "flow/save_files.h"
 #include "flow/save_slots.h"
+#include "flow/title.h"
 #include "harness/harness.h"
 #include "mapview/map_view.h"
 #include "mapview/mapview_seam.h"
@@ -181,9 +182,12 @@ TEST_F(SaveScreensTest, SavedGameReadsBackAsTheSameWorld) {
   save_click();
   idle(2, 300, row_y(1));  // the row under the mouse lights up
   shot("save_list_used");
-  // Its two date lines stand two pixels apart, the first inside the row's box (from its second
-  // pixel row), the second above the description.
-  EXPECT_EQ(date_line_rows(34 + 90), (std::vector<int>{2, 8, 11, 17}));
+  // Its two date lines are whole and apart, lit or not: the first line's ink starts a row below
+  // the row's frame, and a row is left between it and the file time.
+  const std::vector<int> date_rows = {3, 9, 11, 17};
+  EXPECT_EQ(date_line_rows(34 + 90), date_rows) << "lit";
+  idle(2, 300, row_y(2));
+  EXPECT_EQ(date_line_rows(34 + 90), date_rows) << "not lit";
   click(300, 200, 2);
   save_finish();
 
@@ -195,6 +199,18 @@ TEST_F(SaveScreensTest, SavedGameReadsBackAsTheSameWorld) {
   // The load list offers every file with a first byte; the saved game is the second.
   ASSERT_EQ(vk::file_numbers_find(vk::FILE_GAME), 2);
   ASSERT_EQ(vk::file_number_at(1), 2);
+  // The load list's row of it, lit and not, has its date lines as the save list's.
+  for (const int mouse_row : {1, 2}) {
+    SCOPED_TRACE(mouse_row);
+    vk::step_reset();
+    for (int i = 0; i < 12; ++i) {
+      harness::mouse_latch(300, row_y(mouse_row), 0);
+      ASSERT_FALSE(harness::step_frame([] { vk::map_load(0, 2, vk::LIST_GAMES); }));
+    }
+    if (mouse_row == 1) shot("load_list_lit");
+    EXPECT_EQ(date_line_rows(34 + 90), date_rows);
+  }
+  vk::step_reset();
   uint32_t stamp = 0;
   ASSERT_EQ(run_step([&] { return vk::game_data_load(0, 1, vk::FILE_GAME, &stamp); }, 100), 0);
   EXPECT_EQ(autoplay::world_hash(), saved);

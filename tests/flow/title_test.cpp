@@ -1,8 +1,10 @@
 // The title screen on a data-kit installation: the side panel, the two bars, the file lists, the
 // side choice, and the whole road from the title bar to the planning phase played at its pixels.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -496,6 +498,47 @@ TEST_F(TitleTest, DamagedSingleMapTableHidesOnlyTheScenarioMaps) {
     }
     flowtest::file_write(table, whole);
   }
+}
+
+// A save folder whose entries cannot be listed: its files cannot be found by name, and the load
+// list says the folder cannot be read rather than that it holds no file. Run in a child as an
+// ordinary user, as the superuser lists any folder.
+TEST_F(TitleTest, UnreadableSaveFolderIsSaidSo) {
+  saves_write(2);
+  const std::string dir = install();
+  auto checks = [&] {
+    if (getuid() == 0) {
+      for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        if (chown(e.path().c_str(), 65534, 65534) != 0) std::exit(2);
+      // The test's own folders above the installation must let an ordinary user through.
+      const std::filesystem::path top = std::filesystem::temp_directory_path();
+      for (std::filesystem::path p = std::filesystem::path(dir).parent_path();
+           dir.rfind(top.string(), 0) == 0 && p.has_relative_path() && p != top;
+           p = p.parent_path()) {
+        struct stat st;
+        if (::stat(p.c_str(), &st) == 0) ::chmod(p.c_str(), (st.st_mode & 07777) | 0005);
+      }
+      if (setgid(65534) != 0 || setuid(65534) != 0) std::exit(2);
+    }
+    if (::chmod((dir + "NEXT").c_str(), 0300) != 0) std::exit(3);
+    vk::step_reset();
+    vk::text_log_reset();
+    vk::text_log_on = 1;
+    int16_t count = 99;
+    Driver find{[&] { count = vk::load_map_num_get(0, vk::LIST_GAMES); }};
+    for (int i = 0; i < 400 && !find.ended; ++i) find.click(300, 200);
+    vk::text_log_on = 0;
+    bool said = false, none = false;
+    for (const logged_text& t : logged()) {
+      said = said || (t.text.find("NEXT") != std::string::npos &&
+                      t.text.find("読めません") != std::string::npos);
+      none = none || t.text.find("マップファイル") != std::string::npos;
+    }
+    if (!find.ended || count != 0 || !said || none)
+      std::fprintf(stderr, "ended %d, count %d, said %d, none %d\n", find.ended, count, said, none);
+    std::exit(find.ended && count == 0 && said && !none ? 0 : 1);
+  };
+  EXPECT_EXIT(checks(), ::testing::ExitedWithCode(0), "");
 }
 
 // The whole road as a player clicks it: title, MAP, マップ読み込み, a kit map, the overview, a side

@@ -105,6 +105,13 @@ TEST_F(GreyedRows, ReadOnTheBlueBoxLitOrNot) {
          *vk::roster_ptr = kept;
          return colour;
        }()},
+      {"UNIT menu, 自動補充 while automatic replenishment is on",
+       [&] {
+         vk::opt_block.order_flags |= vk::REFILL_AUTO;
+         const int colour = colour_of([] { vk::fillup_menu(42, 16); }, "自動補充");
+         vk::opt_block.order_flags &= static_cast<uint8_t>(~vk::REFILL_AUTO);
+         return colour;
+       }()},
       {"list menu without a side",
        [] {
          vk::opt_block.player_side = 0;

@@ -2,7 +2,10 @@
 // and the clock, over a data-kit installation; and the faults a damaged file must not cause.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "engine/engine_seam.h"
 #include "engine/shell.h"
@@ -309,6 +312,78 @@ TEST_F(Pictures, ADamagedIndexIsNeverFollowed) {
   EXPECT_EQ(vk::plane_pic_load(1, 5, &w, &h), -1);
   EXPECT_EQ(vk::plane_pic_load(1, 6, &w, &h), -1);
   EXPECT_GE(vk::plane_pic_load(1, 7, &w, &h), 0);
+}
+
+// A damaged picture archive is named in the data-file message whenever a picture of it is asked
+// for; an entry of zeros is a type without a picture and says nothing.
+TEST_F(Pictures, ADamagedArchiveIsNamed) {
+  enum class Damage { PAST_END, TOO_BIG, HEADER, CUT_IN_INDEX, EMPTY, FOLDER, MISSING, NO_PICTURE };
+  struct Case {
+    const char* what;
+    Damage damage;
+    const char* said;  // the box, or nullptr for none
+  };
+  const Case cases[] = {
+      {"entry past the end", Damage::PAST_END, "ファイルDATA2/SHILET.VKDが壊れています"},
+      {"entry larger than the cache", Damage::TOO_BIG, "ファイルDATA2/SHILET.VKDが壊れています"},
+      {"picture larger than its blocks", Damage::HEADER, "ファイルDATA2/SHILET.VKDが壊れています"},
+      {"cut inside the index", Damage::CUT_IN_INDEX, "ファイルDATA2/SHILET.VKDが壊れています"},
+      {"empty", Damage::EMPTY, "ファイルDATA2/SHILET.VKDが壊れています"},
+      {"a folder", Damage::FOLDER, "ファイルDATA2/SHILET.VKDが壊れています"},
+      {"missing", Damage::MISSING, "ファイルDATA2/SHILET.VKDがありません"},
+      {"entry of zeros", Damage::NO_PICTURE, nullptr},
+  };
+  const std::string file = dir + "DATA2/SHILET.VKD";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = 5;
+    const long entry_at = 64 + 4 * (n - 1);
+    switch (c.damage) {
+      case Damage::PAST_END: {
+        const uint16_t e[2] = {60000, 4};
+        patch_file("DATA2/SHILET.VKD", entry_at, e, sizeof(e));
+        break;
+      }
+      case Damage::TOO_BIG: {
+        const uint16_t e[2] = {6, 97};
+        patch_file("DATA2/SHILET.VKD", entry_at, e, sizeof(e));
+        break;
+      }
+      case Damage::HEADER: {
+        uint16_t e[2];
+        std::memcpy(e, read_file("DATA2/SHILET.VKD").data() + entry_at, sizeof(e));
+        const uint16_t huge[2] = {200, 200};  // width and height
+        patch_file("DATA2/SHILET.VKD", (e[0] - 1L) * 256 + 16, huge, sizeof(huge));
+        break;
+      }
+      case Damage::CUT_IN_INDEX: std::filesystem::resize_file(file, entry_at + 2); break;
+      case Damage::EMPTY: std::filesystem::resize_file(file, 0); break;
+      case Damage::FOLDER:
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        break;
+      case Damage::MISSING: std::filesystem::remove(file); break;
+      case Damage::NO_PICTURE: {
+        const uint16_t e[2] = {0, 0};
+        patch_file("DATA2/SHILET.VKD", entry_at, e, sizeof(e));
+        break;
+      }
+    }
+    vk::pict_cache_clear();
+    backend->clear_boxes();
+    int w = 0, h = 0;
+    EXPECT_EQ(vk::plane_pic_load(1, n, &w, &h), -1);
+    if (c.said) {
+      ASSERT_EQ(backend->boxes().size(), 1u);
+      EXPECT_EQ(backend->boxes()[0].text, c.said);
+    } else {
+      EXPECT_TRUE(backend->boxes().empty());
+    }
+    std::filesystem::remove_all(file);
+    restore_files();
+    vk::pict_cache_clear();
+    EXPECT_GE(vk::plane_pic_load(1, n, &w, &h), 0) << "mended, the picture loads";
+  }
 }
 
 class HrDat : public Installation {};

@@ -225,6 +225,23 @@ TEST_F(BaseMenu, SiteTargetInAndOutOfRange) {
   EXPECT_TRUE(click(menu, 300, 200, 2));
 }
 
+// The target's position reads as the troop panel's: each coordinate in two places, a single
+// digit after a space; a target without a position shows dashes.
+TEST_F(BaseMenu, TargetLabelPadsWithSpaces) {
+  struct Case {
+    int hx, hy;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, 8, "X 2,Y 7"}, {1, 1, "X 0,Y 0"}, {15, 12, "X14,Y11"}, {255, 4, "X--,Y--"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    log_start();
+    vk::target_label_draw(30, 100, vk::KIND_POINT, c.hx, c.hy);
+    EXPECT_EQ(at(33, 100), c.text);
+  }
+}
+
 TEST_F(BaseMenu, NoTargetRowWithoutFlagAmmunitionOrLauncher) {
   struct row {
     const char* what;

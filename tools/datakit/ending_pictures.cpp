@@ -248,9 +248,14 @@ bool write_ending_pictures(Kit& kit) {
     const char* name;
     int nation;  // 0 none
     Era era;
-  } BACKGROUNDS[] = {{"end_base", 0, ERA_PROP}, {"send_j", 1, ERA_PROP}, {"send_d", 2, ERA_PROP},
-                     {"send_d3", 2, ERA_JET},   {"send_a", 3, ERA_PROP}, {"send_e", 4, ERA_PROP},
-                     {"send_s", 5, ERA_PROP},   {"send_f", 6, ERA_PROP}};
+  } BACKGROUNDS[] = {{"end_base", 0, ERA_PROP},
+                     {"send_j", 1, ERA_PROP},
+                     {"send_d", 2, ERA_PROP},
+                     {"send_a", 3, ERA_PROP},
+                     {"send_e", 4, ERA_PROP},
+                     {"send_s", 5, ERA_PROP},
+                     // France's page, which the game also shows for Germany from 1950 on.
+                     {"send_d3", 6, ERA_PROP}};
   for (const auto& b : BACKGROUNDS) {
     Canvas c = page_background(b.nation ? &NATIONS[b.nation - 1] : nullptr, b.era);
     if (!write_bmp24(kit, std::string("vlk_bmp16/") + b.name + ".bmp", c)) return false;
