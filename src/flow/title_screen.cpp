@@ -20,7 +20,7 @@ int16_t bar_first_item = MAP_SCREEN_ITEMS;
 
 namespace {
 
-constexpr int PANEL_GREY = 8;
+constexpr int PANEL_GREY = COLOUR_DARK_GREY;
 constexpr int PANEL_COLS = 16;
 constexpr int ROW_STEP = 17;   // a row's height before its line
 constexpr int LINE_STEP = 18;  // the second line of a row

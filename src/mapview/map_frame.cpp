@@ -14,7 +14,7 @@ int16_t map_vscroll_item = MAP_ITEM_VSCROLL;
 
 namespace {
 
-constexpr int ARROW_COLOUR = 15;
+constexpr int ARROW_COLOUR = COLOUR_WHITE;
 
 // An arrow button: its sprite, its white frame with the entry inset by 2 px, and its item.
 int arrow_set(int entry, int n, int x, int y, int x1, int y1, int x2, int y2) {

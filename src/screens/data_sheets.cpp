@@ -23,7 +23,7 @@ const char* const role_letters[8] = {"迎", "防", "護", "哨", "低", "中", "
 
 namespace {
 
-constexpr int HEADING = 14;
+constexpr int HEADING = COLOUR_YELLOW;
 constexpr int SHEET_COL = 25, SHEET_Y = 60, SHEET_WIDTH = 40, SHEET_HEIGHT = 292;
 constexpr int PICTURE_COL = 1, PICTURE_Y = 28, PICTURE_WIDTH = 12, PICTURE_HEIGHT = 96;
 

@@ -31,7 +31,7 @@ int16_t return_town = 0;
 
 namespace {
 
-constexpr int WINDOW_COLOUR = 1;
+constexpr int WINDOW_COLOUR = COLOUR_DARK_BLUE;
 
 enum : int { WIN_DRAW, WIN_WAIT, WIN_SHEET };
 

@@ -7,6 +7,7 @@
 #include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "mapview/map_view.h"
 #include "toolkit/number_input.h"
@@ -26,7 +27,7 @@ int32_t war_max[WAR_GRAPHS];
 
 namespace {
 
-constexpr int GREY = 7;
+constexpr int GREY = COLOUR_GREY;
 constexpr int FLAGS = 8;
 constexpr int GRAPH_LEFT = 168;
 constexpr int GRAPH_WIDTH = 456;

@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/screen_numbers.h"
+
 namespace vk {
 
 enum text_flag : int16_t {
@@ -17,7 +19,7 @@ enum text_flag : int16_t {
 
 // The text colour of a row that is listed but cannot be chosen, or of a switch that is off, on
 // the blue of the menu boxes: a grey that still reads there (and, lit, on the yellow).
-constexpr int TEXT_GREYED = 7;
+constexpr int TEXT_GREYED = COLOUR_GREY;
 
 constexpr int NUM_BUF_DIGITS = 12;  // the number buffer: 12 characters and a NUL
 constexpr int TEMPLATE_LEN = 80;    // a template or its expansion, NUL included
