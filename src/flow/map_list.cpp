@@ -47,14 +47,18 @@ enum : int16_t {
   LS_LOADED,     // a row was loaded: stay or close
 };
 
-int16_t list_state = LS_OPEN;
-int16_t list_drive = 0;
-int16_t list_count = 0;
-int16_t list_kind = 0;
-int16_t list_first = 0;
-int16_t list_position = 0;
-int16_t list_lit = -1;  // the item clicked last, still in its lit look
-uint32_t list_stamp = 0;
+// The map list's own state, set when it opens.
+struct map_list_screen {
+  int16_t state = LS_OPEN;
+  int16_t drive = 0;
+  int16_t count = 0;
+  int16_t kind = 0;
+  int16_t first = 0;
+  int16_t position = 0;
+  int16_t lit = -1;  // the item clicked last, still in its lit look
+  uint32_t stamp = 0;
+};
+map_list_screen list{};
 
 int track_entry() {
   return window_base + ITEM_TRACK;
@@ -62,14 +66,14 @@ int track_entry() {
 
 void list_open() {
   list_pane_open(ROWS, ROW_HEIGHT);
-  scroll_bar_v_draw(list_first, list_count, ROWS, track_entry());
-  map_list_draw(list_drive, list_first, list_kind);
-  list_lit = -1;
+  scroll_bar_v_draw(list.first, list.count, ROWS, track_entry());
+  map_list_draw(list.drive, list.first, list.kind);
+  list.lit = -1;
 }
 
 void list_redraw() {
-  scroll_bar_v_draw(list_first, list_count, ROWS, track_entry());
-  map_list_draw(list_drive, list_first, list_kind);
+  scroll_bar_v_draw(list.first, list.count, ROWS, track_entry());
+  map_list_draw(list.drive, list.first, list.kind);
 }
 
 // The list level goes and the map comes back around it.
@@ -139,7 +143,7 @@ void save_row_draw(int row, int number, int y, bool between_maps, int kind) {
   // file time's.
   template_draw_array(57, y + 2, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, COLOUR_WHITE);
   text8_last_invert();
-  const uint32_t s = list_stamp;
+  const uint32_t s = list.stamp;
   const int16_t when[5] = {
       static_cast<int16_t>(((s >> 25) & 0x7F) + 1980), static_cast<int16_t>((s >> 21) & 0x0F),
       static_cast<int16_t>((s >> 16) & 0x1F), static_cast<int16_t>((s >> 11) & 0x1F),
@@ -181,7 +185,7 @@ void map_list_draw(int drive, int first, int kind) {
       continue;
     }
     const int number = file_number_at(p);
-    const int got = file_preview_read(drive, p, kind, &list_stamp);
+    const int got = file_preview_read(drive, p, kind, &list.stamp);
     if (got < 0) {
       text_lit_put(19, y + 1, "マップ読み込み失敗", 2, 10);
       continue;
@@ -208,14 +212,14 @@ bool list_pick(int16_t r) {
     step_end();
     return false;
   }
-  const bool scrolls = list_count > ROWS;
+  const bool scrolls = list.count > ROWS;
   if (r == ITEM_UP || r == ITEM_DOWN) {
     if (!scrolls) return false;
-    const int last_first = list_count - ROWS;
-    int first = list_first + (r == ITEM_UP ? -ROWS : ROWS);
+    const int last_first = list.count - ROWS;
+    int first = list.first + (r == ITEM_UP ? -ROWS : ROWS);
     if (first > last_first) first = last_first;
     if (first < 0) first = 0;
-    list_first = static_cast<int16_t>(first);
+    list.first = static_cast<int16_t>(first);
     list_redraw();
     return false;
   }
@@ -224,25 +228,25 @@ bool list_pick(int16_t r) {
       beep(1);
       return false;
     }
-    list_state = LS_DRAG;
+    list.state = LS_DRAG;
     return true;
   }
   if (r < ITEM_ROW || r >= ITEM_ROW + ROWS) return false;
-  list_position = static_cast<int16_t>(list_first + r - ITEM_ROW);
+  list.position = static_cast<int16_t>(list.first + r - ITEM_ROW);
   // A row without a file loads nothing.
-  if (list_position >= list_count) {
+  if (list.position >= list.count) {
     beep(1);
     return false;
   }
-  if (list_kind == LIST_MAPS) {
+  if (list.kind == LIST_MAPS) {
     // A map that cannot be read leaves the list as it is.
-    if (scenario_file_take(list_drive, list_position) != 0) return false;
-    list_state = LS_MAP_INIT;
-  } else if (list_kind == LIST_UNITS) {
+    if (scenario_file_take(list.drive, list.position) != 0) return false;
+    list.state = LS_MAP_INIT;
+  } else if (list.kind == LIST_UNITS) {
     list_close();
-    list_state = LS_ARMY;
+    list.state = LS_ARMY;
   } else {
-    list_state = LS_GAME_LOAD;
+    list.state = LS_GAME_LOAD;
   }
   return true;
 }
@@ -253,15 +257,15 @@ void map_init_done(int16_t r) {
     beep(1);
     opt_block.player_side = 0;
     map_pane_redraw();
-    list_state = LS_LOADED;
+    list.state = LS_LOADED;
     ui_flags |= UI_BREAK | UI_REDRAW_SUB;
     side_panel_draw();
     view_overlays_off();
     return;
   }
   line_map_prepare();
-  opt_block.save_drive = static_cast<uint8_t>(list_drive);
-  list_state = LS_NEW_GAME;
+  opt_block.save_drive = static_cast<uint8_t>(list.drive);
+  list.state = LS_NEW_GAME;
 }
 
 void new_game_ready() {
@@ -269,31 +273,31 @@ void new_game_ready() {
   side_panel_draw();
   ui_flags |= UI_BREAK | UI_REDRAW_SUB;
   view_overlays_off();
-  list_state = LS_LOADED;
+  list.state = LS_LOADED;
 }
 
 // A saved game or campaign was read (r 0), refused, or is a campaign between maps (r 1).
 void game_loaded(int16_t r) {
-  if (r == 1 && list_kind == LIST_CAMPS) {
-    list_state = LS_CAMP_NEXT;
+  if (r == 1 && list.kind == LIST_CAMPS) {
+    list.state = LS_CAMP_NEXT;
     return;
   }
   if (r == 0) {
-    opt_block.save_drive = static_cast<uint8_t>(list_drive);
+    opt_block.save_drive = static_cast<uint8_t>(list.drive);
     line_map_prepare();
-    if (list_kind == LIST_CAMPS) opt_block.map_options &= static_cast<uint8_t>(~MAP_SEARCH_OFF);
+    if (list.kind == LIST_CAMPS) opt_block.map_options &= static_cast<uint8_t>(~MAP_SEARCH_OFF);
   } else {
     load_refused();
   }
   loaded_flags_set();
-  list_state = LS_LOADED;
+  list.state = LS_LOADED;
 }
 
 // After a load the list stays for another pick unless the load asked to leave; then it closes.
 // True when the list was closed and the step ended.
 bool list_leave() {
   if (!(ui_flags & UI_BREAK)) {
-    list_state = LS_SELECT;
+    list.state = LS_SELECT;
     return false;
   }
   list_close();
@@ -308,35 +312,35 @@ bool list_leave() {
 int16_t map_load(int drive, int count, int kind) {
   step_begin();
   if (step_enter(ID_map_load)) {
-    list_drive = static_cast<int16_t>(drive);
-    list_count = static_cast<int16_t>(count);
-    list_kind = static_cast<int16_t>(kind);
-    list_first = 0;
-    list_state = LS_OPEN;
+    list.drive = static_cast<int16_t>(drive);
+    list.count = static_cast<int16_t>(count);
+    list.kind = static_cast<int16_t>(kind);
+    list.first = 0;
+    list.state = LS_OPEN;
   }
   for (;;) {
-    switch (list_state) {
+    switch (list.state) {
       case LS_OPEN:
         list_open();
-        list_state = LS_SELECT;
+        list.state = LS_SELECT;
         break;
       case LS_SELECT: {
         step_push();
-        const int16_t r = window_menu(list_lit);
+        const int16_t r = window_menu(list.lit);
         if (!step_pop()) return -1;
-        list_lit = r;
+        list.lit = r;
         if (!list_pick(r)) return -1;
         break;
       }
       case LS_DRAG: {
         step_push();
-        const int16_t p = view_area_yroll(list_first, list_count, ROWS, track_entry());
+        const int16_t p = view_area_yroll(list.first, list.count, ROWS, track_entry());
         if (!step_pop()) return -1;
-        if (p >= 0 && p != list_first) {
-          list_first = p;
+        if (p >= 0 && p != list.first) {
+          list.first = p;
           list_redraw();
         }
-        list_state = LS_SELECT;
+        list.state = LS_SELECT;
         return -1;
       }
       case LS_MAP_INIT: {
@@ -354,32 +358,32 @@ int16_t map_load(int drive, int count, int kind) {
         break;
       case LS_GAME_LOAD: {
         step_push();
-        const int16_t r = game_data_load(list_drive, list_position, list_kind, &list_stamp);
+        const int16_t r = game_data_load(list.drive, list.position, list.kind, &list.stamp);
         if (!step_pop()) return -1;
         game_loaded(r);
         break;
       }
       case LS_CAMP_NEXT: {
         step_push();
-        const int16_t r = campaign_next(list_drive, file_number_at(list_position));
+        const int16_t r = campaign_next(list.drive, file_number_at(list.position));
         if (!step_pop()) return -1;
         if (r == -1) opt_block.player_side = 0;
         loaded_flags_set();
-        list_state = LS_LOADED;
+        list.state = LS_LOADED;
         break;
       }
       case LS_ARMY:
         step_push();
-        camp_unit_check(list_drive, file_number_at(list_position));
+        camp_unit_check(list.drive, file_number_at(list.position));
         if (!step_pop()) return -1;
         // The list opens again as it first did, at its start.
-        list_first = 0;
-        list_state = LS_OPEN;
+        list.first = 0;
+        list.state = LS_OPEN;
         break;
       case LS_LOADED:
         if (!list_leave()) return -1;
         return 0;
-      default: list_state = LS_OPEN; break;
+      default: list.state = LS_OPEN; break;
     }
   }
 }
