@@ -91,9 +91,13 @@ enum open_step : uint8_t {
   OPEN_BOX = 1,    // the view box drawn as a child, then the window placed by its hex
   OPEN_ZOOM = 2,   // the frames of the zoom out of the hex
 };
-open_step open_state = OPEN_SETUP;
-int open_col = 0, open_top = 0, open_sx = 0, open_sy = 0, open_k = 0;
-bool open_shown = false;
+// The opening window's own state, set when it opens.
+struct open_window {
+  open_step state = OPEN_SETUP;
+  int col = 0, top = 0, sx = 0, sy = 0, k = 0;
+  bool shown = false;
+};
+open_window opening{};
 // Where attack_window_close stands.
 enum close_step : uint8_t {
   CLOSE_WAIT = 1,  // the display time, or a click, then the window taken down
@@ -110,50 +114,50 @@ int clamp(int v, int lo, int hi) {
 void attack_window_open(int* column, int* top, int width, int height, int hx, int hy) {
   step_begin();
   if (step_enter(ID_attack_window_open)) {
-    open_state = OPEN_SETUP;
+    opening.state = OPEN_SETUP;
     hit_flash_skip = 0;
-    open_col = *column;
-    open_top = *top;
-    open_shown = hex_to_screen(hx, hy, &open_sx, &open_sy) == 0;
-    open_state = OPEN_BOX;
+    opening.col = *column;
+    opening.top = *top;
+    opening.shown = hex_to_screen(hx, hy, &opening.sx, &opening.sy) == 0;
+    opening.state = OPEN_BOX;
   }
   quiet_step = 0;
-  if (open_state == OPEN_BOX) {
+  if (opening.state == OPEN_BOX) {
     if (opt_block.view_flags & VIEW_DETAIL) {
       step_push();
       view_area_box(1);
       if (!step_pop()) return;
     }
-    if (open_shown) {
-      open_col = clamp(open_sx / 8 - width / 2 - 1, 18, 77 - width);
-      open_top = clamp(open_sy - height / 2 - 8, 32, 380 - height);
+    if (opening.shown) {
+      opening.col = clamp(opening.sx / 8 - width / 2 - 1, 18, 77 - width);
+      opening.top = clamp(opening.sy - height / 2 - 8, 32, 380 - height);
     }
-    window_save_under(open_col, open_top, width + 2, height + 16);
-    if (!open_shown) {
-      frame_draw(open_col, open_top, width, height - 7, 1);
-      *column = open_col;
-      *top = open_top;
+    window_save_under(opening.col, opening.top, width + 2, height + 16);
+    if (!opening.shown) {
+      frame_draw(opening.col, opening.top, width, height - 7, 1);
+      *column = opening.col;
+      *top = opening.top;
       step_end();
       return;
     }
-    zoom_outline(open_sx - 3, open_sy - 2, open_sx + 3, open_sy + 2, 15);
-    open_k = 1;
-    open_state = OPEN_ZOOM;
+    zoom_outline(opening.sx - 3, opening.sy - 2, opening.sx + 3, opening.sy + 2, 15);
+    opening.k = 1;
+    opening.state = OPEN_ZOOM;
     return;
   }
-  if (open_k < 20) {
-    const int k = open_k++;
-    const int left = open_sx - (open_sx - 8 * open_col) * k / 20;
-    const int up = open_sy - (open_sy - open_top) * k / 20;
-    const int right = open_sx + (8 * (open_col + width) + 16 - open_sx) * k / 20;
-    const int bottom = open_sy + (open_top + 16 + height - open_sy) * k / 20;
+  if (opening.k < 20) {
+    const int k = opening.k++;
+    const int left = opening.sx - (opening.sx - 8 * opening.col) * k / 20;
+    const int up = opening.sy - (opening.sy - opening.top) * k / 20;
+    const int right = opening.sx + (8 * (opening.col + width) + 16 - opening.sx) * k / 20;
+    const int bottom = opening.sy + (opening.top + 16 + height - opening.sy) * k / 20;
     zoom_step_outlines(left, up, right, bottom);
     wait_delay(5);
     return;
   }
-  frame_draw(open_col, open_top, width, height - 7, 1);
-  *column = open_col;
-  *top = open_top;
+  frame_draw(opening.col, opening.top, width, height - 7, 1);
+  *column = opening.col;
+  *top = opening.top;
   step_end();
 }
 

@@ -27,11 +27,15 @@ enum report_step : int16_t {
   REP_OPEN_FIRST = 3,  // the first frame of the opening
   REP_OPENING = 4,     // the further frames of the opening
 };
-report_step rep_state = REP_SETUP;
-int16_t rep_kind = 0, rep_index = 0, rep_type = 0;
-int rep_sx = 0, rep_sy = 0;     // the hex's screen point
-int rep_left = 0, rep_top = 0;  // the window's final corner
-int rep_step = 0;
+// The report window's own state, set when it opens.
+struct report_window {
+  report_step state = REP_SETUP;
+  int16_t kind = 0, index = 0, type = 0;
+  int sx = 0, sy = 0;     // the hex's screen point
+  int left = 0, top = 0;  // the window's final corner
+  int step = 0;
+};
+report_window rep{};
 
 void centred(int c, int y, const char* text, int colour) {
   text_put_centred(c + 1, y, text, 18, 0, colour);
@@ -48,34 +52,34 @@ const char* mission_name() {
 }
 
 void window_draw() {
-  const int c = rep_left / 8;
-  const int t = rep_top;
+  const int c = rep.left / 8;
+  const int t = rep.top;
   box_fill(c, t, 21, REPORT_H, 7);
   rect_draw(8 * c, t, 8 * c + REPORT_W, t + REPORT_H, 15);
   int y = t + 4;
-  switch (rep_type) {
+  switch (rep.type) {
     case REPORT_FOUND:
     case REPORT_IDENTIFIED:
-      centred(c, y, rep_type == REPORT_FOUND ? "発見" : "確認", 15);
-      report_name_line(c + 1, y + 28, rep_kind, rep_index);
+      centred(c, y, rep.type == REPORT_FOUND ? "発見" : "確認", 15);
+      report_name_line(c + 1, y + 28, rep.kind, rep.index);
       break;
     case REPORT_INTERCEPT:
     case REPORT_BATTLE:
     case REPORT_BOMBING:
       troop_line(c, y);
       centred(c, y + 19,
-              rep_type == REPORT_INTERCEPT ? "迎撃します"
-              : rep_type == REPORT_BATTLE  ? "戦闘発生"
+              rep.type == REPORT_INTERCEPT ? "迎撃します"
+              : rep.type == REPORT_BATTLE  ? "戦闘発生"
                                            : "爆撃",
               15);
-      report_name_line(c + 1, y + 38, rep_kind, rep_index);
+      report_name_line(c + 1, y + 38, rep.kind, rep.index);
       break;
     case REPORT_ABORT:
     case REPORT_FAILED: {
       troop_line(c, y);
-      int row = y + (rep_type == REPORT_ABORT ? 28 : 24);
+      int row = y + (rep.type == REPORT_ABORT ? 28 : 24);
       text_put(c + 1, row, mission_name(), 0, 15);
-      text_put(c + 9, row, rep_type == REPORT_ABORT ? "中止" : "失敗", 0, 15);
+      text_put(c + 9, row, rep.type == REPORT_ABORT ? "中止" : "失敗", 0, 15);
       break;
     }
     case REPORT_CRASH:
@@ -89,13 +93,13 @@ void window_draw() {
       break;
     case REPORT_LAUNCH:
     case REPORT_MISSILE_HIT:
-      text_put(c + 1, y, rep_type == REPORT_LAUNCH ? "目標へミサイル発射" : "ミサイル命中", 0, 15);
-      report_name_line(c + 1, y + 28, rep_kind, rep_index);
+      text_put(c + 1, y, rep.type == REPORT_LAUNCH ? "目標へミサイル発射" : "ミサイル命中", 0, 15);
+      report_name_line(c + 1, y + 28, rep.kind, rep.index);
       break;
     case REPORT_TAKE_OFF_LOST:
       troop_line(c, y);
       centred(c, y + 19, "事故により", 14);
-      num_draw_wide(c + 3, y + 38, static_cast<uint16_t>(rep_kind), 2, 0, 10);
+      num_draw_wide(c + 3, y + 38, static_cast<uint16_t>(rep.kind), 2, 0, 10);
       text_put(c + 7, y + 38, "機 離陸失敗", 0, 14);
       break;
     default: break;  // types 7, 9 and 13 show the empty window
@@ -103,7 +107,7 @@ void window_draw() {
 }
 
 void wait_begin() {
-  rep_state = (opt_block.stop_mode & 7) == STOP_ON_REPORT ? REP_WAIT_STOP : REP_WAIT;
+  rep.state = (opt_block.stop_mode & 7) == STOP_ON_REPORT ? REP_WAIT_STOP : REP_WAIT;
 }
 
 }  // namespace
@@ -159,12 +163,12 @@ void report_name_line(int col, int y, int kind, int index) {
 void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
   step_begin();
   if (step_enter(ID_report)) {
-    rep_state = REP_SETUP;
-    rep_kind = kind;
-    rep_index = index;
-    rep_type = type;
+    rep.state = REP_SETUP;
+    rep.kind = kind;
+    rep.index = index;
+    rep.type = type;
   }
-  if (rep_state == REP_SETUP) {
+  if (rep.state == REP_SETUP) {
     // A report that is not shown costs no frame: the tick loop runs on unseen.
     if ((opt_block.report_mask & (1 << (type & 7))) == 0 || !hex_in_play(x, y)) {
       step_end();
@@ -172,45 +176,45 @@ void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
     }
   }
   quiet_step = 0;
-  if (rep_state == REP_SETUP) {
+  if (rep.state == REP_SETUP) {
     int sx = 0, sy = 0;
     if (hex_to_screen(x, y, &sx, &sy) == 0) {
-      rep_sx = sx;
-      rep_sy = sy;
+      rep.sx = sx;
+      rep.sy = sy;
       int first, last;
       if (sx < 401) {
-        rep_left = sx + 60;
+        rep.left = sx + 60;
         first = sx / 8 - 1;
         last = (sx + 220) / 8 + 2;
       } else {
-        rep_left = sx - 220;
+        rep.left = sx - 220;
         first = (sx - 220) / 8 - 1;
         last = sx / 8 + 2;
       }
       int top = sy - 31;
-      rep_top = top < 20 ? 20 : top > 330 ? 330 : top;
-      window_save_under(first, rep_top, last - first, REPORT_H + 2);
+      rep.top = top < 20 ? 20 : top > 330 ? 330 : top;
+      window_save_under(first, rep.top, last - first, REPORT_H + 2);
       rect_draw(sx - 3, sy - 2, sx + 3, sy + 3, 15);
       rect_draw(sx - 2, sy - 1, sx + 2, sy + 2, 0);
-      rep_state = REP_OPEN_FIRST;
+      rep.state = REP_OPEN_FIRST;
       return;
     }
     // The hex cannot be shown: the window stands in the middle of the map at once.
-    rep_left = 38 * 8;
-    rep_top = 170;
+    rep.left = 38 * 8;
+    rep.top = 170;
     window_save_under(38, 170, 22, REPORT_H + 2);
     window_draw();
     wait_begin();
   }
-  if (rep_state == REP_OPEN_FIRST) {
-    rep_step = 1;
-    rep_state = REP_OPENING;
+  if (rep.state == REP_OPEN_FIRST) {
+    rep.step = 1;
+    rep.state = REP_OPENING;
   }
-  if (rep_state == REP_OPENING) {
-    const int k = rep_step++;
+  if (rep.state == REP_OPENING) {
+    const int k = rep.step++;
     if (k < 10) {
-      const int left = rep_sx - (rep_sx - rep_left) * k / 10;
-      const int top = rep_sy - (rep_sy - rep_top) * k / 10;
+      const int left = rep.sx - (rep.sx - rep.left) * k / 10;
+      const int top = rep.sy - (rep.sy - rep.top) * k / 10;
       const int right = left + 16 * k, bottom = top + 6 * k;
       rect_draw(left + 1, top + 1, right - 1, bottom - 1, 0);
       rect_draw(left, top, right, bottom, 15);
@@ -224,12 +228,12 @@ void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
     window_draw();
     wait_begin();
   }
-  if (rep_state == REP_WAIT_STOP) {
+  if (rep.state == REP_WAIT_STOP) {
     step_push();
     def_time_mouse_key(20);
     if (!step_pop()) return;
     ui_flags |= UI_BREAK;
-  } else if (rep_state == REP_WAIT) {
+  } else if (rep.state == REP_WAIT) {
     step_push();
     const int16_t buttons = def_time_mouse_key(opt_block.display_time);
     if (!step_pop()) return;

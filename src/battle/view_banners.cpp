@@ -4,6 +4,7 @@
 
 #include "battle/view_scene.h"
 #include "engine/hooks.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "toolkit/text_draw.h"
 #include "world/game_loop.h"
@@ -16,8 +17,6 @@ char banner_texts[2][BANNER_LEN];
 int16_t banner_cells[2];
 
 namespace {
-
-constexpr int BANNER_CELL_SPRITE = 1271;
 
 // Appends at most n bytes of text (stopping at a NUL), keeping the buffer terminated.
 void append(char* buffer, const char* text, size_t n = BANNER_LEN) {
@@ -126,7 +125,7 @@ void banner_set(const char* text, int cells) {
 void banner_draw(int column, int y) {
   const int slot = y >= 200 ? 1 : 0;
   for (int c = 0; c < banner_cells[slot] && column + c < 80; ++c)
-    sprite_draw(BANNER_CELL_SPRITE, 8 * (column + c), y);
+    sprite_draw(SPRITE_INFO_TILE_HALF, 8 * (column + c), y);
   if (banner_texts[slot][0]) text_put(column, y, banner_texts[slot], 0, 15);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/view_scene.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"
@@ -17,7 +18,6 @@ namespace vk {
 namespace {
 
 constexpr int INFO_LINE = 50;
-constexpr int INFO_BOX_SPRITE = 1270;
 
 void line_set(char* dst, const char* tmpl, int v1, int v2, int v3, int v4) {
   char text[TEMPLATE_LEN];
@@ -30,7 +30,7 @@ void line_set(char* dst, const char* tmpl, int v1, int v2, int v3, int v4) {
 
 void party_box_draw(const char* info, int top) {
   for (int row = 0; row < 4; ++row)
-    for (int c = 0; c < 11; ++c) sprite_draw(INFO_BOX_SPRITE, 8 * 28 + 16 * c, top + 16 * row);
+    for (int c = 0; c < 11; ++c) sprite_draw(SPRITE_INFO_TILE, 8 * 28 + 16 * c, top + 16 * row);
   if (info[0]) text_put(30, top + 4, info, 0, 15);
   for (int s = 0; s < 2; ++s) {
     const char* slot = info + INFO_LINE + INFO_LINE * s;

@@ -30,13 +30,13 @@ bool sounds_on() {
 }  // namespace
 
 void effect_sprite_draw(int column, int y, int k) {
-  sprite_draw_centred(EFFECT_SPRITE_BASE + k, 8 * column, y);
+  sprite_draw_centred(SPRITE_FIGHT_EMBLEMS + k, 8 * column, y);
 }
 
 void view_plane_draw(int column, int y, int frame) {
   const int sprite =
-      frame < 60 ? (view.first_mirrored ? PLANE_SPRITE_MIRRORED : PLANE_SPRITE) + view.first_pic
-                 : PLANE_SPRITE + view.second_pic;
+      frame < 60 ? (view.first_mirrored ? SPRITE_PLANES_MIRRORED : SPRITE_PLANES) + view.first_pic
+                 : SPRITE_PLANES + view.second_pic;
   sprite_draw_centred(sprite, 8 * column, y);
 }
 

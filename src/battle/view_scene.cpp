@@ -32,6 +32,8 @@ const uint8_t gun_places[GUN_PLACES][2] = {
 namespace {
 
 constexpr int CHIP_LAST = 130;
+// Chip 0, no ground: the first chip of the night banks.
+constexpr int CHIP_BLANK = SPRITE_CHIPS_NIGHT;
 constexpr int ZOOM_STEPS = 20;
 
 enum OpenState : int { OPEN_SETUP, OPEN_ZOOM };
@@ -151,9 +153,9 @@ void lfmap_draw() {
       int sprite = CHIP_BLANK;
       if (k != 0) {
         if (!night_flag)
-          sprite = CHIP_DAY_BASE + k - 1;
+          sprite = SPRITE_CHIPS_DAY + k - 1;
         else
-          sprite = (night_bank == 0 ? 2137 : night_bank == 1 ? 2007 : 1877) + k;
+          sprite = SPRITE_CHIPS_NIGHT + CHIP_LAST * (2 - night_bank) + k - 1;
       }
       sprite_draw(sprite, 40 * column, 40 * row);
     }

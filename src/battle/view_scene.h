@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/screen_numbers.h"
 #include "world/combat.h"
 
 namespace vk {
@@ -58,22 +59,19 @@ static_assert(offsetof(particle_rec, y) == 4);
 
 // Particle requests of the views.
 enum fx_kind : uint8_t {
-  FX_HIT = 7,       // a bomb or shot that hits
-  FX_BLAST = 8,     // a missile on a gun or a building
-  FX_SHOT = 13,     // a bomb that misses, or a shot fired
-  FX_FLAK = 18,     // flak on an aircraft
-  FX_DOWNED = 23,   // a downed aircraft
-  FX_TRAIL = 33,    // a missile's trail
-  FX_FALLING = 21,  // + min(counter, 3): an aircraft going down
-  FX_SMOKE = 31,    // + phase: the smoke of a damaged aircraft
-  FX_WRECK = 24,    // a missile that has struck
-  FX_EMBLEMS = 0,   // + nation - 1
+  FX_HIT = SPRITE_FIGHT_HIT - SPRITE_FIGHT_EMBLEMS,    // a bomb or shot that hits
+  FX_BLAST = FX_HIT + 1,                               // a missile on a gun or a building
+  FX_SHOT = SPRITE_FIGHT_SHOT - SPRITE_FIGHT_EMBLEMS,  // a bomb that misses, or a shot fired
+  FX_FLAK = SPRITE_FIGHT_FLAK - SPRITE_FIGHT_EMBLEMS,  // flak on an aircraft
+  FX_DOWNED = SPRITE_FIGHT_FALLING + 2 - SPRITE_FIGHT_EMBLEMS,  // a downed aircraft
+  FX_TRAIL = SPRITE_FIGHT_TRAIL - SPRITE_FIGHT_EMBLEMS,         // a missile's trail
+  FX_FALLING = SPRITE_FIGHT_FALLING - SPRITE_FIGHT_EMBLEMS,     // + min(counter, 3): going down
+  FX_SMOKE = SPRITE_FIGHT_SMOKE - SPRITE_FIGHT_EMBLEMS,  // + phase: a damaged aircraft's smoke
+  FX_WRECK = FX_DOWNED + 1,                              // a missile that has struck
+  FX_EMBLEMS = 0,                                        // + nation - 1
 };
-constexpr int EFFECT_SPRITE_BASE = 2268;
-constexpr int CHIP_DAY_BASE = 1748;
-constexpr int CHIP_BLANK = 1878;
-constexpr int TRACER_FIRST = 2319, TRACER_SECOND = 2320, TRACER_HEAVY = 2321;
-constexpr int PLANE_SPRITE = 1328, PLANE_SPRITE_MIRRORED = 1538;
+constexpr int TRACER_FIRST = SPRITE_FIGHT_TRACERS, TRACER_SECOND = SPRITE_FIGHT_TRACERS + 1,
+              TRACER_HEAVY = SPRITE_FIGHT_TRACERS + 2;
 
 // The sprites of the running view and its frame counters: one view runs at a time.
 struct view_run_rec {

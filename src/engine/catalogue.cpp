@@ -1,5 +1,6 @@
 #include "engine/catalogue.h"
 
+#include "engine/screen_numbers.h"
 #include "engine/surface.h"
 
 namespace vk {
@@ -47,19 +48,19 @@ constexpr catalogue_row P(int first) {
 // Slots follow the order of the loads: the game draws by these numbers.
 const catalogue_row sprite_catalogue[] = {
     // 0-4: aircraft pictures, each sheet with its block of the placement table
-    L("plane_j1", 1328, 11, 16, 1, 1, 0, 0, 0),
+    L("plane_j1", SPRITE_PLANES, 11, 16, 1, 1, 0, 0, 0),
     K(PLANE_KEY),
     P(1),
-    L("plane_d1", 1328, 11, 16, 1, 1, 0, 0, 0),
+    L("plane_d1", SPRITE_PLANES, 11, 16, 1, 1, 0, 0, 0),
     K(PLANE_KEY),
     P(51),
-    L("plane_a1", 1328, 11, 16, 1, 1, 0, 0, 0),
+    L("plane_a1", SPRITE_PLANES, 11, 16, 1, 1, 0, 0, 0),
     K(PLANE_KEY),
     P(101),
-    L("plane_es1", 1328, 11, 16, 1, 1, 0, 0, 0),
+    L("plane_es1", SPRITE_PLANES, 11, 16, 1, 1, 0, 0, 0),
     K(PLANE_KEY),
     P(151),
-    L("missile", 1328, 11, 16, 1, 1, 0, 0, 0),
+    L("missile", SPRITE_PLANES, 11, 16, 1, 1, 0, 0, 0),
     K(rgb(153, 153, 102)),
     P(201),
     // 5: the mouse cursor
@@ -90,7 +91,7 @@ const catalogue_row sprite_catalogue[] = {
     D(120, 24, 17, 1, 1, 0, 96, 193),
     D(121, 24, 17, 1, 1, 0, 128, 169),
     D(122, 24, 17, 1, 1, 0, 128, 193),
-    D(1296, 24, 16, 8, 1, 1, 0, 40),
+    D(SPRITE_EMBLEMS + 1, 24, 16, 8, 1, 1, 0, 40),
     D(32, 32, 20, 1, 1, 1, 32, 80),
     D(33, 32, 20, 7, 1, 1, 32, 80),
     D(12, 24, 12, 3, 1, 1, 0, 0),
@@ -101,26 +102,26 @@ const catalogue_row sprite_catalogue[] = {
     D(3, 128, 253, 1, 1, 1, 0, 147),
     D(1, 62, 68, 1, 1, 1, 8, 329),
     // 9: frame pieces, icons and buttons
-    L("icon", 123, 8, 8, 1, 1, 0, 96, 0),
+    L("icon", SPRITE_FRAME_TOP_LEFT, 8, 8, 1, 1, 0, 96, 0),
     K(rgb(0, 179, 0)),
-    D(124, 8, 8, 1, 1, 0, 96, 24),
-    D(125, 8, 8, 1, 1, 0, 120, 0),
-    D(126, 8, 8, 1, 1, 0, 120, 24),
-    D(127, 8, 8, 1, 1, 0, 104, 0),
-    D(128, 8, 8, 1, 1, 0, 96, 16),
-    D(129, 8, 8, 1, 1, 0, 120, 8),
-    D(130, 8, 8, 1, 1, 0, 112, 24),
+    D(SPRITE_FRAME_BOTTOM_LEFT, 8, 8, 1, 1, 0, 96, 24),
+    D(SPRITE_FRAME_TOP_RIGHT, 8, 8, 1, 1, 0, 120, 0),
+    D(SPRITE_FRAME_BOTTOM_RIGHT, 8, 8, 1, 1, 0, 120, 24),
+    D(SPRITE_FRAME_TOP, 8, 8, 1, 1, 0, 104, 0),
+    D(SPRITE_FRAME_LEFT, 8, 8, 1, 1, 0, 96, 16),
+    D(SPRITE_FRAME_RIGHT, 8, 8, 1, 1, 0, 120, 8),
+    D(SPRITE_FRAME_BOTTOM, 8, 8, 1, 1, 0, 112, 24),
     D(1272, 16, 16, 4, 6, 0, 0, 57),
-    D(1304, 32, 8, 1, 1, 0, 0, 0),
-    D(1305, 32, 8, 1, 1, 0, 0, 10),
-    D(1306, 16, 20, 2, 1, 0, 0, 20),
-    D(1308, 16, 16, 2, 2, 0, 32, 0),
-    D(1312, 16, 16, 2, 2, 0, 64, 0),
-    D(1316, 32, 8, 1, 1, 0, 0, 153),
-    D(1317, 32, 8, 1, 1, 0, 0, 163),
-    D(1318, 16, 20, 2, 1, 0, 0, 173),
-    D(1320, 16, 16, 2, 2, 0, 32, 153),
-    D(1324, 16, 16, 2, 2, 0, 64, 153),
+    D(SPRITE_BUTTONS, 32, 8, 1, 1, 0, 0, 0),
+    D(SPRITE_BUTTONS + 1, 32, 8, 1, 1, 0, 0, 10),
+    D(SPRITE_BUTTONS + 2, 16, 20, 2, 1, 0, 0, 20),
+    D(SPRITE_BUTTONS + 4, 16, 16, 2, 2, 0, 32, 0),
+    D(SPRITE_BUTTONS + 8, 16, 16, 2, 2, 0, 64, 0),
+    D(SPRITE_BUTTONS + 12, 32, 8, 1, 1, 0, 0, 153),
+    D(SPRITE_BUTTONS + 13, 32, 8, 1, 1, 0, 0, 163),
+    D(SPRITE_BUTTONS + 14, 16, 20, 2, 1, 0, 0, 173),
+    D(SPRITE_BUTTONS + 16, 16, 16, 2, 2, 0, 32, 153),
+    D(SPRITE_BUTTONS + 20, 16, 16, 2, 2, 0, 64, 153),
     // 10: hex characters
     L("hexchar", 132, 16, 12, 12, 1, 0, 0, 0),
     D(144, 16, 16, 1, 1, 0, 0, 12),
@@ -132,36 +133,36 @@ const catalogue_row sprite_catalogue[] = {
     D(150, 8, 7, 1, 1, 0, 16, 12),
     D(151, 8, 6, 1, 1, 0, 16, 13),
     // 11: the map cells of both scales
-    L("a2hex", 131, 8, 6, 1, 1, 1, 136, 0),
+    L("a2hex", SPRITE_CELLS8, 8, 6, 1, 1, 1, 136, 0),
     K(rgb(0, 179, 0)),
     D(569, 8, 6, 7, 1, 0, 136, 152),
     D(640, 8, 6, 5, 1, 0, 136, 136),
     D(645, 16, 12, 5, 1, 0, 0, 192),
-    D(152, 16, 12, 1, 1, 1, 0, 0),
+    D(SPRITE_CELLS16, 16, 12, 1, 1, 1, 0, 0),
     // 12: the 16 colours
-    L("colorn", 153, 16, 16, 1, 16, 1, 0, 0),
+    L("colorn", SPRITE_SQUARE, 16, 16, 1, 16, 1, 0, 0),
     D(169, 16, 16, 1, 16, 0, 0, 0),
-    D(185, 1, 1, 1, 1, 1, 0, 0),
-    D(186, 1, 1, 1, 1, 1, 0, 16),
-    D(187, 1, 1, 1, 1, 1, 0, 32),
-    D(188, 1, 1, 1, 1, 1, 0, 48),
-    D(189, 1, 1, 1, 1, 1, 0, 64),
-    D(190, 1, 1, 1, 1, 1, 0, 80),
-    D(191, 1, 1, 1, 1, 1, 0, 96),
-    D(192, 1, 1, 1, 1, 1, 0, 112),
-    D(193, 1, 1, 1, 1, 1, 0, 128),
-    D(194, 1, 1, 1, 1, 1, 0, 144),
-    D(195, 1, 1, 1, 1, 1, 0, 160),
-    D(196, 1, 1, 1, 1, 1, 0, 176),
-    D(197, 1, 1, 1, 1, 1, 0, 192),
-    D(198, 1, 1, 1, 1, 1, 0, 208),
-    D(199, 1, 1, 1, 1, 1, 0, 224),
-    D(200, 1, 1, 1, 1, 1, 0, 240),
+    D(SPRITE_DOTS, 1, 1, 1, 1, 1, 0, 0),
+    D(SPRITE_DOTS + 1, 1, 1, 1, 1, 1, 0, 16),
+    D(SPRITE_DOTS + 2, 1, 1, 1, 1, 1, 0, 32),
+    D(SPRITE_DOTS + 3, 1, 1, 1, 1, 1, 0, 48),
+    D(SPRITE_DOTS + 4, 1, 1, 1, 1, 1, 0, 64),
+    D(SPRITE_DOTS + 5, 1, 1, 1, 1, 1, 0, 80),
+    D(SPRITE_DOTS + 6, 1, 1, 1, 1, 1, 0, 96),
+    D(SPRITE_DOTS + 7, 1, 1, 1, 1, 1, 0, 112),
+    D(SPRITE_DOTS + 8, 1, 1, 1, 1, 1, 0, 128),
+    D(SPRITE_DOTS + 9, 1, 1, 1, 1, 1, 0, 144),
+    D(SPRITE_DOTS + 10, 1, 1, 1, 1, 1, 0, 160),
+    D(SPRITE_DOTS + 11, 1, 1, 1, 1, 1, 0, 176),
+    D(SPRITE_DOTS + 12, 1, 1, 1, 1, 1, 0, 192),
+    D(SPRITE_DOTS + 13, 1, 1, 1, 1, 1, 0, 208),
+    D(SPRITE_DOTS + 14, 1, 1, 1, 1, 1, 0, 224),
+    D(SPRITE_DOTS + 15, 1, 1, 1, 1, 1, 0, 240),
     // 13: the 8 x 8 font and the small digits
-    L("font8t", 201, 8, 8, 32, 6, 0, 0, 0),
+    L("font8t", SPRITE_FONT8, 8, 8, 32, 6, 0, 0, 0),
     D(393, 8, 5, 11, 1, 0, 0, 48),
     // 14: unit icons at three scales
-    L("aunitt", 425, 16, 16, 8, 6, 0, 0, 0),
+    L("aunitt", SPRITE_UNIT_ICONS, 16, 16, 8, 6, 0, 0, 0),
     D(473, 16, 12, 8, 6, 0, 128, 0),
     D(521, 8, 7, 8, 6, 0, 256, 1),
     // 15-25: hex edges, roads, mountains and line-map pieces
@@ -170,35 +171,35 @@ const catalogue_row sprite_catalogue[] = {
     L("road16t", 650, 16, 12, 8, 6, 0, 0, 0),
     K(rgb(0, 179, 0)),
     L("mount16t", 698, 16, 12, 8, 18, 0, 0, 0),
-    L("line_data", 842, 8, 6, 16, 4, 0, 0, 0),
+    L("line_data", SPRITE_LINES8, 8, 6, 16, 4, 0, 0, 0),
     L("line_d8r", 906, 8, 6, 16, 4, 0, 0, 0),
     L("line_d8ro", 970, 8, 6, 16, 4, 0, 0, 0),
     L("line_d8t", 1034, 8, 6, 16, 1, 0, 0, 0),
-    L("line16", 1050, 16, 12, 16, 4, 0, 0, 0),
+    L("line16", SPRITE_LINES16, 16, 12, 16, 4, 0, 0, 0),
     L("line16r", 1114, 16, 12, 16, 4, 0, 0, 0),
     L("line16ro", 1178, 16, 12, 16, 4, 0, 0, 0),
     L("line16t", 1242, 16, 12, 16, 1, 0, 0, 0),
     K(rgb(0, 0, 255)),
     // 26-29: battle ground chips, day and three night banks
-    LC("fight-a", 1748, 40, 40, 13, 10, 1),
-    LC("fight-b", 1878, 40, 40, 13, 10, 1),
-    LC("fight-b2", 2008, 40, 40, 13, 10, 1),
-    LC("fight-b3", 2138, 40, 40, 13, 10, 1),
+    LC("fight-a", SPRITE_CHIPS_DAY, 40, 40, 13, 10, 1),
+    LC("fight-b", SPRITE_CHIPS_NIGHT, 40, 40, 13, 10, 1),
+    LC("fight-b2", SPRITE_CHIPS_NIGHT + 130, 40, 40, 13, 10, 1),
+    LC("fight-b3", SPRITE_CHIPS_NIGHT + 260, 40, 40, 13, 10, 1),
     // 30: explosions, smoke and tracers
-    L("bom", 2268, 24, 16, 7, 1, 1, 200, 0),
+    L("bom", SPRITE_FIGHT_EMBLEMS, 24, 16, 7, 1, 1, 200, 0),
     K(rgb(0, 0, 0)),
-    D(2275, 32, 32, 6, 1, 0, 0, 0),
-    D(2281, 16, 16, 5, 1, 0, 0, 64),
-    D(2286, 32, 32, 3, 1, 0, 0, 96),
-    D(2289, 32, 32, 5, 1, 0, 0, 160),
-    D(2294, 48, 48, 5, 1, 0, 0, 224),
-    D(2299, 48, 10, 2, 1, 0, 0, 320),
-    D(2301, 16, 16, 4, 1, 0, 0, 340),
-    D(2305, 24, 16, 7, 1, 1, 200, 32),
-    D(2312, 24, 16, 7, 1, 1, 200, 64),
-    D(2319, 72, 1, 1, 3, 0, 0, 372),
+    D(SPRITE_FIGHT_HIT, 32, 32, 6, 1, 0, 0, 0),
+    D(SPRITE_FIGHT_SHOT, 16, 16, 5, 1, 0, 0, 64),
+    D(SPRITE_FIGHT_FLAK, 32, 32, 3, 1, 0, 0, 96),
+    D(SPRITE_FIGHT_FALLING, 32, 32, 5, 1, 0, 0, 160),
+    D(SPRITE_FIGHT_BLAST, 48, 48, 5, 1, 0, 0, 224),
+    D(SPRITE_FIGHT_SMOKE, 48, 10, 2, 1, 0, 0, 320),
+    D(SPRITE_FIGHT_TRAIL, 16, 16, 4, 1, 0, 0, 340),
+    D(SPRITE_FIGHT_BOMBS_DAY, 24, 16, 7, 1, 1, 200, 32),
+    D(SPRITE_FIGHT_BOMBS_NIGHT, 24, 16, 7, 1, 1, 200, 64),
+    D(SPRITE_FIGHT_TRACERS, 72, 1, 1, 3, 0, 0, 372),
     // 31: blink marks
-    L("blink", 1258, 8, 6, 1, 1, 0, 0, 12),
+    L("blink", SPRITE_BLINK_MARKS, 8, 6, 1, 1, 0, 0, 12),
     K(rgb(119, 119, 119)),
     D(1259, 4, 6, 1, 1, 0, 0, 12),
     D(1260, 4, 6, 1, 1, 0, 4, 12),
@@ -211,8 +212,8 @@ const catalogue_row sprite_catalogue[] = {
     D(1267, 16, 12, 1, 1, 0, 16, 0),
     D(1268, 8, 12, 1, 1, 0, 16, 0),
     D(1269, 8, 12, 1, 1, 0, 24, 0),
-    D(1270, 16, 16, 1, 1, 0, 0, 18),
-    D(1271, 8, 16, 1, 1, 0, 0, 18),
+    D(SPRITE_INFO_TILE, 16, 16, 1, 1, 0, 0, 18),
+    D(SPRITE_INFO_TILE_HALF, 8, 16, 1, 1, 0, 0, 18),
 };
 const int sprite_catalogue_rows = sizeof(sprite_catalogue) / sizeof(sprite_catalogue[0]);
 
@@ -256,6 +257,25 @@ void sheet_extent(int slot, int& width, int& height) {
   }
   // The map cells of both scales, day and night (128 each), are cut from the cell sheet.
   if (slot == 11) grow(136 + 8 * 8, 15 * 8 + 6), grow(8 * 16, 16 * 12);
+}
+
+bool catalogue_cell(int sprite, sprite_cell& cell) {
+  bool found = false;
+  int s = -1;
+  for (int i = 0; i < sprite_catalogue_rows; ++i) {
+    const catalogue_row& r = sprite_catalogue[i];
+    if (r.op == CAT_LOAD || r.op == CAT_LOAD_COL) ++s;
+    if (r.op == CAT_KEY || r.op == CAT_PLANES) continue;
+    const int k = sprite - r.first;
+    if (k < 0 || k >= r.columns * r.rows) continue;
+    // A later row that defines the number again wins, as it does when the sheets load.
+    const bool by_column = r.op == CAT_LOAD_COL || r.op == CAT_DEFINE_COL;
+    const int column = by_column ? k / r.rows : k % r.columns;
+    const int row = by_column ? k % r.rows : k / r.columns;
+    cell = sprite_cell{s, r.x0 + column * r.width, r.y0 + row * r.height, r.width, r.height};
+    found = true;
+  }
+  return found;
 }
 
 }  // namespace vk

@@ -34,4 +34,12 @@ uint32_t sheet_key(int slot);
 // The smallest size a sheet must have for every rectangle the game takes from it.
 void sheet_extent(int slot, int& width, int& height);
 
+// Where the catalogue puts a sprite: its sheet's slot and its rectangle on the sheet.
+struct sprite_cell {
+  int slot, x, y, width, height;
+};
+// The cell of a sprite number (engine/screen_numbers.h) as the catalogue defines it, the last
+// definition winning; false for a number it does not define (the aircraft pictures included).
+bool catalogue_cell(int sprite, sprite_cell& cell);
+
 }  // namespace vk

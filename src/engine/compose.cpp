@@ -3,6 +3,7 @@
 
 #include "engine/draw.h"
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "engine/tile_memo.h"
@@ -187,30 +188,30 @@ void window_frame_draw(int column, int y, int width, int height, int colour) {
   int X = column * 8, R = X + width * 8 + 8, B = y + height + 13;
   box_fill(column + 1, y + 8, width, height + 8, colour);
   frame_colour = colour;
-  sprite_on_colour(123, X, y);
-  sprite_on_colour(125, R, y);
-  sprite_on_colour(124, X, B);
-  sprite_on_colour(126, R, B);
+  sprite_on_colour(SPRITE_FRAME_TOP_LEFT, X, y);
+  sprite_on_colour(SPRITE_FRAME_TOP_RIGHT, R, y);
+  sprite_on_colour(SPRITE_FRAME_BOTTOM_LEFT, X, B);
+  sprite_on_colour(SPRITE_FRAME_BOTTOM_RIGHT, R, B);
   // The top and the bottom side are put in turn, as are the left and the right: where the two
   // sides of a pair meet (a frame too low or too narrow), copies would differ, so they are drawn.
   const bool rows_apart = B - y >= FRAME_PIECE;
-  const piece_run top(127, X + 8, y, rows_apart ? width : 0, true);
-  const piece_run bottom(130, X + 8, B, rows_apart ? width : 0, true);
+  const piece_run top(SPRITE_FRAME_TOP, X + 8, y, rows_apart ? width : 0, true);
+  const piece_run bottom(SPRITE_FRAME_BOTTOM, X + 8, B, rows_apart ? width : 0, true);
   for (int j = 0; j < width; ++j) {
     top.put(j);
     bottom.put(j);
   }
   int q = (height + 5) / 8, r = (height + 5) % 8;
   const bool columns_apart = R - X >= FRAME_PIECE;
-  const piece_run left(128, X, y + 8, columns_apart ? q : 0, false);
-  const piece_run right(129, R, y + 8, columns_apart ? q : 0, false);
+  const piece_run left(SPRITE_FRAME_LEFT, X, y + 8, columns_apart ? q : 0, false);
+  const piece_run right(SPRITE_FRAME_RIGHT, R, y + 8, columns_apart ? q : 0, false);
   for (int k = 0; k < q; ++k) {
     left.put(k);
     right.put(k);
   }
   if (r) {
-    sprite_on_colour(128, X, y + r + 8 * q);
-    sprite_on_colour(129, R, y + r + 8 * q);
+    sprite_on_colour(SPRITE_FRAME_LEFT, X, y + r + 8 * q);
+    sprite_on_colour(SPRITE_FRAME_RIGHT, R, y + r + 8 * q);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 
 namespace vk {
@@ -22,7 +23,8 @@ DashState dash;
 void dash_plot() {
   if (dash.x < dash.left || dash.x > dash.right || dash.y < dash.top || dash.y > dash.bottom)
     return;
-  if (dash.pattern & (0x80 >> dash.step)) sprite_draw(185 + (dash.colour & 15), dash.x, dash.y);
+  if (dash.pattern & (0x80 >> dash.step))
+    sprite_draw(SPRITE_DOTS + (dash.colour & 15), dash.x, dash.y);
   dash.step = (dash.step + 1) & 7;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/draw.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/tile_memo.h"
 #include "engine/video.h"
@@ -15,8 +16,6 @@ int compose_top_opaque = 0;
 
 namespace {
 
-constexpr int CELL_SPRITE8 = 131;
-constexpr int CELL_SPRITE16 = 152;
 constexpr int CELL_COUNT = 128;  // 64 day cells, then 64 night cells
 
 disp_rec* entry_at(int entry) {
@@ -132,16 +131,16 @@ void disp_set(int entry, int sprite, int x, int y) {
   entry_fill(entry, sprite, x, y, DISP_SPRITE);
 }
 void disp_set_cell8(int entry, int cell, int x, int y) {
-  cell_fill(entry, cell, x, y, DISP_CELL8, CELL_SPRITE8);
+  cell_fill(entry, cell, x, y, DISP_CELL8, SPRITE_CELLS8);
 }
 void disp_set_cell16(int entry, int cell, int x, int y) {
-  cell_fill(entry, cell, x, y, DISP_CELL16, CELL_SPRITE16);
+  cell_fill(entry, cell, x, y, DISP_CELL16, SPRITE_CELLS16);
 }
 void disp_set_cell8_half(int entry, int cell, int x, int y, int left) {
-  cell_fill(entry, cell, x, y, left ? DISP_CELL8_LEFT : DISP_CELL8_RIGHT, CELL_SPRITE8);
+  cell_fill(entry, cell, x, y, left ? DISP_CELL8_LEFT : DISP_CELL8_RIGHT, SPRITE_CELLS8);
 }
 void disp_set_cell16_half(int entry, int cell, int x, int y, int left) {
-  cell_fill(entry, cell, x, y, left ? DISP_CELL16_LEFT : DISP_CELL16_RIGHT, CELL_SPRITE16);
+  cell_fill(entry, cell, x, y, left ? DISP_CELL16_LEFT : DISP_CELL16_RIGHT, SPRITE_CELLS16);
 }
 void disp_set_patch(int entry, int x, int y, int width, int height, int colour) {
   entry_fill(entry, 153 + (colour & 15), x, y, DISP_PATCH);
@@ -183,7 +182,7 @@ bool disp_compose_covers(int entry, int width, int height) {
 
 bool disp_cell_opaque(int cell, bool big, RECT* source) {
   if (cell < 0 || cell >= CELL_COUNT / 2) return false;
-  const sprite_info_rec& s = spriteInfo[big ? CELL_SPRITE16 : CELL_SPRITE8];
+  const sprite_info_rec& s = spriteInfo[big ? SPRITE_CELLS16 : SPRITE_CELLS8];
   const Surface* sheet = s.surface;
   if (!s.opaque || !sheet || sheet->lost || !composite_surface || composite_surface->lost)
     return false;

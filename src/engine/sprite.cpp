@@ -204,8 +204,9 @@ void plane_sprites_define(int key) {
     const plane_place_rec& p = plane_sprite_places[i];
     if (p.id == 0 || p.id == -1) break;
     int x = p.column * 8, w = p.width * 8;
-    sprite_define(1328 + p.id, x, p.y, w, p.height, 0, last_sheet);
-    sprite_define(1538 + p.id, 640 - x - w, 400 - p.y - p.height, w, p.height, 0, last_sheet);
+    sprite_define(SPRITE_PLANES + p.id, x, p.y, w, p.height, 0, last_sheet);
+    sprite_define(SPRITE_PLANES_MIRRORED + p.id, 640 - x - w, 400 - p.y - p.height, w, p.height, 0,
+                  last_sheet);
   }
 }
 

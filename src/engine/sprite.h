@@ -5,17 +5,14 @@
 #include <cstdint>
 
 #include "engine/catalogue.h"
+#include "engine/screen_numbers.h"
 #include "engine/surface.h"
 
 namespace vk {
 
 constexpr int SPRITE_COUNT = 3072;
-constexpr int SPRITE_LAST = 2321;  // highest number the catalogue defines
 constexpr int DISP_COUNT = 1024;
 constexpr int OVERLAY_FIRST = 100;
-// The sprites of the 16 colour squares (the first + colour) and of the 8 x 8 font (the first +
-// a character code less 32, for the codes 0x20-0xDF).
-constexpr int SPRITE_SQUARE = 153, SPRITE_FONT8 = 201;
 // Every draw onto a page is clipped with right and bottom bounds exclusive: column 639 and row
 // 399 are never written.
 constexpr int CLIP_RIGHT = 639, CLIP_BOTTOM = 399;

@@ -4,6 +4,7 @@
 
 #include "engine/draw.h"
 #include "engine/piece_memo.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/tile_memo.h"
 #include "engine/video.h"
@@ -219,16 +220,16 @@ void sprite_on_patch_run(int sprite, int x, int y, int width, int height, int co
 }
 
 void line8_draw(int n, int x, int y) {
-  sprite_draw(842 + n, x, y);
+  sprite_draw(SPRITE_LINES8 + n, x, y);
 }
 
 void line16_draw(int n, int x, int y) {
-  sprite_draw(1050 + n, x, y);
+  sprite_draw(SPRITE_LINES16 + n, x, y);
 }
 
 void blink_mark_draw(int n, int x, int y) {
   if (n == 0) return;
-  sprite_draw(1257 + n + 6 * blink_phase, x, y);
+  sprite_draw(SPRITE_BLINK_MARKS - 1 + n + 6 * blink_phase, x, y);
 }
 
 void icon_on_colour_draw(int x, int y, int sprite, int colour) {
@@ -388,10 +389,10 @@ void tile_cache_road(int n, int type) {
   layers_add(-1, type == 4 ? 650 + n : 645 + n);
 }
 void tile_cache_line8(int n) {
-  layers_add(-1, 842 + n);
+  layers_add(-1, SPRITE_LINES8 + n);
 }
 void tile_cache_line8_on(int n, int colour) {
-  layers_add(colour, 842 + n);
+  layers_add(colour, SPRITE_LINES8 + n);
 }
 void tile_cache_mount(int n) {
   layers_add(-1, 794 + n);
@@ -490,7 +491,7 @@ bool tile_put_cell_plain(int cell, bool big, int x, int y, int half) {
   return true;
 }
 void tile_put_line8(int n, int x, int y) {
-  disp_set(0, 842 + n, x, y);
+  disp_set(0, SPRITE_LINES8 + n, x, y);
   disp_draw_cached(0);
 }
 void tile_put_mount(int n, int x, int y) {

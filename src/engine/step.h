@@ -12,7 +12,6 @@
 namespace vk {
 
 constexpr int STEP_LEVELS = 40;
-constexpr int ROUTINE_COUNT = 179;
 constexpr int ROUTINE_NAME_LEN = 30;
 
 // step_phase values
@@ -25,7 +24,6 @@ extern int step_phase[STEP_LEVELS];
 extern char step_state[STEP_LEVELS];
 extern int step_id[STEP_LEVELS];
 extern int step_pending;
-extern const char routine_names[ROUTINE_COUNT][ROUTINE_NAME_LEN];
 
 // The protocol's calls run several times on every game step, and almost always take their
 // plain path: a level within the stack, a routine going on with its work, a child that has not
@@ -267,7 +265,213 @@ enum RoutineId : int {
   ID_yes_no_menu2,
   ID_COUNT
 };
-static_assert(ID_COUNT == ROUTINE_COUNT);
+// The game's own routines keep their numbers; a new one is added after them, before ID_COUNT,
+// and its name at the end of routine_names below.
 static_assert(ID_game == 50 && ID_shell_main == 107 && ID_yes_no_menu2 == 178);
+constexpr int ROUTINE_COUNT = ID_COUNT;
+
+// Each routine's name by its id, in the order of RoutineId; only the overbooking message reads
+// it. A new routine adds its id above and its name here, both after the game's own.
+//
+// The routines keep the names the game's code gave them, spelling included, so that a name found
+// in a message or a trace leads straight to its routine. Those that are not plain English:
+//   troop = an air unit; base = a ground position (guns, radar, missile site); town = any
+//   building on the map (city, factory, refinery, port, airport); unit = an aircraft type or a
+//   troop, as the routine's own words say.
+//   vlk_main = the real-time phase; setup_main = the planning phase (not the set-up before play,
+//   which runs under menu_main); step_init = the set-up of a new single map; game = the game step.
+//   menu_aon, menu_aonS = the planning phase's and the title's command bars; menu1, menu2 = the
+//   real-time phase's and the set-up's command bars.
+//   alart_serchi = a scrambled troop's search for its target; ufo = a radar contact not yet
+//   identified; missail = missile; misson = mission; fhighting = fighting; factry = factory.
+//   suji = number (def_suji_input: the number input); yroll, xroll = vertical, horizontal scroll.
+//   speed_* = the quick battle result windows; real_* = the full-screen battle views;
+//   lfmap = the ground scene under a full-screen battle view.
+//   damage_revel, empty_rebel = the damage and fuel return levels; cheng, chenge = change;
+//   bye = buy; pount = point; tebl = table; tmpe = temporary; saveE = the save at a map's end.
+//   union_list = the side overview; qb_logo = the about box; tiredness = fatigue.
+inline constexpr char routine_names[ROUTINE_COUNT][ROUTINE_NAME_LEN] = {
+    "vlk_main",
+    "airport_list",
+    "alart_serchi",
+    "all_troop_map",
+    "attack_unit_sel",
+    "attack_window_close",
+    "attack_window_open",
+    "attacking",
+    "base_data_window",
+    "base_fire",
+    "base_fire_check",
+    "base_list",
+    "base_menu",
+    "base_window",
+    "bombing",
+    "camp_end",
+    "camp_map_save",
+    "camp_menu",
+    "camp_save_menu",
+    "camp_unit_check",
+    "camp_unit_save",
+    "campaign_init",
+    "campaign_next",
+    "campmap_menu",
+    "collect",
+    "command_off_menu",
+    "command_to_point",
+    "course_menu",
+    "crash",
+    "damage_map",
+    "damage_revel",
+    "def_suji_input",
+    "def_time_mouse_key",
+    "empty_rebel",
+    "end_check",
+    "ending_main",
+    "errors_window",
+    "error_window",
+    "escort_check",
+    "escort_fight",
+    "exit_menu",
+    "factory_list",
+    "factry_menu",
+    "factry_point_sel",
+    "factry_set_off",
+    "fight_to_missail",
+    "fight_wait",
+    "fighting",
+    "fillup_menu",
+    "fhighting_look_menu",
+    "game",
+    "game_data_load",
+    "game_disp_init",
+    "game_loop",
+    "game_option_menu",
+    "game_stop_menu",
+    "lfmap_open",
+    "line_flag_menu",
+    "line_name_menu",
+    "list_menu",
+    "load_map_num_get",
+    "main_map_menu",
+    "map_data_init",
+    "map_load",
+    "map_save",
+    "map_saveE",
+    "map_select",
+    "map_select2",
+    "map_tebl_now",
+    "maps_load",
+    "menu1",
+    "menu_aon",
+    "menu_aonS",
+    "menu2",
+    "menu_main",
+    "message",
+    "message_read",
+    "missail_attack",
+    "missail_move",
+    "missail_window",
+    "misson_count",
+    "misson_fuel_window",
+    "misson_point_menu",
+    "mouse_key_off",
+    "move_point_end",
+    "next_map_read",
+    "next_menu",
+    "opening_main",
+    "option_menu",
+    "plane_cheng",
+    "plane_next_menu",
+    "plane_set_menu",
+    "plane_unit_bye",
+    "player_sel_menu",
+    "point_menu",
+    "point_sel",
+    "point_sel_menu",
+    "quantity_ok",
+    "real_attack",
+    "real_bomb",
+    "real_fight",
+    "real_miss_fire",
+    "report",
+    "report_menu",
+    "route_check_map",
+    "save_menu",
+    "setup_main",
+    "shell_main",
+    "solomap_menu",
+    "speed_attack",
+    "speed_base_fire",
+    "speed_bomb",
+    "speed_fight",
+    "speed_miss_fire",
+    "speed_town_fire",
+    "qb_logo",
+    "start_menu",
+    "start_menu_m",
+    "static_exit_menu",
+    "step_init",
+    "store_unit_auto_set",
+    "store_unit_list",
+    "sub_map_menu",
+    "take_off",
+    "time_input",
+    "tiredness_window",
+    "town_fire",
+    "town_fire_check",
+    "town_list",
+    "town_window",
+    "troop_auto_set",
+    "troop_auto_station",
+    "troop_data_window",
+    "troop_data_window2",
+    "troop_fuel_window",
+    "troop_init_menu",
+    "troop_level_window",
+    "troop_map_set",
+    "troop_menu",
+    "troop_menuS",
+    "troop_move",
+    "troop_plane_cheng",
+    "troop_set_menu",
+    "troop_speed_window",
+    "troop_weapon_window",
+    "troop_window",
+    "troop_window2",
+    "turn_stop_menu",
+    "ufo_window",
+    "union_list",
+    "unit_auto_set",
+    "unit_command_menu",
+    "unit_data_list",
+    "unit_data_window",
+    "unit_fill_up",
+    "unit_list",
+    "unit_look",
+    "unit_missail_shoot",
+    "unit_pount_sel",
+    "unit_return_up",
+    "unit_sel_menu",
+    "unit_spare_menu",
+    "unit_spare_menu_f",
+    "unit_type_chenge",
+    "units_sel",
+    "units_sel2",
+    "ununit_list",
+    "user_unit_return",
+    "user_tmpe_data_save",
+    "view_area_box",
+    "view_area_xroll",
+    "view_area_yroll",
+    "view_map_xroll",
+    "view_map_yroll",
+    "war_situation",
+    "weather_list",
+    "window_menu",
+    "yes_no_menu",
+    "yes_no_menu2",
+};
+// A routine added to RoutineId without its name here leaves the last name empty.
+static_assert(routine_names[ROUTINE_COUNT - 1][0] != 0, "every routine id has its name");
 
 }  // namespace vk

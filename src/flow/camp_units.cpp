@@ -1,6 +1,7 @@
 // The army check of a campaign save: the 64 units of its roster on one page, then its aircraft
 // stock on another, each a scrolling list over the main map pane.
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/plane_list.h"
 #include "flow/save_files.h"
@@ -21,8 +22,6 @@ constexpr int ROWS = 17;
 constexpr int ROW_HEIGHT = 21;
 // The list pane's scroll bar.
 constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = FRAME_BAR_TRACK;
-constexpr int TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
 
 enum : int16_t { CU_READ, CU_MESSAGE, CU_PAGE, CU_SELECT, CU_DRAG };
 enum : int16_t { PAGE_ARMY, PAGE_STOCK };
@@ -46,23 +45,23 @@ const plane_list_rec* type_of(int type) {
 }
 
 void lit_text(int col, int y, const char* text) {
-  text_put(col, y, text, TEXT_FLAGS, WHITE);
+  text_put(col, y, text, TEXT_MENU, COLOUR_WHITE);
   text_last_invert();
 }
 
 void army_row_draw(int u, int y) {
-  num_draw_right(19, y, u + 1, 3, TEXT_FLAGS, WHITE);
+  num_draw_right(19, y, u + 1, 3, TEXT_MENU, COLOUR_WHITE);
   text_last_invert();
   const roster_unit_rec& unit = save_roster.units[u];
   const plane_list_rec* p = type_of(unit.type);
   if (!p) return;
   icon_draw(24, y, p->icon, 0);
   icon_last_invert();
-  text_field_put(27, y, p->name, 16, 0, TEXT_FLAGS, WHITE);
+  text_field_put(27, y, p->name, 16, 0, TEXT_MENU, COLOUR_WHITE);
   text_last_invert();
-  text_field_put(43, y, unit.name, 16, 0, TEXT_FLAGS, WHITE);
+  text_field_put(43, y, unit.name, 16, 0, TEXT_MENU, COLOUR_WHITE);
   text_last_invert();
-  template_draw(59, y, "出00 練０", TEXT_FLAGS, WHITE, unit.maps, unit.level, 0, 0);
+  template_draw(59, y, "出00 練０", TEXT_MENU, COLOUR_WHITE, unit.maps, unit.level, 0, 0);
   text_last_invert();
   if (unit.troop_no != 0) lit_text(68, y, "出撃中");
 }
@@ -73,12 +72,12 @@ void stock_row_draw(int k, int y) {
   if (!p) return;
   icon_draw(19, y, p->icon, 0);
   icon_last_invert();
-  text_field_put(22, y, p->name, 16, 0, TEXT_FLAGS, WHITE);
+  text_field_put(22, y, p->name, 16, 0, TEXT_MENU, COLOUR_WHITE);
   text_last_invert();
   if (st.dev != 0)
-    template_draw(38, y, "００００日 開発機", TEXT_FLAGS, WHITE, st.dev, 0, 0, 0);
+    template_draw(38, y, "００００日 開発機", TEXT_MENU, COLOUR_WHITE, st.dev, 0, 0, 0);
   else
-    template_draw(38, y, "００００機", TEXT_FLAGS, WHITE, st.count, 0, 0, 0);
+    template_draw(38, y, "００００機", TEXT_MENU, COLOUR_WHITE, st.count, 0, 0, 0);
   text_last_invert();
 }
 

@@ -64,12 +64,16 @@ enum StartState : int {
   ST_MESSAGE,
   ST_CANCELLED = -1,  // a set-up screen was left: the start is given up
 };
-int start_state = ST_MENU;
-int16_t start_drive = 0;
-int start_camp = 0;
-char start_title[CAMP_TITLE_LEN];
+// The campaign start's own state, set when it starts.
+struct camp_start_screen {
+  int state = ST_MENU;
+  int16_t drive = 0;
+  int camp = 0;
+  char title[CAMP_TITLE_LEN]{};
+  camp_next_image image{};
+};
+camp_start_screen start{};
 const char* start_message = nullptr;
-camp_next_image start_image;
 
 // The map and its army stand: the line map's pass, the player's view and both panes.
 void map_ready() {
@@ -103,7 +107,7 @@ bool setup_child(int state) {
   }
   if (!step_pop()) return false;
   if (r == -1) {
-    start_state = ST_CANCELLED;
+    start.state = ST_CANCELLED;
     return true;
   }
   return true;
@@ -208,30 +212,30 @@ int16_t camp_menu(int, char* title_out) {
 int16_t campaign_init(int drive) {
   step_begin();
   if (step_enter(ID_campaign_init)) {
-    start_state = ST_MENU;
-    start_drive = static_cast<int16_t>(drive);
+    start.state = ST_MENU;
+    start.drive = static_cast<int16_t>(drive);
     roster_ptr = &roster_camp;
   }
   for (;;) {
-    switch (start_state) {
+    switch (start.state) {
       case ST_MENU: {
         step_push();
-        std::memset(start_title, 0, sizeof(start_title));
-        const int16_t camp = camp_menu(start_drive, start_title);
+        std::memset(start.title, 0, sizeof(start.title));
+        const int16_t camp = camp_menu(start.drive, start.title);
         if (!step_pop()) return 0;
         if (camp < 0) {
           step_end();
           return -1;
         }
-        start_camp = camp;
-        start_state = ST_READ;
+        start.camp = camp;
+        start.state = ST_READ;
         break;
       }
       case ST_READ: {
         std::memset(camp_table, 0, sizeof(camp_table));
         start_message = NO_MAP_TEXT;
-        start_state = ST_MESSAGE;
-        const int fd = camp_script_open(start_camp);
+        start.state = ST_MESSAGE;
+        const int fd = camp_script_open(start.camp);
         if (fd < 0) break;
         camp_nation = 0;
         int other = 0;
@@ -240,12 +244,12 @@ int16_t campaign_init(int drive) {
         if (built == CAMP_BUILD_DATA_ERROR) start_message = "データにエラーがありました";
         if (built != CAMP_BUILD_OK) break;
         world_tables_clear();  // the deploy block read next is one of the world's tables
-        if (camp_first_map_read(start_drive, camp_table[1].map, FILE_MAP) != 0) break;
+        if (camp_first_map_read(start.drive, camp_table[1].map, FILE_MAP) != 0) break;
         map_hdr = file_hdr;
         std::memcpy(terrain_map, search_map, sizeof(terrain_map));
         // Campaign maps have no predefined base places: every base starts unplaced.
         std::memset(base_spot_table, 0, sizeof(base_spot_table));
-        start_state = ST_INIT;
+        start.state = ST_INIT;
         break;
       }
       case ST_INIT: {
@@ -253,7 +257,7 @@ int16_t campaign_init(int drive) {
         const int16_t r = map_data_init();
         if (!step_pop()) return 0;
         start_message = SETUP_ERROR_TEXT;
-        start_state = ST_MESSAGE;
+        start.state = ST_MESSAGE;
         if (r == -1) {
           opt_block.player_side = 0;
           break;
@@ -268,16 +272,16 @@ int16_t campaign_init(int drive) {
         side_take(side);
         camp_roster& r2 = roster_camp;
         std::memset(&r2, 0, sizeof(r2));
-        map_hdr.camp = r2.camp = static_cast<uint8_t>(start_camp);
+        map_hdr.camp = r2.camp = static_cast<uint8_t>(start.camp);
         map_hdr.map_no = r2.map_no = camp_table[1].map;
         r2.side = static_cast<uint8_t>(side);
         r2.nation = static_cast<uint8_t>(camp_nation);
-        std::memcpy(r2.title, start_title, sizeof(r2.title));
-        std::memcpy(map_hdr.camp_title, start_title, sizeof(map_hdr.camp_title));
+        std::memcpy(r2.title, start.title, sizeof(r2.title));
+        std::memcpy(map_hdr.camp_title, start.title, sizeof(map_hdr.camp_title));
         std::memcpy(r2.map_title, map_hdr.title, sizeof(r2.map_title));
         camp_stock_fill(r2, camp_nation);
         map_ready();
-        start_state = ST_UNION;
+        start.state = ST_UNION;
         break;
       }
       case ST_UNION:
@@ -285,9 +289,9 @@ int16_t campaign_init(int drive) {
       case ST_TROOPS:
       case ST_DEPLOY_TROOPS:
       case ST_DEPLOY_BASES: {
-        const int now = start_state;
+        const int now = start.state;
         if (!setup_child(now)) return 0;
-        if (start_state == ST_CANCELLED) {
+        if (start.state == ST_CANCELLED) {
           step_end();
           return -1;
         }
@@ -295,7 +299,7 @@ int16_t campaign_init(int drive) {
           opt_block.map_options &= static_cast<uint8_t>(~MAP_SEARCH_OFF);
           if (opt_block.view_flags & VIEW_DETAIL) view_detail_toggle();
         }
-        start_state = now == ST_UNION           ? ST_PURCHASE
+        start.state = now == ST_UNION           ? ST_PURCHASE
                       : now == ST_PURCHASE      ? ST_TROOPS
                       : now == ST_TROOPS        ? ST_DEPLOY_TROOPS
                       : now == ST_DEPLOY_TROOPS ? ST_DEPLOY_BASES
@@ -306,7 +310,7 @@ int16_t campaign_init(int drive) {
         side_panel_draw();
         side_stats_init();
         step_push();
-        const int16_t r = camp_unit_save(start_drive, &roster_camp);
+        const int16_t r = camp_unit_save(start.drive, &roster_camp);
         if (!step_pop()) return 0;
         step_end();
         return start_saved(r);
@@ -325,34 +329,34 @@ int16_t campaign_init(int drive) {
 int16_t campaign_next(int drive, int number) {
   step_begin();
   if (step_enter(ID_campaign_next)) {
-    start_state = ST_READ;
-    start_drive = static_cast<int16_t>(drive);
+    start.state = ST_READ;
+    start.drive = static_cast<int16_t>(drive);
     roster_ptr = &roster_next;
-    start_camp = number;
+    start.camp = number;
   }
   for (;;) {
-    switch (start_state) {
+    switch (start.state) {
       case ST_READ: {
-        start_state = ST_MESSAGE;
+        start.state = ST_MESSAGE;
         int got = FILE_NOT_FOUND;
         static camp_full_image unused_full;
-        if (start_camp == 0) {
-          got = temp_file_read(start_image);
+        if (start.camp == 0) {
+          got = temp_file_read(start.image);
           start_message = "基本ファイルが読めません";
           if (got == CAMP_FORM_ROSTER) got = FILE_DAMAGED;  // no next map in it
         } else {
-          got = camp_file_read(start_camp, unused_full, start_image, nullptr);
+          got = camp_file_read(start.camp, unused_full, start.image, nullptr);
           start_message = got == FILE_NOT_FOUND ? NO_MAP_TEXT : "読み込みに失敗しました";
           if (got == CAMP_FORM_FULL) got = FILE_DAMAGED;
         }
         if (got != CAMP_FORM_NEXT) break;
         start_message = SETUP_ERROR_TEXT;
-        if (start_image.roster.nation == 0) break;
+        if (start.image.roster.nation == 0) break;
         world_tables_clear();
-        roster_next = start_image.roster;
-        map_hdr = start_image.hdr;
-        std::memcpy(terrain_map, start_image.terrain, sizeof(terrain_map));
-        std::memcpy(deploy_table, start_image.deploy, sizeof(deploy_table));
+        roster_next = start.image.roster;
+        map_hdr = start.image.hdr;
+        std::memcpy(terrain_map, start.image.terrain, sizeof(terrain_map));
+        std::memcpy(deploy_table, start.image.deploy, sizeof(deploy_table));
         std::memset(base_spot_table, 0, sizeof(base_spot_table));
         std::memcpy(map_hdr.camp_title, roster_next.title, sizeof(map_hdr.camp_title));
         const int side = camp_player_side_find(roster_next.nation);
@@ -363,7 +367,7 @@ int16_t campaign_next(int drive, int number) {
         side_take(side);
         roster_next.side = static_cast<uint8_t>(side);
         std::memset(hex_flags, 0, sizeof(hex_flags));
-        start_state = ST_INIT;
+        start.state = ST_INIT;
         break;
       }
       case ST_INIT: {
@@ -373,11 +377,11 @@ int16_t campaign_next(int drive, int number) {
         if (r == -1) {
           opt_block.player_side = 0;
           start_message = SETUP_ERROR_TEXT;
-          start_state = ST_MESSAGE;
+          start.state = ST_MESSAGE;
           break;
         }
         map_ready();
-        start_state = ST_UNION;
+        start.state = ST_UNION;
         break;
       }
       case ST_UNION:
@@ -385,14 +389,14 @@ int16_t campaign_next(int drive, int number) {
       case ST_TROOPS:
       case ST_DEPLOY_TROOPS:
       case ST_DEPLOY_BASES: {
-        const int now = start_state;
+        const int now = start.state;
         if (!setup_child(now)) return 0;
-        if (start_state == ST_CANCELLED) {
+        if (start.state == ST_CANCELLED) {
           step_end();
           return -1;
         }
         if (now == ST_UNION) opt_block.map_options &= static_cast<uint8_t>(~MAP_SEARCH_OFF);
-        start_state = now == ST_UNION           ? ST_NEXT_PLANES
+        start.state = now == ST_UNION           ? ST_NEXT_PLANES
                       : now == ST_NEXT_PLANES   ? ST_TROOPS
                       : now == ST_TROOPS        ? ST_DEPLOY_TROOPS
                       : now == ST_DEPLOY_TROOPS ? ST_DEPLOY_BASES
@@ -402,7 +406,7 @@ int16_t campaign_next(int drive, int number) {
       case ST_SAVE: {
         side_stats_init();
         step_push();
-        const int16_t r = camp_unit_save(start_drive, &roster_next);
+        const int16_t r = camp_unit_save(start.drive, &roster_next);
         if (!step_pop()) return 0;
         step_end();
         return start_saved(r);

@@ -39,13 +39,22 @@ struct factry_rec {
 factry_rec fm{};
 
 enum : int { SP_FIND, SP_CONFIRM };
-int sp_state = SP_FIND;
-int sp_building = -1;
-int sp_kind = 0;
+// The factory's point pick, set when it starts.
+struct point_sel_state {
+  int state = SP_FIND;
+  int building = -1;
+  int kind = 0;
+};
+point_sel_state sp{};
 
 enum : int { SO_OPEN, SO_MENU };
-int so_state = SO_OPEN;
-int so_col = 0, so_y = 0;
+// The order pop-up's place, set when it opens.
+struct order_popup {
+  int state = SO_OPEN;
+  int col = 0;
+  int y = 0;
+};
+order_popup so{};
 
 int side() {
   return opt_block.player_side;
@@ -143,7 +152,7 @@ int16_t factry_menu(int entry, buy_rec* list) {
 
 int16_t factry_point_sel(int hx, int hy, int entry, buy_rec* list) {
   step_begin();
-  if (step_enter(ID_factry_point_sel)) sp_state = SP_FIND;
+  if (step_enter(ID_factry_point_sel)) sp.state = SP_FIND;
   if (!hex_on_map(hx, hy) || entry < 0 || entry >= BUY_LIST_SIZE) {
     step_end();
     return -1;
@@ -151,7 +160,7 @@ int16_t factry_point_sel(int hx, int hy, int entry, buy_rec* list) {
   buy_rec& e = list[entry];
   const int s = side();
   const int cell = map_index(hx, hy);
-  switch (sp_state) {
+  switch (sp.state) {
     case SP_FIND: {
       if (hex_flags[cell] & HEX_MARK) {
         const int i = building_at(
@@ -177,31 +186,31 @@ int16_t factry_point_sel(int hx, int hy, int entry, buy_rec* list) {
         step_end();
         return 0;
       }
-      sp_building = building_at(hx, hy, [s](const town_rec& b) { return (b.owner & 7) == s; });
-      if (sp_building < 0 || town_table[sp_building].prod_type == 0) {
+      sp.building = building_at(hx, hy, [s](const town_rec& b) { return (b.owner & 7) == s; });
+      if (sp.building < 0 || town_table[sp.building].prod_type == 0) {
         step_end();
         return -1;
       }
-      const town_rec& b = town_table[sp_building];
-      sp_kind = b.prod_type != e.type ? -1 : is_big_factory(b, s) ? 1 : is_factory(b, s) ? 2 : -1;
-      sp_state = SP_CONFIRM;
+      const town_rec& b = town_table[sp.building];
+      sp.kind = b.prod_type != e.type ? -1 : is_big_factory(b, s) ? 1 : is_factory(b, s) ? 2 : -1;
+      sp.state = SP_CONFIRM;
       [[fallthrough]];
     }
     case SP_CONFIRM: {
       step_push();
-      const int16_t r = factry_set_off(sp_building);
+      const int16_t r = factry_set_off(sp.building);
       if (!step_pop()) return -1;
       if (r != 0) {
         step_end();
         return -1;
       }
-      town_rec& b = town_table[sp_building];
+      town_rec& b = town_table[sp.building];
       b.prod_type = 0;
       b.work_left = 0;
       hex_flags[cell] |= HEX_MARK;
       main_map_hex_draw(hx, hy);
-      if (sp_kind == 1 && e.big > 0) --e.big;
-      if (sp_kind == 2 && e.small > 0) --e.small;
+      if (sp.kind == 1 && e.big > 0) --e.big;
+      if (sp.kind == 2 && e.small > 0) --e.small;
       ++free_factory_count;
       free_count_draw();
       step_end();
@@ -213,20 +222,20 @@ int16_t factry_point_sel(int hx, int hy, int entry, buy_rec* list) {
 
 int16_t factry_set_off(int building) {
   step_begin();
-  if (step_enter(ID_factry_set_off)) so_state = SO_OPEN;
+  if (step_enter(ID_factry_set_off)) so.state = SO_OPEN;
   if (building < 0 || building >= TOWN_COUNT ||
       (town_table[building].owner & 7) != opt_block.player_side) {
     step_end();
     return -1;
   }
   const town_rec& b = town_table[building];
-  switch (so_state) {
+  switch (so.state) {
     case SO_OPEN: {
       window_level_push();
       int c = b.x, y = b.y, save_col = 0, save_y = 0, w = 20, h = 42;
       map_window_open(&c, &y, &save_col, &save_y, &w, &h, 1);
-      so_col = c;
-      so_y = y;
+      so.col = c;
+      so.y = y;
       const int x = (c + 2) * 8;
       const int ty = y + 10;
       rect_draw(x - 1, ty + 1, x + 16, ty + 14, 0);
@@ -243,7 +252,7 @@ int16_t factry_set_off(int building) {
       } else {
         item_set_type(window_base, ITEM_TEXT, 1);
       }
-      so_state = SO_MENU;
+      so.state = SO_MENU;
       [[fallthrough]];
     }
     case SO_MENU: {

@@ -4,6 +4,7 @@
 
 #include "engine/gamelib.h"
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/campaign.h"
 #include "flow/map_init.h"
@@ -32,8 +33,6 @@ constexpr int LIST_TOP = 34;
 // The list pane's scroll bar, then its rows.
 constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = FRAME_BAR_TRACK;
 constexpr int ITEM_ROW = LIST_PANE_ROWS;
-constexpr int TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
 constexpr int FRAME_AFTER_LIST = FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES;
 
 enum : int16_t {
@@ -48,14 +47,18 @@ enum : int16_t {
   LS_LOADED,     // a row was loaded: stay or close
 };
 
-int16_t list_state = LS_OPEN;
-int16_t list_drive = 0;
-int16_t list_count = 0;
-int16_t list_kind = 0;
-int16_t list_first = 0;
-int16_t list_position = 0;
-int16_t list_lit = -1;  // the item clicked last, still in its lit look
-uint32_t list_stamp = 0;
+// The map list's own state, set when it opens.
+struct map_list_screen {
+  int16_t state = LS_OPEN;
+  int16_t drive = 0;
+  int16_t count = 0;
+  int16_t kind = 0;
+  int16_t first = 0;
+  int16_t position = 0;
+  int16_t lit = -1;  // the item clicked last, still in its lit look
+  uint32_t stamp = 0;
+};
+map_list_screen list{};
 
 int track_entry() {
   return window_base + ITEM_TRACK;
@@ -63,14 +66,14 @@ int track_entry() {
 
 void list_open() {
   list_pane_open(ROWS, ROW_HEIGHT);
-  scroll_bar_v_draw(list_first, list_count, ROWS, track_entry());
-  map_list_draw(list_drive, list_first, list_kind);
-  list_lit = -1;
+  scroll_bar_v_draw(list.first, list.count, ROWS, track_entry());
+  map_list_draw(list.drive, list.first, list.kind);
+  list.lit = -1;
 }
 
 void list_redraw() {
-  scroll_bar_v_draw(list_first, list_count, ROWS, track_entry());
-  map_list_draw(list_drive, list_first, list_kind);
+  scroll_bar_v_draw(list.first, list.count, ROWS, track_entry());
+  map_list_draw(list.drive, list.first, list.kind);
 }
 
 // The list level goes and the map comes back around it.
@@ -91,7 +94,7 @@ void field_lit_put(int col, int y, const char* text, int len, int colour) {
       len < static_cast<int>(sizeof(field)) - 1 ? len : static_cast<int>(sizeof(field)) - 1;
   std::memcpy(field, text, n);
   field[n] = 0;
-  text_lit_put(col, y, field, TEXT_FLAGS, colour);
+  text_lit_put(col, y, field, TEXT_MENU, colour);
 }
 
 // The frame of a row without a file: 64 x 64 and crossed; darker in the lit look.
@@ -118,34 +121,34 @@ void thumbnail_draw(int row, int y) {
 }
 
 void map_row_draw(int row, int number, int y) {
-  template_draw(19, y + 2, "MAP00 0000/00/00", TEXT_FLAGS, WHITE, number,
+  template_draw(19, y + 2, "MAP00 0000/00/00", TEXT_MENU, COLOUR_WHITE, number,
                 file_hdr.start_year + 1900, file_hdr.start_month, file_hdr.start_day);
   text_last_invert();
-  field_lit_put(36, y + 2, file_hdr.title, 30, WHITE);
+  field_lit_put(36, y + 2, file_hdr.title, 30, COLOUR_WHITE);
   thumbnail_draw(row, y);
   description_draw(y);
 }
 
 void save_row_draw(int row, int number, int y, bool between_maps, int kind) {
   if (kind == LIST_GAMES)
-    template_draw(19, y + 2, "GAME00", TEXT_FLAGS, WHITE, number, 0, 0, 0);
+    template_draw(19, y + 2, "GAME00", TEXT_MENU, COLOUR_WHITE, number, 0, 0, 0);
   else
-    template_draw(19, y + 2, "CAMP00", TEXT_FLAGS, between_maps ? 10 : 14, number, 0, 0, 0);
+    template_draw(19, y + 2, "CAMP00", TEXT_MENU, between_maps ? 10 : 14, number, 0, 0, 0);
   text_last_invert();
-  field_lit_put(27, y + 2, file_hdr.title, 30, WHITE);
+  field_lit_put(27, y + 2, file_hdr.title, 30, COLOUR_WHITE);
   const int16_t dates[6] = {
       static_cast<int16_t>(file_hdr.start_year + 1900), file_hdr.start_month, file_hdr.start_day,
       static_cast<int16_t>(file_hdr.year + 1900),       file_hdr.month,       file_hdr.day};
   // The dates' ink starts a row below the row's frame, lit or not, and ends a row above the
   // file time's.
-  template_draw_array(57, y + 2, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, WHITE);
+  template_draw_array(57, y + 2, "0000/@@/@@-0000/@@/@@", dates, TEXT_SMALL_FONT, COLOUR_WHITE);
   text8_last_invert();
-  const uint32_t s = list_stamp;
+  const uint32_t s = list.stamp;
   const int16_t when[5] = {
       static_cast<int16_t>(((s >> 25) & 0x7F) + 1980), static_cast<int16_t>((s >> 21) & 0x0F),
       static_cast<int16_t>((s >> 16) & 0x1F), static_cast<int16_t>((s >> 11) & 0x1F),
       static_cast<int16_t>((s >> 5) & 0x3F)};
-  template_draw_array(57, y + 10, "0000-@@-@@ 00:@@", when, TEXT_SMALL_FONT, WHITE);
+  template_draw_array(57, y + 10, "0000-@@-@@ 00:@@", when, TEXT_SMALL_FONT, COLOUR_WHITE);
   text8_last_invert();
   thumbnail_draw(row, y);
   description_draw(y);
@@ -182,7 +185,7 @@ void map_list_draw(int drive, int first, int kind) {
       continue;
     }
     const int number = file_number_at(p);
-    const int got = file_preview_read(drive, p, kind, &list_stamp);
+    const int got = file_preview_read(drive, p, kind, &list.stamp);
     if (got < 0) {
       text_lit_put(19, y + 1, "マップ読み込み失敗", 2, 10);
       continue;
@@ -209,14 +212,14 @@ bool list_pick(int16_t r) {
     step_end();
     return false;
   }
-  const bool scrolls = list_count > ROWS;
+  const bool scrolls = list.count > ROWS;
   if (r == ITEM_UP || r == ITEM_DOWN) {
     if (!scrolls) return false;
-    const int last_first = list_count - ROWS;
-    int first = list_first + (r == ITEM_UP ? -ROWS : ROWS);
+    const int last_first = list.count - ROWS;
+    int first = list.first + (r == ITEM_UP ? -ROWS : ROWS);
     if (first > last_first) first = last_first;
     if (first < 0) first = 0;
-    list_first = static_cast<int16_t>(first);
+    list.first = static_cast<int16_t>(first);
     list_redraw();
     return false;
   }
@@ -225,25 +228,25 @@ bool list_pick(int16_t r) {
       beep(1);
       return false;
     }
-    list_state = LS_DRAG;
+    list.state = LS_DRAG;
     return true;
   }
   if (r < ITEM_ROW || r >= ITEM_ROW + ROWS) return false;
-  list_position = static_cast<int16_t>(list_first + r - ITEM_ROW);
+  list.position = static_cast<int16_t>(list.first + r - ITEM_ROW);
   // A row without a file loads nothing.
-  if (list_position >= list_count) {
+  if (list.position >= list.count) {
     beep(1);
     return false;
   }
-  if (list_kind == LIST_MAPS) {
+  if (list.kind == LIST_MAPS) {
     // A map that cannot be read leaves the list as it is.
-    if (scenario_file_take(list_drive, list_position) != 0) return false;
-    list_state = LS_MAP_INIT;
-  } else if (list_kind == LIST_UNITS) {
+    if (scenario_file_take(list.drive, list.position) != 0) return false;
+    list.state = LS_MAP_INIT;
+  } else if (list.kind == LIST_UNITS) {
     list_close();
-    list_state = LS_ARMY;
+    list.state = LS_ARMY;
   } else {
-    list_state = LS_GAME_LOAD;
+    list.state = LS_GAME_LOAD;
   }
   return true;
 }
@@ -254,15 +257,15 @@ void map_init_done(int16_t r) {
     beep(1);
     opt_block.player_side = 0;
     map_pane_redraw();
-    list_state = LS_LOADED;
+    list.state = LS_LOADED;
     ui_flags |= UI_BREAK | UI_REDRAW_SUB;
     side_panel_draw();
     view_overlays_off();
     return;
   }
   line_map_prepare();
-  opt_block.save_drive = static_cast<uint8_t>(list_drive);
-  list_state = LS_NEW_GAME;
+  opt_block.save_drive = static_cast<uint8_t>(list.drive);
+  list.state = LS_NEW_GAME;
 }
 
 void new_game_ready() {
@@ -270,31 +273,31 @@ void new_game_ready() {
   side_panel_draw();
   ui_flags |= UI_BREAK | UI_REDRAW_SUB;
   view_overlays_off();
-  list_state = LS_LOADED;
+  list.state = LS_LOADED;
 }
 
 // A saved game or campaign was read (r 0), refused, or is a campaign between maps (r 1).
 void game_loaded(int16_t r) {
-  if (r == 1 && list_kind == LIST_CAMPS) {
-    list_state = LS_CAMP_NEXT;
+  if (r == 1 && list.kind == LIST_CAMPS) {
+    list.state = LS_CAMP_NEXT;
     return;
   }
   if (r == 0) {
-    opt_block.save_drive = static_cast<uint8_t>(list_drive);
+    opt_block.save_drive = static_cast<uint8_t>(list.drive);
     line_map_prepare();
-    if (list_kind == LIST_CAMPS) opt_block.map_options &= static_cast<uint8_t>(~MAP_SEARCH_OFF);
+    if (list.kind == LIST_CAMPS) opt_block.map_options &= static_cast<uint8_t>(~MAP_SEARCH_OFF);
   } else {
     load_refused();
   }
   loaded_flags_set();
-  list_state = LS_LOADED;
+  list.state = LS_LOADED;
 }
 
 // After a load the list stays for another pick unless the load asked to leave; then it closes.
 // True when the list was closed and the step ended.
 bool list_leave() {
   if (!(ui_flags & UI_BREAK)) {
-    list_state = LS_SELECT;
+    list.state = LS_SELECT;
     return false;
   }
   list_close();
@@ -309,35 +312,35 @@ bool list_leave() {
 int16_t map_load(int drive, int count, int kind) {
   step_begin();
   if (step_enter(ID_map_load)) {
-    list_drive = static_cast<int16_t>(drive);
-    list_count = static_cast<int16_t>(count);
-    list_kind = static_cast<int16_t>(kind);
-    list_first = 0;
-    list_state = LS_OPEN;
+    list.drive = static_cast<int16_t>(drive);
+    list.count = static_cast<int16_t>(count);
+    list.kind = static_cast<int16_t>(kind);
+    list.first = 0;
+    list.state = LS_OPEN;
   }
   for (;;) {
-    switch (list_state) {
+    switch (list.state) {
       case LS_OPEN:
         list_open();
-        list_state = LS_SELECT;
+        list.state = LS_SELECT;
         break;
       case LS_SELECT: {
         step_push();
-        const int16_t r = window_menu(list_lit);
+        const int16_t r = window_menu(list.lit);
         if (!step_pop()) return -1;
-        list_lit = r;
+        list.lit = r;
         if (!list_pick(r)) return -1;
         break;
       }
       case LS_DRAG: {
         step_push();
-        const int16_t p = view_area_yroll(list_first, list_count, ROWS, track_entry());
+        const int16_t p = view_area_yroll(list.first, list.count, ROWS, track_entry());
         if (!step_pop()) return -1;
-        if (p >= 0 && p != list_first) {
-          list_first = p;
+        if (p >= 0 && p != list.first) {
+          list.first = p;
           list_redraw();
         }
-        list_state = LS_SELECT;
+        list.state = LS_SELECT;
         return -1;
       }
       case LS_MAP_INIT: {
@@ -355,32 +358,32 @@ int16_t map_load(int drive, int count, int kind) {
         break;
       case LS_GAME_LOAD: {
         step_push();
-        const int16_t r = game_data_load(list_drive, list_position, list_kind, &list_stamp);
+        const int16_t r = game_data_load(list.drive, list.position, list.kind, &list.stamp);
         if (!step_pop()) return -1;
         game_loaded(r);
         break;
       }
       case LS_CAMP_NEXT: {
         step_push();
-        const int16_t r = campaign_next(list_drive, file_number_at(list_position));
+        const int16_t r = campaign_next(list.drive, file_number_at(list.position));
         if (!step_pop()) return -1;
         if (r == -1) opt_block.player_side = 0;
         loaded_flags_set();
-        list_state = LS_LOADED;
+        list.state = LS_LOADED;
         break;
       }
       case LS_ARMY:
         step_push();
-        camp_unit_check(list_drive, file_number_at(list_position));
+        camp_unit_check(list.drive, file_number_at(list.position));
         if (!step_pop()) return -1;
         // The list opens again as it first did, at its start.
-        list_first = 0;
-        list_state = LS_OPEN;
+        list.first = 0;
+        list.state = LS_OPEN;
         break;
       case LS_LOADED:
         if (!list_leave()) return -1;
         return 0;
-      default: list_state = LS_OPEN; break;
+      default: list.state = LS_OPEN; break;
     }
   }
 }

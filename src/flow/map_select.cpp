@@ -1,5 +1,6 @@
 // The pop-ups behind MAP and CAMP, and the way from a list kind to its file list: the files found,
 // the list itself, and what a load leaves for the title bar.
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "engine/utility.h"
 #include "flow/campaign.h"
@@ -19,27 +20,35 @@ namespace vk {
 
 namespace {
 
-constexpr int MENU_TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
 constexpr int ROW_BOX = 1;
 constexpr int KIND_ARMY_CHECK = 4;  // maps_load's kind for the army check
 
 enum : int16_t { POP_OPEN, POP_WAIT, POP_RUN };
 
-int16_t solo_state = POP_OPEN;
-int16_t solo_col = 0, solo_y = 0, solo_choice = -1;
+// The single-map pop-up's own state, set when it opens (the campaign pop-up's alike).
+struct map_popup {
+  int16_t state = POP_OPEN;
+  int16_t col = 0;
+  int16_t y = 0;
+  int16_t choice = -1;
+};
+map_popup solo{};
 constexpr int SOLO_WIDTH = 18;
 const char* const SOLO_ROWS[2] = {"マップ読み込み", "続き読み込み"};
 
-int16_t camp_state = POP_OPEN;
-int16_t camp_col = 0, camp_y = 0, camp_choice = -1;
+// The campaign pop-up's own state, set when it opens.
+map_popup camp{};
 constexpr int CAMP_WIDTH = 16;
 const char* const CAMP_ROWS[3] = {"最初から", "続き読み込み", "部隊確認"};
 
 enum : int16_t { ML_FIND, ML_NONE, ML_LIST };
-int16_t loads_state = ML_FIND;
-int16_t loads_kind = 0;
-int16_t loads_count = 0;
+// The map finder's own state, set when it starts.
+struct maps_load_state {
+  int16_t state = ML_FIND;
+  int16_t kind = 0;
+  int16_t count = 0;
+};
+maps_load_state loads{};
 
 enum : int16_t { NUM_FIND, NUM_NO_DIR, NUM_DIR_UNREADABLE, NUM_NO_TABLE };
 int16_t num_state = NUM_FIND;
@@ -49,7 +58,7 @@ const char* num_dir = "";
 void menu_rows_open(int col, int y, int width, const char* const* rows, int count) {
   menu_box_open(col, y, width, count);
   for (int i = 0; i < count; ++i) {
-    text_put_centred(col + 1, y + 9 + 19 * i, rows[i], width, MENU_TEXT_FLAGS, WHITE);
+    text_put_centred(col + 1, y + 9 + 19 * i, rows[i], width, TEXT_MENU, COLOUR_WHITE);
     text_last_item_set(window_base + i, ROW_BOX);
   }
 }
@@ -59,41 +68,41 @@ void menu_rows_open(int col, int y, int width, const char* const* rows, int coun
 int16_t solomap_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_solomap_menu)) {
-    solo_col = static_cast<int16_t>(col);
-    solo_y = static_cast<int16_t>(y);
-    solo_state = POP_OPEN;
+    solo.col = static_cast<int16_t>(col);
+    solo.y = static_cast<int16_t>(y);
+    solo.state = POP_OPEN;
   }
   for (;;) {
-    switch (solo_state) {
+    switch (solo.state) {
       case POP_OPEN:
-        menu_rows_open(solo_col, solo_y, SOLO_WIDTH, SOLO_ROWS, 2);
-        solo_state = POP_WAIT;
+        menu_rows_open(solo.col, solo.y, SOLO_WIDTH, SOLO_ROWS, 2);
+        solo.state = POP_WAIT;
         [[fallthrough]];
       case POP_WAIT: {
         step_push();
         const int16_t choice = window_menu(-1);
         if (!step_pop()) return -1;
-        menu_box_close(solo_col, solo_y, SOLO_WIDTH, 2);
+        menu_box_close(solo.col, solo.y, SOLO_WIDTH, 2);
         if (choice != 0 && choice != 1) {
           step_end();
           return -1;
         }
-        solo_choice = choice;
-        solo_state = POP_RUN;
+        solo.choice = choice;
+        solo.state = POP_RUN;
         [[fallthrough]];
       }
       case POP_RUN: {
         step_push();
-        const int16_t r = maps_load(solo_choice == 0 ? LIST_MAPS : LIST_GAMES);
+        const int16_t r = maps_load(solo.choice == 0 ? LIST_MAPS : LIST_GAMES);
         if (!step_pop()) return -1;
         if (r == 0) {
           step_end();
           return 0;
         }
-        solo_state = POP_OPEN;
+        solo.state = POP_OPEN;
         break;
       }
-      default: solo_state = POP_OPEN; break;
+      default: solo.state = POP_OPEN; break;
     }
   }
 }
@@ -101,38 +110,38 @@ int16_t solomap_menu(int col, int y) {
 int16_t campmap_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_campmap_menu)) {
-    camp_col = static_cast<int16_t>(col);
-    camp_y = static_cast<int16_t>(y);
-    camp_state = POP_OPEN;
+    camp.col = static_cast<int16_t>(col);
+    camp.y = static_cast<int16_t>(y);
+    camp.state = POP_OPEN;
   }
   for (;;) {
-    switch (camp_state) {
+    switch (camp.state) {
       case POP_OPEN:
-        menu_rows_open(camp_col, camp_y, CAMP_WIDTH, CAMP_ROWS, 3);
-        camp_state = POP_WAIT;
+        menu_rows_open(camp.col, camp.y, CAMP_WIDTH, CAMP_ROWS, 3);
+        camp.state = POP_WAIT;
         [[fallthrough]];
       case POP_WAIT: {
         step_push();
         const int16_t choice = window_menu(-1);
         if (!step_pop()) return -1;
-        menu_box_close(camp_col, camp_y, CAMP_WIDTH, 3);
+        menu_box_close(camp.col, camp.y, CAMP_WIDTH, 3);
         if (choice < 0 || choice > 2) {
           step_end();
           return -1;
         }
-        camp_choice = choice;
-        camp_state = POP_RUN;
+        camp.choice = choice;
+        camp.state = POP_RUN;
         [[fallthrough]];
       }
       case POP_RUN: {
         step_push();
         int16_t r = -1;
-        if (camp_choice == 0)
-          r = campaign_init(drive_select(camp_col + 4, camp_y + 20));
+        if (camp.choice == 0)
+          r = campaign_init(drive_select(camp.col + 4, camp.y + 20));
         else
-          r = maps_load(camp_choice == 1 ? LIST_CAMPS : KIND_ARMY_CHECK);
+          r = maps_load(camp.choice == 1 ? LIST_CAMPS : KIND_ARMY_CHECK);
         if (!step_pop()) return -1;
-        if (camp_choice == 0) {
+        if (camp.choice == 0) {
           step_end();
           if (r != 0) {
             ui_flags |= UI_REDRAW_BAR;
@@ -145,10 +154,10 @@ int16_t campmap_menu(int col, int y) {
           step_end();
           return 0;
         }
-        camp_state = POP_OPEN;
+        camp.state = POP_OPEN;
         break;
       }
-      default: camp_state = POP_OPEN; break;
+      default: camp.state = POP_OPEN; break;
     }
   }
 }
@@ -156,17 +165,17 @@ int16_t campmap_menu(int col, int y) {
 int16_t maps_load(int kind) {
   step_begin();
   if (step_enter(ID_maps_load)) {
-    loads_kind = static_cast<int16_t>(kind == KIND_ARMY_CHECK ? LIST_UNITS : kind);
-    loads_state = ML_FIND;
+    loads.kind = static_cast<int16_t>(kind == KIND_ARMY_CHECK ? LIST_UNITS : kind);
+    loads.state = ML_FIND;
   }
   constexpr int drive = 0;
-  switch (loads_state) {
+  switch (loads.state) {
     case ML_FIND: {
       step_push();
-      const int16_t count = load_map_num_get(drive, loads_kind);
+      const int16_t count = load_map_num_get(drive, loads.kind);
       if (!step_pop()) return -1;
-      loads_count = count;
-      loads_state = count > 0 ? ML_LIST : ML_NONE;
+      loads.count = count;
+      loads.state = count > 0 ? ML_LIST : ML_NONE;
       return -1;
     }
     case ML_NONE:
@@ -177,7 +186,7 @@ int16_t maps_load(int kind) {
       return -1;
     default: {
       step_push();
-      const int16_t r = map_load(drive, loads_count, loads_kind);
+      const int16_t r = map_load(drive, loads.count, loads.kind);
       if (!step_pop()) return -1;
       step_end();
       if (r != 0) return -1;

@@ -2,13 +2,14 @@
 
 #include "engine/gamelib.h"
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
 #include "mapview/panel.h"
 
 namespace vk {
 
 namespace {
 
-constexpr int FRAME_COLOUR = 8;
+constexpr int FRAME_COLOUR = COLOUR_DARK_GREY;
 
 void thumbnail_frames(int x, int y, int colour) {
   rect_draw(x, y, x + THUMB_SIZE - 1, y + THUMB_SIZE - 1, colour);

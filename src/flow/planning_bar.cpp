@@ -46,20 +46,32 @@ static_assert(AON_CAPTION == AON_GO + SETUP_BAR_WORDS + BAR_ITEM_CAPTION);
 constexpr int POPUP_Y = 16;
 
 enum : int16_t { AON_RUN, AON_WINDOWS };
-int16_t aon_state = AON_RUN;
-int16_t aon_item = -1;
-int16_t aon_col = 0;
+// The planning bar's command, set when it starts.
+struct aon_bar {
+  int16_t state = AON_RUN;
+  int16_t item = -1;
+  int16_t col = 0;
+};
+aon_bar aon{};
 picked_chain aon_windows{};
 
 enum : int16_t { START_OPEN, START_WAIT };
 constexpr int START_WIDTH = 14;
-int16_t start_state = START_OPEN;
-int16_t start_col = 0;
-int16_t start_y = 0;
-int16_t start_rows = 1;
+// The start pop-up's own state, cleared when it opens.
+struct start_popup {
+  int16_t state = START_OPEN;
+  int16_t col = 0;
+  int16_t y = 0;
+  int16_t rows = 1;
+};
+start_popup start{};
 
-int16_t save_col = 0;
-int16_t save_y = 0;
+// The save pop-up's place, set when it opens.
+struct save_popup {
+  int16_t col = 0;
+  int16_t y = 0;
+};
+save_popup save{};
 
 const char* const START_ROWS[3] = {"ゲーム進行", "勝利", "負ける"};
 
@@ -90,18 +102,18 @@ void aon_command(int item, int col) {
 void menu_aon(int item) {
   step_begin();
   if (step_enter(ID_menu_aon)) {
-    aon_item = static_cast<int16_t>(item);
+    aon = aon_bar{};
+    aon.item = static_cast<int16_t>(item);
     int x = 0;
     window_rect_pos_get(window_base + item, &x, nullptr);
-    aon_col = static_cast<int16_t>(x / 8);
+    aon.col = static_cast<int16_t>(x / 8);
     ui_flags = 0;
-    aon_state = AON_RUN;
   }
-  switch (aon_state) {
+  switch (aon.state) {
     case AON_RUN:
-      if (aon_item != AON_BLANK && aon_item >= 0 && aon_item <= AON_CAPTION) {
+      if (aon.item != AON_BLANK && aon.item >= 0 && aon.item <= AON_CAPTION) {
         step_push();
-        aon_command(aon_item, aon_col);
+        aon_command(aon.item, aon.col);
         if (!step_pop()) return;
       }
       if (next_mode != 0) {
@@ -111,7 +123,7 @@ void menu_aon(int item) {
       if (ui_flags & UI_REDRAW_MAP) map_pane_redraw();
       if (ui_flags & UI_REDRAW_SUB) sub_map_draw();
       aon_windows.open = false;
-      aon_state = AON_WINDOWS;
+      aon.state = AON_WINDOWS;
       [[fallthrough]];
     case AON_WINDOWS:
       if (!picked_windows_serve(aon_windows, 0)) return;
@@ -124,30 +136,30 @@ void menu_aon(int item) {
 int16_t start_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_start_menu)) {
-    start_col = static_cast<int16_t>(col);
-    start_y = static_cast<int16_t>(y);
-    start_state = START_OPEN;
+    start = start_popup{};
+    start.col = static_cast<int16_t>(col);
+    start.y = static_cast<int16_t>(y);
   }
-  switch (start_state) {
+  switch (start.state) {
     case START_OPEN:
       // The developer's way to a result, with exactly Shift and Ctrl held.
-      start_rows =
+      start.rows =
           (opt_block.sound_flags & DEV_MODE) && key_mod_get() == (KEY_MOD_SHIFT | KEY_MOD_CTRL) ? 3
                                                                                                 : 1;
-      menu_box_open(start_col, start_y, START_WIDTH, start_rows);
-      for (int row = 0; row < start_rows; ++row) {
-        text_put_centred(start_col + 1, start_y + 9 + 19 * row, START_ROWS[row], START_WIDTH, 8,
+      menu_box_open(start.col, start.y, START_WIDTH, start.rows);
+      for (int row = 0; row < start.rows; ++row) {
+        text_put_centred(start.col + 1, start.y + 9 + 19 * row, START_ROWS[row], START_WIDTH, 8,
                          15);
         text_last_item_set(window_base + row, 1);
       }
-      start_state = START_WAIT;
+      start.state = START_WAIT;
       [[fallthrough]];
     case START_WAIT: {
       step_push();
       const int16_t choice = window_menu(-1);
       if (!step_pop()) return -1;
-      menu_box_close(start_col, start_y, START_WIDTH, start_rows);
-      if (choice < 0 || choice >= start_rows) {
+      menu_box_close(start.col, start.y, START_WIDTH, start.rows);
+      if (choice < 0 || choice >= start.rows) {
         step_end();
         return -1;
       }
@@ -177,10 +189,9 @@ int16_t start_menu(int col, int y) {
 void save_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_save_menu)) {
-    save_col = static_cast<int16_t>(col);
-    save_y = static_cast<int16_t>(y);
+    save = save_popup{static_cast<int16_t>(col), static_cast<int16_t>(y)};
   }
-  const int16_t drive = drive_select(save_col, save_y + 20);
+  const int16_t drive = drive_select(save.col, save.y + 20);
   step_push();
   if (map_hdr.camp != 0)
     camp_map_save(drive);

@@ -33,17 +33,25 @@ static_assert(ML_CAPTION == ML_GO + MAIN_BAR_WORDS + BAR_ITEM_CAPTION);
 constexpr int POPUP_Y = 16;
 
 enum : int16_t { ONE_RUN, ONE_WINDOWS };
-int16_t one_state = ONE_RUN;
-int16_t one_item = -1;
-int16_t one_col = 0;
+// The real-time bar's command, set when it starts.
+struct one_command {
+  int16_t state = ONE_RUN;
+  int16_t item = -1;
+  int16_t col = 0;
+};
+one_command one{};
 picked_chain one_windows{};
 
 enum : int16_t { SEL_PICK, SEL_WINDOW };
-int16_t sel_state = SEL_PICK;
-int16_t sel_x = 0;
-int16_t sel_y = 0;
-int16_t sel_kind = 0;
-int16_t sel_index = -1;
+// The pick of a troop on a hex, set when it starts.
+struct units_pick {
+  int16_t state = SEL_PICK;
+  int16_t x = 0;
+  int16_t y = 0;
+  int16_t kind = 0;
+  int16_t index = -1;
+};
+units_pick sel{};
 
 // The command of an item that runs a screen, as the current child.
 void menu1_command(int item, int col) {
@@ -84,27 +92,27 @@ void sel_window_open(int kind, int index) {
 void menu1(int item) {
   step_begin();
   if (step_enter(ID_menu1)) {
-    one_item = static_cast<int16_t>(item);
+    one = one_command{};
+    one.item = static_cast<int16_t>(item);
     int x = 0;
     window_rect_pos_get(window_base + item, &x, nullptr);
-    one_col = static_cast<int16_t>(x / 8);
+    one.col = static_cast<int16_t>(x / 8);
     ui_flags = 0;
-    one_state = ONE_RUN;
   }
-  switch (one_state) {
+  switch (one.state) {
     case ONE_RUN:
-      if (one_item == ML_GO) {
+      if (one.item == ML_GO) {
         ui_flags = UI_GO;
         item_draw(ML_GO);
-      } else if (one_item >= 0 && one_item <= ML_CAPTION) {
+      } else if (one.item >= 0 && one.item <= ML_CAPTION) {
         step_push();
-        menu1_command(one_item, one_col);
+        menu1_command(one.item, one.col);
         if (!step_pop()) return;
       }
       if (ui_flags & UI_REDRAW_MAP) map_pane_redraw();
       if (ui_flags & UI_REDRAW_SUB) sub_map_draw();
       one_windows.open = false;
-      one_state = ONE_WINDOWS;
+      one.state = ONE_WINDOWS;
       [[fallthrough]];
     case ONE_WINDOWS:
       if (!picked_windows_serve(one_windows, 1)) return;
@@ -117,31 +125,31 @@ void menu1(int item) {
 int16_t units_sel(int hx, int hy) {
   step_begin();
   if (step_enter(ID_units_sel)) {
-    sel_x = static_cast<int16_t>(hx);
-    sel_y = static_cast<int16_t>(hy);
-    sel_state = SEL_PICK;
+    sel = units_pick{};
+    sel.x = static_cast<int16_t>(hx);
+    sel.y = static_cast<int16_t>(hy);
   }
-  switch (sel_state) {
+  switch (sel.state) {
     case SEL_PICK: {
       step_push();
-      const int16_t r = point_menu(sel_x, sel_y, PICK_ALL);
+      const int16_t r = point_menu(sel.x, sel.y, PICK_ALL);
       if (!step_pop()) return -1;
       // A table index of 128 or more packs to a negative value: only PICK_NOTHING is nothing.
-      sel_kind = static_cast<int16_t>(r == PICK_NOTHING ? PICKED_NONE : pick_kind_of(r));
-      sel_index = static_cast<int16_t>(r == PICK_NOTHING ? -1 : pick_index_of(r));
-      if (!pick_valid(sel_kind, sel_index)) {
+      sel.kind = static_cast<int16_t>(r == PICK_NOTHING ? PICKED_NONE : pick_kind_of(r));
+      sel.index = static_cast<int16_t>(r == PICK_NOTHING ? -1 : pick_index_of(r));
+      if (!pick_valid(sel.kind, sel.index)) {
         step_end();
         return -1;
       }
-      sel_state = SEL_WINDOW;
+      sel.state = SEL_WINDOW;
       [[fallthrough]];
     }
     case SEL_WINDOW:
       step_push();
-      sel_window_open(sel_kind, sel_index);
+      sel_window_open(sel.kind, sel.index);
       if (!step_pop()) return -1;
       step_end();
-      return sel_index;
+      return sel.index;
     default: step_end(); return -1;
   }
 }

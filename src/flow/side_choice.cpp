@@ -33,10 +33,15 @@ enum : int16_t {
 int16_t init_state = SI_OVERVIEW;
 
 enum : int16_t { PS_BUILD, PS_SELECT };
-int16_t sel_state = PS_BUILD;
-int16_t sel_col = 0, sel_y = 0;
-int16_t sel_result = 0;
-int16_t sel_last = -1;  // the row chosen last, still lit
+// The side choice pop-up's own state, set when it opens.
+struct player_sel_popup {
+  int16_t state = PS_BUILD;
+  int16_t col = 0;
+  int16_t y = 0;
+  int16_t result = 0;
+  int16_t last = -1;  // the row chosen last, still lit
+};
+player_sel_popup sel{};
 constexpr int SEL_WIDTH = 32;
 constexpr int CONTROL_COMPUTER = 0;
 constexpr int CONTROL_PLAYER = 1;
@@ -48,13 +53,13 @@ bool side_choosable(const side_rec& s) {
 void side_rows_draw() {
   for (int i = 1; i <= SIDE_COUNT; ++i) {
     const side_rec& s = side_table[i - 1];
-    const int y = sel_y + 29 + 19 * (i - 1);
+    const int y = sel.y + 29 + 19 * (i - 1);
     const int colour = side_choosable(s) ? 15 : TEXT_GREYED;
     const int nation = s.nation <= NATION_COUNT ? s.nation : 0;
-    text_put(sel_col + 1, y, nation_names[nation], 8, colour);
+    text_put(sel.col + 1, y, nation_names[nation], 8, colour);
     text_line_start(last_text);
     // An empty name draws nothing and so adds nothing to the line.
-    text_field_put(sel_col + 16, y, s.name, sizeof(s.name), 0, 8, colour);
+    text_field_put(sel.col + 16, y, s.name, sizeof(s.name), 0, 8, colour);
     text_line_add(last_text);
     item_set_text(window_base + i - 1, text_line, text_line_col, y, colour, 1);
   }
@@ -134,21 +139,21 @@ void step_init() {
 int16_t player_sel_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_player_sel_menu)) {
-    sel_col = static_cast<int16_t>(col);
-    sel_y = static_cast<int16_t>(y);
-    sel_state = PS_BUILD;
+    sel.col = static_cast<int16_t>(col);
+    sel.y = static_cast<int16_t>(y);
+    sel.state = PS_BUILD;
   }
-  if (sel_state == PS_BUILD) {
-    sel_result = 0;
-    sel_last = -1;
-    choice_box_open(sel_col, sel_y, SEL_WIDTH, SIDE_COUNT, "陣営を選択してください");
+  if (sel.state == PS_BUILD) {
+    sel.result = 0;
+    sel.last = -1;
+    choice_box_open(sel.col, sel.y, SEL_WIDTH, SIDE_COUNT, "陣営を選択してください");
     side_rows_draw();
-    sel_state = PS_SELECT;
+    sel.state = PS_SELECT;
   }
   step_push();
-  const int16_t r = window_menu(sel_last);
+  const int16_t r = window_menu(sel.last);
   if (!step_pop()) return 0;
-  sel_last = r;
+  sel.last = r;
   if (r >= 0 && r < SIDE_COUNT) {
     side_rec& s = side_table[r];
     if (!side_choosable(s)) {
@@ -163,18 +168,18 @@ int16_t player_sel_menu(int col, int y) {
     if (key_mod_get() & KEY_MOD_SHIFT) {
       // The side keeps what the scenario and the automatic deployment gave it.
       ui_flags |= UI_REDRAW_MAP;
-      sel_result = -1;
+      sel.result = -1;
     } else {
       side_clear();
       side_bases_remove(opt_block.player_side);
     }
   } else {
     opt_block.player_side = 0;
-    sel_result = -1;
+    sel.result = -1;
   }
-  choice_box_close(sel_col, sel_y, SEL_WIDTH, SIDE_COUNT);
+  choice_box_close(sel.col, sel.y, SEL_WIDTH, SIDE_COUNT);
   step_end();
-  return sel_result;
+  return sel.result;
 }
 
 void side_clear() {

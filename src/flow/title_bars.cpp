@@ -4,6 +4,7 @@
 #include "engine/engine_seam.h"
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "flow/mode_loop.h"
@@ -29,8 +30,6 @@ namespace vk {
 namespace {
 
 constexpr int POPUP_Y = 16;
-constexpr int MENU_TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
 constexpr int ROW_BOX = 1;
 constexpr uint8_t VIEW_KEPT = 0x0F;  // scale and line map stay; the overlays go
 
@@ -65,23 +64,35 @@ static_assert(M2_ABOUT == M2_START + top_bar_words(M2_WORDS) + BAR_ITEM_CAPTION)
 // Resume points shared by both bars.
 enum bar_step : int16_t { BAR_BUILD, BAR_SELECT, BAR_COMMAND, BAR_RELEASE, BAR_PICK, BAR_WINDOW };
 
-int16_t aons_state = BAR_BUILD;
-int16_t aons_item = -1;
-int16_t aons_highlight = -1;
-int16_t aons_result = -1;
+// The MAP/CAMP bar's own state, cleared when it starts.
+struct aons_screen {
+  int16_t state = BAR_BUILD;
+  int16_t item = -1;
+  int16_t highlight = -1;
+  int16_t result = -1;
+};
+aons_screen aons{};
 
-int16_t m2_state = BAR_BUILD;
-int16_t m2_item = -1;
-int16_t m2_highlight = -1;
-int16_t m2_col = 0;
-int16_t m2_ends = 0;
-int16_t m2_kind = 0;
-int16_t m2_index = 0;
+// The START bar's own state, cleared when it starts.
+struct m2_screen {
+  int16_t state = BAR_BUILD;
+  int16_t item = -1;
+  int16_t highlight = -1;
+  int16_t col = 0;
+  int16_t ends = 0;
+  int16_t kind = 0;
+  int16_t index = 0;
+};
+m2_screen m2{};
 
 enum pop_step : int16_t { POP_OPEN, POP_WAIT, POP_CONFIRM };
-int16_t start_state = POP_OPEN;
-int16_t start_col = 0;
-int16_t start_y = 0;
+// The start pop-up's own state, set when it opens.
+struct start_popup {
+  int16_t state = POP_OPEN;
+  int16_t col = 0;
+  int16_t y = 0;
+};
+start_popup start{};
 constexpr int START_WIDTH = 14;
 
 int16_t exit_state = POP_OPEN;
@@ -95,7 +106,7 @@ void bar_redraws(bool caption) {
   if (ui_flags & UI_REDRAW_SUB) sub_map_draw();
   if (caption && (ui_flags & UI_REDRAW_BAR)) {
     title_caption_draw();
-    aons_highlight = -1;
+    aons.highlight = -1;
   }
   if (ui_flags & UI_GO) side_panel_draw();
 }
@@ -138,60 +149,60 @@ void menu_aonS() {
   step_begin();
   if (step_enter(ID_menu_aonS)) {
     save_under_reset();
-    aons_state = BAR_BUILD;
+    aons = aons_screen{};
   }
   for (;;) {
-    switch (aons_state) {
+    switch (aons.state) {
       case BAR_BUILD:
         window_rects_clear(bar_first_item);
         top_bar_build(bar_first_item, BAR_FLAGS, AONS_WORDS);
-        aons_highlight = -1;
-        aons_state = BAR_SELECT;
+        aons.highlight = -1;
+        aons.state = BAR_SELECT;
         [[fallthrough]];
       case BAR_SELECT: {
-        const int16_t r = bar_choice(&aons_highlight);
+        const int16_t r = bar_choice(&aons.highlight);
         if (r < 0) return;
-        aons_item = r;
-        aons_result = -1;
-        aons_state = BAR_COMMAND;
+        aons.item = r;
+        aons.result = -1;
+        aons.state = BAR_COMMAND;
         break;
       }
       case BAR_COMMAND: {
-        if (aons_item >= AONS_MAP && aons_item <= AONS_ABOUT) {
+        if (aons.item >= AONS_MAP && aons.item <= AONS_ABOUT) {
           step_push();
           int16_t got = -1;
-          switch (aons_item) {
+          switch (aons.item) {
             case AONS_MAP: got = solomap_menu(16, 20); break;
             case AONS_CAMP: got = campmap_menu(20, 20); break;
             case AONS_EXIT: static_exit_menu(); break;
             default: qb_logo(); break;
           }
           if (!step_pop()) return;
-          if (aons_item == AONS_MAP || aons_item == AONS_CAMP) aons_result = got;
+          if (aons.item == AONS_MAP || aons.item == AONS_CAMP) aons.result = got;
         }
         window_base = 0;
-        aons_state = BAR_RELEASE;
+        aons.state = BAR_RELEASE;
         break;
       }
       case BAR_RELEASE:
         if (!bar_released()) return;
         bar_redraws(true);
-        if (aons_result == 0) {
+        if (aons.result == 0) {
           step_end();
           return;
         }
-        aons_state = BAR_SELECT;
+        aons.state = BAR_SELECT;
         return;
-      default: aons_state = BAR_BUILD; break;
+      default: aons.state = BAR_BUILD; break;
     }
   }
 }
 
 void menu2() {
   step_begin();
-  if (step_enter(ID_menu2)) m2_state = BAR_BUILD;
+  if (step_enter(ID_menu2)) m2 = m2_screen{};
   for (;;) {
-    switch (m2_state) {
+    switch (m2.state) {
       case BAR_BUILD:
         window_base = 0;
         picked_kind = PICKED_NONE;
@@ -199,28 +210,28 @@ void menu2() {
         window_rects_clear(bar_first_item);
         // The last word, two full-width spaces, holds its place and never lights up.
         top_bar_build(bar_first_item, BAR_FLAGS, M2_WORDS);
-        m2_highlight = -1;
-        m2_state = BAR_SELECT;
+        m2.highlight = -1;
+        m2.state = BAR_SELECT;
         [[fallthrough]];
       case BAR_SELECT: {
         blink_update();
-        const int16_t r = bar_choice(&m2_highlight);
+        const int16_t r = bar_choice(&m2.highlight);
         if (r < 0) return;
-        m2_item = r;
+        m2.item = r;
         int x = 0;
         window_rect_pos_get(window_base + r, &x, nullptr);
-        m2_col = static_cast<int16_t>(x / 8);
-        m2_ends = 0;
+        m2.col = static_cast<int16_t>(x / 8);
+        m2.ends = 0;
         // START before a side is chosen is refused.
         if (r == M2_START && opt_block.player_side == 0) {
           beep(1);
-          m2_item = M2_BLANK;
+          m2.item = M2_BLANK;
         }
-        m2_state = BAR_COMMAND;
+        m2.state = BAR_COMMAND;
         break;
       }
       case BAR_COMMAND: {
-        const int item = m2_item;
+        const int item = m2.item;
         if (item >= 0 && item <= M2_ABOUT && item != M2_BLANK) {
           step_push();
           int16_t got = -1;
@@ -230,10 +241,10 @@ void menu2() {
             map_select(item - M2_TOOLS);
           else
             switch (item) {
-              case M2_START: got = start_menu_m(m2_col, POPUP_Y); break;
-              case M2_LIST: list_menu(m2_col, POPUP_Y); break;
-              case M2_OPTION1: option_menu(m2_col, POPUP_Y); break;
-              case M2_OPTION2: game_option_menu(m2_col, POPUP_Y); break;
+              case M2_START: got = start_menu_m(m2.col, POPUP_Y); break;
+              case M2_LIST: list_menu(m2.col, POPUP_Y); break;
+              case M2_OPTION1: option_menu(m2.col, POPUP_Y); break;
+              case M2_OPTION2: game_option_menu(m2.col, POPUP_Y); break;
               case M2_EXIT: got = static_exit_menu(); break;
               default: qb_logo(); break;
             }
@@ -243,40 +254,40 @@ void menu2() {
             step_end();
             return;
           }
-          if (item == M2_EXIT && got == 0) m2_ends = 1;
+          if (item == M2_EXIT && got == 0) m2.ends = 1;
         }
         window_base = 0;
-        m2_state = BAR_RELEASE;
+        m2.state = BAR_RELEASE;
         break;
       }
       case BAR_RELEASE:
         if (!bar_released()) return;
         bar_redraws(false);
-        if (m2_ends) {
+        if (m2.ends) {
           step_end();
           return;
         }
-        m2_state = BAR_PICK;
+        m2.state = BAR_PICK;
         [[fallthrough]];
       case BAR_PICK:
         // A window may leave another object to open; each is served in turn.
         if (picked_kind == PICKED_NONE || !pick_valid(picked_kind, picked_index)) {
           picked_kind = PICKED_NONE;
-          m2_state = BAR_SELECT;
+          m2.state = BAR_SELECT;
           return;
         }
-        m2_kind = picked_kind;
-        m2_index = picked_index;
+        m2.kind = picked_kind;
+        m2.index = picked_index;
         picked_kind = PICKED_NONE;
-        m2_state = BAR_WINDOW;
+        m2.state = BAR_WINDOW;
         [[fallthrough]];
       case BAR_WINDOW:
         step_push();
-        picked_info_open(m2_kind, m2_index);
+        picked_info_open(m2.kind, m2.index);
         if (!step_pop()) return;
-        m2_state = BAR_PICK;
+        m2.state = BAR_PICK;
         break;
-      default: m2_state = BAR_BUILD; break;
+      default: m2.state = BAR_BUILD; break;
     }
   }
 }
@@ -284,20 +295,21 @@ void menu2() {
 int16_t start_menu_m(int col, int y) {
   step_begin();
   if (step_enter(ID_start_menu_m)) {
-    start_col = static_cast<int16_t>(col);
-    start_y = static_cast<int16_t>(y);
-    start_state = POP_OPEN;
+    start = start_popup{};
+    start.col = static_cast<int16_t>(col);
+    start.y = static_cast<int16_t>(y);
   }
-  if (start_state == POP_OPEN) {
-    menu_box_open(start_col, start_y, START_WIDTH, 1);
-    text_put_centred(start_col + 1, start_y + 9, "ゲーム開始", START_WIDTH, MENU_TEXT_FLAGS, WHITE);
+  if (start.state == POP_OPEN) {
+    menu_box_open(start.col, start.y, START_WIDTH, 1);
+    text_put_centred(start.col + 1, start.y + 9, "ゲーム開始", START_WIDTH, TEXT_MENU,
+                     COLOUR_WHITE);
     text_last_item_set(window_base, ROW_BOX);
-    start_state = POP_WAIT;
+    start.state = POP_WAIT;
   }
   step_push();
   const int16_t choice = window_menu(-1);
   if (!step_pop()) return -1;
-  menu_box_close(start_col, start_y, START_WIDTH, 1);
+  menu_box_close(start.col, start.y, START_WIDTH, 1);
   step_end();
   return choice == 0 ? 0 : -1;
 }
@@ -324,9 +336,10 @@ int16_t static_exit_menu() {
   switch (exit_state) {
     case POP_OPEN:
       menu_box_open(EXIT_COL, EXIT_Y, EXIT_WIDTH, 2);
-      text_put_centred(EXIT_COL + 1, EXIT_Y + 9, "最初から", EXIT_WIDTH, MENU_TEXT_FLAGS, WHITE);
+      text_put_centred(EXIT_COL + 1, EXIT_Y + 9, "最初から", EXIT_WIDTH, TEXT_MENU, COLOUR_WHITE);
       text_last_item_set(window_base + EXIT_RESTART, ROW_BOX);
-      text_put_centred(EXIT_COL + 1, EXIT_Y + 28, "ゲーム終了", EXIT_WIDTH, MENU_TEXT_FLAGS, WHITE);
+      text_put_centred(EXIT_COL + 1, EXIT_Y + 28, "ゲーム終了", EXIT_WIDTH, TEXT_MENU,
+                       COLOUR_WHITE);
       text_last_item_set(window_base + EXIT_QUIT, ROW_BOX);
       exit_state = POP_WAIT;
       [[fallthrough]];

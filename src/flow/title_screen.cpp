@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/title.h"
 #include "mapview/map_view.h"
@@ -19,9 +20,7 @@ int16_t bar_first_item = MAP_SCREEN_ITEMS;
 
 namespace {
 
-constexpr int PANEL_GREY = 8;
-constexpr int WHITE = 15;
-constexpr int TEXT_FLAGS = 8;
+constexpr int PANEL_GREY = COLOUR_DARK_GREY;
 constexpr int PANEL_COLS = 16;
 constexpr int ROW_STEP = 17;   // a row's height before its line
 constexpr int LINE_STEP = 18;  // the second line of a row
@@ -41,7 +40,7 @@ int title_row(int y) {
   std::memcpy(title, map_hdr.title, TITLE_LINE_MAX);
   title[TITLE_LINE_MAX] = 0;
   if (std::strlen(title) <= ONE_LINE_TITLE) {
-    text_put_centred(0, y, title, PANEL_COLS, TEXT_FLAGS, WHITE);
+    text_put_centred(0, y, title, PANEL_COLS, TEXT_MENU, COLOUR_WHITE);
     return row_end(y);
   }
   char line1[TITLE_LINE_MAX + 1], line2[TITLE_LINE_MAX + 1];
@@ -49,21 +48,22 @@ int title_row(int y) {
     std::memcpy(line1, title, sizeof(title));
     line2[0] = 0;
   }
-  text_put_centred(0, y, line1, PANEL_COLS, TEXT_FLAGS, WHITE);
-  text_put_centred(0, y + LINE_STEP, line2, PANEL_COLS, TEXT_FLAGS, WHITE);
+  text_put_centred(0, y, line1, PANEL_COLS, TEXT_MENU, COLOUR_WHITE);
+  text_put_centred(0, y + LINE_STEP, line2, PANEL_COLS, TEXT_MENU, COLOUR_WHITE);
   return row_end(y + LINE_STEP);
 }
 
 void label_number(int y, const char* label, int col, int value, int digits) {
-  text_put(0, y, label, TEXT_FLAGS, WHITE);
-  num_draw_wide(col, y, static_cast<uint16_t>(value < 0 ? 0 : value), digits, TEXT_FLAGS, WHITE);
+  text_put(0, y, label, TEXT_MENU, COLOUR_WHITE);
+  num_draw_wide(col, y, static_cast<uint16_t>(value < 0 ? 0 : value), digits, TEXT_MENU,
+                COLOUR_WHITE);
 }
 
 }  // namespace
 
 void title_caption_draw() {
   box_fill(16, 0, 47, 17, PANEL_GREY);
-  text_put(18, 0, "MAP CAMP", 0, WHITE);
+  text_put(18, 0, "MAP CAMP", 0, COLOUR_WHITE);
 }
 
 void game_disp_init() {
@@ -75,8 +75,8 @@ void game_disp_init() {
   page_clear();
   box_fill(0, 0, 80, 17, PANEL_GREY);
   sprite_col_put(69, 0, 11);
-  rect_draw(128, 18, 639, 399, WHITE);
-  rect_draw(MAIN_PANE_X1 - 1, MAIN_PANE_Y1 - 1, MAIN_PANE_X2 + 1, MAIN_PANE_Y2 + 1, WHITE);
+  rect_draw(128, 18, 639, 399, COLOUR_WHITE);
+  rect_draw(MAIN_PANE_X1 - 1, MAIN_PANE_Y1 - 1, MAIN_PANE_X2 + 1, MAIN_PANE_Y2 + 1, COLOUR_WHITE);
   // The map screen's entries, framed as buttons on the title screen.
   window_rect_set(MAP_ITEM_MAIN, MAIN_PANE_X1 + RECT_NO_HILITE, MAIN_PANE_Y1, MAIN_PANE_X2,
                   MAIN_PANE_Y2);
@@ -105,11 +105,11 @@ void side_panel_draw() {
   int y = title_row(PANEL_TOP + 1);
 
   const int nation = s.nation <= NATION_COUNT ? s.nation : 0;
-  text_put_centred(0, y, nation_names[nation], PANEL_COLS, TEXT_FLAGS, WHITE);
+  text_put_centred(0, y, nation_names[nation], PANEL_COLS, TEXT_MENU, COLOUR_WHITE);
   char name[sizeof(s.name) + 1];
   std::memcpy(name, s.name, sizeof(s.name));
   name[sizeof(s.name)] = 0;
-  text_put_centred(0, y + ROW_STEP, name, PANEL_COLS, TEXT_FLAGS, WHITE);
+  text_put_centred(0, y + ROW_STEP, name, PANEL_COLS, TEXT_MENU, COLOUR_WHITE);
   y = row_end(y + ROW_STEP);
 
   int types = 0, planes = 0;
@@ -140,7 +140,7 @@ void side_panel_draw() {
     if (b.x != -1) ++placed;
   }
   if (positions == 0)
-    text_put(2, y, "配備陣地なし", TEXT_FLAGS, WHITE);
+    text_put(2, y, "配備陣地なし", TEXT_MENU, COLOUR_WHITE);
   else
     label_number(y, "配備陣地", 12, placed, 2);
   y = row_end(y);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "flow/map_pick.h"
@@ -27,7 +28,6 @@ namespace vk {
 
 namespace {
 
-constexpr int CELL_SPRITE = 425;
 // A unit on the map shows in its side's colour in the grid, one not yet placed in white.
 constexpr int16_t placed_colours[SIDE_COUNT + 1] = {15, 1, 2, 4, 6};
 constexpr int16_t UNPLACED_COLOUR = 15;
@@ -91,7 +91,7 @@ void cell_draw(int cell, int icon, bool on_map) {
   if (icon >= 0) {
     const int side = player() >= 1 && player() <= SIDE_COUNT ? player() : 0;
     const int colour = on_map ? placed_colours[side] : UNPLACED_COLOUR;
-    sprite_box_draw(col, y, CELL_SPRITE + icon, colour);
+    sprite_box_draw(col, y, SPRITE_UNIT_ICONS + icon, colour);
   }
   rect_draw(col * 8 - 1, y, col * 8 + 16, y + 16, 15);
 }

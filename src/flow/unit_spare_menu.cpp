@@ -25,14 +25,23 @@ struct spare_choice {
   int16_t stock;
 };
 
-int spare_state = SPARE_OPEN;
-int spare_first = 0;  // kept from call to call
-int spare_count = 0;
+// The spare-stock menu's own state; its first row is kept from call to call.
+struct spare_screen {
+  int state = SPARE_OPEN;
+  int first = 0;  // kept from call to call
+  int count = 0;
+};
+spare_screen menu{};
 spare_choice spare[ROSTER_STOCKS];
 
 enum : int { HIST_OPEN, HIST_WAIT };
-int hist_state = HIST_OPEN;
-int hist_col = 0, hist_y = 0;
+// The history window's own state, set when it opens.
+struct history_window {
+  int state = HIST_OPEN;
+  int col = 0;
+  int y = 0;
+};
+history_window hist{};
 
 // The count of a type in the side's own reserve, or -1 when the reserve does not hold it.
 int side_reserve_count(int side_index, uint8_t type) {
@@ -43,28 +52,28 @@ int side_reserve_count(int side_index, uint8_t type) {
 }
 
 void choices_build(int side_index) {
-  spare_count = 0;
-  for (int k = 0; k < ROSTER_STOCKS && spare_count < ROSTER_STOCKS; ++k) {
+  menu.count = 0;
+  for (int k = 0; k < ROSTER_STOCKS && menu.count < ROSTER_STOCKS; ++k) {
     const roster_stock_rec& s = roster_ptr->stock[k];
     if (s.type == 0 || s.dev != 0 || (s.count <= 0 && s.factories == 0)) continue;
     // Where the side's reserve already holds the type, its count is the one that is shown.
     int count = side_reserve_count(side_index, s.type);
     if (count < 0) count = s.count > 0 ? s.count : 0;
-    spare[spare_count++] =
+    spare[menu.count++] =
         spare_choice{s.type, s.factories, static_cast<int16_t>(count), static_cast<int16_t>(k)};
   }
 }
 
 void rows_draw() {
-  scroll_bar_v_draw(spare_first, spare_count, LIST_ROWS, window_base + E_TRACK);
+  scroll_bar_v_draw(menu.first, menu.count, LIST_ROWS, window_base + E_TRACK);
   for (int i = 0; i < LIST_ROWS; ++i) {
     const int y = 109 + 19 * i;
     const int row = window_base + E_ROW + i;
     window_rect_box(row, 1, 0);
     item_labels_clear(row);
     item_set_type(row, ITEM_NONE, 1);
-    const int c = spare_first + i;
-    if (c >= spare_count) continue;
+    const int c = menu.first + i;
+    if (c >= menu.count) continue;
     const plane_list_rec* p = plane_list_get(spare[c].type);
     if (!p) continue;
     // A type with no aircraft at hand is greyed: red would turn pale teal on the lit yellow.
@@ -83,7 +92,7 @@ void rows_draw() {
 }
 
 int clamp_first(int first) {
-  if (first > spare_count - LIST_ROWS) first = spare_count - LIST_ROWS;
+  if (first > menu.count - LIST_ROWS) first = menu.count - LIST_ROWS;
   return first < 0 ? 0 : first;
 }
 
@@ -93,10 +102,10 @@ int16_t unit_spare_menu(int side_index, int* stock_index) {
   step_begin();
   if (step_enter(ID_unit_spare_menu)) {
     choices_build(side_index);
-    spare_state = spare_count == 0 ? SPARE_EMPTY : SPARE_OPEN;
+    menu.state = menu.count == 0 ? SPARE_EMPTY : SPARE_OPEN;
   }
   for (;;) {
-    switch (spare_state) {
+    switch (menu.state) {
       case SPARE_EMPTY:
         step_push();
         error_window("選択する機種がありません");
@@ -105,22 +114,22 @@ int16_t unit_spare_menu(int side_index, int* stock_index) {
         return -1;
       case SPARE_OPEN:
         spare_list_open(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
-        if (spare_first >= spare_count) spare_first = 0;
+        if (menu.first >= menu.count) menu.first = 0;
         rows_draw();
-        spare_state = SPARE_MENU;
+        menu.state = SPARE_MENU;
         break;
       case SPARE_MENU: {
         step_push();
         const int16_t r = window_menu(-1);
         if (!step_pop()) return -1;
-        int first = spare_first;
+        int first = menu.first;
         if (r < 0) {
           spare_list_close(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
           step_end();
           return -1;
         }
         if (r == E_TRACK) {
-          spare_state = SPARE_DRAG;
+          menu.state = SPARE_DRAG;
           break;
         }
         if (r == E_UP) first -= 1;
@@ -128,8 +137,8 @@ int16_t unit_spare_menu(int side_index, int* stock_index) {
         if (r == E_PAGE_DOWN) first += LIST_ROWS;
         if (r == E_DOWN) first += 1;
         if (r >= E_ROW && r < E_ROW + LIST_ROWS) {
-          const int c = spare_first + r - E_ROW;
-          if (c < spare_count && spare[c].count > 0) {
+          const int c = menu.first + r - E_ROW;
+          if (c < menu.count && spare[c].count > 0) {
             spare_list_close(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
             *stock_index = spare[c].stock;
             step_end();
@@ -139,22 +148,21 @@ int16_t unit_spare_menu(int side_index, int* stock_index) {
           break;
         }
         first = clamp_first(first);
-        if (first != spare_first) {
-          spare_first = first;
+        if (first != menu.first) {
+          menu.first = first;
           rows_draw();
         }
         break;
       }
       case SPARE_DRAG: {
         step_push();
-        const int16_t p =
-            view_area_yroll(spare_first, spare_count, LIST_ROWS, window_base + E_TRACK);
+        const int16_t p = view_area_yroll(menu.first, menu.count, LIST_ROWS, window_base + E_TRACK);
         if (!step_pop()) return -1;
-        if (p != -1 && p != spare_first) {
-          spare_first = clamp_first(p);
+        if (p != -1 && p != menu.first) {
+          menu.first = clamp_first(p);
           rows_draw();
         }
-        spare_state = SPARE_MENU;
+        menu.state = SPARE_MENU;
         break;
       }
       default: step_end(); return -1;
@@ -164,33 +172,33 @@ int16_t unit_spare_menu(int side_index, int* stock_index) {
 
 void troop_data_window2(int entry) {
   step_begin();
-  if (step_enter(ID_troop_data_window2)) hist_state = HIST_OPEN;
+  if (step_enter(ID_troop_data_window2)) hist.state = HIST_OPEN;
   if (entry < 0 || entry >= ROSTER_UNITS) {
     step_end();
     return;
   }
   const roster_unit_rec& u = roster_ptr->units[entry];
-  switch (hist_state) {
+  switch (hist.state) {
     case HIST_OPEN:
-      hist_col = 25;
-      hist_y = 100;
-      data_window_open(&hist_col, &hist_y, 30, 105, 0x101);
-      text_put(hist_col + 2, hist_y + 8, "部隊経歴表", 0, 15);
-      text_field_put(hist_col + 13, hist_y + 8, u.name, 16, 0, 0, 15);
-      template_draw(hist_col + 1, hist_y + 28, "経験値 ００  : 作戦参加 ００", 0, 15, u.level,
+      hist.col = 25;
+      hist.y = 100;
+      data_window_open(&hist.col, &hist.y, 30, 105, 0x101);
+      text_put(hist.col + 2, hist.y + 8, "部隊経歴表", 0, 15);
+      text_field_put(hist.col + 13, hist.y + 8, u.name, 16, 0, 0, 15);
+      template_draw(hist.col + 1, hist.y + 28, "経験値 ００  : 作戦参加 ００", 0, 15, u.level,
                     u.maps, 0, 0);
-      template_draw(hist_col + 1, hist_y + 46, "出撃回数 000 : 爆撃回数 000", 0, 15, u.sorties,
+      template_draw(hist.col + 1, hist.y + 46, "出撃回数 000 : 爆撃回数 000", 0, 15, u.sorties,
                     u.strikes, 0, 0);
-      template_draw(hist_col + 1, hist_y + 64, "撃墜数 00000 : 墜落数 00000", 0, 15, u.kills,
+      template_draw(hist.col + 1, hist.y + 64, "撃墜数 00000 : 墜落数 00000", 0, 15, u.kills,
                     u.losses, 0, 0);
-      template_draw(hist_col + 1, hist_y + 82, "補充数 00000 :", 0, 15, u.replaced, 0, 0, 0);
-      hist_state = HIST_WAIT;
+      template_draw(hist.col + 1, hist.y + 82, "補充数 00000 :", 0, 15, u.replaced, 0, 0, 0);
+      hist.state = HIST_WAIT;
       [[fallthrough]];
     case HIST_WAIT:
       step_push();
       def_time_mouse_key(0);
       if (!step_pop()) return;
-      data_window_close(hist_col, hist_y, 30, 105);
+      data_window_close(hist.col, hist.y, 30, 105);
       step_end();
       return;
     default: step_end(); return;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "mapview/map_bars.h"
 #include "mapview/map_nav.h"
 #include "toolkit/emblem.h"
@@ -14,7 +15,7 @@
 namespace vk {
 
 namespace {
-constexpr int BAR_GREY = 8;
+constexpr int BAR_GREY = COLOUR_DARK_GREY;
 }  // namespace
 
 int16_t top_bar_build(int first, int flags, const char* words) {

@@ -2,6 +2,7 @@
 #include "mapview/common_menus.h"
 
 #include "engine/engine_seam.h"
+#include "engine/screen_numbers.h"
 #include "engine/shell.h"
 #include "engine/step.h"
 #include "mapview/mapview_seam.h"
@@ -14,8 +15,8 @@ namespace vk {
 
 namespace {
 
-constexpr int MENU_FLAGS = 8;
-constexpr int MENU_TEXT = 15;
+constexpr int MENU_FLAGS = TEXT_MENU;
+constexpr int MENU_TEXT = COLOUR_WHITE;
 constexpr int MENU_BOX = 1;
 
 // A menu row's text, centred, and made the row's item: white on blue, lit black on yellow.

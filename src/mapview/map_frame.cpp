@@ -1,6 +1,7 @@
 // The frame around the map panes: the two bar strips, the scroll bars with their arrow buttons,
 // the white outlines and the scale button, and the five entries every map screen starts with.
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "mapview/map_view.h"
 #include "toolkit/widgets.h"
@@ -13,12 +14,11 @@ int16_t map_vscroll_item = MAP_ITEM_VSCROLL;
 
 namespace {
 
-constexpr int BUTTON_SPRITE = 1304;
-constexpr int ARROW_COLOUR = 15;
+constexpr int ARROW_COLOUR = COLOUR_WHITE;
 
 // An arrow button: its sprite, its white frame with the entry inset by 2 px, and its item.
 int arrow_set(int entry, int n, int x, int y, int x1, int y1, int x2, int y2) {
-  icon_on_block_draw(x, y, BUTTON_SPRITE + n, ARROW_COLOUR);
+  icon_on_block_draw(x, y, SPRITE_BUTTONS + n, ARROW_COLOUR);
   button_frame_set(entry, x1, y1, x2, y2);
   item_set_sprite(entry, x, y, n, ARROW_COLOUR);
   return entry + 1;

@@ -5,6 +5,7 @@
 
 #include "engine/hooks.h"
 #include "engine/input.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "mapview/map_nav.h"
@@ -24,7 +25,7 @@ int16_t view_box_h = 0;
 namespace {
 
 constexpr int MAP_SPAN = 60;  // hexes of the play area along each axis
-constexpr int BOX_COLOUR = 15;
+constexpr int BOX_COLOUR = COLOUR_WHITE;
 
 // Where the view box stands for the current origin: on the sub pane in detail scale, on the main
 // pane in whole-map scale.

@@ -1,6 +1,7 @@
 // The detection rings of a side and its ally: radar ranges of flying troops and placed bases, and
 // by day the one-hex sight of troops, bases and owned buildings (by night only the buildings
 // watch their own hex).
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "mapview/overlays.h"
 #include "world/world.h"
@@ -9,8 +10,8 @@ namespace vk {
 
 namespace {
 
-constexpr int RADAR_COLOUR = 15;
-constexpr int SIGHT_COLOUR = 13;
+constexpr int RADAR_COLOUR = COLOUR_WHITE;
+constexpr int SIGHT_COLOUR = COLOUR_CYAN;
 
 // The sight radius by day and night; 0 means no ring for troops and bases.
 int sight_radius() {

@@ -1,5 +1,6 @@
 // The mission plans over the map: the current troop's legs with the times it should reach each
 // point, the bomber an escort protects, and the plans of every troop of the player's side.
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "mapview/overlays.h"
 #include "world/hex.h"
@@ -11,7 +12,7 @@ namespace vk {
 
 namespace {
 
-constexpr int RING_COLOUR = 14;
+constexpr int RING_COLOUR = COLOUR_YELLOW;
 
 // Where a plan is drawn from and how: the point reached so far and the time there in ticks.
 struct plan_walk {

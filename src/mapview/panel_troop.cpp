@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "mapview/map_nav.h"
 #include "mapview/map_view.h"
 #include "mapview/panel.h"
@@ -33,7 +34,7 @@ const char* const band_chars[5] = {"無", "地", "低", "中", "高"};
 // The standing order's letter by bits 6-7; "!" marks an order of neither half day.
 const char* const order_marks[4] = {"!", "D", "N", "A"};
 
-constexpr int FIELD_COLOUR = 15;
+constexpr int FIELD_COLOUR = COLOUR_WHITE;
 
 // The text just drawn, inverted on the work page: the lit look of the field.
 void text_done() {

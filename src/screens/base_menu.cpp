@@ -3,6 +3,7 @@
 // on the map within its launcher's range.
 #include "engine/engine_seam.h"
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "mapview/map_bars.h"
@@ -25,8 +26,6 @@ namespace vk {
 
 namespace {
 
-constexpr int FLAGS = 8;
-constexpr int WHITE = 15;
 enum : int { BM_ITEM_ICON = 0, BM_ITEM_TARGET = 1 };
 
 bool site_class(int bclass) {
@@ -81,9 +80,9 @@ void target_label_draw(int col, int y, int kind, int a, int b) {
     icon_draw(col, y, icon, side);
   }
   if (found && hx >= 0 && hy >= 0)
-    template_draw(col + 3, y, "X00,Y00", FLAGS, WHITE, hx - 1, hy - 1, 0, 0);
+    template_draw(col + 3, y, "X00,Y00", TEXT_MENU, COLOUR_WHITE, hx - 1, hy - 1, 0, 0);
   else
-    text_put(col + 3, y, "X--,Y--", FLAGS, WHITE);
+    text_put(col + 3, y, "X--,Y--", TEXT_MENU, COLOUR_WHITE);
 }
 
 namespace {
@@ -105,19 +104,22 @@ void base_menu_draw() {
   const int c = col + 2;
   const int nation = b.side >= 1 && b.side <= SIDE_COUNT ? side_table[b.side - 1].nation : 0;
   emblem_draw(c, y + 10, nation);
-  text_put(c + 4, y + 10, nation_names[nation <= NATION_COUNT ? nation : 0], FLAGS, WHITE);
+  text_put(c + 4, y + 10, nation_names[nation <= NATION_COUNT ? nation : 0], TEXT_MENU,
+           COLOUR_WHITE);
   if (b.side >= 1 && b.side <= SIDE_COUNT)
-    text_field_put(c, y + 29, side_table[b.side - 1].name, 16, 0, FLAGS, WHITE);
+    text_field_put(c, y + 29, side_table[b.side - 1].name, 16, 0, TEXT_MENU, COLOUR_WHITE);
   icon_draw(c, y + 49, b.icon, b.side);
   window_rects_clear(window_base);
   window_rect_set(window_base + BM_ITEM_ICON, c * 8, y + 49, c * 8 + 15, y + 64);
-  text_field_put(c + 3, y + 49, b.name, 16, 0, FLAGS, WHITE);
-  template_draw(c, y + 69, "00u X00,Y00 ﾚｰﾀﾞｰ00", FLAGS, WHITE, b.count, b.x - 1, b.y - 1, b.radar);
+  text_field_put(c + 3, y + 49, b.name, 16, 0, TEXT_MENU, COLOUR_WHITE);
+  template_draw(c, y + 69, "00u X00,Y00 ﾚｰﾀﾞｰ00", TEXT_MENU, COLOUR_WHITE, b.count, b.x - 1,
+                b.y - 1, b.radar);
   for (int m = 0; m < 2; ++m) {
     const base_mount_rec& mt = b.mounts[m];
     if (mt.wkind == 0 || mt.wkind >= 10) continue;
-    text_put(c, y + 89 + 20 * m, wkind_names[mt.wkind], FLAGS, WHITE);
-    template_draw(c + 10, y + 89 + 20 * m, "00H 00", FLAGS, WHITE, mt.range, mt.ammo, 0, 0);
+    text_put(c, y + 89 + 20 * m, wkind_names[mt.wkind], TEXT_MENU, COLOUR_WHITE);
+    template_draw(c + 10, y + 89 + 20 * m, "00H 00", TEXT_MENU, COLOUR_WHITE, mt.range, mt.ammo, 0,
+                  0);
   }
   if (site) {
     if (bm_target && base_launcher_range(bm_index) > 0)
@@ -224,13 +226,15 @@ void base_data_window(int col, int y, int index) {
   }
   if (data_state == WINDOW_DRAW) {
     data_window_open(&data_col, &data_y, DATA_W, DATA_H, 0x101);
-    text_put(data_col + 1, data_y + 8, "兵器名    対地, 低, 中, 高, 力,射程,弾数", FLAGS, WHITE);
+    text_put(data_col + 1, data_y + 8, "兵器名    対地, 低, 中, 高, 力,射程,弾数", TEXT_MENU,
+             COLOUR_WHITE);
     int row = data_y + 26;
     for (const base_mount_rec& m : base_table[index].mounts) {
       if (m.wkind == 0 || m.wkind >= 10) continue;
-      text_put(data_col + 1, row, wkind_names[m.wkind], FLAGS, WHITE);
+      text_put(data_col + 1, row, wkind_names[m.wkind], TEXT_MENU, COLOUR_WHITE);
       const int16_t v[7] = {m.hit[0], m.hit[1], m.hit[2], m.hit[3], m.power, m.range, m.ammo};
-      template_draw_array(data_col + 12, row, "000%000%000%000%000 000  00", v, FLAGS, WHITE);
+      template_draw_array(data_col + 12, row, "000%000%000%000%000 000  00", v, TEXT_MENU,
+                          COLOUR_WHITE);
       row += 18;
     }
     data_state = WINDOW_WAIT;

@@ -29,6 +29,27 @@ bool weapon_count_draw(int col, int y, const plane_weapon_rec& w);
 // A speed as the sheets show it: the stored figure, divided by 3 for the first era's file.
 int shown_speed(int stored);
 
+// The lines of a type's data sheet, each drawn by its routine in SHEET_LINES (data_sheets.cpp),
+// which lays them out from their gaps.
+enum class sheet_line : uint8_t {
+  HEADING,
+  LONG_NAME,
+  CLASS,
+  TROOP,
+  COST,
+  CRUISE,
+  FULL_SPEED,
+  FUEL,
+  CLIMB,
+  EVASION,
+  WEAPONS,  // the role letters, the table's headings and a line per mount below them
+};
+// The first mount line below the weapons line, and the step from one mount line to the next
+// (three mounts or fewer; four are set line against line).
+constexpr int SHEET_MOUNT_FIRST = 38, SHEET_MOUNT_STEP = 18;
+// The pixel row of a line on a sheet whose top is at `top`; -1 for a line the sheet leaves out.
+int sheet_line_y(sheet_line line, int top);
+
 // The list of every aircraft type of the era (step routine).
 void unit_data_list();
 // The data sheet of a type, unit_data_window, is the game flow's call: flow/flow_seam.h.

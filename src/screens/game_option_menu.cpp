@@ -33,13 +33,24 @@ enum : int {
   GO_AGAIN = 99,
 };
 
-int go_state = GO_BUILD;
-int go_col = 0, go_y = 0;
-int go_row = -1;
+// OPTION2's own state, cleared when it opens.
+struct option2_screen {
+  int state = GO_BUILD;
+  int col = 0;
+  int y = 0;
+  int row = -1;
+};
+option2_screen go{};
 
-window_step rm_state = WINDOW_DRAW;
-int rm_col = 0, rm_y = 0, rm_row = -1;
-int16_t rm_mask = 0;
+// The report categories' menu, cleared when it opens.
+struct report_popup {
+  window_step state = WINDOW_DRAW;
+  int col = 0;
+  int y = 0;
+  int row = -1;
+  int16_t mask = 0;
+};
+report_popup rm{};
 
 // The titled choice boxes share one routine body: build, then one choice.
 struct choice_rec {
@@ -81,11 +92,11 @@ const option_def& row_def(int row) {
 }
 
 void rows_draw() {
-  for (int row = 0; row < menu_rows(); ++row) game_option_row_draw(go_col, go_y, row, true);
+  for (int row = 0; row < menu_rows(); ++row) game_option_row_draw(go.col, go.y, row, true);
 }
 
 void menu_close() {
-  menu_box_close(go_col, go_y, MENU_WIDTH, menu_rows());
+  menu_box_close(go.col, go.y, MENU_WIDTH, menu_rows());
   step_end();
 }
 
@@ -98,39 +109,38 @@ void game_option_row_draw(int col, int y, int row, bool first) {
 void game_option_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_game_option_menu)) {
-    go_col = col;
-    go_y = y;
-    go_row = -1;
-    go_state = GO_BUILD;
+    go = option2_screen{};
+    go.col = col;
+    go.y = y;
   }
-  const int sub_col = go_col + OPTION_SUB_COL;
-  const int sub_y = go_row >= 0 ? option_sub_top(row_def(go_row), go_y, go_row) : 0;
+  const int sub_col = go.col + OPTION_SUB_COL;
+  const int sub_y = go.row >= 0 ? option_sub_top(row_def(go.row), go.y, go.row) : 0;
   for (;;) {
-    switch (go_state) {
+    switch (go.state) {
       case GO_BUILD:
-        menu_box_open(go_col, go_y, MENU_WIDTH, menu_rows());
+        menu_box_open(go.col, go.y, MENU_WIDTH, menu_rows());
         rows_draw();
-        go_state = GO_SELECT;
+        go.state = GO_SELECT;
         [[fallthrough]];
       case GO_SELECT: {
         step_push();
-        const int16_t r = window_menu(go_row);
+        const int16_t r = window_menu(go.row);
         if (!step_pop()) return;
         if (r < 0 || r >= menu_rows()) {
           menu_close();
           return;
         }
-        go_row = r;
+        go.row = r;
         const option_def& d = row_def(r);
         switch (d.sub) {
-          case option_sub::REPORTS: go_state = GO_REPORTS; break;
-          case option_sub::STOP: go_state = GO_STOP; break;
-          case option_sub::INPUT: go_state = GO_SPEED; break;
-          case option_sub::LOOK: go_state = GO_LOOK; break;
-          case option_sub::TURN: go_state = GO_TURN; break;
+          case option_sub::REPORTS: go.state = GO_REPORTS; break;
+          case option_sub::STOP: go.state = GO_STOP; break;
+          case option_sub::INPUT: go.state = GO_SPEED; break;
+          case option_sub::LOOK: go.state = GO_LOOK; break;
+          case option_sub::TURN: go.state = GO_TURN; break;
           default:
             option_flag_choose(d);
-            go_state = GO_AGAIN;
+            go.state = GO_AGAIN;
             break;
         }
         // The sub-menus open beside the row just chosen.
@@ -140,45 +150,45 @@ void game_option_menu(int col, int y) {
         step_push();
         const int16_t m = report_menu(sub_col, sub_y, opt_block.report_mask);
         if (!step_pop()) return;
-        option_value_set(row_def(go_row), opt_block, m);
-        go_state = GO_AGAIN;
+        option_value_set(row_def(go.row), opt_block, m);
+        go.state = GO_AGAIN;
         break;
       }
       case GO_STOP:
       case GO_TURN: {
         step_push();
         const int16_t k =
-            go_state == GO_STOP ? game_stop_menu(sub_col, sub_y) : turn_stop_menu(sub_col, sub_y);
+            go.state == GO_STOP ? game_stop_menu(sub_col, sub_y) : turn_stop_menu(sub_col, sub_y);
         if (!step_pop()) return;
-        if (k >= 0) option_value_set(row_def(go_row), opt_block, k);
-        go_state = GO_AGAIN;
+        if (k >= 0) option_value_set(row_def(go.row), opt_block, k);
+        go.state = GO_AGAIN;
         break;
       }
       case GO_SPEED: {
         step_push();
-        const option_def& d = row_def(go_row);
-        const int16_t v = option_number_input(d, go_col, go_y, go_row);
+        const option_def& d = row_def(go.row);
+        const int16_t v = option_number_input(d, go.col, go.y, go.row);
         if (!step_pop()) return;
         if (v != -1) option_value_set(d, opt_block, v);
-        go_state = GO_AGAIN;
+        go.state = GO_AGAIN;
         break;
       }
       case GO_LOOK: {
         step_push();
         const int16_t v = fhighting_look_menu(sub_col, sub_y);
         if (!step_pop()) return;
-        if (v >= 0) option_value_set(row_def(go_row), opt_block, v);
-        go_state = GO_AGAIN;
+        if (v >= 0) option_value_set(row_def(go.row), opt_block, v);
+        go.state = GO_AGAIN;
         break;
       }
       default:
-        game_option_row_draw(go_col, go_y, go_row);
-        option_row_lit(go_row);
+        game_option_row_draw(go.col, go.y, go.row);
+        option_row_lit(go.row);
         if (ui_flags & UI_BREAK) {
           menu_close();
           return;
         }
-        go_state = GO_SELECT;
+        go.state = GO_SELECT;
         break;
     }
   }
@@ -187,33 +197,32 @@ void game_option_menu(int col, int y) {
 int16_t report_menu(int col, int y, int mask) {
   step_begin();
   if (step_enter(ID_report_menu)) {
-    rm_col = col;
-    rm_y = y;
-    rm_mask = static_cast<int16_t>(mask);
-    rm_row = -1;
-    rm_state = WINDOW_DRAW;
+    rm = report_popup{};
+    rm.col = col;
+    rm.y = y;
+    rm.mask = static_cast<int16_t>(mask);
   }
-  if (rm_state == WINDOW_DRAW) {
-    menu_box_open(rm_col, rm_y, 16, 7);
+  if (rm.state == WINDOW_DRAW) {
+    menu_box_open(rm.col, rm.y, 16, 7);
     for (int row = 0; row < 7; ++row)
-      toggle_row_draw(row, rm_col, rm_y + 9 + 19 * row, REPORT_NAMES[row], rm_col + 11,
-                      rm_mask & (1 << row), "しない", true);
-    rm_state = WINDOW_WAIT;
+      toggle_row_draw(row, rm.col, rm.y + 9 + 19 * row, REPORT_NAMES[row], rm.col + 11,
+                      rm.mask & (1 << row), "しない", true);
+    rm.state = WINDOW_WAIT;
   }
   step_push();
-  const int16_t r = window_menu(rm_row);
-  if (!step_pop()) return rm_mask;
+  const int16_t r = window_menu(rm.row);
+  if (!step_pop()) return rm.mask;
   if (r < 0 || r >= 7) {
-    menu_box_close(rm_col, rm_y, 16, 7);
+    menu_box_close(rm.col, rm.y, 16, 7);
     step_end();
-    return rm_mask;
+    return rm.mask;
   }
-  rm_row = r;
-  rm_mask = static_cast<int16_t>(rm_mask ^ (1 << r));
-  toggle_row_draw(r, rm_col, rm_y + 9 + 19 * r, REPORT_NAMES[r], rm_col + 11, rm_mask & (1 << r),
+  rm.row = r;
+  rm.mask = static_cast<int16_t>(rm.mask ^ (1 << r));
+  toggle_row_draw(r, rm.col, rm.y + 9 + 19 * r, REPORT_NAMES[r], rm.col + 11, rm.mask & (1 << r),
                   "しない", false);
   option_row_lit(r);
-  return rm_mask;
+  return rm.mask;
 }
 
 int16_t game_stop_menu(int col, int y) {

@@ -1,6 +1,7 @@
-// The LIST pop-up of the command bars: thirteen information screens, each run as a child; the
-// menu comes back after a screen with the last choice highlighted, unless the screen closed
+// The LIST pop-up of the command bars: the information screens of ENTRIES, each run as a child;
+// the menu comes back after a screen with the last choice highlighted, unless the screen closed
 // everything.
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "screens/data_sheets.h"
@@ -18,37 +19,47 @@ namespace vk {
 namespace {
 
 constexpr int MENU_WIDTH = 12;
-constexpr int ENTRY_COUNT = 13;
 
-enum Entry : int {
-  ENTRY_UNION = 0,
-  ENTRY_TROOPS,
-  ENTRY_SPOTTED,
-  ENTRY_TYPES,
-  ENTRY_AIRPORTS,
-  ENTRY_BASES,
-  ENTRY_PRODUCTION,
-  ENTRY_FACTORIES,
-  ENTRY_DISTRIBUTION,
-  ENTRY_BUILDINGS,
-  ENTRY_GRAPHS,
-  ENTRY_DAMAGE,
-  ENTRY_WEATHER,
-};
-
+// An entry of the menu: its text, whether it needs the player's side (greyed without one), and
+// its screen, run as the current child; the screen says true when it has closed everything (the
+// airport list when a base was chosen on it), which closes the menu too.
 struct entry_rec {
   const char* text;
   bool needs_side;
+  bool (*run)();
 };
 
-const entry_rec ENTRIES[ENTRY_COUNT] = {
-    {"陣営状況表", true}, {"部隊表", true},  {"発見部隊表", true}, {"機体情報表", false},
-    {"空港表", true},     {"陣地表", true},  {"生産表", true},     {"工場表", true},
-    {"部隊分布表", true}, {"建物数", false}, {"戦況グラフ", true}, {"被害地図", true},
-    {"天候", true},
+// A screen that leaves the menu open when it ends.
+template <void (*screen)()>
+bool stays() {
+  screen();
+  return false;
+}
+
+// The menu's rows in order: a new list screen is one row here.
+constexpr entry_rec ENTRIES[] = {
+    {"陣営状況表", true, stays<union_list>},
+    {"部隊表", true, stays<unit_list>},
+    {"発見部隊表", true, stays<ununit_list>},
+    {"機体情報表", false, stays<unit_data_list>},
+    {"空港表", true, [] { return airport_list() == 0; }},
+    {"陣地表", true, stays<base_list>},
+    {"生産表", true, stays<store_unit_list>},
+    {"工場表", true, stays<factory_list>},
+    {"部隊分布表", true, stays<all_troop_map>},
+    {"建物数", false, stays<town_list>},
+    {"戦況グラフ", true, stays<war_situation>},
+    {"被害地図", true, stays<damage_map>},
+    {"天候", true,
+     [] {
+       weather_list(30, 40);
+       return false;
+     }},
 };
+constexpr int ENTRY_COUNT = static_cast<int>(sizeof(ENTRIES) / sizeof(ENTRIES[0]));
 
 enum : int { LM_BUILD = 0, LM_SELECT = 1, LM_SCREEN = 2, LM_AGAIN = 99 };
+static_assert(LM_SCREEN + ENTRY_COUNT <= LM_AGAIN, "a screen's state is LM_SCREEN + its entry");
 
 int lm_state = LM_BUILD;
 int lm_col = 0;
@@ -64,35 +75,16 @@ void menu_draw() {
   if (lm_last >= 0) item_draw(lm_last);
 }
 
-// Runs the screen of an entry as the current child; for the airport list its result.
-int16_t entry_run(int entry) {
-  switch (entry) {
-    case ENTRY_UNION: union_list(); break;
-    case ENTRY_TROOPS: unit_list(); break;
-    case ENTRY_SPOTTED: ununit_list(); break;
-    case ENTRY_TYPES: unit_data_list(); break;
-    case ENTRY_AIRPORTS: return airport_list();
-    case ENTRY_BASES: base_list(); break;
-    case ENTRY_PRODUCTION: store_unit_list(); break;
-    case ENTRY_FACTORIES: factory_list(); break;
-    case ENTRY_DISTRIBUTION: all_troop_map(); break;
-    case ENTRY_BUILDINGS: town_list(); break;
-    case ENTRY_GRAPHS: war_situation(); break;
-    case ENTRY_DAMAGE: damage_map(); break;
-    default: weather_list(30, 40); break;
-  }
-  return -1;
-}
-
 }  // namespace
 
 int list_menu_entry_colour(int entry) {
-  if (entry < 0 || entry >= ENTRY_COUNT) return 15;
-  return opt_block.player_side == 0 && ENTRIES[entry].needs_side ? TEXT_GREYED : 15;
+  if (entry < 0 || entry >= ENTRY_COUNT) return COLOUR_WHITE;
+  return opt_block.player_side == 0 && ENTRIES[entry].needs_side ? TEXT_GREYED : COLOUR_WHITE;
 }
 
 void list_menu_entry_draw(int col, int y, int entry) {
-  text_put_centred(col, y, ENTRIES[entry].text, MENU_WIDTH, 8, list_menu_entry_colour(entry));
+  text_put_centred(col, y, ENTRIES[entry].text, MENU_WIDTH, TEXT_MENU,
+                   list_menu_entry_colour(entry));
 }
 
 void list_menu(int col, int y) {
@@ -126,9 +118,9 @@ void list_menu(int col, int y) {
       default: {
         const int entry = lm_state - LM_SCREEN;
         step_push();
-        const int16_t result = entry_run(entry);
+        const bool closed = ENTRIES[entry].run();
         if (!step_pop()) return;
-        if ((entry == ENTRY_AIRPORTS && result == 0) || (ui_flags & UI_BREAK)) {
+        if (closed || (ui_flags & UI_BREAK)) {
           step_end();
           return;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/engine_seam.h"
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "mapview/map_bars.h"
@@ -30,9 +31,7 @@ int16_t return_town = 0;
 
 namespace {
 
-constexpr int WINDOW_COLOUR = 1;
-constexpr int TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
+constexpr int WINDOW_COLOUR = COLOUR_DARK_BLUE;
 
 enum : int { WIN_DRAW, WIN_WAIT, WIN_SHEET };
 
@@ -64,7 +63,7 @@ const char* band_name(int band) {
 void nation_line(int col, int name_col, int y, int side) {
   const int nation = nation_of(side);
   emblem_draw(col, y, nation);
-  text_put(name_col, y, nation_names[nation <= NATION_COUNT ? nation : 0], TEXT_FLAGS, WHITE);
+  text_put(name_col, y, nation_names[nation <= NATION_COUNT ? nation : 0], TEXT_MENU, COLOUR_WHITE);
 }
 
 // Waits for any button (or the long time-out), then takes the window away. True when done.
@@ -94,17 +93,18 @@ void troop_window_draw(int index) {
   icon_draw(c + 2, y + 28, t.icon, t.side);
   window_level_push();
   window_rect_set(window_base, (c + 2) * 8, y + 28, (c + 2) * 8 + 15, y + 28 + 15);
-  text_field_put(c + 5, y + 28, t.type_name, 16, 0, TEXT_FLAGS, WHITE);
-  text_field_put(c + 5, y + 47, t.name, 16, 0, TEXT_FLAGS, WHITE);
-  template_draw(c + 5, y + 65, "00u Lv00 00R ", TEXT_FLAGS, WHITE, t.planes, t.level, t.radar, 0);
+  text_field_put(c + 5, y + 28, t.type_name, 16, 0, TEXT_MENU, COLOUR_WHITE);
+  text_field_put(c + 5, y + 47, t.name, 16, 0, TEXT_MENU, COLOUR_WHITE);
+  template_draw(c + 5, y + 65, "00u Lv00 00R ", TEXT_MENU, COLOUR_WHITE, t.planes, t.level, t.radar,
+                0);
   if (t.x >= 0) {
-    template_draw(c + 5, y + 83, "X00,Y00", TEXT_FLAGS, WHITE, t.x - 1, t.y - 1, 0, 0);
-    text_put(c + 13, y + 83, band_name(t.alt), TEXT_FLAGS, WHITE);
+    template_draw(c + 5, y + 83, "X00,Y00", TEXT_MENU, COLOUR_WHITE, t.x - 1, t.y - 1, 0, 0);
+    text_put(c + 13, y + 83, band_name(t.alt), TEXT_MENU, COLOUR_WHITE);
   } else if (t.airport >= 0 && t.airport < TOWN_COUNT) {
     const town_rec& a = town_table[t.airport];
-    template_draw(c + 5, y + 83, "X00,Y00 着陸", TEXT_FLAGS, WHITE, a.x - 1, a.y - 1, 0, 0);
+    template_draw(c + 5, y + 83, "X00,Y00 着陸", TEXT_MENU, COLOUR_WHITE, a.x - 1, a.y - 1, 0, 0);
   } else {
-    text_put(c + 5, y + 83, "X--,Y-- 壊滅", TEXT_FLAGS, WHITE);
+    text_put(c + 5, y + 83, "X--,Y-- 壊滅", TEXT_MENU, COLOUR_WHITE);
   }
 }
 
@@ -164,10 +164,10 @@ void base_window(int index) {
     const window_place w = open_beside(b.x, b.y, 20, 80);
     const int c = w.col, y = w.y;
     nation_line(c + 1, c + 5, y + 10, b.side);
-    text_field_put(c + 1, y + 29, side_name(b.side), 16, 0, TEXT_FLAGS, WHITE);
+    text_field_put(c + 1, y + 29, side_name(b.side), 16, 0, TEXT_MENU, COLOUR_WHITE);
     icon_draw(c + 1, y + 49, b.icon, b.side);
-    text_field_put(c + 4, y + 49, b.name, 16, 0, TEXT_FLAGS, WHITE);
-    template_draw(c + 1, y + 69, "00u X00,Y00 ﾚｰﾀﾞｰ00", TEXT_FLAGS, WHITE, b.count, b.x - 1,
+    text_field_put(c + 4, y + 49, b.name, 16, 0, TEXT_MENU, COLOUR_WHITE);
+    template_draw(c + 1, y + 69, "00u X00,Y00 ﾚｰﾀﾞｰ00", TEXT_MENU, COLOUR_WHITE, b.count, b.x - 1,
                   b.y - 1, b.radar);
     base_state = WIN_WAIT;
   }
@@ -189,9 +189,9 @@ void missail_window(int index) {
     const int c = w.col;
     int y = w.y;
     nation_line(c + 1, c + 5, y + 8, m.side);
-    text_field_put(c + 1, y + 26, side_name(m.side), 16, 0, TEXT_FLAGS, WHITE);
+    text_field_put(c + 1, y + 26, side_name(m.side), 16, 0, TEXT_MENU, COLOUR_WHITE);
     icon_draw(c + 1, y + 45, m.icon, 0);
-    text_field_put(c + 4, y + 45, m.name, 8, 0, TEXT_FLAGS, WHITE);
+    text_field_put(c + 4, y + 45, m.name, 8, 0, TEXT_MENU, COLOUR_WHITE);
     // The launcher, while its slot is still in use, takes a row of its own.
     const char* from_name = nullptr;
     int from_icon = 0, from_side = 0;
@@ -211,14 +211,15 @@ void missail_window(int index) {
     }
     if (from_name) {
       icon_draw(c + 1, y + 65, from_icon, from_side);
-      text_field_put(c + 4, y + 65, from_name, m.from_kind == KIND_MISSILE ? 8 : 16, 0, TEXT_FLAGS,
-                     WHITE);
+      text_field_put(c + 4, y + 65, from_name, m.from_kind == KIND_MISSILE ? 8 : 16, 0, TEXT_MENU,
+                     COLOUR_WHITE);
       y += 19;
     }
-    template_draw(c + 1, y + 65, "00u X00,Y00", TEXT_FLAGS, WHITE, m.count, m.x - 1, m.y - 1, 0);
-    text_put(c + 13, y + 65, band_name(m.alt), TEXT_FLAGS, WHITE);
+    template_draw(c + 1, y + 65, "00u X00,Y00", TEXT_MENU, COLOUR_WHITE, m.count, m.x - 1, m.y - 1,
+                  0);
+    text_put(c + 13, y + 65, band_name(m.alt), TEXT_MENU, COLOUR_WHITE);
     // A salvo without a pace has no hexes to show rather than a division by zero.
-    template_draw(c + 1, y + 83, "fuel00000 hex000", TEXT_FLAGS, WHITE, m.steps,
+    template_draw(c + 1, y + 83, "fuel00000 hex000", TEXT_MENU, COLOUR_WHITE, m.steps,
                   m.ticks ? m.steps / m.ticks : 0, 0, 0);
     salvo_state = WIN_WAIT;
   }
@@ -238,13 +239,13 @@ void ufo_window(int index) {
     const troop_rec& t = troop_table[index];
     const window_place w = open_beside(t.x, t.y, 18, 64);
     const int c = w.col, y = w.y;
-    text_put_centred(c + 1, y + 8, "未確認機", 18, TEXT_FLAGS, WHITE);
-    template_draw(c + 3, y + 28, "Ｘ００,Ｙ００", TEXT_FLAGS, WHITE, t.x - 1, t.y - 1, 0, 0);
-    text_put(c + 1, y + 48, band_name(t.alt), TEXT_FLAGS, WHITE);
+    text_put_centred(c + 1, y + 8, "未確認機", 18, TEXT_MENU, COLOUR_WHITE);
+    template_draw(c + 3, y + 28, "Ｘ００,Ｙ００", TEXT_MENU, COLOUR_WHITE, t.x - 1, t.y - 1, 0, 0);
+    text_put(c + 1, y + 48, band_name(t.alt), TEXT_MENU, COLOUR_WHITE);
     if (t.planes > 24)
-      text_put(c + 9, y + 48, "機影 多数", TEXT_FLAGS, WHITE);
+      text_put(c + 9, y + 48, "機影 多数", TEXT_MENU, COLOUR_WHITE);
     else if (t.planes <= 10)
-      text_put(c + 9, y + 48, "機影 小数", TEXT_FLAGS, WHITE);
+      text_put(c + 9, y + 48, "機影 小数", TEXT_MENU, COLOUR_WHITE);
     ufo_state = WIN_WAIT;
   }
   wait_and_close();
@@ -269,19 +270,20 @@ void airport_rows_draw(const town_rec& a, int c, int y) {
       icon_last_item_set(item);
       item_table[item].box_colour = WINDOW_COLOUR;
       const bool flying = t.alt != 0;
-      text_field_put(c + 3, ry + 2, t.type_name, 16, 0, TEXT_FLAGS, flying ? TEXT_GREYED : WHITE);
+      text_field_put(c + 3, ry + 2, t.type_name, 16, 0, TEXT_MENU,
+                     flying ? TEXT_GREYED : COLOUR_WHITE);
       text_last_label_add(item);
       if (flying) {
-        text_put(c + 20, ry + 2, "出撃中", TEXT_FLAGS, WHITE);
+        text_put(c + 20, ry + 2, "出撃中", TEXT_MENU, COLOUR_WHITE);
         text_last_label_add(item);
       } else {
-        text_put(c + 20, ry + 2, mission_info(mission_of(t)).name, TEXT_FLAGS, WHITE);
+        text_put(c + 20, ry + 2, mission_info(mission_of(t)).name, TEXT_MENU, COLOUR_WHITE);
         text_last_label_add(item);
-        text_put(c + 29, ry + 2, order_letters[t.order >> 6], TEXT_FLAGS, 14);
+        text_put(c + 29, ry + 2, order_letters[t.order >> 6], TEXT_MENU, 14);
         text_last_label_add(item);
       }
     } else {
-      text_put(c + 8, ry + 2, "配属部隊 なし", TEXT_FLAGS, WHITE);
+      text_put(c + 8, ry + 2, "配属部隊 なし", TEXT_MENU, COLOUR_WHITE);
       text_last_item_set(item, WINDOW_COLOUR);
     }
   }
@@ -301,20 +303,20 @@ void town_window_draw(int index) {
   const int c = w.col + 1, y = w.y + 10;
   if (owner != 0) {
     nation_line(c, c + 4, y, owner);
-    text_field_put(c + 14, y, side_name(owner), 16, 0, TEXT_FLAGS, WHITE);
+    text_field_put(c + 14, y, side_name(owner), 16, 0, TEXT_MENU, COLOUR_WHITE);
   }
   tile_icon_draw(c, y + 19 + 2, a.code & 0x3f);
   rect_draw(c * 8 - 1, y + 19 + 1, c * 8 + 16, y + 19 + 14, 0);
-  text_put(c + 3, y + 19, town_kind_names[kind], 13, WHITE);
-  template_draw(c + 16, y + 19, "Ｘ００,Ｙ００", TEXT_FLAGS, WHITE, a.x - 1, a.y - 1, 0, 0);
-  template_draw(c, y + 38, "耐久度 ０００/０００/０００点", TEXT_FLAGS, WHITE, a.strength,
+  text_put(c + 3, y + 19, town_kind_names[kind], 13, COLOUR_WHITE);
+  template_draw(c + 16, y + 19, "Ｘ００,Ｙ００", TEXT_MENU, COLOUR_WHITE, a.x - 1, a.y - 1, 0, 0);
+  template_draw(c, y + 38, "耐久度 ０００/０００/０００点", TEXT_MENU, COLOUR_WHITE, a.strength,
                 town_strength_max[kind], town_weight[kind] * 10, 0);
   if (own_works && a.prod_type != 0 && plane_load(2, a.prod_type) == 0) {
     const plane_rec& p = plane_slot[2];
     icon_draw(c + 1, y + 59, p.icon, owner);
-    text_field_put(c + 4, y + 59, p.name, 16, 0, 9, WHITE);
+    text_field_put(c + 4, y + 59, p.name, 16, 0, 9, COLOUR_WHITE);
     if (kind == TOWN_BIG_FACTORY || kind == TOWN_FACTORY)
-      template_draw(c + 19, y + 59, "００機", TEXT_FLAGS, WHITE, a.made, 0, 0, 0);
+      template_draw(c + 19, y + 59, "００機", TEXT_MENU, COLOUR_WHITE, a.made, 0, 0, 0);
   }
   if (town_is_airport) {
     window_level_push();

@@ -30,27 +30,36 @@ enum : int {
   OM_AGAIN = 99
 };
 
-int om_state = OM_BUILD;
-int om_col = 0, om_y = 0;
-int om_rows = 0;
-int om_row = -1;
-uint8_t om_features = 0;
+// OPTION1's own state, cleared when it opens.
+struct option1_screen {
+  int state = OM_BUILD;
+  int col = 0;
+  int y = 0;
+  int rows = 0;
+  int row = -1;
+  uint8_t features = 0;
+};
+option1_screen om{};
 
-window_step lf_state = WINDOW_DRAW;
-int lf_col = 0, lf_y = 0, lf_row = -1;
-window_step ln_state = WINDOW_DRAW;
-int ln_col = 0, ln_y = 0, ln_row = -1;
+// A sub-menu of the line map's rows, cleared when it opens: the layers' (lf) and the labels' (ln).
+struct line_popup {
+  window_step state = WINDOW_DRAW;
+  int col = 0;
+  int y = 0;
+  int row = -1;
+};
+line_popup lf{}, ln{};
 
 const option_def& row_def(int row) {
   return *option_row(option_screen::OPTION1, row, option_real_time());
 }
 
 void rows_draw(bool first) {
-  for (int row = 0; row < om_rows; ++row) option_row_draw(om_col, om_y, row, first);
+  for (int row = 0; row < om.rows; ++row) option_row_draw(om.col, om.y, row, first);
 }
 
 void menu_close() {
-  menu_box_close(om_col, om_y, MENU_WIDTH, om_rows);
+  menu_box_close(om.col, om.y, MENU_WIDTH, om.rows);
   step_end();
 }
 
@@ -67,75 +76,74 @@ void option_row_draw(int col, int y, int row, bool first) {
 void option_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_option_menu)) {
-    om_col = col;
-    om_y = y;
-    om_row = -1;
-    om_state = OM_BUILD;
+    om = option1_screen{};
+    om.col = col;
+    om.y = y;
   }
   for (;;) {
-    switch (om_state) {
+    switch (om.state) {
       case OM_BUILD:
-        om_rows = option_row_count();
-        menu_box_open(om_col, om_y, MENU_WIDTH, om_rows);
+        om.rows = option_row_count();
+        menu_box_open(om.col, om.y, MENU_WIDTH, om.rows);
         rows_draw(true);
-        om_state = OM_SELECT;
+        om.state = OM_SELECT;
         [[fallthrough]];
       case OM_SELECT: {
         step_push();
-        const int16_t r = window_menu(om_row);
+        const int16_t r = window_menu(om.row);
         if (!step_pop()) return;
-        if (r < 0 || r >= om_rows) {
+        if (r < 0 || r >= om.rows) {
           menu_close();
           return;
         }
-        om_row = r;
+        om.row = r;
         const option_def& d = row_def(r);
         switch (d.sub) {
           case option_sub::FEATURES:
-            om_features = opt_block.line_map_features;
-            om_state = OM_FEATURES;
+            om.features = opt_block.line_map_features;
+            om.state = OM_FEATURES;
             break;
-          case option_sub::LABELS: om_state = OM_LABELS; break;
-          case option_sub::INPUT: om_state = OM_INPUT; break;
+          case option_sub::LABELS: om.state = OM_LABELS; break;
+          case option_sub::INPUT: om.state = OM_INPUT; break;
           default:
             option_flag_choose(d);
-            om_state = OM_AGAIN;
+            om.state = OM_AGAIN;
             break;
         }
         break;
       }
       case OM_FEATURES:
         step_push();
-        line_flag_menu(om_col + OPTION_SUB_COL, option_sub_top(row_def(om_row), om_y, om_row));
+        line_flag_menu(om.col + OPTION_SUB_COL, option_sub_top(row_def(om.row), om.y, om.row));
         if (!step_pop()) return;
-        if (opt_block.line_map_features != om_features && (opt_block.view_flags & VIEW_LINE_MAP))
+        if (opt_block.line_map_features != om.features && (opt_block.view_flags & VIEW_LINE_MAP))
           ui_flags |= UI_BREAK | UI_REDRAW_MAP;
-        om_state = OM_AGAIN;
+        om.state = OM_AGAIN;
         break;
       case OM_LABELS:
         step_push();
-        line_name_menu(om_col + OPTION_SUB_COL, option_sub_top(row_def(om_row), om_y, om_row));
+        line_name_menu(om.col + OPTION_SUB_COL, option_sub_top(row_def(om.row), om.y, om.row));
         if (!step_pop()) return;
-        om_state = OM_AGAIN;
+        om.state = OM_AGAIN;
         break;
       case OM_INPUT: {
         step_push();
-        const option_def& d = row_def(om_row);
-        const int16_t v = option_number_input(d, om_col, om_y, om_row);
+        const option_def& d = row_def(om.row);
+        const int16_t v = option_number_input(d, om.col, om.y, om.row);
         if (!step_pop()) return;
         if (v != -1) option_value_set(d, opt_block, v);
-        om_state = OM_AGAIN;
+        om.state = OM_AGAIN;
         break;
       }
       default:
         // After a choice: the row with its new value, lit; the box closes when asked to.
-        option_row_draw(om_col, om_y, om_row);
-        option_row_lit(om_row);
+        option_row_draw(om.col, om.y, om.row);
+        option_row_lit(om.row);
         if (ui_flags & UI_BREAK) {
           menu_close();
           return;
         }
-        om_state = OM_SELECT;
+        om.state = OM_SELECT;
         break;
     }
   }
@@ -144,31 +152,30 @@ void option_menu(int col, int y) {
 void line_flag_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_line_flag_menu)) {
-    lf_col = col;
-    lf_y = y;
-    lf_row = -1;
-    lf_state = WINDOW_DRAW;
+    lf = line_popup{};
+    lf.col = col;
+    lf.y = y;
   }
-  if (lf_state == WINDOW_DRAW) {
-    menu_box_open(lf_col, lf_y, 14, 7);
+  if (lf.state == WINDOW_DRAW) {
+    menu_box_open(lf.col, lf.y, 14, 7);
     for (int row = 0; row < 7; ++row)
-      toggle_row_draw(row, lf_col, lf_y + 9 + 19 * row, FEATURE_NAMES[row], lf_col + 9,
+      toggle_row_draw(row, lf.col, lf.y + 9 + 19 * row, FEATURE_NAMES[row], lf.col + 9,
                       opt_block.line_map_features & (2 << row), "なし", true);
-    lf_state = WINDOW_WAIT;
+    lf.state = WINDOW_WAIT;
   }
   step_push();
-  const int16_t r = window_menu(lf_row);
+  const int16_t r = window_menu(lf.row);
   if (!step_pop()) return;
   if (r < 0 || r >= 7) {
     // The line map's outlines follow the layers, so its precomputed data is made again.
     line_map_render(0, 0, 0, 0, 0, 0, opt_block.line_map_features, LINE_PRECOMPUTE);
-    menu_box_close(lf_col, lf_y, 14, 7);
+    menu_box_close(lf.col, lf.y, 14, 7);
     step_end();
     return;
   }
-  lf_row = r;
+  lf.row = r;
   opt_block.line_map_features ^= static_cast<uint8_t>(2 << r);
-  toggle_row_draw(r, lf_col, lf_y + 9 + 19 * r, FEATURE_NAMES[r], lf_col + 9,
+  toggle_row_draw(r, lf.col, lf.y + 9 + 19 * r, FEATURE_NAMES[r], lf.col + 9,
                   opt_block.line_map_features & (2 << r), "なし", false);
   option_row_lit(r);
 }
@@ -176,30 +183,29 @@ void line_flag_menu(int col, int y) {
 void line_name_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_line_name_menu)) {
-    ln_col = col;
-    ln_y = y;
-    ln_row = -1;
-    ln_state = WINDOW_DRAW;
+    ln = line_popup{};
+    ln.col = col;
+    ln.y = y;
   }
-  if (ln_state == WINDOW_DRAW) {
-    menu_box_open(ln_col, ln_y, 13, 5);
+  if (ln.state == WINDOW_DRAW) {
+    menu_box_open(ln.col, ln.y, 13, 5);
     for (int row = 0; row < 5; ++row)
-      toggle_row_draw(row, ln_col, ln_y + 9 + 19 * row, LABEL_NAMES[row], ln_col + 9,
+      toggle_row_draw(row, ln.col, ln.y + 9 + 19 * row, LABEL_NAMES[row], ln.col + 9,
                       opt_block.line_map_labels & (1 << row), "なし", true);
-    ln_state = WINDOW_WAIT;
+    ln.state = WINDOW_WAIT;
   }
   step_push();
-  const int16_t r = window_menu(ln_row);
+  const int16_t r = window_menu(ln.row);
   if (!step_pop()) return;
   if (r < 0 || r >= 5) {
-    menu_box_close(ln_col, ln_y, 13, 5);
+    menu_box_close(ln.col, ln.y, 13, 5);
     step_end();
     return;
   }
-  ln_row = r;
+  ln.row = r;
   if (opt_block.view_flags & VIEW_LINE_MAP) ui_flags |= UI_BREAK | UI_REDRAW_MAP;
   opt_block.line_map_labels ^= static_cast<uint8_t>(1 << r);
-  toggle_row_draw(r, ln_col, ln_y + 9 + 19 * r, LABEL_NAMES[r], ln_col + 9,
+  toggle_row_draw(r, ln.col, ln.y + 9 + 19 * r, LABEL_NAMES[r], ln.col + 9,
                   opt_block.line_map_labels & (1 << r), "なし", false);
   option_row_lit(r);
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/screen_numbers.h"
 #include "flow/flow_seam.h"
 #include "mapview/mapview_seam.h"
 #include "screens/option_screens.h"
@@ -16,8 +17,8 @@ namespace vk {
 
 namespace {
 
-constexpr int VALUE_COLOUR = 15;
-constexpr int LOCKED_COLOUR = 10;
+constexpr int VALUE_COLOUR = COLOUR_WHITE;
+constexpr int LOCKED_COLOUR = COLOUR_RED;
 
 bool row_locked(const option_def& d) {
   switch (d.lock) {

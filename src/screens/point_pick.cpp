@@ -33,8 +33,14 @@ constexpr int NAME_COL = 36;
 constexpr int ROW_END_COL = MENU_COL + MENU_WIDTH + 1;
 const char* const band_letters[5] = {"無", "地", "低", "中", "高"};
 
-window_step menu_state = WINDOW_DRAW;
-int menu_y = 0;
+// The point menu's own state, set when it opens.
+struct point_menu_state {
+  window_step state = WINDOW_DRAW;
+  int y = 0;
+  int hx = 0;
+  int hy = 0;
+};
+point_menu_state menu{};
 
 void pick_add(int kind, int index) {
   if (pick_count >= PICK_LIST_MAX) return;
@@ -64,7 +70,7 @@ void pick_row_draw(int i, int hx, int hy) {
   const int kind = pick_kinds[i];
   const int index = pick_indices[i];
   const int item = window_base + i;
-  const int y = menu_y + 9 + 19 * i;
+  const int y = menu.y + 9 + 19 * i;
   const uint8_t hex_code = terrain_map[map_index(hx, hy)] & 0x3f;
   int side = 0, band = ALT_GROUND;
   switch (kind) {
@@ -134,8 +140,6 @@ int16_t pick_result(int i) {
   return pick_pack(pick_kinds[i], pick_indices[i]);
 }
 
-int menu_hx = 0, menu_hy = 0;
-
 }  // namespace
 
 int pick_list_build(int hx, int hy, int mask) {
@@ -188,9 +192,9 @@ int pick_list_build(int hx, int hy, int mask) {
 int16_t point_menu(int hx, int hy, int mask) {
   step_begin();
   if (step_enter(ID_point_menu)) {
-    menu_state = WINDOW_DRAW;
-    menu_hx = hx;
-    menu_hy = hy;
+    menu = point_menu_state{};
+    menu.hx = hx;
+    menu.hy = hy;
     const int n = pick_list_build(hx, hy, mask);
     if (n == 0) {
       step_end();
@@ -201,16 +205,16 @@ int16_t point_menu(int hx, int hy, int mask) {
       return pick_result(0);
     }
   }
-  if (menu_state == WINDOW_DRAW) {
-    menu_y = 200 - 10 * pick_count;
-    menu_box_open(MENU_COL, menu_y, MENU_WIDTH, pick_count);
-    for (int i = 0; i < pick_count; ++i) pick_row_draw(i, menu_hx, menu_hy);
-    menu_state = WINDOW_WAIT;
+  if (menu.state == WINDOW_DRAW) {
+    menu.y = 200 - 10 * pick_count;
+    menu_box_open(MENU_COL, menu.y, MENU_WIDTH, pick_count);
+    for (int i = 0; i < pick_count; ++i) pick_row_draw(i, menu.hx, menu.hy);
+    menu.state = WINDOW_WAIT;
   }
   step_push();
   const int16_t r = window_menu(-1);
   if (!step_pop()) return -1;
-  menu_box_close(MENU_COL, menu_y, MENU_WIDTH, pick_count);
+  menu_box_close(MENU_COL, menu.y, MENU_WIDTH, pick_count);
   step_end();
   return r >= 0 && r < pick_count ? pick_result(r) : PICK_NOTHING;
 }
@@ -227,9 +231,14 @@ enum : int {
   SEL_YROLL,
 };
 
-int sel_state = SEL_OPEN;
-int sel_mask = 0;
-int sel_hx = 0, sel_hy = 0;
+// The point pick's own state, set when it starts.
+struct point_sel_state {
+  int state = SEL_OPEN;
+  int mask = 0;
+  int hx = 0;
+  int hy = 0;
+};
+point_sel_state sel{};
 
 // After the view moved: the main map with the troop's route in detail scale, the sub map's
 // window in whole-map scale.
@@ -245,15 +254,15 @@ void view_moved() {
 int16_t point_sel(int* a, int* b, int mask) {
   step_begin();
   if (step_enter(ID_point_sel)) {
-    sel_state = SEL_OPEN;
-    sel_mask = mask;
+    sel = point_sel_state{};
+    sel.mask = mask;
   }
   for (;;) {
-    switch (sel_state) {
+    switch (sel.state) {
       case SEL_OPEN:
         window_level_push();
         map_screen_rects_set(window_base);
-        sel_state = SEL_MENU;
+        sel.state = SEL_MENU;
         break;
       case SEL_MENU: {
         step_push();
@@ -265,28 +274,28 @@ int16_t point_sel(int* a, int* b, int mask) {
           return -1;
         }
         if (r == MAP_ITEM_MAIN) {
-          if (mouse_to_hex(&sel_hx, &sel_hy) == 0) sel_state = SEL_PICK;
+          if (mouse_to_hex(&sel.hx, &sel.hy) == 0) sel.state = SEL_PICK;
         } else if (r == MAP_ITEM_SUB) {
-          if (detail_scale()) sel_state = SEL_SUB_DRAG;
+          if (detail_scale()) sel.state = SEL_SUB_DRAG;
         } else if (r == MAP_ITEM_SCALE) {
           view_detail_toggle();
           main_map_route_draw();
         } else if (r == MAP_ITEM_HSCROLL) {
-          sel_state = SEL_XROLL;
+          sel.state = SEL_XROLL;
         } else if (r == MAP_ITEM_VSCROLL) {
-          sel_state = SEL_YROLL;
+          sel.state = SEL_YROLL;
         }
         break;
       }
       case SEL_PICK: {
         step_push();
-        const int16_t r = point_menu(sel_hx, sel_hy, sel_mask);
+        const int16_t r = point_menu(sel.hx, sel.hy, sel.mask);
         if (!step_pop()) return -1;
         if (r != PICK_NOTHING) {
           const int kind = pick_kind_of(r);
           if (kind == KIND_POINT) {
-            *a = sel_hx;
-            *b = sel_hy;
+            *a = sel.hx;
+            *b = sel.hy;
           } else {
             *a = -1;
             *b = pick_index_of(r);
@@ -295,7 +304,7 @@ int16_t point_sel(int* a, int* b, int mask) {
           step_end();
           return static_cast<int16_t>(kind);
         }
-        sel_state = detail_scale() ? SEL_MENU : SEL_MAIN_DRAG;
+        sel.state = detail_scale() ? SEL_MENU : SEL_MAIN_DRAG;
         break;
       }
       case SEL_MAIN_DRAG:
@@ -303,14 +312,14 @@ int16_t point_sel(int* a, int* b, int mask) {
         main_map_menu();
         if (!step_pop()) return -1;
         main_map_route_draw();
-        sel_state = SEL_MENU;
+        sel.state = SEL_MENU;
         break;
       case SEL_SUB_DRAG:
         step_push();
         sub_map_menu();
         if (!step_pop()) return -1;
         main_map_route_draw();
-        sel_state = SEL_MENU;
+        sel.state = SEL_MENU;
         break;
       case SEL_XROLL: {
         step_push();
@@ -321,7 +330,7 @@ int16_t point_sel(int* a, int* b, int mask) {
           view_origin_x = p;
           view_moved();
         }
-        sel_state = SEL_MENU;
+        sel.state = SEL_MENU;
         break;
       }
       case SEL_YROLL: {
@@ -333,7 +342,7 @@ int16_t point_sel(int* a, int* b, int mask) {
           view_origin_y = p;
           view_moved();
         }
-        sel_state = SEL_MENU;
+        sel.state = SEL_MENU;
         break;
       }
       default: step_end(); return -1;

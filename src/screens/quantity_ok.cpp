@@ -2,6 +2,7 @@
 // fanfare, until the player clicks.
 #include <cstring>
 
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
@@ -20,7 +21,6 @@ namespace vk {
 namespace {
 
 constexpr int WIN_COL = 20, WIN_Y = 100, WIN_WIDTH = 38, WIN_HEIGHT = 200, WIN_STYLE = 0x101;
-constexpr int PICTURE_SPRITE_BASE = 1328;
 constexpr int FANFARE = 5;
 
 window_step done_state = WINDOW_DRAW;
@@ -41,7 +41,7 @@ void quantity_ok_draw(int type) {
   text_put_centred(x, y + 20, long_name, WIN_WIDTH, 8, 15);
   int w = 0, h = 0;
   if (p.pic != 0 && plane_pic_load(1, p.pic, &w, &h) >= 0)
-    sprite_draw(PICTURE_SPRITE_BASE + p.pic, (x + (18 - w) / 2) * 8, y + 40 + (140 - h) / 2);
+    sprite_draw(SPRITE_PLANES + p.pic, (x + (18 - w) / 2) * 8, y + 40 + (140 - h) / 2);
   plane_class_draw(38, y + 40, p.roles, p.class_flags, 16, 15, 8);
   template_draw(38, y + 60, "巡航速度 0000km", 8, 15, shown_speed(p.speed_cruise), 0, 0, 0);
   template_draw(38, y + 80, "最大速度 0000km", 8, 15, shown_speed(p.speed_full), 0, 0, 0);

@@ -4,6 +4,7 @@
 
 #include "engine/gamelib.h"
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int ROWS = 11;
 constexpr int DEFEAT_ROW = 10;
-constexpr int TEXT_FLAGS = 8;
-constexpr int WHITE = 15;
 
 const char* const row_headers[ROWS] = {"陣営名",   "状態",     "指揮",    "同盟軍",
                                        "部隊数",   "基地数",   "建物数",  "被害数",
@@ -34,13 +33,13 @@ enum { UL_DRAW, UL_WAIT };
 int ul_state = UL_DRAW;
 
 void text(int col, int y, const char* s) {
-  text_put(col, y, s, TEXT_FLAGS, WHITE);
+  text_put(col, y, s, TEXT_MENU, COLOUR_WHITE);
 }
 
 void date_line(int col, int y, const char* tmpl, int days) {
   date_rec d{};
   date_add_days(&d, days);
-  template_draw(col, y, tmpl, TEXT_FLAGS, WHITE, d.year, d.month, d.day, 0);
+  template_draw(col, y, tmpl, TEXT_MENU, COLOUR_WHITE, d.year, d.month, d.day, 0);
 }
 
 bool side_out(const side_rec& s) {
@@ -57,20 +56,20 @@ int kind_lost(int k, int j) {
 
 void briefing_draw() {
   union_cell_box(2, 2, 14, 20, 1);
-  text_put(2, 3, "マップ名／説明", 9, WHITE);
+  text_put(2, 3, "マップ名／説明", 9, COLOUR_WHITE);
   union_cell_box(28, 2, 32, 20, 8);
-  text_field_put(28, 3, map_hdr.title, 32, 0, TEXT_FLAGS, WHITE);
+  text_field_put(28, 3, map_hdr.title, 32, 0, TEXT_MENU, COLOUR_WHITE);
   union_cell_box(28, 22, 50, 100, 8);
   for (int i = 0; i < 4; ++i) {
-    text_field_put(28, 23 + 20 * i, map_hdr.desc[i], 50, 0, TEXT_FLAGS, WHITE);
+    text_field_put(28, 23 + 20 * i, map_hdr.desc[i], 50, 0, TEXT_MENU, COLOUR_WHITE);
     line_draw(224, 41 + 20 * i, 625, 41 + 20 * i, 7);
   }
   for (int i = 0; i < 4; ++i) union_cell_box(1, 22 + 20 * i, 25, 22 + 20 * i + 17, 8);
   date_line(1, 23, "開始日   0000年000月000日", 0);
   date_line(1, 43, "終了日   0000年000月000日", map_hdr.period);
-  template_draw(1, 63, "残り期間 ０００／０００日", TEXT_FLAGS, WHITE,
+  template_draw(1, 63, "残り期間 ０００／０００日", TEXT_MENU, COLOUR_WHITE,
                 map_hdr.period - map_hdr.day_count, map_hdr.period, 0, 0);
-  if (map_hdr.camp != 0) text_field_put(1, 83, map_hdr.camp_title, 24, 0, TEXT_FLAGS, WHITE);
+  if (map_hdr.camp != 0) text_field_put(1, 83, map_hdr.camp_title, 24, 0, TEXT_MENU, COLOUR_WHITE);
 }
 
 void table_draw() {
@@ -78,7 +77,7 @@ void table_draw() {
     const int y = 102 + 20 * r;
     const int bottom = y + (r == DEFEAT_ROW ? 89 : 17);
     union_cell_box(1, y, 8, bottom, 1);
-    text_put(1, y + 1, row_headers[r], 9, WHITE);
+    text_put(1, y + 1, row_headers[r], 9, COLOUR_WHITE);
     for (int k = 0; k < SIDE_COUNT; ++k) {
       union_cell_box(11 + 17 * k, y, 16, bottom, 8);
       union_cell_draw(11 + 17 * k, y, r, k);
@@ -105,7 +104,7 @@ void union_cell_draw(int col, int y, int row, int k) {
   const side_rec& s = side_table[k];
   const int c = col, ty = y + 1;
   switch (row) {
-    case 0: text_field_put(c, ty, s.name, 16, 16, TEXT_FLAGS, WHITE); return;
+    case 0: text_field_put(c, ty, s.name, 16, 16, TEXT_MENU, COLOUR_WHITE); return;
     case 1:
       if (s.nation == 0) {
         text(c + 5, ty, "未登場");
@@ -116,13 +115,14 @@ void union_cell_draw(int col, int y, int row, int k) {
       }
       return;
     case 2:
-      if (s.control < 3) text_put_centred(c, ty, control_texts[s.control], 16, TEXT_FLAGS, WHITE);
+      if (s.control < 3)
+        text_put_centred(c, ty, control_texts[s.control], 16, TEXT_MENU, COLOUR_WHITE);
       return;
     case 3:
       if (s.ally >= 1 && s.ally <= SIDE_COUNT) {
-        text_field_put(c, ty, side_table[s.ally - 1].name, 16, 16, TEXT_FLAGS, WHITE);
+        text_field_put(c, ty, side_table[s.ally - 1].name, 16, 16, TEXT_MENU, COLOUR_WHITE);
       } else {
-        text_put_centred(c, ty, "なし", 16, TEXT_FLAGS, WHITE);
+        text_put_centred(c, ty, "なし", 16, TEXT_MENU, COLOUR_WHITE);
       }
       return;
     case DEFEAT_ROW: {
@@ -142,12 +142,12 @@ void union_cell_draw(int col, int y, int row, int k) {
         ++troops;
         planes += t.planes;
       }
-      template_draw(c, ty, " ００部隊00000機", TEXT_FLAGS, WHITE, troops, planes, 0, 0);
+      template_draw(c, ty, " ００部隊00000機", TEXT_MENU, COLOUR_WHITE, troops, planes, 0, 0);
       break;
     }
     case 5:
-      template_draw(c, ty, "砲00視00巡00ﾐｻ00", TEXT_FLAGS, WHITE, s.base_count[0], s.base_count[1],
-                    s.base_count[2], s.base_count[3]);
+      template_draw(c, ty, "砲00視00巡00ﾐｻ00", TEXT_MENU, COLOUR_WHITE, s.base_count[0],
+                    s.base_count[1], s.base_count[2], s.base_count[3]);
       break;
     case 6:
     case 7: {
@@ -157,18 +157,18 @@ void union_cell_draw(int col, int y, int row, int k) {
         count += n;
         points += n * town_weight[j];
       }
-      template_draw(c, ty, " 000 (00000pt)", TEXT_FLAGS, WHITE, count, points * 10, 0, 0);
+      template_draw(c, ty, " 000 (00000pt)", TEXT_MENU, COLOUR_WHITE, count, points * 10, 0, 0);
       break;
     }
     case 8:
-      long_draw_wide(c, ty, opt_block.era == 0 ? s.fuel / 10 : s.fuel, 6, TEXT_FLAGS, WHITE);
+      long_draw_wide(c, ty, opt_block.era == 0 ? s.fuel / 10 : s.fuel, 6, TEXT_MENU, COLOUR_WHITE);
       text(c + 12, ty, "K㍑");
       break;
     case 9: {
       int32_t reserve = 0;
       for (const stock_rec& st : s.stock)
         if (st.type != 0) reserve += st.count;
-      long_draw_wide(c, ty, reserve, 6, TEXT_FLAGS, WHITE);
+      long_draw_wide(c, ty, reserve, 6, TEXT_MENU, COLOUR_WHITE);
       text(c + 12, ty, "機");
       break;
     }
@@ -193,7 +193,7 @@ uint16_t defeat_line_draw(int col, int y, int k, int condition) {
       const int limit = condition == 2 ? s.town_damage_limit : s.troop_damage_limit;
       if (limit == 0) return 0xFFFF;
       text(col, y, condition == 2 ? "建物被害　　　％" : "部隊被害　　　％");
-      num_draw_wide(col + 8, y, static_cast<uint16_t>(limit), 3, TEXT_FLAGS, WHITE);
+      num_draw_wide(col + 8, y, static_cast<uint16_t>(limit), 3, TEXT_MENU, COLOUR_WHITE);
       return 0;
     }
     case 3:
@@ -225,7 +225,7 @@ void defeat_bases_draw(int col, int y, int mask, int k) {
     if (!(mask & (16 << i))) continue;
     const int ic = col + 5 + 3 * n;
     icon_on_colour_draw(8 * ic, y + 1, 44 + i, side_colour[(k + 1) & 7]);
-    rect_draw(8 * ic - 1, y, 8 * ic + 16, y + 16, WHITE);
+    rect_draw(8 * ic - 1, y, 8 * ic + 16, y + 16, COLOUR_WHITE);
     ++n;
   }
 }

@@ -39,14 +39,22 @@ enum : int {
 
 uint8_t rows[TROOP_LIST_MAX];
 int row_count = 0;
-int un_state = UN_BUILD;
-int un_first = 0;
-int un_troop = 0;
-// The item the last click left lit: an arrow stays lit over a redraw of the rows, and a row's
-// window gives the list back as it was.
-int un_lit = -1;
-window_step w2_state = WINDOW_DRAW;
-int w2_troop = 0;
+// The spotted-troop list's own state, cleared when it opens.
+struct spotted_screen {
+  int state = UN_BUILD;
+  int first = 0;
+  int troop = 0;
+  // The item the last click left lit: an arrow stays lit over a redraw of the rows, and a
+  // row's window gives the list back as it was.
+  int lit = -1;
+};
+spotted_screen un{};
+// The spotted troop's window, set when it opens.
+struct troop_window2_state {
+  window_step state = WINDOW_DRAW;
+  int troop = 0;
+};
+troop_window2_state w2{};
 
 bool search_off() {
   return (opt_block.map_options & MAP_SEARCH_OFF) != 0;
@@ -65,7 +73,7 @@ void rows_draw() {
     const int top = 34 + ROW_HEIGHT * i;
     const int y = 37 + ROW_HEIGHT * i;
     list_pane_row_clear(top, ROW_HEIGHT);
-    const int n = un_first + i;
+    const int n = un.first + i;
     num_draw_right(18, y + 1, n + 1, 3, 8, 15);
     text_last_invert();
     if (n >= row_count) continue;
@@ -94,7 +102,7 @@ void rows_draw() {
       text_last_invert();
     }
   }
-  scroll_bar_v_draw(un_first, row_count, ROWS, window_base + ITEM_TRACK);
+  scroll_bar_v_draw(un.first, row_count, ROWS, window_base + ITEM_TRACK);
 }
 
 void list_close() {
@@ -121,9 +129,9 @@ int spotted_list_build(uint8_t* list) {
 
 void ununit_list() {
   step_begin();
-  if (step_enter(ID_ununit_list)) un_state = UN_BUILD;
+  if (step_enter(ID_ununit_list)) un = spotted_screen{};
   for (;;) {
-    switch (un_state) {
+    switch (un.state) {
       case UN_BUILD:
         if (opt_block.player_side == 0) {
           step_end();
@@ -131,14 +139,14 @@ void ununit_list() {
         }
         row_count = spotted_list_build(rows);
         if (row_count == 0) {
-          un_state = UN_EMPTY;
+          un.state = UN_EMPTY;
           break;
         }
-        un_first = 0;
-        un_lit = -1;
+        un.first = 0;
+        un.lit = -1;
         list_pane_open(ROWS, ROW_HEIGHT);
         rows_draw();
-        un_state = UN_SELECT;
+        un.state = UN_SELECT;
         break;
       case UN_EMPTY:
         step_push();
@@ -148,55 +156,55 @@ void ununit_list() {
         return;
       case UN_SELECT: {
         step_push();
-        const int16_t r = window_menu(un_lit);
+        const int16_t r = window_menu(un.lit);
         if (!step_pop()) return;
-        un_lit = r;
+        un.lit = r;
         if (r < 0) {
           list_close();
           return;
         }
         if (r == ITEM_UP || r == ITEM_DOWN) {
-          if (r == ITEM_UP && un_first > 0) --un_first;
-          if (r == ITEM_DOWN && un_first < row_count - ROWS) ++un_first;
+          if (r == ITEM_UP && un.first > 0) --un.first;
+          if (r == ITEM_DOWN && un.first < row_count - ROWS) ++un.first;
           rows_draw();
         } else if (r == ITEM_TRACK) {
-          un_state = UN_DRAG;
-        } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS && un_first + r - ITEM_ROW < row_count) {
-          un_troop = rows[un_first + r - ITEM_ROW] - 1;
-          if (troop_table[un_troop].x == -1) break;
+          un.state = UN_DRAG;
+        } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS && un.first + r - ITEM_ROW < row_count) {
+          un.troop = rows[un.first + r - ITEM_ROW] - 1;
+          if (troop_table[un.troop].x == -1) break;
           page_copy(0);
           pages_set(1);
           window_level_push();
           map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);
           map_pane_redraw();
-          un_state = identified(troop_table[un_troop]) ? UN_WINDOW : UN_UFO;
+          un.state = identified(troop_table[un.troop]) ? UN_WINDOW : UN_UFO;
         }
         break;
       }
       case UN_WINDOW:
       case UN_UFO:
         step_push();
-        if (un_state == UN_WINDOW)
-          troop_window2(un_troop);
+        if (un.state == UN_WINDOW)
+          troop_window2(un.troop);
         else
-          ufo_window(un_troop);
+          ufo_window(un.troop);
         if (!step_pop()) return;
         window_level_pop();
         pages_set(0);
-        un_state = UN_SELECT;
+        un.state = UN_SELECT;
         break;
       case UN_DRAG: {
         step_push();
-        const int16_t p = view_area_yroll(un_first, row_count, ROWS, window_base + ITEM_TRACK);
+        const int16_t p = view_area_yroll(un.first, row_count, ROWS, window_base + ITEM_TRACK);
         if (!step_pop()) return;
-        if (p >= 0 && p != un_first) {
-          un_first = p;
+        if (p >= 0 && p != un.first) {
+          un.first = p;
           rows_draw();
         }
-        un_state = UN_SELECT;
+        un.state = UN_SELECT;
         break;
       }
-      default: un_state = UN_SELECT; break;
+      default: un.state = UN_SELECT; break;
     }
   }
 }
@@ -204,15 +212,14 @@ void ununit_list() {
 void troop_window2(int index) {
   step_begin();
   if (step_enter(ID_troop_window2)) {
-    w2_troop = index;
-    w2_state = WINDOW_DRAW;
+    w2 = troop_window2_state{WINDOW_DRAW, index};
     if (index < 0 || index >= TROOP_COUNT || troop_table[index].x == -1) {
       step_end();
       return;
     }
   }
-  if (w2_state == WINDOW_DRAW) {
-    const troop_rec& t = troop_table[w2_troop];
+  if (w2.state == WINDOW_DRAW) {
+    const troop_rec& t = troop_table[w2.troop];
     int c = t.x, w = t.y, save_col = 0, save_y = 0, width = 22, height = 90;
     map_window_open(&c, &w, &save_col, &save_y, &width, &height, 1);
     c += 1;
@@ -229,7 +236,7 @@ void troop_window2(int index) {
     template_draw(c + 4, w + 57, "00u Lv00 00R ", 8, 15, t.planes, t.level, t.radar, 0);
     template_draw(c + 4, w + 75, "X00,Y00", 8, 15, t.x - 1, t.y - 1, 0, 0);
     text_put(c + 12, w + 75, alt_names[t.alt >= 0 && t.alt <= 4 ? t.alt : 0], 8, 15);
-    w2_state = WINDOW_WAIT;
+    w2.state = WINDOW_WAIT;
   }
   step_push();
   def_time_mouse_key(0);

@@ -43,9 +43,13 @@ enum : int {
 
 uint8_t rows[TROOP_LIST_MAX];
 int row_count = 0;
-int ul_state = UL_BUILD;
-int ul_highlight = -1;
-int ul_troop = 0;
+// The troop list's own state, cleared when it opens.
+struct troop_list_screen {
+  int state = UL_BUILD;
+  int highlight = -1;
+  int troop = 0;
+};
+troop_list_screen ul{};
 
 // The first criterion of a key on which two troops differ decides; the slot decides last.
 bool troop_before(int a, int b, int key) {
@@ -144,7 +148,7 @@ void rows_draw() {
   }
   scroll_bar_v_draw(unit_list_first, row_count, ROWS, window_base + ITEM_TRACK);
   // Rows drawn again are all unlit; a sort word or an arrow clicked keeps its lit look.
-  if (ul_highlight >= ITEM_HISTORY) ul_highlight = -1;
+  if (ul.highlight >= ITEM_HISTORY) ul.highlight = -1;
 }
 
 void zones_set() {
@@ -198,9 +202,9 @@ int troop_list_build(int, uint8_t* list) {
 
 void unit_list() {
   step_begin();
-  if (step_enter(ID_unit_list)) ul_state = UL_BUILD;
+  if (step_enter(ID_unit_list)) ul = troop_list_screen{};
   for (;;) {
-    switch (ul_state) {
+    switch (ul.state) {
       case UL_BUILD:
         if (opt_block.player_side == 0) {
           step_end();
@@ -208,7 +212,7 @@ void unit_list() {
         }
         row_count = troop_list_build(opt_block.player_side, rows);
         if (row_count == 0) {
-          ul_state = UL_EMPTY;
+          ul.state = UL_EMPTY;
           break;
         }
         if (unit_list_first >= row_count) unit_list_first = 0;
@@ -216,9 +220,9 @@ void unit_list() {
         window_level_push();
         top_bar_build(window_base, 0, "部隊 空港 作戦 機種 練度");
         zones_set();
-        ul_highlight = -1;
+        ul.highlight = -1;
         rows_draw();
-        ul_state = UL_SELECT;
+        ul.state = UL_SELECT;
         break;
       case UL_EMPTY:
         step_push();
@@ -228,9 +232,9 @@ void unit_list() {
         return;
       case UL_SELECT: {
         step_push();
-        const int16_t r = window_menu(ul_highlight);
+        const int16_t r = window_menu(ul.highlight);
         if (!step_pop()) return;
-        ul_highlight = r;
+        ul.highlight = r;
         if (r < 0) {
           list_close();
           return;
@@ -248,19 +252,19 @@ void unit_list() {
           if (r == ITEM_DOWN && unit_list_first < row_count - ROWS) ++unit_list_first;
           rows_draw();
         } else if (r == ITEM_TRACK) {
-          ul_state = UL_DRAG;
+          ul.state = UL_DRAG;
         } else if (r >= ITEM_HISTORY && r < ITEM_HISTORY + 3 * ROWS) {
           const int zone = (r - ITEM_HISTORY) / ROWS;
-          ul_troop = row_troop((r - ITEM_HISTORY) % ROWS);
-          if (ul_troop < 0) break;
+          ul.troop = row_troop((r - ITEM_HISTORY) % ROWS);
+          if (ul.troop < 0) break;
           if (zone == 0) {
-            cur_troop_load(ul_troop);
-            ul_state = UL_HISTORY;
+            cur_troop_load(ul.troop);
+            ul.state = UL_HISTORY;
           } else if (zone == 1) {
-            ul_state = UL_SHEET;
+            ul.state = UL_SHEET;
           } else {
             picked_kind = KIND_TROOP;
-            picked_index = static_cast<int16_t>(ul_troop);
+            picked_index = static_cast<int16_t>(ul.troop);
             list_close();
             ui_flags |= UI_BREAK;
             return;
@@ -272,13 +276,13 @@ void unit_list() {
         step_push();
         troop_data_window();
         if (!step_pop()) return;
-        ul_state = UL_AGAIN;
+        ul.state = UL_AGAIN;
         break;
       case UL_SHEET:
         step_push();
-        unit_data_window(troop_table[ul_troop].type, 0);
+        unit_data_window(troop_table[ul.troop].type, 0);
         if (!step_pop()) return;
-        ul_state = UL_AGAIN;
+        ul.state = UL_AGAIN;
         break;
       case UL_DRAG: {
         step_push();
@@ -289,12 +293,12 @@ void unit_list() {
           unit_list_first = p;
           rows_draw();
         }
-        ul_state = UL_SELECT;
+        ul.state = UL_SELECT;
         break;
       }
       default:
         // The windows over the list put back what they covered.
-        ul_state = UL_SELECT;
+        ul.state = UL_SELECT;
         break;
     }
   }

@@ -15,12 +15,20 @@ namespace {
 
 enum : int { TC_BUILD = 0, TC_SELECT = 1, TC_CHANGE = 2 };
 
-troop_rows_rec tc_rows;
-int tc_state = TC_BUILD;
-int tc_troop = 0;
+// The type change screen's own state.
+struct type_change_screen {
+  troop_rows_rec rows{};
+  int state = TC_BUILD;
+  int troop = 0;
+};
+type_change_screen tc{};
 
-int pc_state = 0;
-int pc_index = 0;
+// The type change of one troop, set when it starts.
+struct plane_change_state {
+  int state = 0;
+  int index = 0;
+};
+plane_change_state pc{};
 
 }  // namespace
 
@@ -54,55 +62,55 @@ int plane_change_apply(int index, int entry) {
 int16_t plane_cheng(int index) {
   step_begin();
   if (step_enter(ID_plane_cheng)) {
-    pc_index = index;
-    pc_state = 0;
+    pc.index = index;
+    pc.state = 0;
     if (index < 0 || index >= TROOP_COUNT) {
       step_end();
       return -1;
     }
   }
   step_push();
-  const int16_t entry = unit_spare_menu_f(troop_table[pc_index].roles);
+  const int16_t entry = unit_spare_menu_f(troop_table[pc.index].roles);
   if (!step_pop()) return -1;
   step_end();
   if (entry < 0) return -1;
-  return static_cast<int16_t>(plane_change_apply(pc_index, entry));
+  return static_cast<int16_t>(plane_change_apply(pc.index, entry));
 }
 
 void unit_type_chenge() {
   step_begin();
-  if (step_enter(ID_unit_type_chenge)) tc_state = TC_BUILD;
+  if (step_enter(ID_unit_type_chenge)) tc.state = TC_BUILD;
   for (;;) {
-    switch (tc_state) {
+    switch (tc.state) {
       case TC_BUILD:
-        troop_rows_open(tc_rows, troop_list_build(opt_block.player_side, tc_rows.list), ROWS_LEVEL);
-        tc_state = TC_SELECT;
+        troop_rows_open(tc.rows, troop_list_build(opt_block.player_side, tc.rows.list), ROWS_LEVEL);
+        tc.state = TC_SELECT;
         break;
       case TC_SELECT: {
-        troop_rows_shown = &tc_rows;
-        const int n = list_pane_select(tc_rows.pane, troop_rows_draw);
+        troop_rows_shown = &tc.rows;
+        const int n = list_pane_select(tc.rows.pane, troop_rows_draw);
         if (n == LIST_PANE_PENDING) return;
         if (n == LIST_PANE_CLOSED) {
           step_end();
           return;
         }
-        tc_troop = troop_rows_troop(tc_rows, n);
-        if (tc_troop < 0) return;
-        const troop_rec& t = troop_table[tc_troop];
+        tc.troop = troop_rows_troop(tc.rows, n);
+        if (tc.troop < 0) return;
+        const troop_rec& t = troop_table[tc.troop];
         if (t.side != opt_block.player_side || t.alt != 0 || t.planes == 0) {
           beep(1);
           return;
         }
-        tc_state = TC_CHANGE;
+        tc.state = TC_CHANGE;
         break;
       }
       default: {
         step_push();
-        const int16_t r = plane_cheng(tc_troop);
+        const int16_t r = plane_cheng(tc.troop);
         if (!step_pop()) return;
-        troop_rows_shown = &tc_rows;
+        troop_rows_shown = &tc.rows;
         if (r == 0) troop_rows_draw();
-        tc_state = TC_SELECT;
+        tc.state = TC_SELECT;
         break;
       }
     }

@@ -32,12 +32,15 @@ static_assert(ITEM_UP == 3 && ITEM_ROW == 6);
 
 enum : int { LIST_BUILD = 0, LIST_SELECT = 1, LIST_SHEET = 2, LIST_DRAG = 3, LIST_AGAIN = 99 };
 
-uint8_t type_rows[PLANE_TYPES];
-int type_count = 0;
-int list_state = LIST_BUILD;
-int sheet_type = 0;
-// The item clicked last, still in its lit look.
-int16_t lit_row = -1;
+// The type list's own state, cleared when it opens.
+struct type_list_screen {
+  int state = LIST_BUILD;
+  uint8_t type_rows[PLANE_TYPES]{};
+  int type_count = 0;
+  int sheet_type = 0;
+  int16_t lit_row = -1;  // the item clicked last, still in its lit look
+};
+type_list_screen tl{};
 
 // True when type a goes before type b under the key; ties go by type id.
 bool sorts_before(int a, int b, int key) {
@@ -69,8 +72,8 @@ void rows_draw() {
     const int n = type_list_first + i;
     num_draw_right(19, y + 1, n + 1, 3, 8, 15);
     text_last_invert();
-    if (n >= type_count) continue;
-    const int type = type_rows[n];
+    if (n >= tl.type_count) continue;
+    const int type = tl.type_rows[n];
     const plane_list_rec& p = plane_list[type - 1];
     emblem_draw(23, y, p.nation);
     emblem_redraw();
@@ -81,7 +84,7 @@ void rows_draw() {
     plane_class_draw(31 + last + 3, y, p.roles, p.class_flags, 28, 15, 8);
     text_last_invert();
   }
-  scroll_bar_v_draw(type_list_first, type_count, ROWS, window_base + ITEM_TRACK);
+  scroll_bar_v_draw(type_list_first, tl.type_count, ROWS, window_base + ITEM_TRACK);
 }
 
 }  // namespace
@@ -107,27 +110,27 @@ int plane_list_sort(uint8_t* list) {
 
 void unit_data_list() {
   step_begin();
-  if (step_enter(ID_unit_data_list)) list_state = LIST_BUILD;
+  if (step_enter(ID_unit_data_list)) tl = type_list_screen{};
   for (;;) {
-    switch (list_state) {
+    switch (tl.state) {
       case LIST_BUILD:
-        type_count = plane_list_sort(type_rows);
-        if (type_count < type_list_first + ROWS) type_list_first = 0;
+        tl.type_count = plane_list_sort(tl.type_rows);
+        if (tl.type_count < type_list_first + ROWS) type_list_first = 0;
         list_header_open();
         window_level_push();
         top_bar_build(window_base, 0, BAR_WORDS);
         list_pane_set(window_base + ITEM_UP, ROWS, ROW_HEIGHT);
         rows_draw();
-        lit_row = -1;
-        list_state = LIST_SELECT;
+        tl.lit_row = -1;
+        tl.state = LIST_SELECT;
         break;
       case LIST_SELECT: {
         step_push();
-        const int16_t r = window_menu(lit_row);
+        const int16_t r = window_menu(tl.lit_row);
         if (!step_pop()) return;
         // The clicked item keeps its lit look (nothing below redraws it), so the next loop
         // starts from it.
-        lit_row = r;
+        tl.lit_row = r;
         if (r < 0) {
           window_level_pop();
           map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);
@@ -141,7 +144,7 @@ void unit_data_list() {
             beep(1);
           } else {
             type_list_key = r;
-            type_count = plane_list_sort(type_rows);
+            tl.type_count = plane_list_sort(tl.type_rows);
             rows_draw();
           }
         } else if (r == ITEM_UP) {
@@ -150,40 +153,40 @@ void unit_data_list() {
             rows_draw();
           }
         } else if (r == ITEM_DOWN) {
-          if (type_list_first < type_count - ROWS) {
+          if (type_list_first < tl.type_count - ROWS) {
             ++type_list_first;
             rows_draw();
           }
         } else if (r == ITEM_TRACK) {
-          list_state = LIST_DRAG;
+          tl.state = LIST_DRAG;
         } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS &&
-                   type_list_first + r - ITEM_ROW < type_count) {
-          sheet_type = type_rows[type_list_first + r - ITEM_ROW];
-          list_state = LIST_SHEET;
+                   type_list_first + r - ITEM_ROW < tl.type_count) {
+          tl.sheet_type = tl.type_rows[type_list_first + r - ITEM_ROW];
+          tl.state = LIST_SHEET;
         }
         break;
       }
       case LIST_SHEET:
         step_push();
-        unit_data_window(sheet_type, 1);
+        unit_data_window(tl.sheet_type, 1);
         if (!step_pop()) return;
-        list_state = LIST_AGAIN;
+        tl.state = LIST_AGAIN;
         break;
       case LIST_DRAG: {
         step_push();
         const int16_t p =
-            view_area_yroll(type_list_first, type_count, ROWS, window_base + ITEM_TRACK);
+            view_area_yroll(type_list_first, tl.type_count, ROWS, window_base + ITEM_TRACK);
         if (!step_pop()) return;
         if (p >= 0 && p != type_list_first) {
           type_list_first = p;
           rows_draw();
         }
-        list_state = LIST_SELECT;
+        tl.state = LIST_SELECT;
         break;
       }
       default:
         // The data sheet left page 0 as it was, so nothing needs drawing again.
-        list_state = LIST_SELECT;
+        tl.state = LIST_SELECT;
         break;
     }
   }

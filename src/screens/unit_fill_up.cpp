@@ -18,11 +18,15 @@ namespace {
 
 enum : int { FU_BUILD = 0, FU_SELECT = 1, FU_ERROR = 2, FU_INPUT = 3 };
 
-troop_rows_rec fu_rows;
-int fu_state = FU_BUILD;
-int fu_troop = 0;
-int fu_item = 0;
-int fu_offer = 0;
+// The refill screen's own state.
+struct fill_up_screen {
+  troop_rows_rec rows{};
+  int state = FU_BUILD;
+  int troop = 0;
+  int item = 0;
+  int offer = 0;
+};
+fill_up_screen fu{};
 const char* fu_error = "";
 
 }  // namespace
@@ -36,25 +40,25 @@ int fill_up_offer(int index) {
 
 void unit_fill_up() {
   step_begin();
-  if (step_enter(ID_unit_fill_up)) fu_state = FU_BUILD;
+  if (step_enter(ID_unit_fill_up)) fu.state = FU_BUILD;
   for (;;) {
-    switch (fu_state) {
+    switch (fu.state) {
       case FU_BUILD:
-        troop_rows_open(fu_rows, troop_list_build(opt_block.player_side, fu_rows.list),
+        troop_rows_open(fu.rows, troop_list_build(opt_block.player_side, fu.rows.list),
                         ROWS_STRENGTH);
-        fu_state = FU_SELECT;
+        fu.state = FU_SELECT;
         break;
       case FU_SELECT: {
-        troop_rows_shown = &fu_rows;
-        const int n = list_pane_select(fu_rows.pane, troop_rows_draw);
+        troop_rows_shown = &fu.rows;
+        const int n = list_pane_select(fu.rows.pane, troop_rows_draw);
         if (n == LIST_PANE_PENDING) return;
         if (n == LIST_PANE_CLOSED) {
           step_end();
           return;
         }
-        fu_troop = troop_rows_troop(fu_rows, n);
-        if (fu_troop < 0) return;
-        const troop_rec& t = troop_table[fu_troop];
+        fu.troop = troop_rows_troop(fu.rows, n);
+        if (fu.troop < 0) return;
+        const troop_rec& t = troop_table[fu.troop];
         if (t.alt != 0 || t.planes >= t.planes_max || t.planes == 0) {
           beep(1);
           return;
@@ -62,40 +66,40 @@ void unit_fill_up() {
         const stock_rec* e = stock_entry_find(t.side, t.type);
         if (e == nullptr || e->count <= 0) {
           fu_error = "予備機がありません";
-          fu_state = FU_ERROR;
+          fu.state = FU_ERROR;
           break;
         }
         if (t.fuel < t.fuel_max && side_table[t.side - 1].fuel == 0) {
           fu_error = "燃料がありません";
-          fu_state = FU_ERROR;
+          fu.state = FU_ERROR;
           break;
         }
-        fu_offer = fill_up_offer(fu_troop);
-        fu_item = n - fu_rows.pane.first + 3;
-        fu_state = FU_INPUT;
+        fu.offer = fill_up_offer(fu.troop);
+        fu.item = n - fu.rows.pane.first + 3;
+        fu.state = FU_INPUT;
         break;
       }
       case FU_ERROR:
         step_push();
         error_window(fu_error);
         if (!step_pop()) return;
-        fu_state = FU_SELECT;
+        fu.state = FU_SELECT;
         break;
       default: {
         step_push();
-        const int16_t n = def_suji_input(21, 20 * fu_item, static_cast<uint16_t>(fu_offer),
-                                         static_cast<uint16_t>(fu_offer), 1, "補充機数");
+        const int16_t n = def_suji_input(21, 20 * fu.item, static_cast<uint16_t>(fu.offer),
+                                         static_cast<uint16_t>(fu.offer), 1, "補充機数");
         if (!step_pop()) return;
         if (n > 0) {
-          const troop_rec& t = troop_table[fu_troop];
+          const troop_rec& t = troop_table[fu.troop];
           stock_rec* e = stock_entry_find(t.side, t.type);
           const int taken = e == nullptr ? 0 : std::min<int>(n, e->count);
           if (e != nullptr) e->count = static_cast<int16_t>(std::max(0, e->count - n));
-          troop_planes_add(fu_troop, taken);
-          troop_rows_shown = &fu_rows;
+          troop_planes_add(fu.troop, taken);
+          troop_rows_shown = &fu.rows;
           troop_rows_draw();
         }
-        fu_state = FU_SELECT;
+        fu.state = FU_SELECT;
         break;
       }
     }

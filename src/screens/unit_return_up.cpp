@@ -30,19 +30,23 @@ enum : int {
   RU_REFORM = 6,
 };
 
-troop_rows_rec ru_rows;
-int ru_state = RU_BUILD;
-int ru_troop = 0;
-int ru_entry = 0;
-uint8_t ru_view = 0;
+// The return screen's own state.
+struct return_up_screen {
+  troop_rows_rec rows{};
+  int state = RU_BUILD;
+  int troop = 0;
+  int entry = 0;
+  uint8_t view = 0;
+};
+return_up_screen ru{};
 
 int annihilated_list_build() {
   uint8_t all[TROOP_LIST_MAX];
   const int n = troop_list_build(opt_block.player_side, all);
   int count = 0;
-  for (int i = 0; i < TROOP_LIST_MAX; ++i) ru_rows.list[i] = 0;
+  for (int i = 0; i < TROOP_LIST_MAX; ++i) ru.rows.list[i] = 0;
   for (int i = 0; i < n && count < RETURN_LIST_MAX; ++i)
-    if (troop_table[all[i] - 1].planes == 0) ru_rows.list[count++] = all[i];
+    if (troop_table[all[i] - 1].planes == 0) ru.rows.list[count++] = all[i];
   return count;
 }
 
@@ -51,8 +55,8 @@ void airport_pick_end() {
   blink_set(BLINK_OFF);
   hex_marks_clear();
   prompt_box_close();
-  opt_block.view_flags = ru_view;
-  troop_rows_open(ru_rows, ru_rows.pane.count, ROWS_STRENGTH);
+  opt_block.view_flags = ru.view;
+  troop_rows_open(ru.rows, ru.rows.pane.count, ROWS_STRENGTH);
 }
 
 }  // namespace
@@ -83,9 +87,9 @@ int troop_reform_as(int index, int entry) {
 
 void unit_return_up() {
   step_begin();
-  if (step_enter(ID_unit_return_up)) ru_state = RU_BUILD;
+  if (step_enter(ID_unit_return_up)) ru.state = RU_BUILD;
   for (;;) {
-    switch (ru_state) {
+    switch (ru.state) {
       case RU_BUILD: {
         const int count = annihilated_list_build();
         if (count == 0) {
@@ -93,54 +97,54 @@ void unit_return_up() {
           step_end();
           return;
         }
-        troop_rows_open(ru_rows, count, ROWS_STRENGTH);
-        ru_state = RU_SELECT;
+        troop_rows_open(ru.rows, count, ROWS_STRENGTH);
+        ru.state = RU_SELECT;
         break;
       }
       case RU_SELECT: {
-        troop_rows_shown = &ru_rows;
-        const int n = list_pane_select(ru_rows.pane, troop_rows_draw);
+        troop_rows_shown = &ru.rows;
+        const int n = list_pane_select(ru.rows.pane, troop_rows_draw);
         if (n == LIST_PANE_PENDING) return;
         if (n == LIST_PANE_CLOSED) {
           step_end();
           return;
         }
-        ru_troop = troop_rows_troop(ru_rows, n);
-        if (ru_troop < 0) return;
-        const troop_rec& t = troop_table[ru_troop];
+        ru.troop = troop_rows_troop(ru.rows, n);
+        if (ru.troop < 0) return;
+        const troop_rec& t = troop_table[ru.troop];
         if (t.alt != 0 || t.planes != 0) {
           beep(1);
           return;
         }
         if (t.airport < 0 && airports_room_mark() == 0) {
-          ru_state = RU_ERROR;
+          ru.state = RU_ERROR;
           break;
         }
-        ru_state = RU_TYPE;
+        ru.state = RU_TYPE;
         break;
       }
       case RU_ERROR:
         step_push();
         error_window("配備できる空港がありません");
         if (!step_pop()) return;
-        ru_state = RU_SELECT;
+        ru.state = RU_SELECT;
         break;
       case RU_TYPE: {
         step_push();
         const int16_t entry = unit_spare_menu_f(255);
         if (!step_pop()) return;
-        ru_entry = entry;
+        ru.entry = entry;
         if (entry < 0) {
           hex_marks_clear();
-          ru_state = RU_SELECT;
+          ru.state = RU_SELECT;
         } else {
-          ru_state = troop_table[ru_troop].airport < 0 ? RU_AIRPORT_OPEN : RU_REFORM;
+          ru.state = troop_table[ru.troop].airport < 0 ? RU_AIRPORT_OPEN : RU_REFORM;
         }
         break;
       }
       case RU_AIRPORT_OPEN:
         list_pane_close();
-        ru_view = opt_block.view_flags;
+        ru.view = opt_block.view_flags;
         if (opt_block.view_flags & VIEW_LINE_MAP) {
           opt_block.view_flags &= static_cast<uint8_t>(~VIEW_LINE_MAP);
           main_map_draw();
@@ -148,7 +152,7 @@ void unit_return_up() {
         airports_room_mark();
         blink_set(BLINK_ROOM);
         prompt_box_open("配備する空港", "を指示して", "ください");
-        ru_state = RU_AIRPORT_PICK;
+        ru.state = RU_AIRPORT_PICK;
         break;
       case RU_AIRPORT_PICK: {
         blink_update();
@@ -158,23 +162,23 @@ void unit_return_up() {
         if (!step_pop()) return;
         if (kind < 0) {
           airport_pick_end();
-          ru_state = RU_SELECT;
+          ru.state = RU_SELECT;
           break;
         }
-        if (kind != KIND_TOWN || troop_airport_take(ru_troop, b) != 0) {
+        if (kind != KIND_TOWN || troop_airport_take(ru.troop, b) != 0) {
           // Not an own airport with room: the pick is asked for again from the next frame.
           beep(1);
           return;
         }
         airport_pick_end();
-        ru_state = RU_REFORM;
+        ru.state = RU_REFORM;
         break;
       }
       default:
-        if (troop_reform_as(ru_troop, ru_entry) != 0) beep(1);
-        troop_rows_shown = &ru_rows;
+        if (troop_reform_as(ru.troop, ru.entry) != 0) beep(1);
+        troop_rows_shown = &ru.rows;
         troop_rows_draw();
-        ru_state = RU_SELECT;
+        ru.state = RU_SELECT;
         break;
     }
   }

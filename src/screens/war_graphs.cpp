@@ -7,6 +7,7 @@
 #include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "mapview/map_view.h"
 #include "toolkit/number_input.h"
@@ -26,7 +27,7 @@ int32_t war_max[WAR_GRAPHS];
 
 namespace {
 
-constexpr int GREY = 7;
+constexpr int GREY = COLOUR_GREY;
 constexpr int FLAGS = 8;
 constexpr int GRAPH_LEFT = 168;
 constexpr int GRAPH_WIDTH = 456;
@@ -38,11 +39,14 @@ const char* const graph_labels[WAR_GRAPHS] = {"建物規模値", "撃 墜 数", 
 const int side_figure_cols[SIDE_COUNT] = {21, 35, 49, 63};
 
 enum { WS_BUILD = 0, WS_SELECT = 1, WS_DRAG = 2, WS_INPUT = 3 };
-int ws_state = WS_BUILD;
-// The arrow or button the last click left lit; nothing of the graphs draws over them.
-int ws_lit = -1;
-int32_t kills_sum[SIDE_COUNT];
-int32_t lost_sum[SIDE_COUNT];
+// The war situation's own state, cleared when it opens.
+struct war_screen {
+  int state = WS_BUILD;
+  int lit = -1;  // the arrow or button the last click left lit; no graph draws over them
+  int32_t kills_sum[SIDE_COUNT]{};
+  int32_t lost_sum[SIDE_COUNT]{};
+};
+war_screen ws{};
 
 int32_t history_value(int g, int day, int k) {
   const history_rec* row = history_row(day);
@@ -64,14 +68,14 @@ bool day_has_data(int day, int k) {
 
 void scales_compute() {
   for (int32_t& m : war_max) m = SCALE_MIN;
-  for (int k = 0; k < SIDE_COUNT; ++k) kills_sum[k] = lost_sum[k] = 0;
+  for (int k = 0; k < SIDE_COUNT; ++k) ws.kills_sum[k] = ws.lost_sum[k] = 0;
   for (int d = 0; d <= map_hdr.day_count; ++d) {
     for (int k = 0; k < SIDE_COUNT; ++k) {
       if (side_table[k].nation == 0) continue;
       for (int g = 0; g < WAR_GRAPHS; ++g)
         war_max[g] = std::max(war_max[g], history_value(g, d, k));
-      kills_sum[k] += history_value(1, d, k);
-      lost_sum[k] += history_value(2, d, k);
+      ws.kills_sum[k] += history_value(1, d, k);
+      ws.lost_sum[k] += history_value(2, d, k);
     }
   }
   for (int k = 0; k < SIDE_COUNT; ++k)
@@ -102,7 +106,9 @@ void figures_draw(int g, int yb) {
     }
     num_draw_right(c, y, now, 6, FLAGS, GREY);
     text_put(c + 6, y, "/", FLAGS, GREY);
-    const int32_t other = g == 0 ? history_value(0, 0, k) : g == 1 ? kills_sum[k] : lost_sum[k];
+    const int32_t other = g == 0   ? history_value(0, 0, k)
+                          : g == 1 ? ws.kills_sum[k]
+                                   : ws.lost_sum[k];
     num_draw(c + 7, y, std::max<int32_t>(other, 0), FLAGS, GREY);
   }
 }
@@ -178,9 +184,9 @@ int32_t war_present_value(int g, int k) {
 
 void war_situation() {
   step_begin();
-  if (step_enter(ID_war_situation)) ws_state = WS_BUILD;
+  if (step_enter(ID_war_situation)) ws = war_screen{};
   for (;;) {
-    switch (ws_state) {
+    switch (ws.state) {
       case WS_BUILD:
         scales_compute();
         pane_clear();
@@ -192,14 +198,14 @@ void war_situation() {
         war_first_day = 0;
         thumb_draw();
         graphs_draw();
-        ws_lit = -1;
-        ws_state = WS_SELECT;
+        ws.lit = -1;
+        ws.state = WS_SELECT;
         break;
       case WS_SELECT: {
         step_push();
-        const int16_t r = window_menu(ws_lit);
+        const int16_t r = window_menu(ws.lit);
         if (!step_pop()) return;
-        ws_lit = r;
+        ws.lit = r;
         bool changed = false;
         switch (r) {
           case -1:
@@ -214,8 +220,8 @@ void war_situation() {
           case 1:
             if (war_first_day < war_days_total - war_days_shown) ++war_first_day, changed = true;
             break;
-          case 2: ws_state = WS_DRAG; continue;
-          case 3: ws_state = WS_INPUT; continue;
+          case 2: ws.state = WS_DRAG; continue;
+          case 3: ws.state = WS_INPUT; continue;
           default: break;
         }
         if (changed) {
@@ -234,7 +240,7 @@ void war_situation() {
           thumb_draw();
           graphs_draw();
         }
-        ws_state = WS_SELECT;
+        ws.state = WS_SELECT;
         return;
       }
       case WS_INPUT: {
@@ -249,10 +255,10 @@ void war_situation() {
           thumb_draw();
           graphs_draw();
         }
-        ws_state = WS_SELECT;
+        ws.state = WS_SELECT;
         return;
       }
-      default: ws_state = WS_SELECT; break;
+      default: ws.state = WS_SELECT; break;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
@@ -36,7 +37,7 @@ const class_word role_words[] = {
 
 void emblem_put(int nation, int col, int y) {
   if (nation == 0) return;
-  sprite_draw(EMBLEM_SPRITE_BASE + nation, col * 8, y);
+  sprite_draw(SPRITE_EMBLEMS + nation, col * 8, y);
 }
 
 void emblem_draw(int col, int y, int nation) {

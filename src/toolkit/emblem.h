@@ -5,8 +5,7 @@
 
 namespace vk {
 
-constexpr int EMBLEM_SPRITE_BASE = 1295;  // the emblem of nation n is sprite 1295 + n
-constexpr int CLASS_LINE_MAX = 32;        // every class word and both role words together
+constexpr int CLASS_LINE_MAX = 32;  // every class word and both role words together
 
 // The emblem last drawn by emblem_draw: nation (0 none), text column and pixel row.
 extern int emblem_nation;

@@ -2,13 +2,12 @@
 // which a screen turns into an item, a label or the highlighted look of a row.
 #include "engine/gamelib.h"
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "toolkit/popup.h"
 #include "toolkit/window_table.h"
 
 namespace vk {
-
-constexpr int ICON_SPRITE_BASE = 425;
 
 const int16_t side_colour[8] = {15, 9, 10, 12, 14, 15, 15, 0};
 
@@ -36,13 +35,13 @@ void icon_square_draw(int x, int y, int sprite, int colour, int back) {
 
 void icon_draw(int col, int y, int icon_class, int side) {
   int colour = side_colour[side & 7];
-  icon_remember(col, y, ICON_SPRITE_BASE + icon_class, colour, 15);
+  icon_remember(col, y, SPRITE_UNIT_ICONS + icon_class, colour, 15);
   icon_square_draw(col * 8, y, icon_last_sprite, colour, 0);
   icon_frame_draw(col, y, 15);
 }
 
 void icon_draw_colour(int col, int y, int icon_class, int colour) {
-  icon_remember(col, y, ICON_SPRITE_BASE + icon_class, colour, colour);
+  icon_remember(col, y, SPRITE_UNIT_ICONS + icon_class, colour, colour);
   icon_square_draw(col * 8, y, icon_last_sprite, colour, 0);
   icon_frame_draw(col, y, colour);
 }

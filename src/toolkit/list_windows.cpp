@@ -9,7 +9,7 @@ namespace vk {
 
 namespace {
 
-// Button sprites of the list window (1304 + n).
+// Button sprites of the list window (SPRITE_BUTTONS + n).
 enum : int { BTN_ROW_UP = 8, BTN_ROW_DOWN = 9, BTN_PAGE_UP = 10, BTN_PAGE_DOWN = 11 };
 
 void list_button(int entry, int col, int top, int bottom, int sprite) {

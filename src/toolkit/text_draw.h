@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/screen_numbers.h"
+
 namespace vk {
 
 enum text_flag : int16_t {
@@ -17,7 +19,7 @@ enum text_flag : int16_t {
 
 // The text colour of a row that is listed but cannot be chosen, or of a switch that is off, on
 // the blue of the menu boxes: a grey that still reads there (and, lit, on the yellow).
-constexpr int TEXT_GREYED = 7;
+constexpr int TEXT_GREYED = COLOUR_GREY;
 
 constexpr int NUM_BUF_DIGITS = 12;  // the number buffer: 12 characters and a NUL
 constexpr int TEMPLATE_LEN = 80;    // a template or its expansion, NUL included
@@ -73,7 +75,7 @@ void template_draw(int col, int y, const char* tmpl, int flags, int colour, int 
 void template_draw_array(int col, int y, const char* tmpl, const int16_t* values, int flags,
                          int colour);
 
-// Button sprite 1304 + n at (col * 8, y) on the colour, remembered; and made an item.
+// Button sprite SPRITE_BUTTONS + n at (col * 8, y) on the colour, remembered; and made an item.
 void sprite_button_draw(int col, int y, int n, int colour);
 void sprite_button_item_set(int index);
 // The 16 x 12 map cell `code` at (col * 8, y), remembered; made a label; drawn again at its

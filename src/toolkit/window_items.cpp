@@ -4,6 +4,7 @@
 
 #include "engine/hooks.h"
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"
@@ -19,7 +20,6 @@ int16_t item_keep_labels = 0;
 
 namespace {
 
-constexpr int BUTTON_SPRITE_BASE = 1304;
 constexpr int TOOL_LIT_PICTURE = 112;  // + (picture mod 10): the pressed toolbar button
 
 item_rec* item_at(int index) {
@@ -202,7 +202,7 @@ void item_draw(int index) {
       break;
     case ITEM_SPRITE:
       window_rect_box(entry, it->box_colour ^ e, 0);
-      icon_on_block_draw(it->col, it->y, BUTTON_SPRITE_BASE + it->value, it->colour ^ e);
+      icon_on_block_draw(it->col, it->y, SPRITE_BUTTONS + it->value, it->colour ^ e);
       break;
     default: return;
   }

@@ -11,6 +11,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/draw.h"
+#include "engine/screen_numbers.h"
 #include "engine/sheet_preload.h"
 #include "engine/shell.h"
 #include "engine/sprite.h"
@@ -270,6 +271,28 @@ TEST_F(SpriteTest, CatalogueMatchesEveryRowAndNothingElseIsBound) {
     EXPECT_EQ(info(n).surface, nullptr) << n;
   }
   EXPECT_EQ(sprite_next, 1272);  // after the last row of the catalogue, on "blink"
+}
+
+// The data kit draws each picture at the cell catalogue_cell names: it must be the rectangle the
+// loader binds, for every number the catalogue defines, and no cell for one it leaves unbound.
+TEST_F(SpriteTest, CatalogueCellIsWhereTheLoaderCutsTheSprite) {
+  for (int n = 0; n <= SPRITE_LAST; ++n) {
+    SCOPED_TRACE(n);
+    const Info s = info(n);
+    sprite_cell cell{};
+    const bool plane = n > SPRITE_PLANES && n < SPRITE_CHIPS_DAY;  // placed by their own table
+    if (plane) continue;
+    ASSERT_EQ(catalogue_cell(n, cell), s.surface != nullptr);
+    if (!s.surface) continue;
+    EXPECT_EQ(cell.slot, s.slot);
+    EXPECT_EQ(cell.x, s.left);
+    EXPECT_EQ(cell.y, s.top);
+    EXPECT_EQ(cell.width, s.width);
+    EXPECT_EQ(cell.height, s.height);
+  }
+  sprite_cell cell{};
+  EXPECT_FALSE(catalogue_cell(SPRITE_LAST + 1, cell));
+  EXPECT_FALSE(catalogue_cell(-1, cell));
 }
 
 TEST_F(SpriteTest, PlacementTableBlocksAndMirrorsNeverOverlap) {

@@ -375,9 +375,26 @@ TEST(OptionTable, SettingsOwnTheirBitsAndRowsTheirTexts) {
               at >= offsetof(vk::opt_rec, view_flags) && at <= offsetof(vk::opt_rec, report_mask))
         << at;
   }
-  EXPECT_EQ(vk::option_row_total(vk::option_screen::OPTION1, false), 9);
-  EXPECT_EQ(vk::option_row_total(vk::option_screen::OPTION1, true), 8);
-  EXPECT_EQ(vk::option_row_total(vk::option_screen::OPTION2, true), 9);
+  // Each screen shows its entries in the list's order, each once, and in the real-time phase
+  // only those it keeps there; the totals the menus lay out by agree with the rows shown.
+  for (vk::option_screen screen : {vk::option_screen::OPTION1, vk::option_screen::OPTION2})
+    for (bool real_time : {false, true}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(screen) << " " << real_time);
+      int row = 0;
+      for (int i = 0; i < vk::option_def_count; ++i) {
+        const vk::option_def& d = vk::option_defs[i];
+        if (d.screen != screen || (real_time && !d.in_real_time)) continue;
+        EXPECT_EQ(vk::option_row(screen, row++, real_time), &d) << d.name;
+      }
+      EXPECT_EQ(vk::option_row(screen, row, real_time), nullptr);
+      EXPECT_EQ(vk::option_row_total(screen, real_time), row);
+      EXPECT_GT(row, 0);
+    }
+  // The real-time phase leaves out some of OPTION1's rows and none of OPTION2's.
+  EXPECT_LT(vk::option_row_total(vk::option_screen::OPTION1, true),
+            vk::option_row_total(vk::option_screen::OPTION1, false));
+  EXPECT_EQ(vk::option_row_total(vk::option_screen::OPTION2, true),
+            vk::option_row_total(vk::option_screen::OPTION2, false));
 }
 
 TEST_F(FlowTest, DeveloperSwitchFollowsOnlyTheMarkerFile) {

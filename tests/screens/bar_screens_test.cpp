@@ -2,6 +2,7 @@
 // buttons and rows clicked at their pixels, each screen's frame written as a picture.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "flow/mains.h"
 #include "flow/mode_loop.h"
 #include "flow/option_file.h"
+#include "flow/option_table.h"
 #include "flow/phases.h"
 #include "mapview/map_view.h"
 #include "mapview/mapview_seam.h"
@@ -28,6 +30,17 @@
 #include "world/world.h"
 
 namespace {
+
+// The middle of the row of an option screen that changes `bits` of the setting's byte: the row
+// is found by its setting, so a row added moves no click.
+int option_row_y(vk::option_screen screen, size_t offset, uint8_t bits) {
+  int row = 0;
+  while (const vk::option_def* d = vk::option_row(screen, row, false)) {
+    if (d->offset == offset && (d->mask & bits) == bits) break;
+    ++row;
+  }
+  return 16 + 8 + 19 * row + 8;
+}
 
 // The bar's words from column 18: GO, LIST, OPTION1, OPTION2, UNIT.
 constexpr int LIST_X = 21 * 8 + 4, OPTION1_X = 26 * 8 + 4, OPTION2_X = 34 * 8 + 4;
@@ -123,7 +136,8 @@ TEST_F(BarScreens, OptionAndUnitScreens) {
   click(OPTION1_X, BAR_Y);
   ASSERT_TRUE(running(vk::ID_option_menu));
   shot("option1");
-  click(OPTION1_X + 56, 16 + 8 + 19 * 5 + 8);
+  click(OPTION1_X + 56,
+        option_row_y(vk::option_screen::OPTION1, offsetof(vk::opt_rec, line_map_features), 0x02));
   ASSERT_TRUE(running(vk::ID_line_flag_menu));
   shot("option1_line_flags");
   click(300, 300, 2);
@@ -132,13 +146,15 @@ TEST_F(BarScreens, OptionAndUnitScreens) {
   click(OPTION2_X, BAR_Y);
   ASSERT_TRUE(running(vk::ID_game_option_menu));
   shot("option2");
-  click(OPTION2_X + 56, 16 + 8 + 19 * 3 + 8);
+  click(OPTION2_X + 56, option_row_y(vk::option_screen::OPTION2, offsetof(vk::opt_rec, battle_view),
+                                     vk::BOMB_VIEW_ON));
   ASSERT_TRUE(running(vk::ID_fhighting_look_menu));
   shot("option2_battle_view");
   click(300, 300, 2);
   // 補充指示 switched, and kept in the option file when it is written at the end.
   const uint8_t refill = vk::opt_block.order_flags & vk::REFILL_AUTO;
-  click(OPTION2_X + 56, 16 + 8 + 19 * 7 + 8);
+  click(OPTION2_X + 56, option_row_y(vk::option_screen::OPTION2, offsetof(vk::opt_rec, order_flags),
+                                     vk::REFILL_AUTO));
   click(300, 300, 2);
   EXPECT_FALSE(running(vk::ID_game_option_menu));
   EXPECT_NE(vk::opt_block.order_flags & vk::REFILL_AUTO, refill);

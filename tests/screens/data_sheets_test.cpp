@@ -16,6 +16,15 @@ namespace {
 // The sheet over the current screen stands at column 25, row 60; its lines start at column 26.
 constexpr int TOP = 60, C = 26;
 
+// The row of a line of the sheet over the current screen, as the sheet lays its lines out.
+int line_y(vk::sheet_line line, int top = TOP) {
+  return vk::sheet_line_y(line, top);
+}
+// The row of the first mount line of the whole sheet (on page 1, its top at 0).
+int first_mount_y(int top) {
+  return line_y(vk::sheet_line::WEAPONS, top) + vk::SHEET_MOUNT_FIRST;
+}
+
 class DataSheets : public screentest::ScreenTest {
  protected:
   // Loads a kit type of the era into the sheet's slot; the sheet then reads it from there.
@@ -45,13 +54,15 @@ TEST_F(DataSheets, FirstEraSpeedsAreShownDividedByThree) {
   p.fuel_full = 0;
   p.fuel_flags = 0;
   open_sheet(0);
-  EXPECT_EQ(at(C + 9, TOP + 102), filled("0000km", 300));
-  EXPECT_EQ(at(C + 9, TOP + 120), filled("00.0M", 1, 0)) << "3672 / 3 = 1224 is Mach 1.0";
-  EXPECT_EQ(at(C + 16, TOP + 102), filled("/ 燃料消費0000㍑ (000H)", 4, 150));
-  EXPECT_EQ(at(C + 16, TOP + 120), filled("/ 燃料消費0000㍑ (000H)", 0, 0))
+  EXPECT_EQ(at(C + 9, line_y(vk::sheet_line::CRUISE)), filled("0000km", 300));
+  EXPECT_EQ(at(C + 9, line_y(vk::sheet_line::FULL_SPEED)), filled("00.0M", 1, 0))
+      << "3672 / 3 = 1224 is Mach 1.0";
+  EXPECT_EQ(at(C + 16, line_y(vk::sheet_line::CRUISE)), filled("/ 燃料消費0000㍑ (000H)", 4, 150));
+  EXPECT_EQ(at(C + 16, line_y(vk::sheet_line::FULL_SPEED)), filled("/ 燃料消費0000㍑ (000H)", 0, 0))
       << "no burn at top speed: no range rather than a division by zero";
-  EXPECT_EQ(at(C, TOP + 66), filled("部隊機数 ００機 : 機体強度０００ ", p.planes, p.hp));
-  EXPECT_EQ(at(C, TOP + 84),
+  EXPECT_EQ(at(C, line_y(vk::sheet_line::TROOP)),
+            filled("部隊機数 ００機 : 機体強度０００ ", p.planes, p.hp));
+  EXPECT_EQ(at(C, line_y(vk::sheet_line::COST)),
             filled("生産コスト00000 : 登場年代 0000/00", p.cost, p.year + 1900, p.month));
   EXPECT_TRUE(close_sheet(0));
 }
@@ -65,12 +76,14 @@ TEST_F(DataSheets, SecondEraSpeedsAndTensOfLitres) {
   p.fuel_full = 50;
   p.fuel_flags = vk::FUEL_TENS;
   open_sheet(0);
-  EXPECT_EQ(at(C + 9, TOP + 102), filled("0000km", 900));
-  EXPECT_EQ(at(C + 9, TOP + 120), filled("0000km", 1223));
+  EXPECT_EQ(at(C + 9, line_y(vk::sheet_line::CRUISE)), filled("0000km", 900));
+  EXPECT_EQ(at(C + 9, line_y(vk::sheet_line::FULL_SPEED)), filled("0000km", 1223));
   // The burns and the internal fuel count tens of litres; the hexes come from the stored figures.
-  EXPECT_EQ(at(C + 16, TOP + 102), filled("/ 燃料消費0000㍑ (000H)", 200, 150));
-  EXPECT_EQ(at(C + 16, TOP + 120), filled("/ 燃料消費0000㍑ (000H)", 500, 60));
-  EXPECT_EQ(at(C + 12, TOP + 138), " 30000");
+  EXPECT_EQ(at(C + 16, line_y(vk::sheet_line::CRUISE)),
+            filled("/ 燃料消費0000㍑ (000H)", 200, 150));
+  EXPECT_EQ(at(C + 16, line_y(vk::sheet_line::FULL_SPEED)),
+            filled("/ 燃料消費0000㍑ (000H)", 500, 60));
+  EXPECT_EQ(at(C + 12, line_y(vk::sheet_line::FUEL)), " 30000");
   EXPECT_TRUE(close_sheet(0));
 }
 
@@ -118,8 +131,8 @@ TEST_F(DataSheets, WholeSheetOnPageOneWithItsWeaponTable) {
   EXPECT_EQ(vk::page_drawn_no, 1);
   // The sheet's weapon rows and the table's rows below it, 18 px apart.
   const vk::weapon_rec& w = vk::weapon_table[(p.weapons[0].weapon & vk::WEAPON_ID_MASK) - 1];
-  EXPECT_EQ(at(46, 231).substr(0, 3), filled("000", p.weapons[0].power));
-  EXPECT_EQ(at(46, 231 + 18).substr(0, 3), filled("000", 77));
+  EXPECT_EQ(at(46, first_mount_y(0)).substr(0, 3), filled("000", p.weapons[0].power));
+  EXPECT_EQ(at(46, first_mount_y(0) + vk::SHEET_MOUNT_STEP).substr(0, 3), filled("000", 77));
   EXPECT_EQ(at(15, 296 + 8).substr(0, 6), "兵器名");
   EXPECT_EQ(at(15, 296 + 26).rfind(std::string(w.name, strnlen(w.name, 16)), 0), 0u);
   EXPECT_EQ(at(15, 296 + 26 + 36), "") << "only two mounts carry weapons";
@@ -148,7 +161,7 @@ TEST_F(DataSheets, FourMountsAllShowInsideTheSheetAndAboveTheTable) {
     open_sheet(r.mode);
     int lines = 0;
     for (const auto& t : logged()) {
-      if (t.col != 46 || t.y < r.top + 231) continue;
+      if (t.col != 46 || t.y < first_mount_y(r.top)) continue;
       EXPECT_EQ(t.text.substr(0, 3), filled("000", 70 + lines)) << "mount " << lines;
       EXPECT_LE(t.y + 16, r.bottom) << "mount line at y " << t.y;
       ++lines;

@@ -2,6 +2,8 @@
 // night banks that differ only a little), and the explosions, smoke, fire and tracers.
 #include <cmath>
 
+#include "engine/catalogue.h"
+#include "engine/screen_numbers.h"
 #include "scenes_battle.h"
 #include "sheets_canvas.h"
 
@@ -486,78 +488,116 @@ void puff(Canvas& c, int cx, int cy, int r, uint32_t colour) {
   c.disc(cx + r / 2, cy - r / 3, r / 2, shade(colour, 115));
 }
 
+// The cell the catalogue gives a sprite of the effects sheet: every picture is drawn where the
+// game will cut it.
+vk::sprite_cell cell_of(int sprite) {
+  vk::sprite_cell cell{};
+  vk::catalogue_cell(sprite, cell);
+  return cell;
+}
+
 void draw_bom(Canvas& c) {
-  // 2268-2273: emblems; 2274 spare plate.
-  for (int n = 1; n <= 7; ++n) emblem_plate(c, 200 + 24 * (n - 1), 0, n);
-  // 2275-2280: a hit, the fireball growing, then flames that burn on.
-  for (int k = 0; k < 4; ++k) fireball(c, 32 * k, 0, 32, k + 1, 5);
-  flames(c, 128, 0, 0);
-  flames(c, 160, 0, 1);
-  // 2281-2285: a shot or a bomb that misses: a flash and its dust.
+  using namespace vk;
+  // The emblems of nations 1-6, then a spare plate.
+  for (int n = 1; n <= 7; ++n) {
+    const sprite_cell e = cell_of(SPRITE_FIGHT_EMBLEMS + n - 1);
+    emblem_plate(c, e.x, e.y, n);
+  }
+  // A hit: the fireball growing, then flames that burn on.
+  for (int k = 0; k < 4; ++k) {
+    const sprite_cell e = cell_of(SPRITE_FIGHT_HIT + k);
+    fireball(c, e.x, e.y, e.width, k + 1, 5);
+  }
+  for (int k = 0; k < 2; ++k) {
+    const sprite_cell e = cell_of(SPRITE_FIGHT_HIT + 4 + k);
+    flames(c, e.x, e.y, k);
+  }
+  // A shot or a bomb that misses: a flash and its dust.
   for (int k = 0; k < 5; ++k) {
-    int cx = 16 * k + 8, cy = 72;
+    const sprite_cell e = cell_of(SPRITE_FIGHT_SHOT + k);
+    const int cx = e.x + e.width / 2, cy = e.y + e.height / 2;
     if (k <= 1) c.disc(cx, cy, 3 + k, col(255, 240, 150));
     puff(c, cx, cy, 2 + k, shade(col(200, 180, 140), 100 - k * 10));
   }
-  // 2286-2288: flak: the burst, the dark puff, the puff drifting apart.
-  c.disc(16, 112, 8, col(255, 220, 100)), puff(c, 16, 112, 5, col(70, 66, 64));
-  puff(c, 48, 112, 9, col(60, 58, 56));
-  puff(c, 80, 112, 11, col(110, 106, 104));
-  // 2289-2293: an aircraft on fire going down, then the wreck burning and its smoke.
+  // Flak: the burst, the dark puff, the puff drifting apart.
+  sprite_cell e = cell_of(SPRITE_FIGHT_FLAK);
+  c.disc(e.x + 16, e.y + 16, 8, col(255, 220, 100)),
+      puff(c, e.x + 16, e.y + 16, 5, col(70, 66, 64));
+  e = cell_of(SPRITE_FIGHT_FLAK + 1);
+  puff(c, e.x + 16, e.y + 16, 9, col(60, 58, 56));
+  e = cell_of(SPRITE_FIGHT_FLAK + 2);
+  puff(c, e.x + 16, e.y + 16, 11, col(110, 106, 104));
+  // An aircraft on fire going down, then the wreck burning and its smoke.
   for (int k = 0; k < 4; ++k) {
-    int cx = 32 * k + 16, cy = 176;
+    e = cell_of(SPRITE_FIGHT_FALLING + k);
+    const int cx = e.x + 16, cy = e.y + 16;
     puff(c, cx - 4, cy - 6, 5 + k, col(90, 86, 84));
     c.disc(cx, cy, 6 + k, col(230, 100, 20));
     c.disc(cx, cy, 3 + k / 2, col(255, 220, 80));
   }
-  puff(c, 144, 176, 12, col(100, 96, 92));
-  // 2294-2298: a large explosion.
-  for (int k = 0; k < 5; ++k) fireball(c, 48 * k, 224, 48, k, 5);
-  // 2299-2300: the smoke trailing from a damaged aircraft, two phases.
-  for (int k = 0; k < 2; ++k)
-    for (int i = 0; i < 48; i += 4)
-      c.disc(k * 48 + i + 2, 325 + ((i / 4 + k) % 2), 2 + i / 14,
+  e = cell_of(SPRITE_FIGHT_FALLING + 4);
+  puff(c, e.x + 16, e.y + 16, 12, col(100, 96, 92));
+  // A large explosion.
+  for (int k = 0; k < 5; ++k) {
+    e = cell_of(SPRITE_FIGHT_BLAST + k);
+    fireball(c, e.x, e.y, e.width, k, 5);
+  }
+  // The smoke trailing from a damaged aircraft, two phases.
+  for (int k = 0; k < 2; ++k) {
+    e = cell_of(SPRITE_FIGHT_SMOKE + k);
+    for (int i = 0; i < e.width; i += 4)
+      c.disc(e.x + i + 2, e.y + 5 + ((i / 4 + k) % 2), 2 + i / 14,
              shade(col(170, 166, 160), 110 - i));
-  // 2301-2304: a missile's exhaust and trail.
+  }
+  // A missile's exhaust and trail.
   for (int k = 0; k < 4; ++k) {
-    int cx = 16 * k + 8, cy = 348;
+    e = cell_of(SPRITE_FIGHT_TRAIL + k);
+    const int cx = e.x + 8, cy = e.y + 8;
     if (k == 0)
       c.disc(cx, cy, 4, col(255, 200, 80));
     else
       puff(c, cx, cy, 2 + k, shade(col(230, 230, 226), 100 - 12 * k));
   }
-  // 2305-2318: falling bombs against day and night sky (spare).
+  // Falling bombs against day and night sky (spare).
   for (int b = 0; b < 2; ++b)
     for (int k = 0; k < 7; ++k) {
-      int x = 200 + 24 * k, y = 32 + 32 * b;
-      c.ellipse(x + 12, y + 4 + k, 2, 3, col(60, 64, 70));
-      c.line(x + 10, y + 1 + k, x + 14, y + 1 + k, col(60, 64, 70));
+      e = cell_of((b == 0 ? SPRITE_FIGHT_BOMBS_DAY : SPRITE_FIGHT_BOMBS_NIGHT) + k);
+      c.ellipse(e.x + 12, e.y + 4 + k, 2, 3, col(60, 64, 70));
+      c.line(e.x + 10, e.y + 1 + k, e.x + 14, e.y + 1 + k, col(60, 64, 70));
     }
-  // 2319-2321: tracers of the first and second party, and the heavy guns.
-  for (int k = 0; k < 3; ++k)
-    for (int i = 0; i < 72; ++i)
+  // Tracers of the first and second party, and the heavy guns.
+  for (int k = 0; k < 3; ++k) {
+    e = cell_of(SPRITE_FIGHT_TRACERS + k);
+    for (int i = 0; i < e.width; ++i)
       if ((i + k * 4) % 12 < 8)
-        c.set(i, 372 + k,
+        c.set(e.x + i, e.y,
               k == 0   ? col(255, 240, 90)
               : k == 1 ? col(255, 110, 50)
                        : col(255, 255, 220));
+  }
 }
 
 }  // namespace
 
 bool write_battle_sheets(Kit& kit) {
-  Canvas day = sheet_canvas(26);
-  for (int k = 1; k <= CHIP_MAX; ++k) chip(day, ((k - 1) / 10) * 40, ((k - 1) % 10) * 40, k);
-  if (!sheet_write(kit, 26, day)) return false;
+  const int day_slot = cell_of(vk::SPRITE_CHIPS_DAY).slot;
+  Canvas day = sheet_canvas(day_slot);
+  for (int k = 1; k <= CHIP_MAX; ++k) {
+    const vk::sprite_cell e = cell_of(vk::SPRITE_CHIPS_DAY + k - 1);
+    chip(day, e.x, e.y, k);
+  }
+  if (!sheet_write(kit, day_slot, day)) return false;
   for (int bank = 0; bank < 3; ++bank) {
-    Canvas c = sheet_canvas(27 + bank);
+    const int slot = cell_of(vk::SPRITE_CHIPS_NIGHT + CHIP_MAX * bank).slot;
+    Canvas c = sheet_canvas(slot);
     for (int j = 0; j < c.h; ++j)
       for (int i = 0; i < c.w; ++i) c.set(i, j, night_bank(day.get(i, j), bank));
-    if (!sheet_write(kit, 27 + bank, c)) return false;
+    if (!sheet_write(kit, slot, c)) return false;
   }
-  Canvas bom = sheet_canvas(30);
+  const int bom_slot = cell_of(vk::SPRITE_FIGHT_EMBLEMS).slot;
+  Canvas bom = sheet_canvas(bom_slot);
   draw_bom(bom);
-  return sheet_write(kit, 30, bom) && write_battle_scenes(kit);
+  return sheet_write(kit, bom_slot, bom) && write_battle_scenes(kit);
 }
 
 }  // namespace datakit

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/catalogue.h"
+#include "engine/screen_numbers.h"
 #include "engine/shell.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
@@ -93,9 +94,9 @@ int types_view(const char* out) {
     img.raw_rect(x, y + 49, 66, 33, datakit::col(40, 70, 140));  // over the sea
     img.raw_rect(x + 68, y + 16, 128, 66, datakit::col(170, 170, 170));
     if (p.pic == 0) continue;
-    sprite_put(img, 1328 + p.pic, x + 1, y + 17, 1);
-    sprite_put(img, 1538 + p.pic, x + 1, y + 50, 1);
-    sprite_put(img, 1328 + p.pic, x + 68, y + 18, 2);
+    sprite_put(img, vk::SPRITE_PLANES + p.pic, x + 1, y + 17, 1);
+    sprite_put(img, vk::SPRITE_PLANES_MIRRORED + p.pic, x + 1, y + 50, 1);
+    sprite_put(img, vk::SPRITE_PLANES + p.pic, x + 68, y + 18, 2);
   }
   if (!vk::platform::png_write_xrgb(out, img.px.data(), img.w, img.h, img.w)) {
     std::fprintf(stderr, "sheetview: cannot write %s\n", out);
