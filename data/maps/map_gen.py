@@ -590,6 +590,17 @@ def side_text(mapdef, s, buildings, rng):
             i += 1
             if i > 400:
                 break
+    # A side may leave its last troops dealt unformed (drop: their number), so that it fields
+    # fewer troops while the others, and the bases placed after them, stay where the full deal
+    # put them.
+    if s.get("drop"):
+        deploys = deploys[:-s["drop"]]
+    # A side may fly some troops as another type than the one dealt them (convert: {type:
+    # (new type, troops)}, the last troops of the type first), so that the share of a type
+    # changes while every troop keeps its airport and its crew.
+    for t, (new, n) in s.get("convert", {}).items():
+        for i in [i for i, d in enumerate(deploys) if d[0] == t][-n:]:
+            deploys[i] = (new,) + tuple(deploys[i][1:])
     for t, level, x, y in deploys:
         lines.append("deploy %d %d %d %d" % (t, level, x, y))
     if s["materials"] == "troops":
@@ -829,20 +840,25 @@ MAPS = [
          apart=lambda x, y: x + 0.15 * (y - 32) < 30,
          rough=0.6,
          sides=[dict(number=1, name="王立空軍", nation="britain", capital=(22, 42), airports=6,
-                     max=24, first=0, deploy=16, materials=42000,
+                     max=24, first=0, deploy=16, drop=4, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) < 30,
-                     # Fighters at every airport on the defensive; one Blenheim squadron forward
-                     # for the invasion ports and one at the rear.
-                     patterns=("FFA", "BFF"),
+                     # Fighter Command against the bomber fleets of two air fleets: twelve
+                     # squadrons, fighters at every airport on the defensive but for one Blenheim
+                     # squadron forward for the invasion ports and one at the rear, and few
+                     # bombers in reserve; the continent fields half as many troops again.
+                     patterns=("FFA", "BFF"), convert={130: (132, 1), 125: (133, 1)},
+                     stocks={125: 6, 130: 6},
                      fighters=[132, 133], bombers=[130, 125], attack=[], develop=[129],
                      bases=[8, 4, 0, 0], defeat=defeat_std()),
                 dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=6,
                      max=24, first=24, deploy=18, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) >= 30,
                      # Bombers at every airport: from the rear ones the island's west lies
-                     # beyond their reach.
+                     # beyond their reach. The bomber fleets as they stood: the level bombers
+                     # near half the troops, a third Bf109s, the Bf110 and the Ju87 a few each.
                      patterns=("FBF", "BFB"), bomber_stock=40,
                      fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[],
+                     mix={41: 6, 46: 2, 47: 2, 49: 3, 50: 3, 54: 2},
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True))],
          neutral=["town", "town"]),
     dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=7,

@@ -242,7 +242,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   ASSERT_TRUE(running(vk::ID_command_to_point));
   const vk::town_rec& home = vk::town_table[vk::troop_table[BOMBER].airport];
   click_hex(home.x, home.y);
-  click_menu(25, 200 - 10 * 3, 0);  // the first of the three troops stationed there
+  click_menu(25, 200 - 10 * vk::pick_count, 0);  // the first of the troops stationed there
   ASSERT_EQ(vk::cur_troop.target_b, BOMBER);
   click_hex(28, 58);
   messages_close();
@@ -291,6 +291,10 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   // The enemy's interceptors over the target meet the bomber there; it is ordered to press on
   // however damaged, so that the run is made whatever the fight leaves of it.
   vk::troop_table[BOMBER].damage_return = 0;
+  // The enemy's raids of the morning stay at rest: one over the bomber's airport as it takes off
+  // would hold it in a fight and part it from the escort timed to meet it.
+  for (vk::troop_rec& t : vk::troop_table)
+    if (t.side == 2) t.mission = vk::MISSION_REST;
 
   // GO: the planning phase ends and the real-time phase flies the orders, stopping every ten
   // minutes.
