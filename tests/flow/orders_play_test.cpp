@@ -294,7 +294,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   // The enemy's raids of the morning stay at rest: one over the bomber's airport as it takes off
   // would hold it in a fight and part it from the escort timed to meet it.
   for (vk::troop_rec& t : vk::troop_table)
-    if (t.side == 2) t.mission = vk::MISSION_REST;
+    if (t.side == 2) mission_set(t, vk::mission_kind::rest);
 
   // GO: the planning phase ends and the real-time phase flies the orders, stopping every ten
   // minutes.
