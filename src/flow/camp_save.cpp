@@ -29,13 +29,21 @@ enum CampSaveState : int {
 };
 enum CampMenuState : int { CAMP_MENU_OPEN, CAMP_MENU_WAIT };
 
-int camp_save_state = CAMP_SAVE_CHOOSE;
-const char* camp_save_refusal = nullptr;  // why a save cannot be made, before a slot is chosen
-int camp_save_drive = 0;
-int camp_menu_state = CAMP_MENU_OPEN;
-int camp_menu_drive = 0;
-camp_next_image camp_temp;  // the carry-over file as read
-char camp_save_path[FILE_NAME_LEN];
+// The campaign save screen's own state, set when it starts.
+struct camp_save_screen {
+  int state = CAMP_SAVE_CHOOSE;
+  const char* refusal = nullptr;  // why a save cannot be made, before a slot is chosen
+  int drive = 0;
+  camp_next_image temp{};  // the carry-over file as read
+  char path[FILE_NAME_LEN]{};
+};
+camp_save_screen save_screen{};
+// The slot menu's own state, set when it opens.
+struct camp_slot_menu_screen {
+  int state = CAMP_MENU_OPEN;
+  int drive = 0;
+};
+camp_slot_menu_screen slot_menu{};
 
 // One slot's file: its roster's campaign and nation and its header's title when the file is
 // whole in either form of a campaign save; marked damaged when it is listed but cannot be read,
@@ -101,14 +109,14 @@ void camp_rows_draw() {
 int16_t camp_save_menu(int drive) {
   step_begin();
   if (step_enter(ID_camp_save_menu)) {
-    camp_menu_state = CAMP_MENU_OPEN;
-    camp_menu_drive = drive;
+    slot_menu = camp_slot_menu_screen{};
+    slot_menu.drive = drive;
   }
-  if (camp_menu_state == CAMP_MENU_OPEN) {
-    camp_slots_read(camp_menu_drive);
+  if (slot_menu.state == CAMP_MENU_OPEN) {
+    camp_slots_read(slot_menu.drive);
     menu_box_open(MENU_COL, MENU_Y, MENU_WIDTH, SAVE_SLOTS);
     camp_rows_draw();
-    camp_menu_state = CAMP_MENU_WAIT;
+    slot_menu.state = CAMP_MENU_WAIT;
   }
   step_push();
   const int16_t r = window_menu(-1);
@@ -121,35 +129,37 @@ int16_t camp_save_menu(int drive) {
 int16_t camp_map_save(int drive) {
   step_begin();
   if (step_enter(ID_camp_map_save)) {
-    camp_save_drive = drive;
+    save_screen = camp_save_screen{};
+    save_screen.drive = drive;
     // Without the army of the carry-over file there is nothing whole to save; a roster that
     // names no campaign would make a save that no list shows.
-    const int got = temp_file_read(camp_temp);
-    camp_save_refusal = got < 0                          ? "基本ファイルが読めません"
-                        : camp_temp.roster.title[0] == 0 ? "セーブに失敗しました"
-                                                         : nullptr;
-    camp_save_state = camp_save_refusal ? CAMP_SAVE_REFUSED : CAMP_SAVE_CHOOSE;
+    const int got = temp_file_read(save_screen.temp);
+    save_screen.refusal = got < 0 ? "基本ファイルが読めません"
+                          : save_screen.temp.roster.title[0] == 0 ? "セーブに失敗しました"
+                                                                  : nullptr;
+    save_screen.state = save_screen.refusal ? CAMP_SAVE_REFUSED : CAMP_SAVE_CHOOSE;
   }
   for (;;) {
-    switch (camp_save_state) {
+    switch (save_screen.state) {
       case CAMP_SAVE_CHOOSE: {
         step_push();
-        const int16_t slot = camp_save_menu(camp_save_drive);
+        const int16_t slot = camp_save_menu(save_screen.drive);
         if (!step_pop()) return -1;
         if (slot < 0) {
           step_end();
           return -1;
         }
-        file_name_make(camp_save_drive, slot + 1, FILE_CAMP, camp_save_path);
+        file_name_make(save_screen.drive, slot + 1, FILE_CAMP, save_screen.path);
         // The full form is told from the between-maps form by a side of 1-4 in its roster.
         const int side = opt_block.player_side;
-        camp_temp.roster.side = static_cast<uint8_t>(side);
-        const int written = side >= 1 && side <= SIDE_COUNT
-                                ? camp_save_write(camp_save_drive, slot + 1, camp_temp.roster)
-                                : FILE_NOT_CREATED;
-        camp_save_state = written == FILE_WRITE_OK      ? CAMP_SAVE_WRITTEN
-                          : written == FILE_NOT_CREATED ? CAMP_SAVE_NOT_CREATED
-                                                        : CAMP_SAVE_NOT_WRITTEN;
+        save_screen.temp.roster.side = static_cast<uint8_t>(side);
+        const int written =
+            side >= 1 && side <= SIDE_COUNT
+                ? camp_save_write(save_screen.drive, slot + 1, save_screen.temp.roster)
+                : FILE_NOT_CREATED;
+        save_screen.state = written == FILE_WRITE_OK      ? CAMP_SAVE_WRITTEN
+                            : written == FILE_NOT_CREATED ? CAMP_SAVE_NOT_CREATED
+                                                          : CAMP_SAVE_NOT_WRITTEN;
         break;
       }
       case CAMP_SAVE_WRITTEN:
@@ -160,7 +170,7 @@ int16_t camp_map_save(int drive) {
         return 0;
       case CAMP_SAVE_REFUSED:
         step_push();
-        error_window(camp_save_refusal);
+        error_window(save_screen.refusal);
         if (!step_pop()) return -1;
         step_end();
         return -1;
@@ -168,10 +178,10 @@ int16_t camp_map_save(int drive) {
         // The writer replaces the slot only once the whole file is written, so a failure leaves
         // the old save as it was.
         step_push();
-        if (camp_save_state == CAMP_SAVE_NOT_WRITTEN)
+        if (save_screen.state == CAMP_SAVE_NOT_WRITTEN)
           error_window("セーブに失敗しました");
         else
-          errors_window("マップファイル", camp_save_path, "が書けません");
+          errors_window("マップファイル", save_screen.path, "が書けません");
         if (!step_pop()) return -1;
         step_end();
         return -1;

@@ -52,13 +52,17 @@ enum EndState : int {
 };
 constexpr int16_t DECISION_NONE = -1;
 
-int state = EN_ENTRY;
-int message_next = EN_ENTRY;
-int current_tab = TAB_TEXT;
-int draw_page = 1;
-int chosen_tab = TAB_TEXT;
-// The decision is kept apart from ui_flags, which the screens the browser opens also write.
-int16_t decision = DECISION_NONE;
+// The ending screen's own state, set when it starts.
+struct ending_screen {
+  int state = EN_ENTRY;
+  int message_next = EN_ENTRY;
+  int current_tab = TAB_TEXT;
+  int draw_page = 1;
+  int chosen_tab = TAB_TEXT;
+  // The decision is kept apart from ui_flags, which the screens the browser opens also write.
+  int16_t decision = DECISION_NONE;
+};
+ending_screen en{};
 
 int player_defeated() {
   const int s = opt_block.player_side;
@@ -70,16 +74,16 @@ bool bgm_allowed() {
 }
 
 void tab_show(int tab) {
-  draw_page_set(draw_page);
+  draw_page_set(en.draw_page);
   ending_palette_select(ending_page_draw(tab));
-  show_page_set(draw_page);
-  current_tab = tab;
+  show_page_set(en.draw_page);
+  en.current_tab = tab;
 }
 
 // A message left by a routine of the progression goes up before the next state.
 void message_then(int next) {
-  message_next = next;
-  state = camp_message[0] == 0 ? next : EN_MESSAGE;
+  en.message_next = next;
+  en.state = camp_message[0] == 0 ? next : EN_MESSAGE;
 }
 
 bool palettes_read() {
@@ -118,10 +122,10 @@ bool entry() {
       ending_outcome = END_WON;
       if (bgm_allowed()) music_play(2);
     }
-    state = EN_FIRST_DRAW;
+    en.state = EN_FIRST_DRAW;
     return true;
   }
-  state = EN_NEXT_MAP;
+  en.state = EN_NEXT_MAP;
   return true;
 }
 
@@ -129,7 +133,7 @@ void leave() {
   if (!(opt_block.sound_flags & (SOUND_BGM_OFF | SOUND_BGM_NONE))) music_stop_hook();
   ending_fade_out(80);
   page_clear();
-  if (draw_page == 1) {
+  if (en.draw_page == 1) {
     draw_page_set(0);
     page_clear();
     show_page_set(0);
@@ -137,7 +141,7 @@ void leave() {
   palette_set_hook(nullptr, 0xFFFF);
   view_save_hook();
   view_origin_save();
-  next_mode = decision;
+  next_mode = en.decision;
   step_end();
 }
 
@@ -145,9 +149,9 @@ void leave() {
 
 void ending_main() {
   step_begin();
-  if (step_enter(ID_ending_main)) state = EN_ENTRY;
+  if (step_enter(ID_ending_main)) en = ending_screen{};
   for (;;) {
-    switch (state) {
+    switch (en.state) {
       case EN_ENTRY:
         if (!entry()) {
           next_mode = MODE_QUIT;
@@ -158,11 +162,11 @@ void ending_main() {
       case EN_NEXT_MAP:
       case EN_NEXT_MAP_AGAIN: {
         const int16_t r =
-            state == EN_NEXT_MAP ? next_map_read(player_defeated()) : next_map_read_again();
+            en.state == EN_NEXT_MAP ? next_map_read(player_defeated()) : next_map_read_again();
         if (r == NEXT_MAP_AGAIN)
           message_then(EN_NEXT_MAP_AGAIN);
         else
-          state = EN_OUTCOME;
+          en.state = EN_OUTCOME;
         break;
       }
       case EN_OUTCOME: {
@@ -186,7 +190,7 @@ void ending_main() {
       }
       case EN_RETURN: {
         if (next_map_no == 0) {
-          state = EN_TEXTS;
+          en.state = EN_TEXTS;
           break;
         }
         const int16_t r = user_unit_return();
@@ -198,7 +202,7 @@ void ending_main() {
         step_push();
         error_window("キャンペーンが継続できません");
         if (!step_pop()) return;
-        state = EN_TEXTS;
+        en.state = EN_TEXTS;
         break;
       case EN_TEXTS:
         camp_message[0] = 0;
@@ -217,22 +221,22 @@ void ending_main() {
           error_window(camp_message);
         if (!step_pop()) return;
         camp_message[0] = 0;
-        state = message_next;
+        en.state = en.message_next;
         break;
       case EN_FIRST_DRAW:
-        decision = DECISION_NONE;
+        en.decision = DECISION_NONE;
         window_base = 0;
-        draw_page = 1;
+        en.draw_page = 1;
         tab_show(TAB_TEXT);
-        state = EN_RELEASE;  // the buttons let go before the first choice
+        en.state = EN_RELEASE;  // the buttons let go before the first choice
         break;
       case EN_RELEASE:
       case EN_CHOICE_RELEASE: {
-        const int was = state;
+        const int was = en.state;
         step_push();
         mouse_key_off();
         if (!step_pop()) return;
-        state = was == EN_RELEASE ? EN_SELECT : EN_CHOSEN;
+        en.state = was == EN_RELEASE ? EN_SELECT : EN_CHOSEN;
         break;
       }
       case EN_SELECT: {
@@ -241,46 +245,46 @@ void ending_main() {
         if (!step_pop()) return;
         ui_flags &= static_cast<uint16_t>(~UI_BREAK);  // a right click does not leave
         if (r < 0 || r >= TAB_COUNT) return;           // the next frame asks again
-        chosen_tab = r;
-        state = EN_CHOICE_RELEASE;
+        en.chosen_tab = r;
+        en.state = EN_CHOICE_RELEASE;
         break;
       }
       case EN_CHOSEN: {
-        state = EN_SELECT;
-        if (!ending_tab_open(chosen_tab)) break;
-        if (chosen_tab != current_tab) {
-          draw_page ^= 1;
-          tab_show(chosen_tab);
+        en.state = EN_SELECT;
+        if (!ending_tab_open(en.chosen_tab)) break;
+        if (en.chosen_tab != en.current_tab) {
+          en.draw_page ^= 1;
+          tab_show(en.chosen_tab);
         }
-        if (chosen_tab == TAB_SAVE && next_map_no != 0) state = EN_SAVE;
-        if (chosen_tab == TAB_NEXT) state = EN_ASK_NEXT;
-        if (chosen_tab == TAB_END) state = EN_ASK_END;
+        if (en.chosen_tab == TAB_SAVE && next_map_no != 0) en.state = EN_SAVE;
+        if (en.chosen_tab == TAB_NEXT) en.state = EN_ASK_NEXT;
+        if (en.chosen_tab == TAB_END) en.state = EN_ASK_END;
         break;
       }
       case EN_SAVE: {
         step_push();
         const int16_t r = map_saveE();
         if (!step_pop()) return;
-        state = r == SAVE_E_FAILED ? EN_SAVE_FAILED : EN_SELECT;
+        en.state = r == SAVE_E_FAILED ? EN_SAVE_FAILED : EN_SELECT;
         break;
       }
       case EN_SAVE_FAILED:
         step_push();
         error_window("セーブに失敗しました");
         if (!step_pop()) return;
-        state = EN_SELECT;
+        en.state = EN_SELECT;
         break;
       case EN_ASK_NEXT: {
         step_push();
         const int16_t r = yes_no_menu2(55, 48);
         if (!step_pop()) return;
-        state = r == 0 && next_map_no != 0 ? EN_TEMP_SAVE : EN_SELECT;
+        en.state = r == 0 && next_map_no != 0 ? EN_TEMP_SAVE : EN_SELECT;
         break;
       }
       case EN_TEMP_SAVE:
         if (user_tmpe_data_save() == 0) {
           opt_block.campaign_pending = map_hdr.camp;
-          decision = MODE_MENU;
+          en.decision = MODE_MENU;
           leave();
           return;
         }
@@ -291,17 +295,17 @@ void ending_main() {
         const int16_t r = yes_no_menu2(64, 48);
         if (!step_pop()) return;
         if (r != 0) {
-          state = EN_SELECT;
+          en.state = EN_SELECT;
           break;
         }
         opt_block.player_side = 0;
         opt_block.campaign_pending = 0;
         world_tables_clear();
-        decision = (key_mod_get() & KEY_MOD_SHIFT) ? MODE_QUIT : MODE_MENU;
+        en.decision = (key_mod_get() & KEY_MOD_SHIFT) ? MODE_QUIT : MODE_MENU;
         leave();
         return;
       }
-      default: state = EN_SELECT; break;
+      default: en.state = EN_SELECT; break;
     }
   }
 }

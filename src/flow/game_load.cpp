@@ -14,9 +14,15 @@ namespace vk {
 
 namespace {
 
-int16_t load_state = 0;
-int16_t load_result = -1;
-int16_t load_drive = 0;
+enum LoadState : int16_t { LOAD_READ, LOAD_ROSTER, LOAD_REFUSED };
+
+// The load's own state, set when it starts.
+struct load_screen {
+  int16_t state = LOAD_READ;
+  int16_t result = -1;
+  int16_t drive = 0;
+};
+load_screen load{};
 
 // The loaded images; kept apart from the readers' staging so a preview cannot disturb them.
 union {
@@ -58,12 +64,11 @@ void world_take(const game_file_image& g) {
 const char load_refused_text[] = "読み込みに失敗しました";
 
 int16_t game_data_load(int drive, int position, int kind, uint32_t* stamp) {
-  enum { READ = 0, ROSTER = 1, REFUSED = 2 };
   step_begin();
-  if (step_enter(ID_game_data_load)) load_state = READ;
-  if (load_state == READ) {
-    load_result = -1;
-    load_drive = static_cast<int16_t>(drive);
+  if (step_enter(ID_game_data_load)) load = load_screen{};
+  if (load.state == LOAD_READ) {
+    load.result = -1;
+    load.drive = static_cast<int16_t>(drive);
     int number = file_number_at(position);  // 0 for an empty row: never a file
     int got = FILE_NOT_FOUND;
     if (kind == FILE_CAMP) {
@@ -76,7 +81,7 @@ int16_t game_data_load(int drive, int position, int kind, uint32_t* stamp) {
       if (got == CAMP_FORM_FULL) {
         roster_temp = loaded.full.roster;
         world_take(loaded.full.game);
-        load_state = ROSTER;
+        load.state = LOAD_ROSTER;
       }
     } else if (kind == FILE_GAME) {
       got = game_file_read(number, loaded.game, stamp);
@@ -94,12 +99,12 @@ int16_t game_data_load(int drive, int position, int kind, uint32_t* stamp) {
         step_end();
         return -1;
       }
-      load_state = REFUSED;
+      load.state = LOAD_REFUSED;
     } else {
-      load_result = 0;
+      load.result = 0;
     }
   }
-  if (load_state == REFUSED) {
+  if (load.state == LOAD_REFUSED) {
     // A file that is there but damaged is refused with a word; the world is as it was.
     step_push();
     error_window(load_refused_text);
@@ -107,15 +112,15 @@ int16_t game_data_load(int drive, int position, int kind, uint32_t* stamp) {
     step_end();
     return -1;
   }
-  if (load_state == ROSTER) {
+  if (load.state == LOAD_ROSTER) {
     step_push();
-    int16_t r = camp_unit_save(load_drive, &roster_temp);
+    int16_t r = camp_unit_save(load.drive, &roster_temp);
     if (!step_pop()) return 0;
-    if (r == -1) load_result = -1;
+    if (r == -1) load.result = -1;
   }
-  if (load_result == 0 && plane_list_build() != 0) load_result = -1;
+  if (load.result == 0 && plane_list_build() != 0) load.result = -1;
   step_end();
-  return load_result;
+  return load.result;
 }
 
 int16_t camp_unit_save(int drive, const camp_roster* roster) {

@@ -21,12 +21,16 @@ extern char opening_pictures[OPENING_PICTURES][OPENING_NAME_LEN];
 // The staff roll: role headings and names, ended by a line starting with ':'.
 extern const char* const credits_table[];
 
-extern int16_t opening_state;
-extern int16_t opening_countdown;
-extern int16_t opening_after;  // the state taken when the countdown reaches 0
-extern int16_t opening_picture_next;
-extern int16_t credits_line_next;
-extern int16_t credits_ended;
+// The opening's own state, set when its scrolling starts.
+struct opening_screen {
+  int16_t state = OPENING_START;
+  int16_t countdown = 0;
+  int16_t after = OPENING_START;  // the state taken when the countdown reaches 0
+  int16_t picture_next = 0;
+  int16_t credits_line_next = 0;
+  int16_t credits_ended = 0;
+};
+extern opening_screen opening_view;
 
 // One row of the staff roll: the next line drawn where the strip comes into view, then the
 // column moved up one row.

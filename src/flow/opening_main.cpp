@@ -26,12 +26,7 @@ namespace vk {
 
 char opening_pictures[OPENING_PICTURES][OPENING_NAME_LEN] = {"opning3", "opning4", "opning5", ""};
 
-int16_t opening_state = OPENING_START;
-int16_t opening_countdown = 0;
-int16_t opening_after = OPENING_START;
-int16_t opening_picture_next = 0;
-int16_t credits_line_next = 0;
-int16_t credits_ended = 0;
+opening_screen opening_view{};
 
 namespace {
 
@@ -48,9 +43,9 @@ constexpr int HOLD_FIRST = 60;
 constexpr int HOLD_END = 200;
 
 void countdown_start(int frames, int16_t after, int16_t state) {
-  opening_countdown = static_cast<int16_t>(frames);
-  opening_after = after;
-  opening_state = state;
+  opening_view.countdown = static_cast<int16_t>(frames);
+  opening_view.after = after;
+  opening_view.state = state;
 }
 
 // A further picture is shown only when its file is there: an installation without it scrolls
@@ -64,10 +59,10 @@ bool picture_present(const char* name) {
 
 // The next further picture onto the lower half of the strip; false when there is none.
 bool next_picture_load() {
-  while (opening_picture_next < OPENING_PICTURES) {
-    const char* name = opening_pictures[opening_picture_next];
+  while (opening_view.picture_next < OPENING_PICTURES) {
+    const char* name = opening_pictures[opening_view.picture_next];
     if (name[0] == 0) return false;
-    ++opening_picture_next;
+    ++opening_view.picture_next;
     if (picture_present(name)) {
       picture_load(name, RIGHT_X, 0, 1);
       return true;
@@ -90,22 +85,19 @@ void opening_scroll_start() {
   compose_scroll = 1;
   scroll_left_y = 0;
   scroll_right_y = 0;
-  opening_state = OPENING_START;
-  opening_picture_next = 0;
-  credits_line_next = 0;
-  credits_ended = 0;
+  opening_view = opening_screen{};
 }
 
 // One frame of the opening's states; true when it is over.
 bool opening_frame() {
-  switch (opening_state) {
+  switch (opening_view.state) {
     case OPENING_START: countdown_start(HOLD_FIRST, OPENING_SCROLL_IN, OPENING_COUNTDOWN); break;
     case OPENING_COUNTDOWN:
-      if (--opening_countdown <= 0) opening_state = opening_after;
+      if (--opening_view.countdown <= 0) opening_view.state = opening_view.after;
       break;
     case OPENING_COUNTDOWN_ROLL:
       credits_roll_step();
-      if (--opening_countdown <= 0) opening_state = opening_after;
+      if (--opening_view.countdown <= 0) opening_view.state = opening_view.after;
       break;
     case OPENING_SCROLL_IN:
       credits_roll_step();
@@ -123,16 +115,16 @@ bool opening_frame() {
         if (next_picture_load())
           countdown_start(HOLD_NEXT, OPENING_SCROLL_IN, OPENING_COUNTDOWN_ROLL);
         else
-          opening_state = OPENING_ROLL_WAIT;
+          opening_view.state = OPENING_ROLL_WAIT;
       }
       break;
     case OPENING_ROLL_WAIT:
       credits_roll_step();
-      if (credits_ended) countdown_start(HOLD_END, OPENING_DONE, OPENING_COUNTDOWN);
+      if (opening_view.credits_ended) countdown_start(HOLD_END, OPENING_DONE, OPENING_COUNTDOWN);
       break;
     default: return true;
   }
-  return opening_state == OPENING_DONE;
+  return opening_view.state == OPENING_DONE;
 }
 
 void opening_end() {
@@ -142,7 +134,7 @@ void opening_end() {
   music_stop_hook();
   palette_bank_fade_out(80, 0);
   opening_end_hook();
-  opening_state = OPENING_DONE;
+  opening_view.state = OPENING_DONE;
   next_mode = MODE_MENU;
 }
 
@@ -170,10 +162,10 @@ void opening_main() {
 }
 
 void credits_roll_step() {
-  if (scroll_left_y % CREDIT_ROWS == 0 && !credits_ended) {
-    const char* line = credits_table[credits_line_next];
+  if (scroll_left_y % CREDIT_ROWS == 0 && !opening_view.credits_ended) {
+    const char* line = credits_table[opening_view.credits_line_next];
     if (line[0] == ':') {
-      credits_ended = 1;
+      opening_view.credits_ended = 1;
     } else {
       const bool to_work = scroll_left_y < PAGE_ROWS;
       const int row = to_work ? scroll_left_y : scroll_left_y - PAGE_ROWS;
@@ -181,7 +173,7 @@ void credits_roll_step() {
       box_fill(0, row, CREDIT_COLS, CREDIT_ROWS, 0);
       text_put_centred(0, row, line, CREDIT_COLS, 1, 15);
       draw_page_scroll(0);
-      ++credits_line_next;
+      ++opening_view.credits_line_next;
     }
   }
   if (++scroll_left_y >= STRIP_ROWS) scroll_left_y = 0;

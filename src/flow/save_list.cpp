@@ -24,7 +24,7 @@
 namespace vk {
 
 uint8_t game_slots[SAVE_SLOTS];
-int16_t save_list_first = 0;
+save_list_screen save_list{};
 
 namespace {
 
@@ -36,11 +36,6 @@ constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = F
 constexpr int ITEM_ROW = LIST_PANE_ROWS;
 constexpr int FIRST_MAX = SAVE_SLOTS - ROWS;  // the down button stops at the last four
 
-enum SaveListState : int { SAVE_OPEN, SAVE_SELECT, SAVE_DRAG, SAVE_DONE, SAVE_FAILED };
-
-int save_state = SAVE_OPEN;
-int save_drive_arg = 0;
-
 // The list leaves the main pane to the map again; the terrain previews borrowed the search map.
 void list_close() {
   window_level_pop();
@@ -50,8 +45,8 @@ void list_close() {
 }
 
 void rows_draw() {
-  scroll_bar_v_draw(save_list_first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
-  save_slot_list_draw(save_drive_arg, save_list_first, game_slots);
+  scroll_bar_v_draw(save_list.first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
+  save_slot_list_draw(save_list.drive, save_list.first, game_slots);
 }
 
 void free_slot_cross(int x1, int y1, int x2, int y2, int colour) {
@@ -135,17 +130,17 @@ int16_t drive_select(int, int) {
 int16_t map_save(int drive) {
   step_begin();
   if (step_enter(ID_map_save)) {
-    save_state = SAVE_OPEN;
-    save_drive_arg = drive;
+    save_list = save_list_screen{};
+    save_list.drive = drive;
   }
   for (;;) {
-    switch (save_state) {
+    switch (save_list.state) {
       case SAVE_OPEN:
-        game_slots_read(save_drive_arg);
+        game_slots_read(save_list.drive);
         list_pane_open(ROWS, ROW_HEIGHT);
-        save_list_first = 0;
+        save_list.first = 0;
         rows_draw();
-        save_state = SAVE_SELECT;
+        save_list.state = SAVE_SELECT;
         break;
       case SAVE_SELECT: {
         step_push();
@@ -157,31 +152,32 @@ int16_t map_save(int drive) {
           return -1;
         }
         if (r == ITEM_UP) {
-          save_list_first =
-              static_cast<int16_t>(save_list_first >= ROWS ? save_list_first - ROWS : 0);
+          save_list.first =
+              static_cast<int16_t>(save_list.first >= ROWS ? save_list.first - ROWS : 0);
           rows_draw();
         } else if (r == ITEM_DOWN) {
-          if (save_list_first < FIRST_MAX)
-            save_list_first = static_cast<int16_t>(std::min(save_list_first + ROWS, FIRST_MAX));
+          if (save_list.first < FIRST_MAX)
+            save_list.first = static_cast<int16_t>(std::min(save_list.first + ROWS, FIRST_MAX));
           rows_draw();
         } else if (r == ITEM_TRACK) {
-          save_state = SAVE_DRAG;
+          save_list.state = SAVE_DRAG;
         } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS) {
-          const int slot = save_list_first + r - ITEM_ROW;
-          save_state = game_save_write(save_drive_arg, slot + 1) == 0 ? SAVE_DONE : SAVE_FAILED;
+          const int slot = save_list.first + r - ITEM_ROW;
+          save_list.state =
+              game_save_write(save_list.drive, slot + 1) == 0 ? SAVE_DONE : SAVE_FAILED;
         }
         break;
       }
       case SAVE_DRAG: {
         step_push();
         const int16_t p =
-            view_area_yroll(save_list_first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
+            view_area_yroll(save_list.first, SAVE_SLOTS, ROWS, window_base + ITEM_TRACK);
         if (!step_pop()) return -1;
-        if (p >= 0 && p != save_list_first) {
-          save_list_first = p;
+        if (p >= 0 && p != save_list.first) {
+          save_list.first = p;
           rows_draw();
         }
-        save_state = SAVE_SELECT;
+        save_list.state = SAVE_SELECT;
         break;
       }
       case SAVE_FAILED:
@@ -189,15 +185,15 @@ int16_t map_save(int drive) {
         message("セーブ失敗しました", 50, 14);
         if (!step_pop()) return -1;
         // The slot that failed is shown as it is now; the list stays for another try.
-        game_slots_read(save_drive_arg);
+        game_slots_read(save_list.drive);
         rows_draw();
-        save_state = SAVE_SELECT;
+        save_list.state = SAVE_SELECT;
         break;
       default:
         step_push();
         message("セーブできました", 10, 13);
         if (!step_pop()) return -1;
-        opt_block.save_drive = static_cast<uint8_t>(save_drive_arg);
+        opt_block.save_drive = static_cast<uint8_t>(save_list.drive);
         ui_flags |= UI_BREAK;
         list_close();
         step_end();

@@ -11,8 +11,15 @@ namespace vk {
 
 // Slot i holds i + 1 when GAMEnn.VKM (nn = i + 1) is in use, else 0.
 extern uint8_t game_slots[SAVE_SLOTS];
-// The slot in the save list's first row.
-extern int16_t save_list_first;
+// The save list's own state, set when it opens: its step, its drive and the slot in its first
+// row.
+enum SaveListState : int { SAVE_OPEN, SAVE_SELECT, SAVE_DRAG, SAVE_DONE, SAVE_FAILED };
+struct save_list_screen {
+  int state = SAVE_OPEN;
+  int drive = 0;
+  int16_t first = 0;
+};
+extern save_list_screen save_list;
 
 #pragma pack(push, 1)
 struct camp_slot_rec {

@@ -76,12 +76,23 @@ bool wait_and_close() {
   return true;
 }
 
-int troop_state = WIN_DRAW, troop_index = 0;
-int base_state = WIN_DRAW;
-int salvo_state = WIN_DRAW;
-int ufo_state = WIN_DRAW;
-int town_state = WIN_DRAW, town_index = 0;
-bool town_is_airport = false;
+// Each window's own state, set when it opens.
+struct troop_window_state {
+  int state = WIN_DRAW;
+  int index = 0;
+};
+troop_window_state troop_win{};
+// The base's, the salvo's and the unknown troop's windows are drawn once and then waited on.
+struct plain_window_state {
+  int state = WIN_DRAW;
+};
+plain_window_state base_win{}, salvo_win{}, ufo_win{};
+struct town_window_state {
+  int state = WIN_DRAW;
+  int index = 0;
+  bool is_airport = false;
+};
+town_window_state town_win{};
 
 void troop_window_draw(int index) {
   const troop_rec& t = troop_table[index];
@@ -113,18 +124,18 @@ void troop_window_draw(int index) {
 void troop_window(int index) {
   step_begin();
   if (step_enter(ID_troop_window)) {
-    troop_state = WIN_DRAW;
-    troop_index = index;
+    troop_win = troop_window_state{};
+    troop_win.index = index;
     if (index < 0 || index >= TROOP_COUNT) {
       step_end();
       return;
     }
   }
   for (;;) {
-    switch (troop_state) {
+    switch (troop_win.state) {
       case WIN_DRAW:
-        troop_window_draw(troop_index);
-        troop_state = WIN_WAIT;
+        troop_window_draw(troop_win.index);
+        troop_win.state = WIN_WAIT;
         [[fallthrough]];
       case WIN_WAIT: {
         step_push();
@@ -136,14 +147,14 @@ void troop_window(int index) {
           step_end();
           return;
         }
-        troop_state = WIN_SHEET;
+        troop_win.state = WIN_SHEET;
         [[fallthrough]];
       }
       case WIN_SHEET:
         step_push();
-        unit_data_window(troop_table[troop_index].type, 1);
+        unit_data_window(troop_table[troop_win.index].type, 1);
         if (!step_pop()) return;
-        troop_state = WIN_WAIT;
+        troop_win.state = WIN_WAIT;
         break;
       default: step_end(); return;
     }
@@ -153,13 +164,13 @@ void troop_window(int index) {
 void base_window(int index) {
   step_begin();
   if (step_enter(ID_base_window)) {
-    base_state = WIN_DRAW;
+    base_win = plain_window_state{};
     if (index < 0 || index >= BASE_COUNT || base_table[index].side == 0) {
       step_end();
       return;
     }
   }
-  if (base_state == WIN_DRAW) {
+  if (base_win.state == WIN_DRAW) {
     const base_rec& b = base_table[index];
     const window_place w = open_beside(b.x, b.y, 20, 80);
     const int c = w.col, y = w.y;
@@ -169,7 +180,7 @@ void base_window(int index) {
     text_field_put(c + 4, y + 49, b.name, 16, 0, TEXT_MENU, COLOUR_WHITE);
     template_draw(c + 1, y + 69, "00u X00,Y00 ﾚｰﾀﾞｰ00", TEXT_MENU, COLOUR_WHITE, b.count, b.x - 1,
                   b.y - 1, b.radar);
-    base_state = WIN_WAIT;
+    base_win.state = WIN_WAIT;
   }
   wait_and_close();
 }
@@ -177,13 +188,13 @@ void base_window(int index) {
 void missail_window(int index) {
   step_begin();
   if (step_enter(ID_missail_window)) {
-    salvo_state = WIN_DRAW;
+    salvo_win = plain_window_state{};
     if (index < 0 || index >= MISSILE_COUNT || missile_table[index].side == 0) {
       step_end();
       return;
     }
   }
-  if (salvo_state == WIN_DRAW) {
+  if (salvo_win.state == WIN_DRAW) {
     const missile_rec& m = missile_table[index];
     const window_place w = open_beside(m.x, m.y, 20, 110);
     const int c = w.col;
@@ -221,7 +232,7 @@ void missail_window(int index) {
     // A salvo without a pace has no hexes to show rather than a division by zero.
     template_draw(c + 1, y + 83, "fuel00000 hex000", TEXT_MENU, COLOUR_WHITE, m.steps,
                   m.ticks ? m.steps / m.ticks : 0, 0, 0);
-    salvo_state = WIN_WAIT;
+    salvo_win.state = WIN_WAIT;
   }
   wait_and_close();
 }
@@ -229,13 +240,13 @@ void missail_window(int index) {
 void ufo_window(int index) {
   step_begin();
   if (step_enter(ID_ufo_window)) {
-    ufo_state = WIN_DRAW;
+    ufo_win = plain_window_state{};
     if (index < 0 || index >= TROOP_COUNT) {
       step_end();
       return;
     }
   }
-  if (ufo_state == WIN_DRAW) {
+  if (ufo_win.state == WIN_DRAW) {
     const troop_rec& t = troop_table[index];
     const window_place w = open_beside(t.x, t.y, 18, 64);
     const int c = w.col, y = w.y;
@@ -246,7 +257,7 @@ void ufo_window(int index) {
       text_put(c + 9, y + 48, "機影 多数", TEXT_MENU, COLOUR_WHITE);
     else if (t.planes <= 10)
       text_put(c + 9, y + 48, "機影 小数", TEXT_MENU, COLOUR_WHITE);
-    ufo_state = WIN_WAIT;
+    ufo_win.state = WIN_WAIT;
   }
   wait_and_close();
 }
@@ -297,8 +308,8 @@ void town_window_draw(int index) {
   const bool own = owner != 0 && a.owner == opt_block.player_side;
   const bool own_works = own && (kind == TOWN_BIG_CITY || kind == TOWN_CITY ||
                                  kind == TOWN_BIG_FACTORY || kind == TOWN_FACTORY);
-  town_is_airport = own && kind == TOWN_AIRPORT;
-  const int height = town_is_airport ? 142 : own_works ? 82 : 60;
+  town_win.is_airport = own && kind == TOWN_AIRPORT;
+  const int height = town_win.is_airport ? 142 : own_works ? 82 : 60;
   const window_place w = open_beside(a.x, a.y, 30, height);
   const int c = w.col + 1, y = w.y + 10;
   if (owner != 0) {
@@ -318,7 +329,7 @@ void town_window_draw(int index) {
     if (kind == TOWN_BIG_FACTORY || kind == TOWN_FACTORY)
       template_draw(c + 19, y + 59, "００機", TEXT_MENU, COLOUR_WHITE, a.made, 0, 0, 0);
   }
-  if (town_is_airport) {
+  if (town_win.is_airport) {
     window_level_push();
     airport_rows_draw(a, c, y);
   }
@@ -329,18 +340,18 @@ void town_window_draw(int index) {
 void town_window(int index) {
   step_begin();
   if (step_enter(ID_town_window)) {
-    town_state = WIN_DRAW;
-    town_index = index;
+    town_win = town_window_state{};
+    town_win.index = index;
     if (index < 0 || index >= TOWN_COUNT || town_table[index].code < TOWN_CODE_OWNED) {
       step_end();
       return;
     }
   }
-  if (town_state == WIN_DRAW) {
-    town_window_draw(town_index);
-    town_state = WIN_WAIT;
+  if (town_win.state == WIN_DRAW) {
+    town_window_draw(town_win.index);
+    town_win.state = WIN_WAIT;
   }
-  if (!town_is_airport) {
+  if (!town_win.is_airport) {
     wait_and_close();
     return;
   }
@@ -349,7 +360,7 @@ void town_window(int index) {
     const int16_t r = window_menu(-1);
     if (!step_pop()) return;
     if (r >= 0 && r < 4) {
-      const int slot = town_table[town_index].slots[r];
+      const int slot = town_table[town_win.index].slots[r];
       const bool grounded = slot >= 1 && slot <= TROOP_COUNT && troop_table[slot - 1].side > 0 &&
                             troop_table[slot - 1].alt == 0;
       if (!grounded) {
@@ -358,7 +369,7 @@ void town_window(int index) {
       }
       picked_kind = KIND_TROOP;
       picked_index = static_cast<int16_t>(slot - 1);
-      return_town = static_cast<int16_t>(town_index + 1);
+      return_town = static_cast<int16_t>(town_win.index + 1);
     }
     window_level_pop();
     popup_restore();

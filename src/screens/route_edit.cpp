@@ -19,13 +19,17 @@ enum : int { PSM_OPEN, PSM_MENU, PSM_TARGET, PSM_MOVE, PSM_COURSE };
 enum : int { ROW_TARGET, ROW_CLEAR, ROW_MOVE, ROW_OUT, ROW_HOME };
 constexpr int PSM_WIDTH = 12;
 
-int psm_state = PSM_OPEN;
-int psm_col = 0, psm_y = 0, psm_rows = 0;
-int16_t psm_result = -1;
-int psm_selected = -1;  // the waypoint being moved
-int psm_next = 0;       // the next entry of the course being pointed out
-int psm_end = 0;
-int psm_lit = -1;  // the row chosen last: it stays lit while its picks run beside the menu
+// The course menu's own state, set when it opens.
+struct course_menu_screen {
+  int state = PSM_OPEN;
+  int col = 0, y = 0, rows = 0;
+  int16_t result = -1;
+  int selected = -1;  // the waypoint being moved
+  int next = 0;       // the next entry of the course being pointed out
+  int end = 0;
+  int lit = -1;  // the row chosen last: it stays lit while its picks run beside the menu
+};
+course_menu_screen psm{};
 
 const char* const psm_names[5] = {"目標変更", "目標消去", "中継点変更", "進路設定", "帰路設定"};
 
@@ -59,7 +63,7 @@ void waypoint_put(int entry, int x, int y) {
 
 int16_t psm_finish() {
   step_end();
-  return psm_result;
+  return psm.result;
 }
 
 }  // namespace
@@ -68,48 +72,47 @@ int16_t point_sel_menu(int col, int y) {
   step_begin();
   troop_rec& t = cur_troop;
   if (step_enter(ID_point_sel_menu)) {
-    psm_state = PSM_OPEN;
-    psm_col = col;
-    psm_y = y;
-    psm_rows = rows_of(mission_of(t));
-    psm_result = -1;
+    psm = course_menu_screen{};
+    psm.col = col;
+    psm.y = y;
+    psm.rows = rows_of(mission_of(t));
   }
   for (;;) {
-    switch (psm_state) {
+    switch (psm.state) {
       case PSM_OPEN:
-        menu_box_open(psm_col, psm_y, PSM_WIDTH, psm_rows);
-        order_rows_put(psm_col + 1, psm_y + 9, psm_names, psm_rows, PSM_WIDTH, 8);
-        psm_lit = -1;
-        psm_state = PSM_MENU;
+        menu_box_open(psm.col, psm.y, PSM_WIDTH, psm.rows);
+        order_rows_put(psm.col + 1, psm.y + 9, psm_names, psm.rows, PSM_WIDTH, 8);
+        psm.lit = -1;
+        psm.state = PSM_MENU;
         break;
       case PSM_MENU: {
         step_push();
-        const int16_t r = window_menu(psm_lit);
+        const int16_t r = window_menu(psm.lit);
         if (!step_pop()) return -1;
-        psm_lit = r;
-        if (r < 0 || r >= psm_rows) {
-          menu_box_close(psm_col, psm_y, PSM_WIDTH, psm_rows);
+        psm.lit = r;
+        if (r < 0 || r >= psm.rows) {
+          menu_box_close(psm.col, psm.y, PSM_WIDTH, psm.rows);
           return psm_finish();
         }
         if (r == ROW_TARGET) {
-          psm_state = PSM_TARGET;
+          psm.state = PSM_TARGET;
         } else if (r == ROW_CLEAR) {
           troop_orders_clear();
           route_shown();
-          menu_box_close(psm_col, psm_y, PSM_WIDTH, psm_rows);
-          psm_result = 0;
+          menu_box_close(psm.col, psm.y, PSM_WIDTH, psm.rows);
+          psm.result = 0;
           return psm_finish();
         } else if (r == ROW_MOVE) {
-          psm_selected = -1;
-          psm_state = PSM_MOVE;
+          psm.selected = -1;
+          psm.state = PSM_MOVE;
         } else {
           const int first = r == ROW_OUT ? 0 : 8;
           for (int i = first; i < first + 8; ++i) t.route[i][0] |= ROUTE_PASSED;
-          psm_next = first;
-          psm_end = first + 8;
-          psm_result = 0;
+          psm.next = first;
+          psm.end = first + 8;
+          psm.result = 0;
           route_shown();
-          psm_state = PSM_COURSE;
+          psm.state = PSM_COURSE;
         }
         break;
       }
@@ -117,9 +120,9 @@ int16_t point_sel_menu(int col, int y) {
         step_push();
         const int16_t r = command_to_point();
         if (!step_pop()) return -1;
-        psm_result = r;
+        psm.result = r;
         if (r == 0) route_shown();
-        psm_state = PSM_MENU;
+        psm.state = PSM_MENU;
         break;
       }
       case PSM_MOVE:
@@ -129,19 +132,19 @@ int16_t point_sel_menu(int col, int y) {
         const int16_t kind = point_sel(&a, &b, PICK_POINT);
         if (!step_pop()) return -1;
         if (kind != KIND_POINT || !hex_in_play(a, b)) {
-          psm_state = PSM_MENU;
+          psm.state = PSM_MENU;
           break;
         }
-        if (psm_state == PSM_COURSE) {
-          waypoint_put(psm_next, a, b);
-          if (++psm_next >= psm_end) psm_state = PSM_MENU;
-        } else if (psm_selected >= 0) {
-          waypoint_put(psm_selected, a, b);
-          psm_selected = -1;
+        if (psm.state == PSM_COURSE) {
+          waypoint_put(psm.next, a, b);
+          if (++psm.next >= psm.end) psm.state = PSM_MENU;
+        } else if (psm.selected >= 0) {
+          waypoint_put(psm.selected, a, b);
+          psm.selected = -1;
         } else {
           for (int i = 0; i < ROUTE_POINTS; ++i)
             if (t.route[i][0] == a && t.route[i][1] == b) {
-              psm_selected = i;
+              psm.selected = i;
               t.route[i][0] |= ROUTE_PASSED;  // counts as passed while it is held
               beep(0);
               route_shown();

@@ -95,21 +95,24 @@ enum : int {
   CTP_MESSAGE,
 };
 
-int ctp_state = CTP_START;
-int ctp_next = CTP_START;
-int16_t ctp_end = -2;  // the result once a message closes; -2 goes on to ctp_next
-const char* ctp_text = "";
-int ctp_kind = 0, ctp_a = 0, ctp_b = 0;
-
-// The troop as it was when the pick began: a pick let go puts it back, so that an escort whose
-// bomber was being changed keeps its old bomber, rendezvous and take-off.
-troop_rec ctp_before;
+// The target pick's own state, set when it starts.
+struct target_pick_screen {
+  int state = CTP_START;
+  int next = CTP_START;
+  int16_t end = -2;  // the result once a message closes; -2 goes on to next
+  const char* text = "";
+  int kind = 0, a = 0, b = 0;
+  // The troop as it was when the pick began: a pick let go puts it back, so that an escort
+  // whose bomber was being changed keeps its old bomber, rendezvous and take-off.
+  troop_rec before{};
+};
+target_pick_screen ctp{};
 
 // Puts the troop back as it was; true when anything had changed (the route shown is then
 // drawn again).
 bool orders_restore() {
-  const bool changed = std::memcmp(&cur_troop, &ctp_before, sizeof cur_troop) != 0;
-  cur_troop = ctp_before;
+  const bool changed = std::memcmp(&cur_troop, &ctp.before, sizeof cur_troop) != 0;
+  cur_troop = ctp.before;
   return changed;
 }
 
@@ -181,10 +184,10 @@ pick_verdict pick_test(int kind, int a, int b) {
 }
 
 void show(const char* text, int next, int16_t end = -2) {
-  ctp_text = text;
-  ctp_next = next;
-  ctp_end = end;
-  ctp_state = CTP_MESSAGE;
+  ctp.text = text;
+  ctp.next = next;
+  ctp.end = end;
+  ctp.state = CTP_MESSAGE;
 }
 
 int16_t ctp_finish(int16_t r) {
@@ -197,12 +200,12 @@ int16_t ctp_finish(int16_t r) {
 int16_t command_to_point() {
   step_begin();
   if (step_enter(ID_command_to_point)) {
-    ctp_state = CTP_START;
-    ctp_before = cur_troop;
+    ctp = target_pick_screen{};
+    ctp.before = cur_troop;
   }
   troop_rec& t = cur_troop;
   for (;;) {
-    switch (ctp_state) {
+    switch (ctp.state) {
       case CTP_START:
         if (mission_of(t) == mission_kind::transfer) {
           if (airports_free_mark() == 0) {
@@ -212,11 +215,11 @@ int16_t command_to_point() {
           marks_redraw();
           blink_set(BLINK_PLANS);
         }
-        ctp_state = CTP_PROMPT;
+        ctp.state = CTP_PROMPT;
         break;
       case CTP_PROMPT:
         pick_prompt_open(rule_of(mission_of(t)).word);
-        ctp_state = CTP_PICK;
+        ctp.state = CTP_PICK;
         break;
       case CTP_PICK: {
         int a = 0, b = 0;
@@ -233,12 +236,12 @@ int16_t command_to_point() {
         const pick_verdict v = pick_test(kind, a, b);
         if (v != PICK_OK) {
           if (v == PICK_REFUSED) beep(1);
-          ctp_state = CTP_PROMPT;
+          ctp.state = CTP_PROMPT;
           break;
         }
-        ctp_kind = kind;
-        ctp_a = kind == KIND_POINT ? a : 255;
-        ctp_b = b;
+        ctp.kind = kind;
+        ctp.a = kind == KIND_POINT ? a : 255;
+        ctp.b = b;
         if (mission_of(t) == mission_kind::transfer) {
           blink_set(BLINK_OFF);
           pick_marks_clear();
@@ -250,17 +253,17 @@ int16_t command_to_point() {
           main_map_route_draw();
           escort_course_mark(b);
           for (auto& p : t.route) p[0] |= ROUTE_PASSED;
-          ctp_state = CTP_RDV_PROMPT;
+          ctp.state = CTP_RDV_PROMPT;
           break;
         }
-        t.target_kind = static_cast<uint8_t>(ctp_kind);
-        t.target_a = static_cast<uint8_t>(ctp_a);
-        t.target_b = static_cast<uint8_t>(ctp_b);
+        t.target_kind = static_cast<uint8_t>(ctp.kind);
+        t.target_a = static_cast<uint8_t>(ctp.a);
+        t.target_b = static_cast<uint8_t>(ctp.b);
         return ctp_finish(0);
       }
       case CTP_RDV_PROMPT:
         pick_prompt_open("合流地点");
-        ctp_state = CTP_RDV_PICK;
+        ctp.state = CTP_RDV_PICK;
         break;
       case CTP_RDV_PICK: {
         int a = 0, b = 0;
@@ -273,7 +276,7 @@ int16_t command_to_point() {
           pick_prompt_close();
           if (orders_restore()) main_map_route_draw();
           beep(1);
-          ctp_state = CTP_PROMPT;
+          ctp.state = CTP_PROMPT;
           break;
         }
         const int r = escort_rendezvous_set(a, b);
@@ -298,10 +301,10 @@ int16_t command_to_point() {
       }
       case CTP_MESSAGE:
         step_push();
-        error_window(ctp_text);
+        error_window(ctp.text);
         if (!step_pop()) return -1;
-        if (ctp_end != -2) return ctp_finish(ctp_end);
-        ctp_state = ctp_next;
+        if (ctp.end != -2) return ctp_finish(ctp.end);
+        ctp.state = ctp.next;
         break;
       default: return ctp_finish(-1);
     }

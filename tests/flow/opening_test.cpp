@@ -93,8 +93,8 @@ Scrolls opening_run(harness::Game& game, const std::string& tag) {
     if (vk::scroll_right_y == 400 && last_right < 400) ++s.down;
     if (vk::scroll_right_y == 0 && last_right > 0) ++s.back;
     last_right = vk::scroll_right_y;
-    const bool rolling =
-        vk::opening_state != vk::OPENING_START && vk::opening_state != vk::OPENING_COUNTDOWN;
+    const bool rolling = vk::opening_view.state != vk::OPENING_START &&
+                         vk::opening_view.state != vk::OPENING_COUNTDOWN;
     if (rolling && last_left >= 0 && vk::scroll_left_y != (last_left + 1) % 800)
       s.left_steady = false;
     last_left = rolling ? vk::scroll_left_y : -1;
@@ -120,7 +120,7 @@ TEST(Opening, RightAreaScrollsToEachFurtherPictureAndBack) {
     EXPECT_EQ(s.down, c.scrolls);
     EXPECT_EQ(s.back, c.scrolls);
     EXPECT_TRUE(s.left_steady);
-    EXPECT_TRUE(vk::credits_ended) << "the roll ran to its end";
+    EXPECT_TRUE(vk::opening_view.credits_ended) << "the roll ran to its end";
     EXPECT_EQ(vk::shell_mode, vk::MODE_MENU) << "after " << s.frames << " frames";
     EXPECT_EQ(vk::compose_scroll, 0);
     if (c.further) {

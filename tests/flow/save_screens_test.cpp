@@ -142,16 +142,16 @@ class SaveScreensTest : public flowtest::WorldTest {
 TEST_F(SaveScreensTest, DownButtonStopsAtTheLastFourSlots) {
   save_click();
   ASSERT_TRUE(running(vk::ID_map_save));
-  EXPECT_EQ(vk::save_list_first, 0);
+  EXPECT_EQ(vk::save_list.first, 0);
   const int expected[] = {4, 6, 6};
   for (int first : expected) {
     click(135, 378);
-    EXPECT_EQ(vk::save_list_first, first);
+    EXPECT_EQ(vk::save_list.first, first);
   }
   click(135, 48);
-  EXPECT_EQ(vk::save_list_first, 2);
+  EXPECT_EQ(vk::save_list.first, 2);
   click(135, 48);
-  EXPECT_EQ(vk::save_list_first, 0);
+  EXPECT_EQ(vk::save_list.first, 0);
   // Cancelled: nothing written.
   click(300, 200, 2);
   save_finish();
