@@ -78,7 +78,7 @@ int16_t point_sel_menu(int col, int y) {
     switch (psm_state) {
       case PSM_OPEN:
         menu_box_open(psm_col, psm_y, PSM_WIDTH, psm_rows);
-        order_rows_put(psm_col + 1, psm_y + 9, psm_names, psm_rows, PSM_WIDTH, 8);
+        order_rows_put(psm_col + 1, psm_y + 9, psm_names, psm_rows, PSM_WIDTH, TEXT_MENU);
         psm_lit = -1;
         psm_state = PSM_MENU;
         break;

@@ -431,11 +431,12 @@ void draw_a2hex(Canvas& c) {
         }
     }
   }
-  // 569-575: railway centre and its six directions at whole-map scale.
+  // SPRITE_RAIL8 (7): railway centre and its six directions at whole-map scale.
   c.set(136 + 3, 152 + 2, col(30, 30, 30));
   c.set(136 + 4, 152 + 2, col(30, 30, 30));
   for (int d = 0; d < 6; ++d) spokes(c, 136 + 8 * (d + 1), 152, 8, 6, 32 >> d, 0, col(30, 30, 30));
-  // 640-644: frame, two spare marks, mark, cloud; 645-649 the same at detail scale.
+  // SPRITE_OVERLAYS8: frame, two spare marks, mark, cloud; SPRITE_OVERLAYS16 the same at detail
+  // scale.
   hex_outline(c, 136, 136, 8, 6, col(40, 40, 40));
   c.set(136 + 8 + 3, 136 + 2, col(250, 250, 250));
   c.set(136 + 16 + 3, 136 + 2, col(250, 40, 40));
@@ -529,7 +530,7 @@ void draw_mount(Canvas& c) {
 }
 
 void draw_hexchar(Canvas& c) {
-  trail_marks_draw(c);  // sprites 132-143
+  trail_marks_draw(c);  // SPRITE_TRAIL_MARKS, 12
   // The large and small hex cursors, cut in several heights from one picture.
   for (int t = 0; t < 2; ++t)
     hex_outline(c, t, 12 + t, 16 - 2 * t, 16 - 2 * t, t ? col(30, 30, 30) : col(250, 250, 40));
