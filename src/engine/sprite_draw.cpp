@@ -282,7 +282,9 @@ void digits5_draw(const char* text, int x, int y, int back) {
   if (!text) return;
   for (int i = 0; text[i]; ++i) {
     char c = text[i];
-    int sprite = c == ':' ? 393 : (c >= '0' && c <= '9') ? 394 + (c - '0') : 0;
+    int sprite = c == ':'                 ? SPRITE_SMALL_DIGITS
+                 : (c >= '0' && c <= '9') ? SPRITE_SMALL_DIGITS + 1 + (c - '0')
+                                          : 0;
     if (sprite) on_square(x + 5 * i, y, sprite, back);
   }
 }
@@ -319,7 +321,7 @@ void cache_cell(int cell, bool big, int mount) {
     corner_clear_to(big ? 16 : 8, big ? 12 : 6);
   disp_compose(0);
   if (mount >= 0) {
-    compose(698 + mount);
+    compose(SPRITE_MOUNTS16 + mount);
     // The cache takes the cell's size.
     if (big) disp_set_cell16(0, cell, 0, 0);
   }
@@ -370,23 +372,26 @@ void tile_cache_cell8(int cell) {
   cell_add(cell, false, -1);
 }
 void tile_cache_icon8(int icon, int colour) {
-  layers_add(colour, 521 + icon);
+  layers_add(colour, SPRITE_ICONS8 + icon);
 }
 void tile_cache_icon8_xy(int, int, int icon, int colour) {
-  layers_add(colour, 521 + icon);
+  layers_add(colour, SPRITE_ICONS8 + icon);
 }
 void tile_cache_icon16(int icon, int colour) {
-  layers_add(colour, 473 + icon);
+  layers_add(colour, SPRITE_ICONS16 + icon);
 }
 void tile_cache_icon16_xy(int, int, int icon, int colour) {
-  layers_add(colour, 473 + icon);
+  layers_add(colour, SPRITE_ICONS16 + icon);
 }
 void tile_cache_hexchar(int n, int type) {
-  int sprite = type == 0 ? 569 + n : type == 1 ? 576 + n : type == 2 ? 640 + n : 0;
+  int sprite = type == 0   ? SPRITE_RAIL8 + n
+               : type == 1 ? SPRITE_EDGES8 + n
+               : type == 2 ? SPRITE_OVERLAYS8 + n
+                           : 0;
   layers_add(-1, sprite);
 }
 void tile_cache_road(int n, int type) {
-  layers_add(-1, type == 4 ? 650 + n : 645 + n);
+  layers_add(-1, type == 4 ? SPRITE_ROADS16 + n : SPRITE_OVERLAYS16 + n);
 }
 void tile_cache_line8(int n) {
   layers_add(-1, SPRITE_LINES8 + n);
@@ -395,10 +400,10 @@ void tile_cache_line8_on(int n, int colour) {
   layers_add(colour, SPRITE_LINES8 + n);
 }
 void tile_cache_mount(int n) {
-  layers_add(-1, 794 + n);
+  layers_add(-1, SPRITE_LINE_STEPS16 + n);
 }
 void tile_cache_mount_on(int n, int colour) {
-  layers_add(colour, 794 + n);
+  layers_add(colour, SPRITE_LINE_STEPS16 + n);
 }
 void tile_cache_colour(int colour) {
   layers_add(-1, SPRITE_SQUARE + (colour & 15));
@@ -495,7 +500,7 @@ void tile_put_line8(int n, int x, int y) {
   disp_draw_cached(0);
 }
 void tile_put_mount(int n, int x, int y) {
-  disp_set(0, 794 + n, x, y);
+  disp_set(0, SPRITE_LINE_STEPS16 + n, x, y);
   disp_draw_cached(0);
 }
 

@@ -19,8 +19,8 @@ constexpr tile_op TILE_OP_LAYERS = 1u << 24;   // a sprite layer (else a cell)
 constexpr tile_op TILE_OP_BIG = 1u << 25;      // a 16 x 12 cell
 constexpr tile_op TILE_OP_NIGHT = 1u << 26;    // the night cells
 
-// A terrain cell (16 x 12 when big), with the mountain overlay 698 + mount over it (-1 none).
-// TILE_OP_NONE for a cell that cannot wait.
+// A terrain cell (16 x 12 when big), with the mountain overlay SPRITE_MOUNTS16 + mount over it (-1
+// none). TILE_OP_NONE for a cell that cannot wait.
 tile_op tile_op_cell(int cell, bool big, int mount);
 // A sprite, over colour square 153 + (square AND 15) unless square is negative.
 tile_op tile_op_layers(int square, int sprite);

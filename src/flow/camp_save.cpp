@@ -84,7 +84,7 @@ void camp_rows_draw() {
     const int y = MENU_FIRST_Y + 19 * i;
     const int item = window_base + i;
     if (s.damaged) {
-      text_put(20, y, "マップ読み込み失敗", 8, 10);
+      text_put(20, y, "マップ読み込み失敗", TEXT_MENU, 10);
       text_last_item_set(item, 1);
       continue;
     }
@@ -94,9 +94,9 @@ void camp_rows_draw() {
       continue;
     }
     const int nation = s.nation <= NATION_COUNT ? s.nation : 0;
-    text_put(11, y, nation_names[nation], 8, 15);
+    text_put(11, y, nation_names[nation], TEXT_MENU, 15);
     text_last_item_set(item, 1);
-    text_field_put(20, y, s.title, 30, 0, 8, 15);
+    text_field_put(20, y, s.title, 30, 0, TEXT_MENU, 15);
     text_last_label_add(item);
     const int16_t time[5] = {static_cast<int16_t>(s.year + 1980), s.month, s.day, s.hour, s.minute};
     template_draw_array(50, y, "00-@@-@@ 00:@@", time, 0, 15);

@@ -184,9 +184,9 @@ int16_t camp_menu(int, char* title_out) {
       for (int i = 0; i < menu.count; ++i) {
         const int y = MENU_Y + 8 + ROW_STEP * i + 1;
         if (menu.title[i][0])
-          text_put(MENU_COL + 1, y, menu.title[i], 8, 15);
+          text_put(MENU_COL + 1, y, menu.title[i], TEXT_MENU, 15);
         else
-          text_put_centred(MENU_COL, y, "テーブルなし", MENU_WIDTH, 8, 7);
+          text_put_centred(MENU_COL, y, "テーブルなし", MENU_WIDTH, TEXT_MENU, 7);
         text_last_item_set(window_base + i, 1);
       }
       menu_state = WAIT;

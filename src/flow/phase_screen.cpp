@@ -53,7 +53,7 @@ void main_screen_init() {
 void top_bar_draw(int active) {
   const int colour = active ? 15 : 8;
   text_put(18, 0, "GO LIST OPTION1 OPTION2", 12, colour);
-  text_put(64, 1, "EXIT", 8, colour);
+  text_put(64, 1, "EXIT", TEXT_MENU, colour);
 }
 
 bool pick_valid(int kind, int index) {

@@ -148,8 +148,8 @@ int16_t start_menu(int col, int y) {
                                                                                                 : 1;
       menu_box_open(start.col, start.y, START_WIDTH, start.rows);
       for (int row = 0; row < start.rows; ++row) {
-        text_put_centred(start.col + 1, start.y + 9 + 19 * row, START_ROWS[row], START_WIDTH, 8,
-                         15);
+        text_put_centred(start.col + 1, start.y + 9 + 19 * row, START_ROWS[row], START_WIDTH,
+                         TEXT_MENU, 15);
         text_last_item_set(window_base + row, 1);
       }
       start.state = START_WAIT;

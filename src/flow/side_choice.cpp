@@ -56,10 +56,10 @@ void side_rows_draw() {
     const int y = sel.y + 29 + 19 * (i - 1);
     const int colour = side_choosable(s) ? 15 : TEXT_GREYED;
     const int nation = s.nation <= NATION_COUNT ? s.nation : 0;
-    text_put(sel.col + 1, y, nation_names[nation], 8, colour);
+    text_put(sel.col + 1, y, nation_names[nation], TEXT_MENU, colour);
     text_line_start(last_text);
     // An empty name draws nothing and so adds nothing to the line.
-    text_field_put(sel.col + 16, y, s.name, sizeof(s.name), 0, 8, colour);
+    text_field_put(sel.col + 16, y, s.name, sizeof(s.name), 0, TEXT_MENU, colour);
     text_line_add(last_text);
     item_set_text(window_base + i - 1, text_line, text_line_col, y, colour, 1);
   }

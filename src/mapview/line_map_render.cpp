@@ -2,6 +2,7 @@
 // hexes, and the precompute pass that marks the hexes whose outlines draw nothing.
 #include <cstring>
 
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "mapview/line_map.h"
 #include "mapview/map_view.h"
@@ -12,9 +13,8 @@ namespace vk {
 
 namespace {
 
-constexpr int BLANK8 = 128;   // sprite 970: the blank whole-map cell
-constexpr int BLANK16 = 384;  // sprite 1178: the blank detail cell
-constexpr int LINE8_FIRST = 842, LINE16_FIRST = 794;
+constexpr int BLANK8 = 128;   // SPRITE_LINES8 + 128: the blank whole-map cell
+constexpr int BLANK16 = 384;  // SPRITE_LINE_STEPS16 + 384: the blank detail cell
 constexpr uint8_t CODE = 0x3F;
 
 // A neighbour off the 4096 cells reads as terrain byte 0.
@@ -168,8 +168,8 @@ Cell hex_compose(int hx, int hy, bool big, int features, bool area, bool markers
 }
 
 void blank_draw(bool big, int x, int y) {
-  sprite_on_patch_draw(big ? LINE16_FIRST + BLANK16 : LINE8_FIRST + BLANK8, x, y, big ? 16 : 8,
-                       big ? 12 : 6, 0);
+  sprite_on_patch_draw(big ? SPRITE_LINE_STEPS16 + BLANK16 : SPRITE_LINES8 + BLANK8, x, y,
+                       big ? 16 : 8, big ? 12 : 6, 0);
 }
 
 void cell_put(const Cell& c, int x, int y) {
@@ -211,8 +211,8 @@ struct BlankRun {
 
 void blank_flush(BlankRun& r, int y) {
   if (r.count == 0) return;
-  sprite_on_patch_run(r.big ? LINE16_FIRST + BLANK16 : LINE8_FIRST + BLANK8, r.x, y, r.big ? 16 : 8,
-                      r.big ? 12 : 6, 0, r.count);
+  sprite_on_patch_run(r.big ? SPRITE_LINE_STEPS16 + BLANK16 : SPRITE_LINES8 + BLANK8, r.x, y,
+                      r.big ? 16 : 8, r.big ? 12 : 6, 0, r.count);
   r.count = 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/dash_line.h"
 #include "engine/draw.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "mapview/overlays.h"
 #include "mapview/view_origin.h"
@@ -63,7 +64,7 @@ void trails_draw(const area& a) {
 }  // namespace
 
 void trail_mark_draw(int col, int y, int n, int colour) {
-  icon_on_colour_draw(col * 8, y, 132 + n, colour);
+  icon_on_colour_draw(col * 8, y, SPRITE_TRAIL_MARKS + n, colour);
 }
 
 void object_label_draw(int c, int r, int kind, int index) {

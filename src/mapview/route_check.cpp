@@ -1,5 +1,6 @@
 // The course check: route dots on every hex of a straight hex line, in the pane and scale they
 // are seen in, and the screen that shows them while the player moves the view.
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "mapview/map_nav.h"
@@ -66,11 +67,11 @@ void roll_take(int16_t r, int16_t& origin) {
 }  // namespace
 
 void route_dot_sprite(int col, int y, int colour, int s) {
-  icon_on_colour_draw(col * 8 + ((s & 4) ? 4 : 0), y, 144 + (s & 3), colour);
+  icon_on_colour_draw(col * 8 + ((s & 4) ? 4 : 0), y, SPRITE_HEX_CURSOR16 + (s & 3), colour);
 }
 
 void route_dot_sprite_whole(int col, int y, int colour, int s) {
-  icon_on_colour_draw(col * 8 + ((s & 4) ? 4 : 0), y, 148 + (s & 3), colour);
+  icon_on_colour_draw(col * 8 + ((s & 4) ? 4 : 0), y, SPRITE_HEX_CURSOR8 + (s & 3), colour);
 }
 
 void route_dot_draw(int hx, int hy, int view) {

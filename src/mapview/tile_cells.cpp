@@ -13,16 +13,16 @@ constexpr uint8_t ROAD = 0x40, RAIL = 0x80, CODE = 0x3F;
 constexpr uint8_t KIND_WATER = 0x02, KIND_BUILDING = 0x04, KIND_HILLS = 0x10, KIND_MOUNTAINS = 0x20;
 
 // Sprite offsets of the detail pieces as the engine's tile cache takes them.
-constexpr int ROAD_PIECE = 0;      // 650 + n
-constexpr int ROAD_HI = 8;         // 658 + n
-constexpr int BRIDGE_PIECE = 16;   // 666 + n
-constexpr int BRIDGE_HI = 24;      // 674 + n
-constexpr int RAIL_PIECE = 32;     // 682 + n
-constexpr int RAIL_HI = 39;        // 689 + n
-constexpr int PIECE_TYPE = 4;      // tile_cache_road: 650 + n
-constexpr int OVERLAY_TYPE = 0;    // tile_cache_road: 645 + n: frame 645, mark 648, cloud 649
-constexpr int EDGE_SHORE = 64;     // 762 + mask over 698
-constexpr int EDGE_SHALLOW = 128;  // 826 + n over 698
+constexpr int ROAD_PIECE = 0;     // SPRITE_ROADS16 + n
+constexpr int ROAD_HI = 8;        // SPRITE_ROADS16 + 8 + n
+constexpr int BRIDGE_PIECE = 16;  // SPRITE_ROADS16 + 16 + n
+constexpr int BRIDGE_HI = 24;     // SPRITE_ROADS16 + 24 + n
+constexpr int RAIL_PIECE = 32;    // SPRITE_ROADS16 + 32 + n
+constexpr int RAIL_HI = 39;       // SPRITE_ROADS16 + 39 + n
+constexpr int PIECE_TYPE = 4;     // tile_cache_road: SPRITE_ROADS16 + n
+constexpr int OVERLAY_TYPE = 0;  // tile_cache_road: SPRITE_OVERLAYS16 + n: frame 0, mark 3, cloud 4
+constexpr int EDGE_SHORE = 64;   // SPRITE_MOUNTS16 + 64 + mask
+constexpr int EDGE_SHALLOW = 128;  // SPRITE_MOUNTS16 + 128 + n
 
 int byte_mask(int i, int odd, uint8_t bit) {
   return neighbour_mask(i, odd, [bit](int n) { return (terrain_map[n] & bit) != 0; });

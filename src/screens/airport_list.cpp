@@ -35,7 +35,7 @@ void rows_draw() {
     const town_rec& a = town_table[rows[n] - 1];
     tile_icon_draw(19, top + 4, a.code);
     tile_icon_show();
-    template_draw(22, top + 3, "000 X00､Y00", 8, 15, a.strength, a.x - 1, a.y - 1, 0);
+    template_draw(22, top + 3, "000 X00､Y00", TEXT_MENU, 15, a.strength, a.x - 1, a.y - 1, 0);
     text_last_invert();
     for (int k = 0; k < 4; ++k) {
       const int slot = a.slots[k];
@@ -44,7 +44,7 @@ void rows_draw() {
       const int col = 19 + 15 * k;
       icon_draw(col, top + 21, t.icon, t.side);
       icon_last_invert();
-      text_field_put(col + 3, top + 21, t.type_name, 12, 0, 8, 15);
+      text_field_put(col + 3, top + 21, t.type_name, 12, 0, TEXT_MENU, 15);
       text_last_invert();
     }
   }

@@ -32,21 +32,21 @@ void rows_draw() {
     list_pane_row_clear(top, ROW_HEIGHT);
     const int n = pane.first + i;
     if (n >= pane.count) continue;
-    num_draw_right(18, y + 1, n + 1, 3, 8, 15);
+    num_draw_right(18, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
     const base_rec& b = base_table[rows[n] - 1];
     icon_draw(23, y, b.icon, b.side);
     icon_last_invert();
-    text_put(26, y, band_letters[b.alt <= 4 ? b.alt : 0], 8, 15);
+    text_put(26, y, band_letters[b.alt <= 4 ? b.alt : 0], TEXT_MENU, 15);
     text_last_invert();
     if (b.x == -1)
-      text_put(29, y, "X--,Y-- ", 8, 15);
+      text_put(29, y, "X--,Y-- ", TEXT_MENU, 15);
     else
-      template_draw(29, y, "X00,Y00 ", 8, 15, b.x - 1, b.y - 1, 0, 0);
+      template_draw(29, y, "X00,Y00 ", TEXT_MENU, 15, b.x - 1, b.y - 1, 0, 0);
     text_last_invert();
-    template_draw(38, y, "000HP/00u", 8, 15, b.hp, b.count, 0, 0);
+    template_draw(38, y, "000HP/00u", TEXT_MENU, 15, b.hp, b.count, 0, 0);
     text_last_invert();
-    text_field_put(49, y, b.name, 16, 0, 8, 15);
+    text_field_put(49, y, b.name, 16, 0, TEXT_MENU, 15);
     text_last_invert();
   }
   list_pane_bar_draw(pane);

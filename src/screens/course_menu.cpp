@@ -102,7 +102,7 @@ int16_t course_menu(int hx, int hy, int col, int y) {
     switch (cm.state) {
       case CM_OPEN:
         menu_box_open(cm.col, cm.y, CM_WIDTH, CM_ROWS);
-        order_rows_put(cm.col + 1, cm.y + 9, cm_rows, CM_ROWS, CM_WIDTH, 8);
+        order_rows_put(cm.col + 1, cm.y + 9, cm_rows, CM_ROWS, CM_WIDTH, TEXT_MENU);
         cm.state = CM_MENU;
         break;
       case CM_MENU: {

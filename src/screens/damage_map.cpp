@@ -51,7 +51,7 @@ void damage_page_draw(int page) {
   const bool yesterday = (night_flag == 0 && b > 0) || (night_flag == 1 && b > 2);
   std::snprintf(title, sizeof(title), "%s%s の 被害地図", yesterday ? "昨日の " : "",
                 (b & 1) ? "夜" : "昼");
-  text_put(30, 38, title, 8, 7);
+  text_put(30, 38, title, TEXT_MENU, 7);
   for (int i = 0; i < TOWN_COUNT && town_table[i].code != 0; ++i) {
     const town_rec& t = town_table[i];
     const int d = t.damage[page];
@@ -61,7 +61,7 @@ void damage_page_draw(int page) {
 
 void damage_total_page_draw() {
   map_base_draw();
-  text_put(30, 38, "総合 被害 地図", 8, 7);
+  text_put(30, 38, "総合 被害 地図", TEXT_MENU, 7);
   for (int i = 0; i < TOWN_COUNT && town_table[i].code != 0; ++i) {
     const town_rec& t = town_table[i];
     const int lost = town_strength_max[t.code & 7] - t.strength;

@@ -47,24 +47,24 @@ void factory_rows_draw() {
     row_clear(i);
     const int n = factory_pane.first + i;
     if (n >= factory_pane.count) continue;
-    num_draw_right(18, y + 1, n + 1, 3, 8, 15);
+    num_draw_right(18, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
     const town_rec& f = town_table[factories[n] - 1];
     tile_icon_draw(23, y + 2, f.code);
     tile_icon_show();
-    template_draw(26, y, "000 X00,Y00", 8, 15, f.strength, f.x - 1, f.y - 1, 0);
+    template_draw(26, y, "000 X00,Y00", TEXT_MENU, 15, f.strength, f.x - 1, f.y - 1, 0);
     text_last_invert();
     if (f.prod_type == 0 || f.prod_type > PLANE_TYPES) continue;
     const plane_list_rec& p = plane_list[f.prod_type - 1];
     icon_draw(51, y, p.icon, 0);
     icon_last_invert();
-    text_field_put(54, y, p.name, 16, 0, 8, 15);
+    text_field_put(54, y, p.name, 16, 0, TEXT_MENU, 15);
     text_last_invert();
     if (f.work_left == DEV_DONE) {
-      text_put(42, y, "開発中", 8, 15);
+      text_put(42, y, "開発中", TEXT_MENU, 15);
     } else {
       const int out = factory_output(f);
-      template_draw(38, y, "００機(00.0)", 8, 15, f.made, out / 10, out % 10, 0);
+      template_draw(38, y, "００機(00.0)", TEXT_MENU, 15, f.made, out / 10, out % 10, 0);
     }
     text_last_invert();
   }
@@ -105,7 +105,7 @@ void stock_rows_draw() {
     const int y = 37 + ROW_HEIGHT * i;
     row_clear(i);
     const int n = stock_pane.first + i;
-    num_draw_right(18, y + 1, n + 1, 3, 8, 15);
+    num_draw_right(18, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
     if (n >= stock_pane.count) continue;
     const stock_rec& e = s.stock[n];
@@ -115,20 +115,20 @@ void stock_rows_draw() {
     icon_last_invert();
     emblem_draw(26, y, s.nation);
     emblem_redraw();
-    text_field_put(30, y, p.name, 16, 0, 8, 15);
+    text_field_put(30, y, p.name, 16, 0, TEXT_MENU, 15);
     text_last_invert();
     if (e.dev != 0 && e.dev != DEV_DONE) {
       const int points = stock_points[n];
       const int days = points < 2 ? e.dev : (e.dev + points - 1) / points;
-      template_draw(48, y, "開発 残００００日００００pt", 8, 15, days, e.dev, 0, 0);
+      template_draw(48, y, "開発 残００００日００００pt", TEXT_MENU, 15, days, e.dev, 0, 0);
       text_last_invert();
     } else {
       const int out = stock_output[n];
-      template_draw(46, y, "０００００機 +000.0機", 8, 15, e.count < 0 ? 0 : e.count, out / 10,
-                    out % 10, 0);
+      template_draw(46, y, "０００００機 +000.0機", TEXT_MENU, 15, e.count < 0 ? 0 : e.count,
+                    out / 10, out % 10, 0);
       text_last_invert();
       if (e.dev == DEV_DONE) {
-        text_put(68, y, "新型機", 8, 15);
+        text_put(68, y, "新型機", TEXT_MENU, 15);
         text_last_invert();
       }
     }

@@ -32,7 +32,7 @@ void menu_draw() {
   for (int i = 0; i < MENU_ROWS; ++i) {
     // The upkeep tops up by itself while automatic replenishment is on; the row still works.
     const int colour = i == ROW_AUTO && (opt_block.order_flags & REFILL_AUTO) ? TEXT_GREYED : 15;
-    text_put_centred(fm_col + 1, fm_y + 9 + 19 * i, MENU_TEXTS[i], MENU_WIDTH, 8, colour);
+    text_put_centred(fm_col + 1, fm_y + 9 + 19 * i, MENU_TEXTS[i], MENU_WIDTH, TEXT_MENU, colour);
     text_last_item_set(window_base + i, 1);
   }
 }

@@ -70,7 +70,7 @@ int16_t choice_run(choice_rec& c, int id, int col, int y, int width, const char*
   if (c.state == WINDOW_DRAW) {
     choice_box_open(c.col, c.y, width, count, title);
     for (int i = 0; i < count; ++i) {
-      text_put_centred(c.col + 1, c.y + 29 + 19 * i, texts[i], width, 8, 15);
+      text_put_centred(c.col + 1, c.y + 29 + 19 * i, texts[i], width, TEXT_MENU, 15);
       text_last_item_set(window_base + i, 1);
     }
     c.state = WINDOW_WAIT;

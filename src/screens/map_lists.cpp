@@ -77,49 +77,50 @@ void buildings_draw() {
   for (int k = 0; k < SIDE_COUNT; ++k) {
     const side_rec& s = side_table[k];
     const int c = 27 + 11 * k;
-    text_put_centred(c, 68, nation_names[s.nation <= NATION_COUNT ? s.nation : 0], 10, 8, 15);
-    text_field_put(c, 85, s.name, 10, 10, 8, 15);
+    text_put_centred(c, 68, nation_names[s.nation <= NATION_COUNT ? s.nation : 0], 10, TEXT_MENU,
+                     15);
+    text_field_put(c, 85, s.name, 10, 10, TEXT_MENU, 15);
     line_draw(8 * c - 4, 60, 8 * c - 4, 350, 7);
   }
-  text_put(71, 68, "小合計", 8, 15);
+  text_put(71, 68, "小合計", TEXT_MENU, 15);
   line_draw(564, 60, 564, 350, 7);
   for (int j = 0; j < TOWN_KINDS; ++j) {
     const int y = 108 + 21 * j;
     line_draw(145, y - 2, 630, y - 2, 7);
-    text_put(19, y, town_kind_names[j], 8, 15);
+    text_put(19, y, town_kind_names[j], TEXT_MENU, 15);
     int now = 0, start = 0;
     for (int k = 0; k < SIDE_COUNT; ++k) {
       const int c = 27 + 11 * k;
       tile_icon_draw(c, y + 3, 32 + 8 * k + j);
       const int at_start = side_table[k].town_count[j];
-      template_draw(c + 2, y, "000/000", 8, 15, counts[k][j], at_start, 0, 0);
+      template_draw(c + 2, y, "000/000", TEXT_MENU, 15, counts[k][j], at_start, 0, 0);
       now += counts[k][j];
       start += at_start;
       now_sum[k] += counts[k][j];
       start_sum[k] += at_start;
     }
-    template_draw(71, y, "000/000", 8, 15, now, start, 0, 0);
+    template_draw(71, y, "000/000", TEXT_MENU, 15, now, start, 0, 0);
   }
   line_draw(145, 274, 630, 274, 7);
-  text_put(19, 276, "小合計", 8, 15);
+  text_put(19, 276, "小合計", TEXT_MENU, 15);
   int now_all = 0, start_all = 0;
   for (int k = 0; k < SIDE_COUNT; ++k) {
     const int c = 27 + 11 * k;
-    template_draw(c + 2, 276, "000/000", 8, 15, now_sum[k], start_sum[k], 0, 0);
+    template_draw(c + 2, 276, "000/000", TEXT_MENU, 15, now_sum[k], start_sum[k], 0, 0);
     now_all += now_sum[k];
     start_all += start_sum[k];
   }
-  template_draw(71, 276, "000/000", 8, 15, now_all, start_all, 0, 0);
+  template_draw(71, 276, "000/000", TEXT_MENU, 15, now_all, start_all, 0, 0);
   line_draw(145, 295, 629, 295, 15);
-  text_put(19, 299, "生存率", 8, 15);
-  text_put(19, 319, "得点率", 8, 15);
+  text_put(19, 299, "生存率", TEXT_MENU, 15);
+  text_put(19, 319, "得点率", TEXT_MENU, 15);
   for (int k = 0; k < SIDE_COUNT; ++k) {
     const int c = 27 + 11 * k;
     int value = 0;
     for (int j = 0; j < TOWN_KINDS; ++j) value += counts[k][j] * town_weight[j];
-    template_draw(c + 1, 299, "０００％", 8, 15, rate(now_sum[k], start_sum[k]), 0, 0, 0);
-    template_draw(c + 1, 319, "０００％", 8, 15, rate(value, side_table[k].town_value_start), 0, 0,
-                  0);
+    template_draw(c + 1, 299, "０００％", TEXT_MENU, 15, rate(now_sum[k], start_sum[k]), 0, 0, 0);
+    template_draw(c + 1, 319, "０００％", TEXT_MENU, 15,
+                  rate(value, side_table[k].town_value_start), 0, 0, 0);
   }
 }
 

@@ -13,13 +13,12 @@ namespace vk {
 
 namespace {
 
-constexpr int ROW_FLAGS = 8;
 constexpr int DIM = 7;
 constexpr int ROW_BOX = 1;
 constexpr int BOX_WIDTH = 12;
 
 void choice_row(int index, int col, int y, const char* text, int width, int colour) {
-  text_put_centred(col, y, text, width, ROW_FLAGS, colour);
+  text_put_centred(col, y, text, width, TEXT_MENU, colour);
   text_last_item_set(window_base + index, ROW_BOX);
 }
 
@@ -149,7 +148,7 @@ int16_t threshold_choice(threshold_menu& m, const char* title, const char* const
   constexpr int WIDTH = 10;
   if (m.state == CHOICE_OPEN) {
     choice_box_open(m.col, m.y, WIDTH, rows, title);
-    order_rows_put(m.col + 1, m.y + 29, names, rows, WIDTH, ROW_FLAGS);
+    order_rows_put(m.col + 1, m.y + 29, names, rows, WIDTH, TEXT_MENU);
     m.state = CHOICE_MENU;
   }
   step_push();
@@ -197,7 +196,7 @@ int16_t command_off_menu(int col, int y) {
   if (off.state == CHOICE_OPEN) {
     choice_box_open(off.col, off.y, BOX_WIDTH, 1, "作戦選択");
     static const char* const off_rows[1] = {"作戦中止"};
-    order_rows_put(off.col + 1, off.y + 29, off_rows, 1, BOX_WIDTH, ROW_FLAGS);
+    order_rows_put(off.col + 1, off.y + 29, off_rows, 1, BOX_WIDTH, TEXT_MENU);
     off.state = CHOICE_MENU;
   }
   step_push();

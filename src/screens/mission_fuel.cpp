@@ -82,8 +82,9 @@ void misson_fuel_window(int col, int y) {
     const int dist = course_hexes(POINT_HOME);
     const int range = cur_troop.range;
     const int percent = range == 0 ? 0 : (dist == 0 ? 0 : dist + 1) * 100 / range;
-    template_draw(fuel_col + 2, fuel_y + 30, "飛行予定距離０００h", 8, 15, dist, 0, 0, 0);
-    template_draw(fuel_col + 2, fuel_y + 50, "使用燃料率  ０００％", 8, 15, percent, 0, 0, 0);
+    template_draw(fuel_col + 2, fuel_y + 30, "飛行予定距離０００h", TEXT_MENU, 15, dist, 0, 0, 0);
+    template_draw(fuel_col + 2, fuel_y + 50, "使用燃料率  ０００％", TEXT_MENU, 15, percent, 0, 0,
+                  0);
     fuel_state = FUEL_WAIT;
   }
   step_push();

@@ -67,7 +67,7 @@ void option_def_row_draw(const option_def& d, int col, int y, int row, bool firs
       }
       break;
     case option_kind::NUMBER:
-      num_draw_wide(v, ty, value, 2, 8, VALUE_COLOUR);
+      num_draw_wide(v, ty, value, 2, TEXT_MENU, VALUE_COLOUR);
       text_last_label_add(entry);
       break;
     case option_kind::CHOICE: {
@@ -76,14 +76,14 @@ void option_def_row_draw(const option_def& d, int col, int y, int row, bool firs
         option_value_put(row, v, ty, text, VALUE_COLOUR);
         break;
       }
-      text_put_centred(v, ty, text, d.value_width, 8, VALUE_COLOUR);
+      text_put_centred(v, ty, text, d.value_width, TEXT_MENU, VALUE_COLOUR);
       text_last_label_add(entry);
       break;
     }
     case option_kind::LOOK: {
       char text[24];
       battle_view_text(text, value);
-      text_put_centred(v, ty, text, d.value_width, 8, VALUE_COLOUR);
+      text_put_centred(v, ty, text, d.value_width, TEXT_MENU, VALUE_COLOUR);
       text_last_label_add(entry);
       break;
     }
@@ -121,14 +121,14 @@ int16_t option_number_input(const option_def& d, int col, int y, int row) {
 void option_row_begin(int row, int name_col, int y, const char* name, bool first) {
   const int entry = window_base + row;
   item_box(row, 1);
-  text_put(name_col, y, name, 8, 15);
+  text_put(name_col, y, name, TEXT_MENU, 15);
   if (first) text_last_item_set(entry, 1);
   item_labels_clear(entry);
   item_table[entry].lit = 0;
 }
 
 void option_value_put(int row, int col, int y, const char* text, int colour) {
-  text_put(col, y, text, 8, colour);
+  text_put(col, y, text, TEXT_MENU, colour);
   text_last_label_add(window_base + row);
 }
 

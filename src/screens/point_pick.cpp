@@ -96,7 +96,7 @@ void pick_row_draw(int i, int hx, int hy) {
     emblem_draw(26, y, nation);
     emblem_label_add(item);
   }
-  text_put(30, y, band_letters[band_letter_of(band)], 8, 15);
+  text_put(30, y, band_letters[band_letter_of(band)], TEXT_MENU, 15);
   text_last_label_add(item);
   switch (kind) {
     case KIND_TROOP: icon_draw(33, y, troop_table[index].icon, side); break;

@@ -38,14 +38,14 @@ void quantity_ok_draw(int type) {
   char long_name[sizeof(p.long_name) + 1];
   std::memcpy(long_name, p.long_name, sizeof(p.long_name));
   long_name[sizeof(p.long_name)] = 0;
-  text_put_centred(x, y + 20, long_name, WIN_WIDTH, 8, 15);
+  text_put_centred(x, y + 20, long_name, WIN_WIDTH, TEXT_MENU, 15);
   int w = 0, h = 0;
   if (p.pic != 0 && plane_pic_load(1, p.pic, &w, &h) >= 0)
     sprite_draw(SPRITE_PLANES + p.pic, (x + (18 - w) / 2) * 8, y + 40 + (140 - h) / 2);
-  plane_class_draw(38, y + 40, p.roles, p.class_flags, 16, 15, 8);
-  template_draw(38, y + 60, "巡航速度 0000km", 8, 15, shown_speed(p.speed_cruise), 0, 0, 0);
-  template_draw(38, y + 80, "最大速度 0000km", 8, 15, shown_speed(p.speed_full), 0, 0, 0);
-  template_draw(38, y + 100, "航続距離 0000H0000H", 8, 15,
+  plane_class_draw(38, y + 40, p.roles, p.class_flags, 16, 15, TEXT_MENU);
+  template_draw(38, y + 60, "巡航速度 0000km", TEXT_MENU, 15, shown_speed(p.speed_cruise), 0, 0, 0);
+  template_draw(38, y + 80, "最大速度 0000km", TEXT_MENU, 15, shown_speed(p.speed_full), 0, 0, 0);
+  template_draw(38, y + 100, "航続距離 0000H0000H", TEXT_MENU, 15,
                 p.fuel_cruise ? p.fuel / p.fuel_cruise : 0, p.fuel_full ? p.fuel / p.fuel_full : 0,
                 0, 0);
   int row = y + 120;

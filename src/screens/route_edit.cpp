@@ -81,7 +81,7 @@ int16_t point_sel_menu(int col, int y) {
     switch (psm.state) {
       case PSM_OPEN:
         menu_box_open(psm.col, psm.y, PSM_WIDTH, psm.rows);
-        order_rows_put(psm.col + 1, psm.y + 9, psm_names, psm.rows, PSM_WIDTH, 8);
+        order_rows_put(psm.col + 1, psm.y + 9, psm_names, psm.rows, PSM_WIDTH, TEXT_MENU);
         psm.lit = -1;
         psm.state = PSM_MENU;
         break;

@@ -39,8 +39,8 @@ void weather_list(int col, int y) {
   if (weather_state == DRAW) {
     data_window_open(&weather_col, &weather_y, 17, 50, 1);
     sprite_col_put(weather_col + 7, weather_y + 8, 31 + map_hdr.weather);
-    text_put(weather_col + 1, weather_y + 30, "天候は", 8, 15);
-    text_put(weather_col + 9, weather_y + 30, weather_trend_text(), 8, 15);
+    text_put(weather_col + 1, weather_y + 30, "天候は", TEXT_MENU, 15);
+    text_put(weather_col + 9, weather_y + 30, weather_trend_text(), TEXT_MENU, 15);
     weather_state = WAIT;
   }
   step_push();

@@ -48,12 +48,12 @@ void rows_draw() {
     const plane_list_rec& p = plane_list[e.type - 1];
     icon_draw(24, y, p.icon, 0);
     icon_last_item_set(entry);
-    text_field_put(27, y, p.name, 16, 0, 8, colour);
+    text_field_put(27, y, p.name, 16, 0, TEXT_MENU, colour);
     text_last_label_add(entry);
     if (in_development(e))
-      text_put(44, y, "開発機", 8, colour);
+      text_put(44, y, "開発機", TEXT_MENU, colour);
     else
-      template_draw(43, y, "00000機", 8, colour, e.count < 0 ? 0 : e.count, 0, 0, 0);
+      template_draw(43, y, "00000機", TEXT_MENU, colour, e.count < 0 ? 0 : e.count, 0, 0, 0);
     text_last_label_add(entry);
   }
   scroll_bar_v_draw(sp_list.first, sp_list.count, LIST_ROWS, window_base + ITEM_TRACK);

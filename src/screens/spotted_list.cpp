@@ -74,7 +74,7 @@ void rows_draw() {
     const int y = 37 + ROW_HEIGHT * i;
     list_pane_row_clear(top, ROW_HEIGHT);
     const int n = un.first + i;
-    num_draw_right(18, y + 1, n + 1, 3, 8, 15);
+    num_draw_right(18, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
     if (n >= row_count) continue;
     const troop_rec& t = troop_table[rows[n] - 1];
@@ -83,11 +83,11 @@ void rows_draw() {
       icon_last_invert();
       emblem_draw(26, y, nation_of(t.side));
       emblem_redraw();
-      text_field_put(30, y, t.type_name, 16, 0, 8, 15);
+      text_field_put(30, y, t.type_name, 16, 0, TEXT_MENU, 15);
       text_last_invert();
-      template_draw(46, y, "00u X00,Y00", 8, 15, t.planes, t.x - 1, t.y - 1, 0);
+      template_draw(46, y, "00u X00,Y00", TEXT_MENU, 15, t.planes, t.x - 1, t.y - 1, 0);
       text_last_invert();
-      text_field_put(58, y, t.name, 16, 0, 8, 15);
+      text_field_put(58, y, t.name, 16, 0, TEXT_MENU, 15);
       text_last_invert();
     } else {
       icon_draw(23, y, 0, 0);
@@ -96,9 +96,9 @@ void rows_draw() {
       draw_page_work(1);
       rect_redraw_inverse();
       draw_page_work(0);
-      text_put(30, y, "未確認機", 8, 15);
+      text_put(30, y, "未確認機", TEXT_MENU, 15);
       text_last_invert();
-      template_draw(46, y, "??u X00,Y00", 8, 15, t.x - 1, t.y - 1, 0, 0);
+      template_draw(46, y, "??u X00,Y00", TEXT_MENU, 15, t.x - 1, t.y - 1, 0, 0);
       text_last_invert();
     }
   }
@@ -227,15 +227,15 @@ void troop_window2(int index) {
     const int nation = nation_of(t.side);
     if (nation != 0) {
       emblem_draw(c, w, nation);
-      text_put(c + 4, w, nation_names[nation <= NATION_COUNT ? nation : 0], 8, 15);
+      text_put(c + 4, w, nation_names[nation <= NATION_COUNT ? nation : 0], TEXT_MENU, 15);
     }
     icon_draw(c + 1, w + 20, t.icon, t.side);
     window_rect_set(window_base, (c + 1) * 8, w + 20, (c + 1) * 8 + 15, w + 35);
-    text_field_put(c + 4, w + 20, t.type_name, 16, 0, 8, 15);
-    text_field_put(c + 4, w + 39, t.name, 16, 0, 8, 15);
-    template_draw(c + 4, w + 57, "00u Lv00 00R ", 8, 15, t.planes, t.level, t.radar, 0);
-    template_draw(c + 4, w + 75, "X00,Y00", 8, 15, t.x - 1, t.y - 1, 0, 0);
-    text_put(c + 12, w + 75, alt_names[t.alt >= 0 && t.alt <= 4 ? t.alt : 0], 8, 15);
+    text_field_put(c + 4, w + 20, t.type_name, 16, 0, TEXT_MENU, 15);
+    text_field_put(c + 4, w + 39, t.name, 16, 0, TEXT_MENU, 15);
+    template_draw(c + 4, w + 57, "00u Lv00 00R ", TEXT_MENU, 15, t.planes, t.level, t.radar, 0);
+    template_draw(c + 4, w + 75, "X00,Y00", TEXT_MENU, 15, t.x - 1, t.y - 1, 0, 0);
+    text_put(c + 12, w + 75, alt_names[t.alt >= 0 && t.alt <= 4 ? t.alt : 0], TEXT_MENU, 15);
     w2.state = WINDOW_WAIT;
   }
   step_push();

@@ -75,9 +75,9 @@ void pick_marks_clear() {
 void pick_prompt_open(const char* word) {
   window_save_under(0, 200, 16, 76);
   frame_draw(0, 200, 14, 53, 1);
-  text_put(2, 206, word, 8, 15);
-  text_put(3, 225, "を指示して", 8, 15);
-  text_put(4, 244, "ください", 8, 15);
+  text_put(2, 206, word, TEXT_MENU, 15);
+  text_put(3, 225, "を指示して", TEXT_MENU, 15);
+  text_put(4, 244, "ください", TEXT_MENU, 15);
 }
 
 void pick_prompt_close() {

@@ -94,42 +94,42 @@ void first_line_draw(int y, const troop_rec& t, int colour) {
   const int nation = t.side >= 1 && t.side <= SIDE_COUNT ? side_table[t.side - 1].nation : 0;
   emblem_draw(22, y, nation);
   emblem_redraw();
-  int col = 26 + text_field_put(26, y, t.name, 16, 0, 8, colour) + 2;
+  int col = 26 + text_field_put(26, y, t.name, 16, 0, TEXT_MENU, colour) + 2;
   text_last_invert();
   if (t.roles != 0) {
-    const int n = plane_class_draw(col, y, t.roles, t.class_flags, 16, colour, 8);
+    const int n = plane_class_draw(col, y, t.roles, t.class_flags, 16, colour, TEXT_MENU);
     text_last_invert();
-    text_put(col + n, y, "部隊", 8, colour);
+    text_put(col + n, y, "部隊", TEXT_MENU, colour);
     text_last_invert();
     col += n + 5;
   }
-  text_field_put(col, y, t.type_name, 16, 0, 8, colour);
+  text_field_put(col, y, t.type_name, 16, 0, TEXT_MENU, colour);
   text_last_invert();
 }
 
 void second_line_draw(int y, const troop_rec& t, int colour) {
   icon_draw_colour(19, y, t.icon, colour);
   icon_last_invert();
-  template_draw(22, y, "00機 練０ 疲０", 8, colour, t.planes, t.level, t.fatigue / 10, 0);
+  template_draw(22, y, "00機 練０ 疲０", TEXT_MENU, colour, t.planes, t.level, t.fatigue / 10, 0);
   text_last_invert();
   if (t.alt != 0) {
-    text_put(37, y, alt_names[t.alt >= 0 && t.alt <= 4 ? t.alt : 0], 8, colour);
+    text_put(37, y, alt_names[t.alt >= 0 && t.alt <= 4 ? t.alt : 0], TEXT_MENU, colour);
     text_last_invert();
-    template_draw(42, y, "X00,Y00", 8, colour, t.x - 1, t.y - 1, 0, 0);
+    template_draw(42, y, "X00,Y00", TEXT_MENU, colour, t.x - 1, t.y - 1, 0, 0);
   } else if (t.airport < 0 || t.airport >= TOWN_COUNT) {
-    text_put(37, y, "未配備", 8, colour);
+    text_put(37, y, "未配備", TEXT_MENU, colour);
   } else {
     const town_rec& a = town_table[t.airport];
-    template_draw(37, y, "配備 X00,Y00", 8, colour, a.x - 1, a.y - 1, 0, 0);
+    template_draw(37, y, "配備 X00,Y00", TEXT_MENU, colour, a.x - 1, a.y - 1, 0, 0);
   }
   text_last_invert();
-  text_put(50, y, mission_info(mission_of(t)).name, 8, colour);
+  text_put(50, y, mission_info(mission_of(t)).name, TEXT_MENU, colour);
   text_last_invert();
   if (t.mission_state != MSTATE_NONE && t.mission_state <= MSTATE_ALERT) {
-    text_put(59, y, mission_state_names[t.mission_state], 8, colour);
+    text_put(59, y, mission_state_names[t.mission_state], TEXT_MENU, colour);
     text_last_invert();
   }
-  template_draw(64, y, "000H", 8, colour, t.range, 0, 0, 0);
+  template_draw(64, y, "000H", TEXT_MENU, colour, t.range, 0, 0, 0);
   text_last_invert();
 }
 
@@ -137,7 +137,7 @@ void rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
     list_pane_row_clear(top, ROW_HEIGHT);
-    num_draw_right(19, top + 2, unit_list_first + i + 1, 2, 8, 15);
+    num_draw_right(19, top + 2, unit_list_first + i + 1, 2, TEXT_MENU, 15);
     text_last_invert();
     const int n = unit_list_first + i;
     if (n >= row_count || rows[n] == 0) continue;

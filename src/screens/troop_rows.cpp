@@ -28,12 +28,12 @@ int row_colour(const troop_rec& t, TroopRowLook look) {
 
 void where_draw(int col, int y, const troop_rec& t, int colour) {
   if (t.alt != 0) {
-    text_put(col, y, "飛行中", 8, colour);
+    text_put(col, y, "飛行中", TEXT_MENU, colour);
   } else if (t.airport >= 0 && t.airport < TOWN_COUNT) {
     const town_rec& a = town_table[t.airport];
-    template_draw(col, y, "X00,Y00", 8, colour, a.x - 1, a.y - 1, 0, 0);
+    template_draw(col, y, "X00,Y00", TEXT_MENU, colour, a.x - 1, a.y - 1, 0, 0);
   } else {
-    text_put(col, y, t.planes == 0 ? "壊滅" : "未配備", 8, colour);
+    text_put(col, y, t.planes == 0 ? "壊滅" : "未配備", TEXT_MENU, colour);
   }
   text_last_invert();
 }
@@ -47,15 +47,15 @@ void row_draw(int y, const troop_rec& t, TroopRowLook look) {
   icon_last_invert();
   const int shift = look == ROWS_LEVEL ? 1 : 0;
   if (look == ROWS_LEVEL)
-    template_draw(29, y, "00ｷ 練０", 8, colour, t.planes, t.level, 0, 0);
+    template_draw(29, y, "00ｷ 練０", TEXT_MENU, colour, t.planes, t.level, 0, 0);
   else if (t.planes >= t.planes_max)
-    template_draw(29, y, "00ｷ", 8, colour, t.planes, 0, 0, 0);
+    template_draw(29, y, "00ｷ", TEXT_MENU, colour, t.planes, 0, 0, 0);
   else
-    template_draw(29, y, "00ｷ<00ｷ", 8, colour, t.planes, t.planes_max, 0, 0);
+    template_draw(29, y, "00ｷ<00ｷ", TEXT_MENU, colour, t.planes, t.planes_max, 0, 0);
   text_last_invert();
-  text_field_put(37 + shift, y, t.type_name, 16, 0, 8, colour);
+  text_field_put(37 + shift, y, t.type_name, 16, 0, TEXT_MENU, colour);
   text_last_invert();
-  text_field_put(53 + shift, y, t.name, 16, 0, 8, colour);
+  text_field_put(53 + shift, y, t.name, 16, 0, TEXT_MENU, colour);
   text_last_invert();
   where_draw(69 + shift, y, t, colour);
 }
@@ -87,7 +87,7 @@ void troop_rows_draw() {
     const int troop = troop_rows_troop(*r, n);
     if (troop < 0) continue;
     const troop_rec& t = troop_table[troop];
-    num_draw_right(19, y, n + 1, 2, 8, row_colour(t, r->look));
+    num_draw_right(19, y, n + 1, 2, TEXT_MENU, row_colour(t, r->look));
     text_last_invert();
     row_draw(y, t, r->look);
   }

@@ -70,7 +70,7 @@ void rows_draw() {
     const int y = 37 + i * ROW_HEIGHT;
     list_pane_row_clear(top, ROW_HEIGHT);
     const int n = type_list_first + i;
-    num_draw_right(19, y + 1, n + 1, 3, 8, 15);
+    num_draw_right(19, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
     if (n >= tl.type_count) continue;
     const int type = tl.type_rows[n];
@@ -79,9 +79,9 @@ void rows_draw() {
     emblem_redraw();
     icon_draw(28, y, p.icon, 0);
     icon_last_invert();
-    const int last = text_field_put(31, y, p.name, 16, 0, 8, 15);
+    const int last = text_field_put(31, y, p.name, 16, 0, TEXT_MENU, 15);
     text_last_invert();
-    plane_class_draw(31 + last + 3, y, p.roles, p.class_flags, 28, 15, 8);
+    plane_class_draw(31 + last + 3, y, p.roles, p.class_flags, 28, 15, TEXT_MENU);
     text_last_invert();
   }
   scroll_bar_v_draw(type_list_first, tl.type_count, ROWS, window_base + ITEM_TRACK);

@@ -28,7 +28,6 @@ int32_t war_max[WAR_GRAPHS];
 namespace {
 
 constexpr int GREY = COLOUR_GREY;
-constexpr int FLAGS = 8;
 constexpr int GRAPH_LEFT = 168;
 constexpr int GRAPH_WIDTH = 456;
 constexpr int GRAPH_HEIGHT = 65;
@@ -97,19 +96,19 @@ void figures_draw(int g, int yb) {
     if (s.nation == 0) continue;
     const int c = side_figure_cols[n++];
     if (s.nation <= NATION_COUNT)
-      text_put_centred(c, yb - 44, nation_names[s.nation], 12, FLAGS, GREY);
+      text_put_centred(c, yb - 44, nation_names[s.nation], 12, TEXT_MENU, GREY);
     const int y = yb - 22;
     const int32_t now = war_present_value(g, k);
     if (g >= 3) {
-      num_draw_right(c + 4, y, now, 6, FLAGS, GREY);
+      num_draw_right(c + 4, y, now, 6, TEXT_MENU, GREY);
       continue;
     }
-    num_draw_right(c, y, now, 6, FLAGS, GREY);
-    text_put(c + 6, y, "/", FLAGS, GREY);
+    num_draw_right(c, y, now, 6, TEXT_MENU, GREY);
+    text_put(c + 6, y, "/", TEXT_MENU, GREY);
     const int32_t other = g == 0   ? history_value(0, 0, k)
                           : g == 1 ? ws.kills_sum[k]
                                    : ws.lost_sum[k];
-    num_draw(c + 7, y, std::max<int32_t>(other, 0), FLAGS, GREY);
+    num_draw(c + 7, y, std::max<int32_t>(other, 0), TEXT_MENU, GREY);
   }
 }
 
@@ -148,7 +147,7 @@ void graphs_draw() {
   pane_clear();
   for (int g = 0; g < WAR_GRAPHS; ++g) {
     const int yb = 110 + 70 * g;
-    text_put(40, yb - 65, graph_labels[g], FLAGS, GREY);
+    text_put(40, yb - 65, graph_labels[g], TEXT_MENU, GREY);
     if (war_days_shown == war_days_default) figures_draw(g, yb);
     dash_line_clipped(GRAPH_LEFT, yb + 1, 623, yb + 1, 0, 0, 630, 392, 0x7777, GREY);
     for (int k = 0; k < SIDE_COUNT; ++k)

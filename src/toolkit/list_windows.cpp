@@ -45,7 +45,7 @@ void choice_box_open(int col, int y, int width, int count, const char* title) {
   window_save_under(col, y, width + 2, count * 19 + 36);
   frame_draw(col, y, width, count * 19 + 13, 1);
   window_level_push();
-  text_put_centred(col + 1, y + 8, title ? title : "", width, 8, 15);
+  text_put_centred(col + 1, y + 8, title ? title : "", width, TEXT_MENU, 15);
   line_draw(col * 8 + 4, y + 26, col * 8 + width * 8 + 11, y + 26, 0);
   menu_rows_set(col, y + 28, width, count);
 }

@@ -62,7 +62,7 @@ void prompt_box_open(const char* line1, const char* line2, const char* line3) {
   int y = 380 - height;
   data_window_open(&col, &y, 14, height, 1);
   for (int i = 0; i < 3; ++i)
-    if (lines[i] && *lines[i]) text_put_centred(1, y + 8 + 20 * i, lines[i], 14, 8, 15);
+    if (lines[i] && *lines[i]) text_put_centred(1, y + 8 + 20 * i, lines[i], 14, TEXT_MENU, 15);
 }
 
 void prompt_box_close() {

@@ -59,7 +59,7 @@ void suji_build(int col, int y, uint16_t initial, uint16_t max, uint16_t min, co
   frame_draw(col, y, 10, height - 7, 1);
   int yp = y;
   if (titled) {
-    text_put_centred(col + 1, y + 8, title, 10, 8, 15);
+    text_put_centred(col + 1, y + 8, title, 10, TEXT_MENU, 15);
     line_draw(col * 8 + 4, y + 26, col * 8 + 91, y + 26, 0);
     yp = y + 20;
   }

@@ -488,14 +488,6 @@ void puff(Canvas& c, int cx, int cy, int r, uint32_t colour) {
   c.disc(cx + r / 2, cy - r / 3, r / 2, shade(colour, 115));
 }
 
-// The cell the catalogue gives a sprite of the effects sheet: every picture is drawn where the
-// game will cut it.
-vk::sprite_cell cell_of(int sprite) {
-  vk::sprite_cell cell{};
-  vk::catalogue_cell(sprite, cell);
-  return cell;
-}
-
 void draw_bom(Canvas& c) {
   using namespace vk;
   // The emblems of nations 1-6, then a spare plate.

@@ -228,6 +228,12 @@ bool write_bmp24(Kit& kit, const std::string& rel, const Canvas& c) {
   return write_file(kit, rel, b);
 }
 
+vk::sprite_cell cell_of(int sprite) {
+  vk::sprite_cell cell{};
+  vk::catalogue_cell(sprite, cell);
+  return cell;
+}
+
 Canvas sheet_canvas(int slot) {
   int w = 0, h = 0;
   vk::sheet_extent(slot, w, h);

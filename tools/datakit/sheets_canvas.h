@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datakit.h"
+#include "engine/catalogue.h"
 
 namespace datakit {
 
@@ -63,6 +64,8 @@ bool write_bmp24(Kit& kit, const std::string& rel, const Canvas& c);
 
 // The canvas of a sheet slot at the size the game needs, filled with its key.
 Canvas sheet_canvas(int slot);
+// The cell the catalogue gives a sprite: every picture is drawn where the game will cut it.
+vk::sprite_cell cell_of(int sprite);
 bool sheet_write(Kit& kit, int slot, const Canvas& c);
 struct SheetArt {
   int slot;

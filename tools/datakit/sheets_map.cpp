@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/screen_numbers.h"
 #include "sheets_canvas.h"
 #include "sheets_shapes.h"
 
@@ -431,21 +432,29 @@ void draw_a2hex(Canvas& c) {
         }
     }
   }
-  // 569-575: railway centre and its six directions at whole-map scale.
-  c.set(136 + 3, 152 + 2, col(30, 30, 30));
-  c.set(136 + 4, 152 + 2, col(30, 30, 30));
-  for (int d = 0; d < 6; ++d) spokes(c, 136 + 8 * (d + 1), 152, 8, 6, 32 >> d, 0, col(30, 30, 30));
-  // 640-644: frame, two spare marks, mark, cloud; 645-649 the same at detail scale.
-  hex_outline(c, 136, 136, 8, 6, col(40, 40, 40));
-  c.set(136 + 8 + 3, 136 + 2, col(250, 250, 250));
-  c.set(136 + 16 + 3, 136 + 2, col(250, 40, 40));
-  mark(c, 136 + 24, 136, 8, 6);
-  cloud(c, 136 + 32, 136, 8, 6);
-  hex_outline(c, 0, 192, 16, 12, col(40, 40, 40));
-  c.disc(16 + 7, 192 + 5, 2, col(250, 250, 250));
-  c.disc(32 + 7, 192 + 5, 2, col(250, 40, 40));
-  mark(c, 48, 192, 16, 12);
-  cloud(c, 64, 192, 16, 12);
+  // The whole-map railway: its centre, then its six directions.
+  const vk::sprite_cell centre = cell_of(vk::SPRITE_RAIL8);
+  c.set(centre.x + 3, centre.y + 2, col(30, 30, 30));
+  c.set(centre.x + 4, centre.y + 2, col(30, 30, 30));
+  for (int d = 0; d < 6; ++d) {
+    const vk::sprite_cell e = cell_of(vk::SPRITE_RAIL8 + 1 + d);
+    spokes(c, e.x, e.y, e.width, e.height, 32 >> d, 0, col(30, 30, 30));
+  }
+  // The overlays of both scales: frame, two spare marks, mark, cloud.
+  for (int first : {vk::SPRITE_OVERLAYS8, vk::SPRITE_OVERLAYS16}) {
+    const vk::sprite_cell frame = cell_of(first), white = cell_of(first + 1),
+                          red = cell_of(first + 2), m = cell_of(first + 3), cl = cell_of(first + 4);
+    hex_outline(c, frame.x, frame.y, frame.width, frame.height, col(40, 40, 40));
+    if (first == vk::SPRITE_OVERLAYS8) {
+      c.set(white.x + 3, white.y + 2, col(250, 250, 250));
+      c.set(red.x + 3, red.y + 2, col(250, 40, 40));
+    } else {
+      c.disc(white.x + 7, white.y + 5, 2, col(250, 250, 250));
+      c.disc(red.x + 7, red.y + 5, 2, col(250, 40, 40));
+    }
+    mark(c, m.x, m.y, m.width, m.height);
+    cloud(c, cl.x, cl.y, cl.width, cl.height);
+  }
 }
 
 void draw_roads8(Canvas& c) {
@@ -529,7 +538,7 @@ void draw_mount(Canvas& c) {
 }
 
 void draw_hexchar(Canvas& c) {
-  trail_marks_draw(c);  // sprites 132-143
+  trail_marks_draw(c);  // SPRITE_TRAIL_MARKS, 12
   // The large and small hex cursors, cut in several heights from one picture.
   for (int t = 0; t < 2; ++t)
     hex_outline(c, t, 12 + t, 16 - 2 * t, 16 - 2 * t, t ? col(30, 30, 30) : col(250, 250, 40));

@@ -1,5 +1,5 @@
-// The after-image trail marks of the line map (sprites 132-143 on the hexchar sheet): drawn at
-// the hex a troop left, mark d (0-5: W, NW, NE, E, SE, SW) points back to the hex before it and
+// The after-image trail marks of the line map (SPRITE_TRAIL_MARKS, 12 on the hexchar sheet): drawn
+// at the hex a troop left, mark d (0-5: W, NW, NE, E, SE, SW) points back to the hex before it and
 // mark d + 6 on to the troop's present hex with an arrowhead, so that the two together show the
 // way it flies. They are stencils: the key pixels take the side's colour, a dark edge keeps
 // them apart from the map, and everything else is a hole through which the map shows.
