@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "battle/quick_replay.h"
+#include "battle/view_table.h"
 #include "engine/step.h"
 #include "world/world.h"
-#include "world/world_seam.h"
 
 namespace vk {
 
@@ -37,10 +37,11 @@ void base_fire_panels() {
 
 }  // namespace
 
-void speed_fight(const fight_side* attacker, const fight_side* defender, const uint8_t* attack_hits,
-                 const uint8_t* defence_hits) {
+void speed_fight(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_speed_fight)) {
+    const fight_side *attacker = args.first, *defender = args.second;
+    const uint8_t *attack_hits = args.first_hits, *defence_hits = args.second_hits;
     if (!attacker || !defender || !attack_hits || !defence_hits) {
       step_end();
       return;
@@ -70,10 +71,12 @@ void speed_fight(const fight_side* attacker, const fight_side* defender, const u
   quick_run(fight_panels, nullptr);
 }
 
-void speed_attack(int16_t base, const fight_side* attacker, const fight_side* guns,
-                  const uint8_t* attack_hits, const uint8_t* aa_hits) {
+void speed_attack(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_speed_attack)) {
+    const int16_t base = args.index;
+    const fight_side *attacker = args.first, *guns = args.second;
+    const uint8_t *attack_hits = args.first_hits, *aa_hits = args.second_hits;
     if (!attacker || !guns || !attack_hits || !aa_hits || base < 0 || base >= BASE_COUNT) {
       step_end();
       return;
@@ -93,10 +96,12 @@ void speed_attack(int16_t base, const fight_side* attacker, const fight_side* gu
   quick_run(attack_panels, nullptr);
 }
 
-void speed_base_fire(int16_t base, int16_t, const fight_side* guns, const fight_side* flyer,
-                     const uint8_t* gun_hits) {
+void speed_base_fire(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_speed_base_fire)) {
+    const int16_t base = args.index;
+    const fight_side *guns = args.first, *flyer = args.second;
+    const uint8_t* gun_hits = args.first_hits;
     if (!guns || !flyer || !gun_hits || base < 0 || base >= BASE_COUNT) {
       step_end();
       return;

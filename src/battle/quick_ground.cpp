@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "battle/quick_replay.h"
+#include "battle/view_table.h"
 #include "engine/step.h"
 #include "toolkit/emblem.h"
 #include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "world/world.h"
-#include "world/world_seam.h"
 
 namespace vk {
 
@@ -77,10 +77,12 @@ bool miss_building() {
 
 }  // namespace
 
-void speed_bomb(int16_t town, const fight_side* bomber, const fight_side* building,
-                const uint8_t* bombs, const uint8_t* flak) {
+void speed_bomb(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_speed_bomb)) {
+    const int16_t town = args.index;
+    const fight_side *bomber = args.first, *building = args.second;
+    const uint8_t *bombs = args.first_hits, *flak = args.second_hits;
     if (!bomber || !building || !bombs || !flak || town < 0 || town >= TOWN_COUNT) {
       step_end();
       return;
@@ -99,9 +101,12 @@ void speed_bomb(int16_t town, const fight_side* bomber, const fight_side* buildi
   quick_run(bomb_panels, bomb_building);
 }
 
-void speed_town_fire(int16_t town, int16_t, const fight_side* flyer, const uint8_t* flak) {
+void speed_town_fire(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_speed_town_fire)) {
+    const int16_t town = args.index;
+    const fight_side* flyer = args.second;
+    const uint8_t* flak = args.first_hits;
     if (!flyer || !flak || town < 0 || town >= TOWN_COUNT) {
       step_end();
       return;
@@ -116,10 +121,12 @@ void speed_town_fire(int16_t town, int16_t, const fight_side* flyer, const uint8
   quick_run(town_fire_panels, nullptr);
 }
 
-void speed_miss_fire(int16_t hx, int16_t hy, const fight_side* salvo, const fight_side* target,
-                     const uint8_t* missile_hits) {
+void speed_miss_fire(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_speed_miss_fire)) {
+    const int16_t hx = args.x, hy = args.y;
+    const fight_side *salvo = args.first, *target = args.second;
+    const uint8_t* missile_hits = args.first_hits;
     if (!salvo || !target || !missile_hits) {
       step_end();
       return;

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "battle/view_scene.h"
+#include "battle/view_table.h"
 #include "engine/step.h"
 #include "world/world.h"
-#include "world/world_seam.h"
 
 namespace vk {
 
@@ -149,10 +149,12 @@ bool attack_animate() {
 
 }  // namespace
 
-void real_attack(int16_t base, const fight_side* attacker, const fight_side* guns,
-                 const uint8_t* attack_hits, const uint8_t* aa_hits) {
+void real_attack(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_real_attack)) {
+    const int16_t base = args.index;
+    const fight_side *attacker = args.first, *guns = args.second;
+    const uint8_t *attack_hits = args.first_hits, *aa_hits = args.second_hits;
     if (!attacker || !guns || !attack_hits || !aa_hits) {
       step_end();
       return;

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "battle/view_scene.h"
+#include "battle/view_table.h"
 #include "engine/step.h"
 #include "world/world.h"
-#include "world/world_seam.h"
 
 namespace vk {
 
@@ -118,10 +118,11 @@ bool bomb_animate() {
 
 }  // namespace
 
-void real_bomb(const fight_side* bomber, const fight_side* building, const uint8_t* bombs,
-               const uint8_t* flak) {
+void real_bomb(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_real_bomb)) {
+    const fight_side *bomber = args.first, *building = args.second;
+    const uint8_t *bombs = args.first_hits, *flak = args.second_hits;
     if (!bomber || !building || !bombs || !flak) {
       step_end();
       return;

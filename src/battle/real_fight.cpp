@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "battle/view_scene.h"
+#include "battle/view_table.h"
 #include "engine/dash_line.h"
 #include "engine/draw.h"
 #include "engine/gamelib.h"
@@ -13,7 +14,6 @@
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "world/world.h"
-#include "world/world_seam.h"
 
 namespace vk {
 
@@ -225,10 +225,12 @@ bool fight_animate() {
 
 }  // namespace
 
-void real_fight(int16_t defender, const fight_side* attacker, const fight_side* defender_rec,
-                const uint8_t* attack_hits, const uint8_t* defence_hits, int16_t alert) {
+void real_fight(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_real_fight)) {
+    const int16_t defender = args.index, alert = args.alert;
+    const fight_side *attacker = args.first, *defender_rec = args.second;
+    const uint8_t *attack_hits = args.first_hits, *defence_hits = args.second_hits;
     if (!attacker || !defender_rec || !attack_hits || !defence_hits) {
       step_end();
       return;

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "battle/view_scene.h"
+#include "battle/view_table.h"
 #include "engine/step.h"
 #include "flow/phases.h"
 #include "world/world.h"
-#include "world/world_seam.h"
 
 namespace vk {
 
@@ -202,10 +202,12 @@ bool miss_animate() {
 
 }  // namespace
 
-void real_miss_fire(int16_t salvo, int16_t target, int16_t target_kind, const fight_side* salvo_rec,
-                    const fight_side* target_rec, const uint8_t* missile_hits) {
+void real_miss_fire(const battle_view_args& args) {
   step_begin();
   if (step_enter(ID_real_miss_fire)) {
+    const int16_t salvo = args.index, target = args.target, target_kind = args.target_kind;
+    const fight_side *salvo_rec = args.first, *target_rec = args.second;
+    const uint8_t* missile_hits = args.first_hits;
     if (!salvo_rec || !target_rec || !missile_hits || salvo < 0 || salvo >= MISSILE_COUNT) {
       step_end();
       return;

@@ -263,6 +263,9 @@ enum RoutineId : int {
   ID_window_menu,
   ID_yes_no_menu,
   ID_yes_no_menu2,
+  // A battle view of the game's own has its routine above; one added since shares this id (views
+  // run one at a time, each the child of the rule that decided its engagement).
+  ID_battle_view,
   ID_COUNT
 };
 // The game's own routines keep their numbers; a new one is added after them, before ID_COUNT,
@@ -470,6 +473,7 @@ inline constexpr char routine_names[ROUTINE_COUNT][ROUTINE_NAME_LEN] = {
     "window_menu",
     "yes_no_menu",
     "yes_no_menu2",
+    "battle_view",
 };
 // A routine added to RoutineId without its name here leaves the last name empty.
 static_assert(routine_names[ROUTINE_COUNT - 1][0] != 0, "every routine id has its name");

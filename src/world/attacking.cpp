@@ -134,11 +134,19 @@ void attack_report() {
 }
 
 void attack_real_view() {
-  real_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
+  battle_view_run(battle_view::real_attack, {.first = &atk_view,
+                                             .second = &guns_view,
+                                             .first_hits = atk_hits_view,
+                                             .second_hits = aa_hits_view,
+                                             .index = static_cast<int16_t>(base)});
 }
 
 void attack_quick_view() {
-  speed_attack(static_cast<int16_t>(base), &atk_view, &guns_view, atk_hits_view, aa_hits_view);
+  battle_view_run(battle_view::speed_attack, {.first = &atk_view,
+                                              .second = &guns_view,
+                                              .first_hits = atk_hits_view,
+                                              .second_hits = aa_hits_view,
+                                              .index = static_cast<int16_t>(base)});
 }
 
 }  // namespace

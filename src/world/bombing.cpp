@@ -105,11 +105,17 @@ void bomb_report() {
 }
 
 void bomb_real_view() {
-  real_bomb(&bomber, &building, bombs, flak);
+  battle_view_run(
+      battle_view::real_bomb,
+      {.first = &bomber, .second = &building, .first_hits = bombs, .second_hits = flak});
 }
 
 void bomb_quick_view() {
-  speed_bomb(static_cast<int16_t>(town), &bomber, &building, bombs, flak);
+  battle_view_run(battle_view::speed_bomb, {.first = &bomber,
+                                            .second = &building,
+                                            .first_hits = bombs,
+                                            .second_hits = flak,
+                                            .index = static_cast<int16_t>(town)});
 }
 
 }  // namespace

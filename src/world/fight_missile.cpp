@@ -52,12 +52,18 @@ void missile_fight_results() {
 }
 
 void missile_fight_real_view() {
-  real_fight(static_cast<int16_t>(salvo), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
-             0);
+  battle_view_run(battle_view::real_fight, {.first = &fs.a_view,
+                                            .second = &fs.d_view,
+                                            .first_hits = fs.a_hits_view,
+                                            .second_hits = fs.d_hits_view,
+                                            .index = static_cast<int16_t>(salvo)});
 }
 
 void missile_fight_quick_view() {
-  speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
+  battle_view_run(battle_view::speed_fight, {.first = &fs.a_view,
+                                             .second = &fs.d_view,
+                                             .first_hits = fs.a_hits_view,
+                                             .second_hits = fs.d_hits_view});
 }
 
 }  // namespace

@@ -96,12 +96,19 @@ void fight_report() {
 }
 
 void fight_real_view() {
-  real_fight(static_cast<int16_t>(enemy), &fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view,
-             fight_alert);
+  battle_view_run(battle_view::real_fight, {.first = &fs.a_view,
+                                            .second = &fs.d_view,
+                                            .first_hits = fs.a_hits_view,
+                                            .second_hits = fs.d_hits_view,
+                                            .index = static_cast<int16_t>(enemy),
+                                            .alert = static_cast<int16_t>(fight_alert)});
 }
 
 void fight_quick_view() {
-  speed_fight(&fs.a_view, &fs.d_view, fs.a_hits_view, fs.d_hits_view);
+  battle_view_run(battle_view::speed_fight, {.first = &fs.a_view,
+                                             .second = &fs.d_view,
+                                             .first_hits = fs.a_hits_view,
+                                             .second_hits = fs.d_hits_view});
 }
 
 }  // namespace

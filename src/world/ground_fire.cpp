@@ -138,14 +138,17 @@ bool base_fire_begin() {
 
 void town_fire_view() {
   const ground_fire_rec& w = town_work;
-  speed_town_fire(static_cast<int16_t>(w.shooter), static_cast<int16_t>(w.salvo), &w.flyer_view,
-                  w.hits_view);
+  battle_view_run(battle_view::speed_town_fire, {.second = &w.flyer_view,
+                                                 .first_hits = w.hits_view,
+                                                 .index = static_cast<int16_t>(w.shooter)});
 }
 
 void base_fire_view() {
   const ground_fire_rec& w = base_work;
-  speed_base_fire(static_cast<int16_t>(w.shooter), static_cast<int16_t>(w.salvo), &w.ground_view,
-                  &w.flyer_view, w.hits_view);
+  battle_view_run(battle_view::speed_base_fire, {.first = &w.ground_view,
+                                                 .second = &w.flyer_view,
+                                                 .first_hits = w.hits_view,
+                                                 .index = static_cast<int16_t>(w.shooter)});
 }
 
 // Ground fire has no report and only the quick window, shown when the player's side takes part.

@@ -140,13 +140,19 @@ void strike_report() {
 }
 
 void strike_real_view() {
-  real_miss_fire(static_cast<int16_t>(salvo), static_cast<int16_t>(target), kind, &msl_view,
-                 &tgt_view, hits_view);
+  battle_view_run(battle_view::real_miss_fire, {.first = &msl_view,
+                                                .second = &tgt_view,
+                                                .first_hits = hits_view,
+                                                .index = static_cast<int16_t>(salvo),
+                                                .target = static_cast<int16_t>(target),
+                                                .target_kind = kind});
 }
 
 void strike_quick_view() {
   const missile_rec& m = missile_table[salvo];
-  speed_miss_fire(m.x, m.y, &msl_view, &tgt_view, hits_view);
+  battle_view_run(
+      battle_view::speed_miss_fire,
+      {.first = &msl_view, .second = &tgt_view, .first_hits = hits_view, .x = m.x, .y = m.y});
 }
 
 }  // namespace

@@ -41,26 +41,47 @@ void panel_scores_draw();
 
 // Battle presentation: step routines run as children once an engagement is decided. They get
 // copies of the decided records and hit lists and only replay them; the world is already final.
+// The world names the view it wants; src/battle runs it from its one table of views.
 struct fight_side;
-void speed_fight(const fight_side* attacker, const fight_side* defender, const uint8_t* attack_hits,
-                 const uint8_t* defence_hits);
-void speed_bomb(int16_t town, const fight_side* bomber, const fight_side* building,
-                const uint8_t* bombs, const uint8_t* flak);
-void speed_attack(int16_t base, const fight_side* attacker, const fight_side* guns,
-                  const uint8_t* attack_hits, const uint8_t* aa_hits);
-void speed_town_fire(int16_t town, int16_t salvo, const fight_side* flyer, const uint8_t* flak);
-void speed_base_fire(int16_t base, int16_t salvo, const fight_side* guns, const fight_side* flyer,
-                     const uint8_t* gun_hits);
-void speed_miss_fire(int16_t hx, int16_t hy, const fight_side* salvo, const fight_side* target,
-                     const uint8_t* missile_hits);
-void real_fight(int16_t defender, const fight_side* attacker, const fight_side* defender_rec,
-                const uint8_t* attack_hits, const uint8_t* defence_hits, int16_t alert);
-void real_bomb(const fight_side* bomber, const fight_side* building, const uint8_t* bombs,
-               const uint8_t* flak);
-void real_attack(int16_t base, const fight_side* attacker, const fight_side* guns,
-                 const uint8_t* attack_hits, const uint8_t* aa_hits);
-void real_miss_fire(int16_t salvo, int16_t target, int16_t target_kind, const fight_side* salvo_rec,
-                    const fight_side* target_rec, const uint8_t* missile_hits);
+// The views, by the name the world asks for and the routine src/battle runs. What each replays:
+//   speed_fight: first attacks second, each answering once
+//   speed_bomb: first bombs town `index` (second): first_hits the bombs, second_hits the flak
+//   speed_attack: first attacks the guns (second) of base `index`
+//   speed_town_fire: town `index` fires at the flyer (second), first_hits the flak
+//   speed_base_fire: the guns (first) of base `index` fire at the flyer (second)
+//   speed_miss_fire: missiles (first) strike second at hex x, y
+//   real_fight: first attacks troop `index` (second) on `alert`
+//   real_bomb: first bombs the buildings (second): first_hits the bombs, second_hits the flak
+//   real_attack: first attacks the guns (second) of base `index`
+//   real_miss_fire: salvo `index` (first) strikes `target` of `target_kind` (second)
+#define VK_BATTLE_VIEWS(X) \
+  X(speed_fight)           \
+  X(speed_bomb)            \
+  X(speed_attack)          \
+  X(speed_town_fire)       \
+  X(speed_base_fire)       \
+  X(speed_miss_fire)       \
+  X(real_fight)            \
+  X(real_bomb)             \
+  X(real_attack)           \
+  X(real_miss_fire)
+#define VK_BATTLE_VIEW_NAME(name) name,
+enum class battle_view : int16_t { VK_BATTLE_VIEWS(VK_BATTLE_VIEW_NAME) COUNT };
+#undef VK_BATTLE_VIEW_NAME
+// What a view replays. Each view reads the fields its line above names; the others stay unset.
+struct battle_view_args {
+  const fight_side* first = nullptr;
+  const fight_side* second = nullptr;
+  const uint8_t* first_hits = nullptr;   // what the first side scores on the second
+  const uint8_t* second_hits = nullptr;  // what the second side scores on the first
+  int16_t index = 0;                     // the town, base, troop or salvo the view is about
+  int16_t target = 0;
+  int16_t target_kind = 0;
+  int16_t x = 0, y = 0;
+  int16_t alert = 0;
+};
+// Runs the view (a step routine, run as a child, re-entered with the same view until it ends).
+void battle_view_run(battle_view view, const battle_view_args& args);
 // Redraw after a flyer (kind REFRESH_TROOP or REFRESH_SALVO) stepped from the old to the new hex:
 // the detail line map's area around the old hex, or both hexes of the main map, and the sub map, as
 // the view in use needs; seen is 0 when the player cannot see the flyer (only the old hex of a

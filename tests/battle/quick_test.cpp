@@ -55,7 +55,10 @@ TEST_F(Quick, FightPanelsAndTheOrderOfTheHits) {
   uint8_t ah[FIGHT_ELEMENTS] = {25, HIT_EVADED};
   uint8_t dh[FIGHT_ELEMENTS] = {10, 40};
   const std::vector<uint8_t> before = world_bytes();
-  auto routine = [&] { speed_fight(&a, &d, ah, dh); };
+  auto routine = [&] {
+    battle_view_run(battle_view::speed_fight,
+                    {.first = &a, .second = &d, .first_hits = ah, .second_hits = dh});
+  };
   std::vector<std::string> seen;
   int frames = 0;
   while (!step_frame(routine) && ++frames < 2000) {
@@ -101,7 +104,10 @@ TEST_F(Quick, PlacementNearTheEdgesAndOffTheView) {
     cur_troop.x = static_cast<int8_t>(c.hx);
     cur_troop.y = static_cast<int8_t>(c.hy);
     step_reset();
-    int frames = step_run([&] { speed_fight(&a, &d, none, none); });
+    int frames = step_run([&] {
+      battle_view_run(battle_view::speed_fight,
+                      {.first = &a, .second = &d, .first_hits = none, .second_hits = none});
+    });
     EXPECT_EQ(fight_place.column, c.column);
     EXPECT_EQ(fight_place.top, c.top);
     if (c.hx == 0) {
@@ -195,7 +201,10 @@ TEST_F(Quick, WindowsDrawTheSamePagesFrameByFrameWithTheZoomAsBoxes) {
       int frames = 0;
       bool done = false;
       while (!done && ++frames < 2000) {
-        done = step_frame([&] { speed_fight(&a, &d, ah, dh); });
+        done = step_frame([&] {
+          battle_view_run(battle_view::speed_fight,
+                          {.first = &a, .second = &d, .first_hits = ah, .second_hits = dh});
+        });
         uint64_t h = 1469598103934665603ull;
         for (uint32_t p : draw_target->pixels) h = (h ^ p) * 1099511628211ull;
         pages[run].push_back(h);
@@ -211,7 +220,10 @@ TEST_F(Quick, FinalWaitAndClicks) {
   fight_side f = party(KIND_TROOP, 0, 1, {30});
   fight_side g = party(KIND_BASE, 4, 2, {50});
   uint8_t none[FIGHT_ELEMENTS] = {};
-  auto routine = [&] { speed_base_fire(4, -1, &g, &f, none); };
+  auto routine = [&] {
+    battle_view_run(battle_view::speed_base_fire,
+                    {.first = &g, .second = &f, .first_hits = none, .index = 4});
+  };
   const int quiet = step_run(routine);
   EXPECT_EQ(ui_flags, 0);
   opt_block.display_time = 2;
@@ -240,7 +252,13 @@ TEST_F(Quick, BombingCountsEveryHitInOneFrameAndLowersTheBar) {
   // Window at (20, 20), 36 x 310: column 292/8 - 18 - 1 raised to 18, top 32; the building's
   // panel from column 39 with its row g = 40 + 76.
   int frames = 0;
-  auto routine = [&] { speed_bomb(5, &bomber, &building, bombs, flak); };
+  auto routine = [&] {
+    battle_view_run(battle_view::speed_bomb, {.first = &bomber,
+                                              .second = &building,
+                                              .first_hits = bombs,
+                                              .second_hits = flak,
+                                              .index = 5});
+  };
   bool counted = false;
   while (!step_frame(routine) && ++frames < 2000) {
     drawn_text count = text_find("　　　４");
@@ -272,7 +290,10 @@ TEST_F(Quick, MissileStrikeOnABuildingShowsOneHitPerFrame) {
   missile_table[0].side = 1;
   missile_table[0].x = missile_table[0].y = 20;
   int frames = 0, first = -1, second = -1;
-  auto routine = [&] { speed_miss_fire(20, 20, &salvo, &building, hits); };
+  auto routine = [&] {
+    battle_view_run(battle_view::speed_miss_fire,
+                    {.first = &salvo, .second = &building, .first_hits = hits, .x = 20, .y = 20});
+  };
   while (!step_frame(routine) && ++frames < 2000) {
     if (first < 0 && text_find("　　　１").y >= 0) first = frames;
     if (second < 0 && text_find("　　　２").y >= 0) second = frames;
@@ -289,7 +310,10 @@ TEST_F(Quick, RemainingCountOfElementsBeyondTheGrid) {
   salvo.count = 1;
   salvo.targets[0] = 40;
   uint8_t hits[MISSILE_HITS_SIZE] = {25};
-  step_run([&] { speed_miss_fire(20, 20, &salvo, &target, hits); });
+  step_run([&] {
+    battle_view_run(battle_view::speed_miss_fire,
+                    {.first = &salvo, .second = &target, .first_hits = hits, .x = 20, .y = 20});
+  });
   EXPECT_EQ(text_find("残り  ４機").colour & 15, 15);    // drawn with the troop panel
   EXPECT_EQ(text_find("残り  ４機").y, 40 + 128 + 175);  // 30 pixels below the sixth row
   drawn_text left = text_find("残り  ３機");             // element 40 fell
@@ -310,32 +334,76 @@ TEST_F(Quick, EveryWindowLeavesTheWorldAndTheRandomStateAlone) {
   uint8_t hits[BOMB_LIST_SIZE];
   std::memset(hits, 12, sizeof(hits));
   const std::vector<uint8_t> before = world_bytes();
-  const std::function<void()> windows[] = {
-      [&] { speed_fight(&troop, &enemy, hits, hits); },
-      [&] { speed_fight(&troop, &salvo, hits, hits); },
-      [&] { speed_bomb(5, &troop, &building, hits, hits); },
-      [&] { speed_attack(4, &troop, &guns, hits, hits); },
-      [&] { speed_town_fire(5, -1, &troop, hits); },
-      [&] { speed_town_fire(5, 0, &salvo, hits); },
-      [&] { speed_base_fire(4, -1, &guns, &troop, hits); },
-      [&] { speed_miss_fire(20, 20, &salvo, &troop, hits); },
-      [&] { speed_miss_fire(20, 20, &salvo, &guns, hits); },
-      [&] { speed_miss_fire(20, 20, &salvo, &building, hits); },
-      // The full-screen views of the same engagements.
-      [&] { real_fight(1, &troop, &enemy, hits, hits, 1); },
-      [&] { real_fight(0, &troop, &salvo, hits, hits, 0); },
-      [&] { real_bomb(&troop, &building, hits, hits); },
-      [&] { real_attack(4, &troop, &guns, hits, hits); },
-      [&] { real_miss_fire(0, 0, KIND_TROOP, &salvo, &troop, hits); },
-      [&] { real_miss_fire(0, 4, KIND_BASE, &salvo, &guns, hits); },
-      [&] { real_miss_fire(0, 0, KIND_MISSILE, &salvo, &salvo, hits); },
-      [&] { real_miss_fire(0, 5, KIND_TOWN, &salvo, &building, hits); },
+  struct Window {
+    battle_view view;
+    battle_view_args args;
+  };
+  const Window windows[] = {
+      {battle_view::speed_fight,
+       {.first = &troop, .second = &enemy, .first_hits = hits, .second_hits = hits}},
+      {battle_view::speed_fight,
+       {.first = &troop, .second = &salvo, .first_hits = hits, .second_hits = hits}},
+      {battle_view::speed_bomb,
+       {.first = &troop, .second = &building, .first_hits = hits, .second_hits = hits, .index = 5}},
+      {battle_view::speed_attack,
+       {.first = &troop, .second = &guns, .first_hits = hits, .second_hits = hits, .index = 4}},
+      {battle_view::speed_town_fire, {.second = &troop, .first_hits = hits, .index = 5}},
+      {battle_view::speed_town_fire, {.second = &salvo, .first_hits = hits, .index = 5}},
+      {battle_view::speed_base_fire,
+       {.first = &guns, .second = &troop, .first_hits = hits, .index = 4}},
+      {battle_view::speed_miss_fire,
+       {.first = &salvo, .second = &troop, .first_hits = hits, .x = 20, .y = 20}},
+      {battle_view::speed_miss_fire,
+       {.first = &salvo, .second = &guns, .first_hits = hits, .x = 20, .y = 20}},
+      {battle_view::speed_miss_fire,
+       {.first = &salvo, .second = &building, .first_hits = hits, .x = 20, .y = 20}},
+      {battle_view::real_fight,
+       {.first = &troop,
+        .second = &enemy,
+        .first_hits = hits,
+        .second_hits = hits,
+        .index = 1,
+        .alert = 1}},
+      {battle_view::real_fight,
+       {.first = &troop, .second = &salvo, .first_hits = hits, .second_hits = hits, .index = 0}},
+      {battle_view::real_bomb,
+       {.first = &troop, .second = &building, .first_hits = hits, .second_hits = hits}},
+      {battle_view::real_attack,
+       {.first = &troop, .second = &guns, .first_hits = hits, .second_hits = hits, .index = 4}},
+      {battle_view::real_miss_fire,
+       {.first = &salvo,
+        .second = &troop,
+        .first_hits = hits,
+        .index = 0,
+        .target = 0,
+        .target_kind = KIND_TROOP}},
+      {battle_view::real_miss_fire,
+       {.first = &salvo,
+        .second = &guns,
+        .first_hits = hits,
+        .index = 0,
+        .target = 4,
+        .target_kind = KIND_BASE}},
+      {battle_view::real_miss_fire,
+       {.first = &salvo,
+        .second = &salvo,
+        .first_hits = hits,
+        .index = 0,
+        .target = 0,
+        .target_kind = KIND_MISSILE}},
+      {battle_view::real_miss_fire,
+       {.first = &salvo,
+        .second = &building,
+        .first_hits = hits,
+        .index = 0,
+        .target = 5,
+        .target_kind = KIND_TOWN}},
   };
   int n = 0;
   for (const auto& w : windows) {
     SCOPED_TRACE(n++);
     step_reset();
-    EXPECT_GT(step_run(w), 0);
+    EXPECT_GT(step_run([&] { battle_view_run(w.view, w.args); }), 0);
     EXPECT_TRUE(world_bytes() == before);
   }
 }

@@ -41,6 +41,17 @@ fight_side party(uint8_t kind, uint8_t index, int side, std::vector<int> hp) {
   return f;
 }
 
+// The full-screen fight of a against troop 1 (d), started as the world starts it.
+void real_fight_view(const fight_side& a, const fight_side& d, const uint8_t* ah, const uint8_t* dh,
+                     int alert) {
+  battle_view_run(battle_view::real_fight, {.first = &a,
+                                            .second = &d,
+                                            .first_hits = ah,
+                                            .second_hits = dh,
+                                            .index = 1,
+                                            .alert = static_cast<int16_t>(alert)});
+}
+
 class Real : public BattleTest {
  protected:
   void SetUp() override {
@@ -293,7 +304,7 @@ TEST_F(Real, FightDeliversEachHitWhereTheAttackerMeetsItsTarget) {
     uint8_t dh[FIGHT_ELEMENTS] = {10, 40};
     const std::vector<uint8_t> before = world_bytes();
     step_reset();
-    auto routine = [&] { real_fight(1, &a, &d, ah, dh, static_cast<int16_t>(alert)); };
+    auto routine = [&] { real_fight_view(a, d, ah, dh, alert); };
     texts_clear();
     std::vector<std::string> hits;
     uint8_t last[2][2] = {{30, 30}, {20, 30}};
@@ -345,7 +356,11 @@ TEST_F(Real, OutnumberedPartiesKeepOnlyTheTargetsTheyHitOrAnswer) {
     step_reset();
     const fight_side& a = c.attackers_many ? many : few;
     const fight_side& d = c.attackers_many ? few : many;
-    auto routine = [&] { real_fight(1, &a, &d, ah, dh, 1); };
+    auto routine = [&] {
+      battle_view_run(
+          battle_view::real_fight,
+          {.first = &a, .second = &d, .first_hits = ah, .second_hits = dh, .index = 1, .alert = 1});
+    };
     for (int i = 0; i < 22; ++i) step_frame(routine);
     std::vector<int> targets;
     for (size_t i = 0; i < c.first_targets.size(); ++i) targets.push_back(view.first[i].target);
@@ -369,7 +384,11 @@ TEST_F(Real, BombsFallFromTheEndOfTheListAndTheFlakFollowsTheLastOne) {
   uint8_t flak[FIGHT_ELEMENTS] = {0, 7};
   const std::vector<uint8_t> before = world_bytes();
   step_reset();
-  auto routine = [&] { real_bomb(&bomber, &building, bombs, flak); };
+  auto routine = [&] {
+    battle_view_run(
+        battle_view::real_bomb,
+        {.first = &bomber, .second = &building, .first_hits = bombs, .second_hits = flak});
+  };
   int frames = 0, flak_frame = -1;
   std::vector<int> bars;
   bool boxed = false;
@@ -406,7 +425,13 @@ TEST_F(Real, BombingRunWithoutAircraftEndsAfterAFixedNumberOfFrames) {
   uint8_t bombs[BOMB_LIST_SIZE] = {};
   uint8_t flak[FIGHT_ELEMENTS] = {};
   step_reset();
-  const int frames = step_run([&] { real_bomb(&bomber, &building, bombs, flak); }, 3000);
+  const int frames = step_run(
+      [&] {
+        battle_view_run(
+            battle_view::real_bomb,
+            {.first = &bomber, .second = &building, .first_hits = bombs, .second_hits = flak});
+      },
+      3000);
   EXPECT_GT(frames, 0);
   EXPECT_LT(frames, 500);
 }
@@ -422,7 +447,11 @@ TEST_F(Real, AttackersFireTheirShotsThenTheGunFallsAndTheFlakAnswers) {
   uint8_t aa[FIGHT_ELEMENTS] = {0, 12};
   const std::vector<uint8_t> before = world_bytes();
   step_reset();
-  auto routine = [&] { real_attack(4, &a, &guns, hits, aa); };
+  auto routine = [&] {
+    battle_view_run(
+        battle_view::real_attack,
+        {.first = &a, .second = &guns, .first_hits = hits, .second_hits = aa, .index = 4});
+  };
   int frames = 0;
   std::vector<std::string> events;
   uint8_t gun_hp[2] = {40, 40}, a_hp = 30;
@@ -465,7 +494,11 @@ TEST_F(Real, TheLastShotBurstsOnTheGunUnlessEvaded) {
     uint8_t hits[FIGHT_ELEMENTS] = {c.hit};
     uint8_t aa[FIGHT_ELEMENTS] = {};
     step_reset();
-    auto routine = [&] { real_attack(4, &a, &guns, hits, aa); };
+    auto routine = [&] {
+      battle_view_run(
+          battle_view::real_attack,
+          {.first = &a, .second = &guns, .first_hits = hits, .second_hits = aa, .index = 4});
+    };
     int frames = 0;
     bool burst = false;
     while (!logged_frame(routine) && ++frames < 2000)
@@ -503,7 +536,13 @@ TEST_F(Real, MissilesStrikeEachKindOfTarget) {
     step_reset();
     int frames = 0;
     auto routine = [&] {
-      real_miss_fire(0, c.kind == KIND_TOWN ? 5 : 1, c.kind, &salvo, &c.target, hits);
+      battle_view_run(battle_view::real_miss_fire,
+                      {.first = &salvo,
+                       .second = &c.target,
+                       .first_hits = hits,
+                       .index = 0,
+                       .target = static_cast<int16_t>(c.kind == KIND_TOWN ? 5 : 1),
+                       .target_kind = static_cast<int16_t>(c.kind)});
     };
     texts_clear();
     bool boxed = false;
@@ -533,7 +572,7 @@ TEST_F(Real, ShiftHoldsTheViewAndAClickJumpsToTheResult) {
   fight_side a = party(KIND_TROOP, 0, 1, {30});
   fight_side d = party(KIND_TROOP, 1, 2, {30});
   uint8_t none[FIGHT_ELEMENTS] = {};
-  auto routine = [&] { real_fight(1, &a, &d, none, none, 1); };
+  auto routine = [&] { real_fight_view(a, d, none, none, 1); };
   step_reset();
   const int whole = step_run(routine);
   ASSERT_GT(whole, 60);
@@ -572,7 +611,7 @@ TEST_F(Real, MissingSceneFileShowsTheMessageAndTheViewStillEnds) {
   fight_side d = party(KIND_TROOP, 1, 2, {30});
   uint8_t none[FIGHT_ELEMENTS] = {};
   step_reset();
-  const int frames = step_run([&] { real_fight(1, &a, &d, none, none, 1); });
+  const int frames = step_run([&] { real_fight_view(a, d, none, none, 1); });
   fs::rename(aside, file);
   EXPECT_GT(frames, 0);
   bool told = false;
