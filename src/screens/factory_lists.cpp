@@ -24,13 +24,21 @@ constexpr int ROWS = 17;
 constexpr int ROW_HEIGHT = 21;
 constexpr uint16_t DEV_DONE = 0xFFFF;
 
-uint8_t factories[TOWN_LIST_MAX];
-list_pane_ctl factory_pane;
+// The factory list's own state, set when it starts.
+struct factory_screen {
+  uint8_t factories[TOWN_LIST_MAX] = {};
+  list_pane_ctl pane;
+};
+factory_screen fl{};
 
-list_pane_ctl stock_pane;
-// Per stock entry: tenths of an aircraft a day and development points a day.
-int16_t stock_output[STOCK_COUNT];
-uint8_t stock_points[STOCK_COUNT];
+// The production list's own state, set when it starts.
+struct stock_screen {
+  list_pane_ctl pane;
+  // Per stock entry: tenths of an aircraft a day and development points a day.
+  int16_t output[STOCK_COUNT] = {};
+  uint8_t points[STOCK_COUNT] = {};
+};
+stock_screen sl{};
 
 int type_cost(int type) {
   return type >= 1 && type <= PLANE_TYPES ? plane_list[type - 1].cost : 0;
@@ -45,11 +53,11 @@ void factory_rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int y = 37 + ROW_HEIGHT * i;
     row_clear(i);
-    const int n = factory_pane.first + i;
-    if (n >= factory_pane.count) continue;
+    const int n = fl.pane.first + i;
+    if (n >= fl.pane.count) continue;
     num_draw_right(18, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
-    const town_rec& f = town_table[factories[n] - 1];
+    const town_rec& f = town_table[fl.factories[n] - 1];
     tile_icon_draw(23, y + 2, f.code);
     tile_icon_show();
     template_draw(26, y, "000 X00,Y00", TEXT_MENU, 15, f.strength, f.x - 1, f.y - 1, 0);
@@ -68,7 +76,7 @@ void factory_rows_draw() {
     }
     text_last_invert();
   }
-  list_pane_bar_draw(factory_pane);
+  list_pane_bar_draw(fl.pane);
 }
 
 int stock_count() {
@@ -81,8 +89,8 @@ int stock_count() {
 void stock_figures_build() {
   const int side = opt_block.player_side;
   for (int k = 0; k < STOCK_COUNT; ++k) {
-    stock_output[k] = 0;
-    stock_points[k] = 0;
+    sl.output[k] = 0;
+    sl.points[k] = 0;
   }
   side_rec& s = side_table[side - 1];
   for (const town_rec& f : town_table) {
@@ -91,8 +99,8 @@ void stock_figures_build() {
     for (int k = 0; k < STOCK_COUNT && s.stock[k].type != 0; ++k) {
       if (s.stock[k].type != f.prod_type) continue;
       if (type_cost(f.prod_type) != 0) {
-        stock_output[k] = static_cast<int16_t>(stock_output[k] + factory_output(f));
-        stock_points[k] = static_cast<uint8_t>(stock_points[k] + factory_dev_points(f));
+        sl.output[k] = static_cast<int16_t>(sl.output[k] + factory_output(f));
+        sl.points[k] = static_cast<uint8_t>(sl.points[k] + factory_dev_points(f));
       }
       break;
     }
@@ -104,10 +112,10 @@ void stock_rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int y = 37 + ROW_HEIGHT * i;
     row_clear(i);
-    const int n = stock_pane.first + i;
+    const int n = sl.pane.first + i;
     num_draw_right(18, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
-    if (n >= stock_pane.count) continue;
+    if (n >= sl.pane.count) continue;
     const stock_rec& e = s.stock[n];
     if (e.type == 0 || e.type > PLANE_TYPES) continue;
     const plane_list_rec& p = plane_list[e.type - 1];
@@ -118,12 +126,12 @@ void stock_rows_draw() {
     text_field_put(30, y, p.name, 16, 0, TEXT_MENU, 15);
     text_last_invert();
     if (e.dev != 0 && e.dev != DEV_DONE) {
-      const int points = stock_points[n];
+      const int points = sl.points[n];
       const int days = points < 2 ? e.dev : (e.dev + points - 1) / points;
       template_draw(48, y, "開発 残００００日００００pt", TEXT_MENU, 15, days, e.dev, 0, 0);
       text_last_invert();
     } else {
-      const int out = stock_output[n];
+      const int out = sl.output[n];
       template_draw(46, y, "０００００機 +000.0機", TEXT_MENU, 15, e.count < 0 ? 0 : e.count,
                     out / 10, out % 10, 0);
       text_last_invert();
@@ -133,7 +141,7 @@ void stock_rows_draw() {
       }
     }
   }
-  list_pane_bar_draw(stock_pane);
+  list_pane_bar_draw(sl.pane);
 }
 
 }  // namespace
@@ -155,24 +163,26 @@ int factory_dev_points(const town_rec& f) {
 void factory_list() {
   step_begin();
   if (step_enter(ID_factory_list)) {
+    fl = factory_screen{};
     const int side = opt_block.player_side;
     int count = 0;
     for (int i = 0; i < TOWN_COUNT && side != 0; ++i) {
       if (town_table[i].code == 0) break;
-      if (is_factory_of(town_table[i].code, side)) factories[count++] = static_cast<uint8_t>(i + 1);
+      if (is_factory_of(town_table[i].code, side))
+        fl.factories[count++] = static_cast<uint8_t>(i + 1);
     }
     if (count == 0) {
       step_end();
       return;
     }
-    list_pane_start(factory_pane, count, ROWS, ROW_HEIGHT);
+    list_pane_start(fl.pane, count, ROWS, ROW_HEIGHT);
     factory_rows_draw();
   }
-  const int n = list_pane_select(factory_pane, factory_rows_draw);
+  const int n = list_pane_select(fl.pane, factory_rows_draw);
   if (n == LIST_PANE_PENDING) return;
   if (n >= 0) {
     picked_kind = KIND_TOWN;
-    picked_index = static_cast<int16_t>(factories[n] - 1);
+    picked_index = static_cast<int16_t>(fl.factories[n] - 1);
     list_pane_close();
     ui_flags |= UI_BREAK;
   }
@@ -182,17 +192,18 @@ void factory_list() {
 void store_unit_list() {
   step_begin();
   if (step_enter(ID_store_unit_list)) {
+    sl = stock_screen{};
     const int count = opt_block.player_side == 0 ? 0 : stock_count();
     if (count == 0) {
       step_end();
       return;
     }
     stock_figures_build();
-    list_pane_start(stock_pane, count, ROWS, ROW_HEIGHT);
+    list_pane_start(sl.pane, count, ROWS, ROW_HEIGHT);
     stock_rows_draw();
   }
   // A row only keeps the selection going.
-  if (list_pane_select(stock_pane, stock_rows_draw) != LIST_PANE_CLOSED) return;
+  if (list_pane_select(sl.pane, stock_rows_draw) != LIST_PANE_CLOSED) return;
   step_end();
 }
 

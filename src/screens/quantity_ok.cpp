@@ -23,16 +23,20 @@ namespace {
 constexpr int WIN_COL = 20, WIN_Y = 100, WIN_WIDTH = 38, WIN_HEIGHT = 200, WIN_STYLE = 0x101;
 constexpr int FANFARE = 5;
 
-window_step done_state = WINDOW_DRAW;
-int done_col = WIN_COL, done_y = WIN_Y;
-bool done_music = false;
+// The window's own state, set when it starts.
+struct done_screen {
+  window_step state = WINDOW_DRAW;
+  int col = WIN_COL, y = WIN_Y;
+  bool music = false;
+};
+done_screen dn{};
 
 void quantity_ok_draw(int type) {
   plane_load(2, type);
   const plane_rec& p = plane_slot[2];
-  done_col = WIN_COL;
-  done_y = WIN_Y;
-  data_window_open(&done_col, &done_y, WIN_WIDTH, WIN_HEIGHT, WIN_STYLE);
+  dn.col = WIN_COL;
+  dn.y = WIN_Y;
+  data_window_open(&dn.col, &dn.y, WIN_WIDTH, WIN_HEIGHT, WIN_STYLE);
   const int x = 21, y = 108;
   text_put_centred(x, y, "開 発 完 了", WIN_WIDTH, 10, 15);
   char long_name[sizeof(p.long_name) + 1];
@@ -58,18 +62,18 @@ void quantity_ok_draw(int type) {
 
 void quantity_ok(int16_t type) {
   step_begin();
-  if (step_enter(ID_quantity_ok)) done_state = WINDOW_DRAW;
-  if (done_state == WINDOW_DRAW) {
+  if (step_enter(ID_quantity_ok)) dn = done_screen{};
+  if (dn.state == WINDOW_DRAW) {
     quantity_ok_draw(type);
-    done_music = !(opt_block.sound_flags & SOUND_BGM_NONE);
-    if (done_music) music_play(FANFARE);
-    done_state = WINDOW_WAIT;
+    dn.music = !(opt_block.sound_flags & SOUND_BGM_NONE);
+    if (dn.music) music_play(FANFARE);
+    dn.state = WINDOW_WAIT;
   }
   step_push();
   def_time_mouse_key(0);
   if (!step_pop()) return;
-  if (done_music) music_stop();
-  data_window_close(done_col, done_y, WIN_WIDTH, WIN_HEIGHT);
+  if (dn.music) music_stop();
+  data_window_close(dn.col, dn.y, WIN_WIDTH, WIN_HEIGHT);
   step_end();
 }
 

@@ -41,10 +41,10 @@ enum : int {
   UL_AGAIN = 99,
 };
 
-uint8_t rows[TROOP_LIST_MAX];
-int row_count = 0;
 // The troop list's own state, cleared when it opens.
 struct troop_list_screen {
+  uint8_t rows[TROOP_LIST_MAX] = {};
+  int row_count = 0;
   int state = UL_BUILD;
   int highlight = -1;
   int troop = 0;
@@ -140,13 +140,13 @@ void rows_draw() {
     num_draw_right(19, top + 2, unit_list_first + i + 1, 2, TEXT_MENU, 15);
     text_last_invert();
     const int n = unit_list_first + i;
-    if (n >= row_count || rows[n] == 0) continue;
-    const troop_rec& t = troop_table[rows[n] - 1];
+    if (n >= ul.row_count || ul.rows[n] == 0) continue;
+    const troop_rec& t = troop_table[ul.rows[n] - 1];
     const int colour = row_colour(t);
     first_line_draw(top + 3, t, colour);
     second_line_draw(top + 21, t, colour);
   }
-  scroll_bar_v_draw(unit_list_first, row_count, ROWS, window_base + ITEM_TRACK);
+  scroll_bar_v_draw(unit_list_first, ul.row_count, ROWS, window_base + ITEM_TRACK);
   // Rows drawn again are all unlit; a sort word or an arrow clicked keeps its lit look.
   if (ul.highlight >= ITEM_HISTORY) ul.highlight = -1;
 }
@@ -177,7 +177,7 @@ void list_close() {
 // The troop of a row of the current page, -1 for an empty row.
 int row_troop(int row) {
   const int n = unit_list_first + row;
-  return n < row_count && rows[n] != 0 ? rows[n] - 1 : -1;
+  return n < ul.row_count && ul.rows[n] != 0 ? ul.rows[n] - 1 : -1;
 }
 
 }  // namespace
@@ -210,12 +210,12 @@ void unit_list() {
           step_end();
           return;
         }
-        row_count = troop_list_build(opt_block.player_side, rows);
-        if (row_count == 0) {
+        ul.row_count = troop_list_build(opt_block.player_side, ul.rows);
+        if (ul.row_count == 0) {
           ul.state = UL_EMPTY;
           break;
         }
-        if (unit_list_first >= row_count) unit_list_first = 0;
+        if (unit_list_first >= ul.row_count) unit_list_first = 0;
         list_header_open();
         window_level_push();
         top_bar_build(window_base, 0, "部隊 空港 作戦 機種 練度");
@@ -244,12 +244,12 @@ void unit_list() {
             beep(1);
           } else {
             unit_list_key = r;
-            row_count = troop_list_build(opt_block.player_side, rows);
+            ul.row_count = troop_list_build(opt_block.player_side, ul.rows);
             rows_draw();
           }
         } else if (r == ITEM_UP || r == ITEM_DOWN) {
           if (r == ITEM_UP && unit_list_first > 0) --unit_list_first;
-          if (r == ITEM_DOWN && unit_list_first < row_count - ROWS) ++unit_list_first;
+          if (r == ITEM_DOWN && unit_list_first < ul.row_count - ROWS) ++unit_list_first;
           rows_draw();
         } else if (r == ITEM_TRACK) {
           ul.state = UL_DRAG;
@@ -287,7 +287,7 @@ void unit_list() {
       case UL_DRAG: {
         step_push();
         const int16_t p =
-            view_area_yroll(unit_list_first, row_count, ROWS, window_base + ITEM_TRACK);
+            view_area_yroll(unit_list_first, ul.row_count, ROWS, window_base + ITEM_TRACK);
         if (!step_pop()) return;
         if (p >= 0 && p != unit_list_first) {
           unit_list_first = p;
