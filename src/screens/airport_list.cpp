@@ -22,17 +22,20 @@ constexpr int ROW_HEIGHT = 40;
 
 enum : int { AL_BUILD = 0, AL_EMPTY = 1, AL_SELECT = 2 };
 
-uint8_t rows[TOWN_LIST_MAX];
-list_pane_ctl pane;
-int al_state = AL_BUILD;
+struct screen_state {
+  uint8_t rows[TOWN_LIST_MAX] = {};  // town number (from 1) of each listed airport
+  list_pane_ctl pane;
+  int state = AL_BUILD;
+};
+screen_state al{};
 
 void rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
     list_pane_row_clear(top, ROW_HEIGHT);
-    const int n = pane.first + i;
-    if (n >= pane.count) continue;
-    const town_rec& a = town_table[rows[n] - 1];
+    const int n = al.pane.first + i;
+    if (n >= al.pane.count) continue;
+    const town_rec& a = town_table[al.rows[n] - 1];
     tile_icon_draw(19, top + 4, a.code);
     tile_icon_show();
     template_draw(22, top + 3, "000 X00､Y00", TEXT_MENU, 15, a.strength, a.x - 1, a.y - 1, 0);
@@ -48,28 +51,28 @@ void rows_draw() {
       text_last_invert();
     }
   }
-  list_pane_bar_draw(pane);
+  list_pane_bar_draw(al.pane);
 }
 
 }  // namespace
 
 int16_t airport_list() {
   step_begin();
-  if (step_enter(ID_airport_list)) al_state = AL_BUILD;
+  if (step_enter(ID_airport_list)) al = screen_state{};
   for (;;) {
-    switch (al_state) {
+    switch (al.state) {
       case AL_BUILD: {
         int count = 0;
         for (int i = 0; i < TOWN_COUNT && count < TOWN_LIST_MAX; ++i)
           if (town_table[i].code == opt_block.player_side * 8 + 30)
-            rows[count++] = static_cast<uint8_t>(i + 1);
+            al.rows[count++] = static_cast<uint8_t>(i + 1);
         if (count == 0) {
-          al_state = AL_EMPTY;
+          al.state = AL_EMPTY;
           break;
         }
-        list_pane_start(pane, count, ROWS, ROW_HEIGHT);
+        list_pane_start(al.pane, count, ROWS, ROW_HEIGHT);
         rows_draw();
-        al_state = AL_SELECT;
+        al.state = AL_SELECT;
         break;
       }
       case AL_EMPTY:
@@ -79,14 +82,14 @@ int16_t airport_list() {
         step_end();
         return -1;
       default: {
-        const int n = list_pane_select(pane, rows_draw);
+        const int n = list_pane_select(al.pane, rows_draw);
         if (n == LIST_PANE_PENDING) return -1;
         if (n == LIST_PANE_CLOSED) {
           step_end();
           return -1;
         }
         picked_kind = KIND_TOWN;
-        picked_index = static_cast<int16_t>(rows[n] - 1);
+        picked_index = static_cast<int16_t>(al.rows[n] - 1);
         ui_flags = UI_BREAK;
         list_pane_close();
         step_end();

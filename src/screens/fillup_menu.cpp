@@ -23,16 +23,19 @@ const char* const MENU_TEXTS[MENU_ROWS] = {"部隊補充", "自動補充", "部�
 enum : int { ROW_FILL = 0, ROW_AUTO = 1, ROW_REFORM = 2, ROW_TYPE = 3 };
 enum : int { FM_OPEN = 0, FM_SELECT = 1, FM_SCREEN = 2 };
 
-int fm_state = FM_OPEN;
-int fm_col = 0, fm_y = 0;
-int fm_row = 0;
+struct screen_state {
+  int state = FM_OPEN;
+  int col = 0, y = 0;
+  int row = 0;  // the row whose screen runs
+};
+screen_state fm{};
 
 void menu_draw() {
-  menu_box_open(fm_col, fm_y, MENU_WIDTH, MENU_ROWS);
+  menu_box_open(fm.col, fm.y, MENU_WIDTH, MENU_ROWS);
   for (int i = 0; i < MENU_ROWS; ++i) {
     // The upkeep tops up by itself while automatic replenishment is on; the row still works.
     const int colour = i == ROW_AUTO && (opt_block.order_flags & REFILL_AUTO) ? TEXT_GREYED : 15;
-    text_put_centred(fm_col + 1, fm_y + 9 + 19 * i, MENU_TEXTS[i], MENU_WIDTH, TEXT_MENU, colour);
+    text_put_centred(fm.col + 1, fm.y + 9 + 19 * i, MENU_TEXTS[i], MENU_WIDTH, TEXT_MENU, colour);
     text_last_item_set(window_base + i, 1);
   }
 }
@@ -59,39 +62,39 @@ void troops_top_up() {
 void fillup_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_fillup_menu)) {
-    fm_col = col;
-    fm_y = y;
-    fm_state = FM_OPEN;
+    fm = screen_state{};
+    fm.col = col;
+    fm.y = y;
   }
   for (;;) {
-    switch (fm_state) {
+    switch (fm.state) {
       case FM_OPEN:
         menu_draw();
-        fm_state = FM_SELECT;
+        fm.state = FM_SELECT;
         [[fallthrough]];
       case FM_SELECT: {
         step_push();
         const int16_t r = window_menu(-1);
         if (!step_pop()) return;
-        menu_box_close(fm_col, fm_y, MENU_WIDTH, MENU_ROWS);
+        menu_box_close(fm.col, fm.y, MENU_WIDTH, MENU_ROWS);
         if (r < 0 || r >= MENU_ROWS) {
           step_end();
           return;
         }
-        fm_row = r;
+        fm.row = r;
         if (r == ROW_AUTO) {
           troops_top_up();
-          fm_state = FM_OPEN;
+          fm.state = FM_OPEN;
           break;
         }
-        fm_state = FM_SCREEN;
+        fm.state = FM_SCREEN;
         break;
       }
       default:
         step_push();
-        if (fm_row == ROW_FILL)
+        if (fm.row == ROW_FILL)
           unit_fill_up();
-        else if (fm_row == ROW_REFORM)
+        else if (fm.row == ROW_REFORM)
           unit_return_up();
         else
           unit_type_chenge();
@@ -100,7 +103,7 @@ void fillup_menu(int col, int y) {
           step_end();
           return;
         }
-        fm_state = FM_OPEN;
+        fm.state = FM_OPEN;
         break;
     }
   }

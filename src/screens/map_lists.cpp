@@ -18,8 +18,18 @@ namespace {
 
 enum : int { DRAW = 0, WAIT = 1 };
 
-int map_state = DRAW;
-int town_state = DRAW;
+struct map_screen {
+  int state = DRAW;
+};
+map_screen mp{};
+
+struct town_screen {
+  int state = DRAW;
+  // Counts now of building code 32 + 8 k + j, of every building up to the first code 0 that is
+  // not out of play.
+  int16_t counts[SIDE_COUNT][TOWN_KINDS] = {};
+};
+town_screen tw{};
 
 int occupied_slots(const town_rec& a) {
   int n = 0;
@@ -50,18 +60,14 @@ void distribution_draw() {
   }
 }
 
-// Counts now of building code 32 + 8 k + j, of every building up to the first code 0 that is
-// not out of play.
-int16_t counts[SIDE_COUNT][TOWN_KINDS];
-
 void building_counts() {
-  for (auto& side : counts)
+  for (auto& side : tw.counts)
     for (int16_t& c : side) c = 0;
   for (const town_rec& t : town_table) {
     if (t.code == 0) break;
     if (t.owner & TOWN_OUT) continue;
     const int k = t.code / 8 - 4;
-    if (k >= 0 && k < SIDE_COUNT) ++counts[k][town_kind(t.code)];
+    if (k >= 0 && k < SIDE_COUNT) ++tw.counts[k][town_kind(t.code)];
   }
 }
 
@@ -93,10 +99,10 @@ void buildings_draw() {
       const int c = 27 + 11 * k;
       tile_icon_draw(c, y + 3, 32 + 8 * k + j);
       const int at_start = side_table[k].town_count[j];
-      template_draw(c + 2, y, "000/000", TEXT_MENU, 15, counts[k][j], at_start, 0, 0);
-      now += counts[k][j];
+      template_draw(c + 2, y, "000/000", TEXT_MENU, 15, tw.counts[k][j], at_start, 0, 0);
+      now += tw.counts[k][j];
       start += at_start;
-      now_sum[k] += counts[k][j];
+      now_sum[k] += tw.counts[k][j];
       start_sum[k] += at_start;
     }
     template_draw(71, y, "000/000", TEXT_MENU, 15, now, start, 0, 0);
@@ -117,7 +123,7 @@ void buildings_draw() {
   for (int k = 0; k < SIDE_COUNT; ++k) {
     const int c = 27 + 11 * k;
     int value = 0;
-    for (int j = 0; j < TOWN_KINDS; ++j) value += counts[k][j] * town_weight[j];
+    for (int j = 0; j < TOWN_KINDS; ++j) value += tw.counts[k][j] * town_weight[j];
     template_draw(c + 1, 299, "０００％", TEXT_MENU, 15, rate(now_sum[k], start_sum[k]), 0, 0, 0);
     template_draw(c + 1, 319, "０００％", TEXT_MENU, 15,
                   rate(value, side_table[k].town_value_start), 0, 0, 0);
@@ -136,15 +142,15 @@ bool button_waited() {
 void all_troop_map() {
   step_begin();
   if (step_enter(ID_all_troop_map)) {
-    map_state = DRAW;
+    mp = map_screen{};
     if (opt_block.player_side < 1 || opt_block.player_side > SIDE_COUNT) {
       step_end();
       return;
     }
   }
-  if (map_state == DRAW) {
+  if (mp.state == DRAW) {
     distribution_draw();
-    map_state = WAIT;
+    mp.state = WAIT;
   }
   if (!button_waited()) return;
   main_map_draw();
@@ -154,10 +160,10 @@ void all_troop_map() {
 
 void town_list() {
   step_begin();
-  if (step_enter(ID_town_list)) town_state = DRAW;
-  if (town_state == DRAW) {
+  if (step_enter(ID_town_list)) tw = town_screen{};
+  if (tw.state == DRAW) {
     buildings_draw();
-    town_state = WAIT;
+    tw.state = WAIT;
   }
   if (!button_waited()) return;
   map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR | FRAME_OUTLINES, window_base);

@@ -21,9 +21,12 @@ constexpr int ITEM_TRACK = 0, ITEM_ROW = 5;
 
 enum : int { SP_OPEN = 0, SP_SELECT = 1, SP_EMPTY = 2 };
 
-int sp_state = SP_OPEN;
-int sp_mask = 0;
-list_pane_ctl sp_list;
+struct screen_state {
+  int state = SP_OPEN;
+  int mask = 0;  // the roles the caller takes
+  list_pane_ctl list;
+};
+screen_state sp{};
 
 const stock_rec* entries() {
   return side_table[opt_block.player_side - 1].stock;
@@ -40,11 +43,11 @@ void rows_draw() {
     item_box(ITEM_ROW + i, 1);
     item_labels_clear(entry);
     item_set_type(entry, ITEM_BLANK, 1);
-    const int k = sp_list.first + i;
-    if (k >= sp_list.count) continue;
+    const int k = sp.list.first + i;
+    if (k >= sp.list.count) continue;
     const stock_rec& e = s[k];
     const int y = LIST_Y + 9 + 19 * i;
-    const int colour = spare_entry_choosable(k, sp_mask) ? 15 : TEXT_GREYED;
+    const int colour = spare_entry_choosable(k, sp.mask) ? 15 : TEXT_GREYED;
     const plane_list_rec& p = plane_list[e.type - 1];
     icon_draw(24, y, p.icon, 0);
     icon_last_item_set(entry);
@@ -56,7 +59,7 @@ void rows_draw() {
       template_draw(43, y, "00000機", TEXT_MENU, colour, e.count < 0 ? 0 : e.count, 0, 0, 0);
     text_last_label_add(entry);
   }
-  scroll_bar_v_draw(sp_list.first, sp_list.count, LIST_ROWS, window_base + ITEM_TRACK);
+  scroll_bar_v_draw(sp.list.first, sp.list.count, LIST_ROWS, window_base + ITEM_TRACK);
 }
 
 }  // namespace
@@ -79,23 +82,23 @@ bool spare_entry_choosable(int k, int mask) {
 int16_t unit_spare_menu_f(int mask) {
   step_begin();
   if (step_enter(ID_unit_spare_menu_f)) {
-    sp_mask = mask;
-    sp_state = SP_OPEN;
+    sp = screen_state{};
+    sp.mask = mask;
   }
   for (;;) {
-    switch (sp_state) {
+    switch (sp.state) {
       case SP_OPEN: {
         const int count = spare_entry_count();
         bool any = false;
-        for (int k = 0; k < count; ++k) any = any || spare_entry_choosable(k, sp_mask);
+        for (int k = 0; k < count; ++k) any = any || spare_entry_choosable(k, sp.mask);
         if (!any) {
-          sp_state = SP_EMPTY;
+          sp.state = SP_EMPTY;
           break;
         }
-        sp_list.first = 0;
-        list_window_start(sp_list, count, LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
+        sp.list.first = 0;
+        list_window_start(sp.list, count, LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
         rows_draw();
-        sp_state = SP_SELECT;
+        sp.state = SP_SELECT;
         break;
       }
       case SP_EMPTY:
@@ -105,14 +108,14 @@ int16_t unit_spare_menu_f(int mask) {
         step_end();
         return -1;
       default: {
-        const int k = list_window_select(sp_list, rows_draw, LIST_COL, LIST_Y, LIST_WIDTH);
+        const int k = list_window_select(sp.list, rows_draw, LIST_COL, LIST_Y, LIST_WIDTH);
         if (k == LIST_PANE_PENDING) return -1;
         if (k == LIST_PANE_CLOSED) {
           step_end();
           return -1;
         }
         // Types in development, without aircraft or of other roles are listed but not taken.
-        if (!spare_entry_choosable(k, sp_mask)) return -1;
+        if (!spare_entry_choosable(k, sp.mask)) return -1;
         spare_list_close(LIST_COL, LIST_Y, LIST_WIDTH, LIST_ROWS);
         step_end();
         return static_cast<int16_t>(k);
