@@ -26,12 +26,16 @@ constexpr int ITEM_UP = FRAME_BAR_BACK, ITEM_DOWN = FRAME_BAR_ON, ITEM_TRACK = F
 enum : int16_t { CU_READ, CU_MESSAGE, CU_PAGE, CU_SELECT, CU_DRAG };
 enum : int16_t { PAGE_ARMY, PAGE_STOCK };
 
-int16_t cu_state = CU_READ;
-int16_t cu_page = PAGE_ARMY;
-int16_t cu_first = 0;
-int16_t cu_total = 0;
-int16_t cu_lit = -1;
-const char* cu_message = nullptr;
+// The screen's own state, set when it starts.
+struct screen_state {
+  int16_t state = CU_READ;
+  int16_t page = PAGE_ARMY;
+  int16_t first = 0;
+  int16_t total = 0;
+  int16_t lit = -1;
+  const char* message = nullptr;
+};
+screen_state cu{};
 
 // The save's two forms; only the roster and the header are used.
 camp_full_image save_full;
@@ -87,25 +91,25 @@ void rows_draw() {
     const int y = top + 3;
     box_fill_xy(145, top + 2, 630, top + ROW_HEIGHT - 2, 0);
     box_last_invert();
-    const int n = cu_first + r;
-    if (n >= cu_total) continue;
-    if (cu_page == PAGE_ARMY)
+    const int n = cu.first + r;
+    if (n >= cu.total) continue;
+    if (cu.page == PAGE_ARMY)
       army_row_draw(n, y);
     else
       stock_row_draw(n, y);
   }
-  scroll_bar_v_draw(cu_first, cu_total, ROWS, window_base + ITEM_TRACK);
+  scroll_bar_v_draw(cu.first, cu.total, ROWS, window_base + ITEM_TRACK);
 }
 
 void page_open(int page) {
-  cu_page = static_cast<int16_t>(page);
-  cu_first = 0;
-  cu_lit = -1;
+  cu.page = static_cast<int16_t>(page);
+  cu.first = 0;
+  cu.lit = -1;
   if (page == PAGE_ARMY) {
-    cu_total = ROSTER_UNITS;
+    cu.total = ROSTER_UNITS;
   } else {
-    cu_total = 0;
-    while (cu_total < ROSTER_STOCKS && save_roster.stock[cu_total].type != 0) ++cu_total;
+    cu.total = 0;
+    while (cu.total < ROSTER_STOCKS && save_roster.stock[cu.total].type != 0) ++cu.total;
   }
   list_pane_open(ROWS, ROW_HEIGHT);
   rows_draw();
@@ -132,32 +136,32 @@ const char* save_read(int number) {
 void camp_unit_check(int drive, int number) {
   (void)drive;
   step_begin();
-  if (step_enter(ID_camp_unit_check)) cu_state = CU_READ;
+  if (step_enter(ID_camp_unit_check)) cu = screen_state{};
   for (;;) {
-    switch (cu_state) {
+    switch (cu.state) {
       case CU_READ:
-        cu_message = save_read(number);
-        if (cu_message) {
-          cu_state = CU_MESSAGE;
+        cu.message = save_read(number);
+        if (cu.message) {
+          cu.state = CU_MESSAGE;
           break;
         }
         page_open(PAGE_ARMY);
-        cu_state = CU_SELECT;
+        cu.state = CU_SELECT;
         break;
       case CU_MESSAGE:
         step_push();
-        error_window(cu_message);
+        error_window(cu.message);
         if (!step_pop()) return;
         step_end();
         return;
       case CU_SELECT: {
         step_push();
-        const int16_t r = window_menu(cu_lit);
+        const int16_t r = window_menu(cu.lit);
         if (!step_pop()) return;
-        cu_lit = r;
+        cu.lit = r;
         if (r < 0) {
           window_level_pop();
-          if (cu_page == PAGE_ARMY) {
+          if (cu.page == PAGE_ARMY) {
             page_open(PAGE_STOCK);
             return;
           }
@@ -165,31 +169,31 @@ void camp_unit_check(int drive, int number) {
           step_end();
           return;
         }
-        const int last_first = cu_total > ROWS ? cu_total - ROWS : 0;
-        if (r == ITEM_UP && cu_first > 0) {
-          --cu_first;
+        const int last_first = cu.total > ROWS ? cu.total - ROWS : 0;
+        if (r == ITEM_UP && cu.first > 0) {
+          --cu.first;
           rows_draw();
-        } else if (r == ITEM_DOWN && cu_first < last_first) {
-          ++cu_first;
+        } else if (r == ITEM_DOWN && cu.first < last_first) {
+          ++cu.first;
           rows_draw();
         } else if (r == ITEM_TRACK) {
-          cu_state = CU_DRAG;
+          cu.state = CU_DRAG;
           break;
         }
         return;
       }
       case CU_DRAG: {
         step_push();
-        const int16_t p = view_area_yroll(cu_first, cu_total, ROWS, window_base + ITEM_TRACK);
+        const int16_t p = view_area_yroll(cu.first, cu.total, ROWS, window_base + ITEM_TRACK);
         if (!step_pop()) return;
-        if (p >= 0 && p != cu_first) {
-          cu_first = p;
+        if (p >= 0 && p != cu.first) {
+          cu.first = p;
           rows_draw();
         }
-        cu_state = CU_SELECT;
+        cu.state = CU_SELECT;
         return;
       }
-      default: cu_state = CU_READ; break;
+      default: cu.state = CU_READ; break;
     }
   }
 }

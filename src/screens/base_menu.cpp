@@ -89,18 +89,22 @@ namespace {
 
 enum : int { BM_DRAW, BM_MENU, BM_DATA, BM_PICK, BM_MESSAGE };
 
-int bm_state = BM_DRAW;
-int bm_index = 0;
-int bm_target = 0;
-int bm_col = 0, bm_y = 0;
+// The base menu's own state, set when it starts.
+struct menu_state {
+  int state = BM_DRAW;
+  int index = 0;
+  int target = 0;
+  int col = 0, y = 0;
+};
+menu_state bm{};
 
 void base_menu_draw() {
-  const base_rec& b = base_table[bm_index];
+  const base_rec& b = base_table[bm.index];
   const bool site = site_class(b.bclass);
   int col = b.x, y = b.y, save_col = 0, save_y = 0, w = 20, h = site ? 146 : 126;
   map_window_open(&col, &y, &save_col, &save_y, &w, &h, 1);
-  bm_col = col;
-  bm_y = y;
+  bm.col = col;
+  bm.y = y;
   const int c = col + 2;
   const int nation = b.side >= 1 && b.side <= SIDE_COUNT ? side_table[b.side - 1].nation : 0;
   emblem_draw(c, y + 10, nation);
@@ -122,7 +126,7 @@ void base_menu_draw() {
                   0);
   }
   if (site) {
-    if (bm_target && base_launcher_range(bm_index) > 0)
+    if (bm.target && base_launcher_range(bm.index) > 0)
       window_rect_set(window_base + BM_ITEM_TARGET, col * 8 + 10, y + 129, col * 8 + 162, y + 147);
     if (b.order_state != 0) target_label_draw(c, y + 131, b.order_kind, b.order_a, b.order_b);
   }
@@ -133,20 +137,20 @@ void base_menu_draw() {
 void base_menu(int index, int target) {
   step_begin();
   if (step_enter(ID_base_menu)) {
-    bm_state = BM_DRAW;
+    bm = menu_state{};
     if (index < 0 || index >= BASE_COUNT || base_table[index].side == 0) {
       step_end();
       return;
     }
-    bm_index = index;
-    bm_target = target;
+    bm.index = index;
+    bm.target = target;
     window_level_push();
   }
   for (;;) {
-    switch (bm_state) {
+    switch (bm.state) {
       case BM_DRAW:
         base_menu_draw();
-        bm_state = BM_MENU;
+        bm.state = BM_MENU;
         break;
       case BM_MENU: {
         step_push();
@@ -159,33 +163,33 @@ void base_menu(int index, int target) {
           return;
         }
         if (r == BM_ITEM_ICON) {
-          bm_state = BM_DATA;
-        } else if (r == BM_ITEM_TARGET && base_launcher_range(bm_index) > 0) {
+          bm.state = BM_DATA;
+        } else if (r == BM_ITEM_TARGET && base_launcher_range(bm.index) > 0) {
           popup_restore();
-          bm_state = BM_PICK;
+          bm.state = BM_PICK;
         }
         break;
       }
       case BM_DATA:
         step_push();
-        base_data_window(20, 300, bm_index);
+        base_data_window(20, 300, bm.index);
         if (!step_pop()) return;
-        bm_state = BM_MENU;
+        bm.state = BM_MENU;
         break;
       case BM_PICK: {
         int a = 0, b = 0;
         step_push();
         const int16_t kind = point_sel(&a, &b, PICK_BASES | PICK_TOWN);
         if (!step_pop()) return;
-        bm_state = BM_DRAW;
+        bm.state = BM_DRAW;
         if (kind < 0) break;
         int hx = a, hy = b;
-        base_rec& site = base_table[bm_index];
+        base_rec& site = base_table[bm.index];
         if (target_pos_get(kind, &hx, &hy) < 0 || !hex_in_play(hx, hy)) break;
         const int d =
             hex_distance(site.x, site.y, static_cast<int16_t>(hx), static_cast<int16_t>(hy));
-        if (d > base_launcher_range(bm_index)) {
-          bm_state = BM_MESSAGE;
+        if (d > base_launcher_range(bm.index)) {
+          bm.state = BM_MESSAGE;
           break;
         }
         site.order_state = FIRE_ORDERED;
@@ -198,7 +202,7 @@ void base_menu(int index, int target) {
         step_push();
         error_window("射程外です");
         if (!step_pop()) return;
-        bm_state = BM_DRAW;
+        bm.state = BM_DRAW;
         break;
       default: step_end(); return;
     }
@@ -207,8 +211,12 @@ void base_menu(int index, int target) {
 
 namespace {
 
-window_step data_state = WINDOW_DRAW;
-int data_col = 0, data_y = 0;
+// The data window's own state, set when it starts.
+struct data_window_state {
+  window_step state = WINDOW_DRAW;
+  int col = 0, y = 0;
+};
+data_window_state dw{};
 constexpr int DATA_W = 41, DATA_H = 52;
 
 }  // namespace
@@ -216,33 +224,33 @@ constexpr int DATA_W = 41, DATA_H = 52;
 void base_data_window(int col, int y, int index) {
   step_begin();
   if (step_enter(ID_base_data_window)) {
-    data_state = WINDOW_DRAW;
-    data_col = col;
-    data_y = y;
+    dw = data_window_state{};
+    dw.col = col;
+    dw.y = y;
     if (index < 0 || index >= BASE_COUNT) {
       step_end();
       return;
     }
   }
-  if (data_state == WINDOW_DRAW) {
-    data_window_open(&data_col, &data_y, DATA_W, DATA_H, 0x101);
-    text_put(data_col + 1, data_y + 8, "兵器名    対地, 低, 中, 高, 力,射程,弾数", TEXT_MENU,
+  if (dw.state == WINDOW_DRAW) {
+    data_window_open(&dw.col, &dw.y, DATA_W, DATA_H, 0x101);
+    text_put(dw.col + 1, dw.y + 8, "兵器名    対地, 低, 中, 高, 力,射程,弾数", TEXT_MENU,
              COLOUR_WHITE);
-    int row = data_y + 26;
+    int row = dw.y + 26;
     for (const base_mount_rec& m : base_table[index].mounts) {
       if (m.wkind == 0 || m.wkind >= 10) continue;
-      text_put(data_col + 1, row, wkind_names[m.wkind], TEXT_MENU, COLOUR_WHITE);
+      text_put(dw.col + 1, row, wkind_names[m.wkind], TEXT_MENU, COLOUR_WHITE);
       const int16_t v[7] = {m.hit[0], m.hit[1], m.hit[2], m.hit[3], m.power, m.range, m.ammo};
-      template_draw_array(data_col + 12, row, "000%000%000%000%000 000  00", v, TEXT_MENU,
+      template_draw_array(dw.col + 12, row, "000%000%000%000%000 000  00", v, TEXT_MENU,
                           COLOUR_WHITE);
       row += 18;
     }
-    data_state = WINDOW_WAIT;
+    dw.state = WINDOW_WAIT;
   }
   step_push();
   def_time_mouse_key(0);
   if (!step_pop()) return;
-  data_window_close(data_col, data_y, DATA_W, DATA_H);
+  data_window_close(dw.col, dw.y, DATA_W, DATA_H);
   step_end();
 }
 
