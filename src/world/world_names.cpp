@@ -44,8 +44,7 @@ static_assert(rows_in_kind_order(), "the rows in the order of the kinds");
 const mission_row& mission_info(mission_kind m) {
   static constexpr mission_row UNKNOWN = {
       static_cast<mission_kind>(MISSION_COUNT), "", 0, 0, 0, false};
-  int i = mission_index(m);
-  return i < MISSION_COUNT ? MISSION_ROWS[i] : UNKNOWN;
+  return mission_known(m) ? MISSION_ROWS[mission_index(m)] : UNKNOWN;
 }
 
 const uint8_t month_days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
