@@ -97,8 +97,8 @@ int option_settings_take(const uint8_t* b, size_t count) {
 }  // namespace
 
 int option_setting_usable(const option_def& d, const opt_rec& block) {
-  // Only a number or a choice can be out of its range; of those, the speed, the display time and
-  // the stop interval are used as they stand.
+  // Only a number or a choice can be out of its range; of those, the mouse speed and the view
+  // origin are used as they stand.
   if (d.kind != option_kind::NUMBER && d.kind != option_kind::CHOICE) return 1;
   if (bounded_where_used(d)) return 1;
   const int v = option_value(d, block);
