@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +12,7 @@
 #include "engine/utility.h"
 #include "flow/data2_file.h"
 #include "flow/file_io.h"
+#include "flow/game_files.h"
 #include "flow/option_block.h"
 #include "flow/option_table.h"
 #include "mapview/mapview_seam.h"
@@ -31,25 +31,15 @@ static_assert(OPTION_BANNER_SIZE + sizeof(opt_rec) == OPTION_FILE_SIZE);
 
 namespace {
 
-// Reads up to `size` bytes; the number read.
-size_t read_some(int fd, uint8_t* data, size_t size) {
-  size_t got = 0;
-  while (got < size) {
-    ssize_t n = read(fd, data + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return got;
-}
-
 // Reads what the file holds of the block: the number of its bytes read, 0 when it is not a plain
-// file. Whatever a longer file holds after the block is not the game's and is left alone.
+// file or a read fails. Whatever a longer file holds after the block is not the game's and is
+// left alone.
 size_t option_block_read(int fd, uint8_t* block) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   if (lseek(fd, OPTION_BANNER_SIZE, SEEK_SET) != OPTION_BANNER_SIZE) return 0;
-  return read_some(fd, block, sizeof(opt_rec));
+  const int got = block_read(fd, block, sizeof(opt_rec));
+  return got > 0 ? static_cast<size_t>(got) : 0;
 }
 
 // Users that bound the value themselves: the mouse speed's hook takes any value, and the view
@@ -97,8 +87,8 @@ int option_settings_take(const uint8_t* b, size_t count) {
 }  // namespace
 
 int option_setting_usable(const option_def& d, const opt_rec& block) {
-  // Only a number or a choice can be out of its range; of those, the speed, the display time and
-  // the stop interval are used as they stand.
+  // Only a number or a choice can be out of its range; of those, the mouse speed and the view
+  // origin are used as they stand.
   if (d.kind != option_kind::NUMBER && d.kind != option_kind::CHOICE) return 1;
   if (bounded_where_used(d)) return 1;
   const int v = option_value(d, block);

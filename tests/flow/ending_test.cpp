@@ -61,11 +61,6 @@ class EndingTest : public flowtest::WorldTest {
   }
 
   static void mouse(int x, int y, int buttons) { harness::mouse_latch(x, y, buttons); }
-  static bool running(int id) {
-    for (int level = 0; level < vk::STEP_LEVELS; ++level)
-      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
-    return false;
-  }
   static bool frame() {
     vk::run_again = 0;
     vk::step_push();
@@ -287,7 +282,7 @@ TEST_F(EndingTest, EveryFailedReadOfTheNextMapIsSaid) {
     bool mended = false, ended = false;
     for (int i = 0; i < 4000 && !ended && after < 60; ++i) {
       ended = frame();
-      const bool in = running(vk::ID_errors_window);
+      const bool in = flowtest::step_running(vk::ID_errors_window);
       after = in ? 0 : after + 1;
       if (!in) continue;
       ++in_frames;

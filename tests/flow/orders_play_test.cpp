@@ -76,11 +76,6 @@ class OrdersPlay : public flowtest::WorldTest {
     main();
     return vk::step_pop() != 0;
   }
-  static bool running(int id) {
-    for (int level = 0; level < vk::STEP_LEVELS; ++level)
-      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
-    return false;
-  }
   // A click of the planning phase at (x, y): moved there, pressed, let go, a frame each, then a
   // few frames more.
   static void click(int x, int y, int buttons = 1, int frames = 3) {
@@ -113,7 +108,9 @@ class OrdersPlay : public flowtest::WorldTest {
   // Frames with the mouse still until no message window waits.
   static void messages_close() {
     mouse(300, 200, 0);
-    for (int i = 0; i < 300 && (running(vk::ID_error_window) || running(vk::ID_message)); ++i)
+    for (int i = 0; i < 300 && (flowtest::step_running(vk::ID_error_window) ||
+                                flowtest::step_running(vk::ID_message));
+         ++i)
       ASSERT_FALSE(frame(main_));
   }
   // The command window of own troop `index`, opened from the window of its airport: the
@@ -122,12 +119,12 @@ class OrdersPlay : public flowtest::WorldTest {
     const vk::troop_rec& t = vk::troop_table[index];
     const vk::town_rec& a = vk::town_table[t.airport];
     click_hex(a.x, a.y);
-    ASSERT_TRUE(running(vk::ID_town_window));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_town_window));
     int slot = 0;
     while (slot < 4 && a.slots[slot] != index + 1) ++slot;
     ASSERT_LT(slot, 4);
     click_entry(slot);
-    ASSERT_TRUE(running(vk::ID_troop_menuS)) << "troop " << index;
+    ASSERT_TRUE(flowtest::step_running(vk::ID_troop_menuS)) << "troop " << index;
     ASSERT_EQ(vk::cur_troop_index, index);
     // The cross-hair over the troop stays for ten frames.
     mouse(300, 200, 0);
@@ -136,11 +133,11 @@ class OrdersPlay : public flowtest::WorldTest {
   static void troop_leave() {
     click(300, 200, 2);
     messages_close();
-    ASSERT_FALSE(running(vk::ID_troop_menuS));
+    ASSERT_FALSE(flowtest::step_running(vk::ID_troop_menuS));
     // The menu was opened from the airport's window, which comes back; closed too.
-    ASSERT_TRUE(running(vk::ID_town_window));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_town_window));
     click(300, 200, 2);
-    ASSERT_FALSE(running(vk::ID_town_window));
+    ASSERT_FALSE(flowtest::step_running(vk::ID_town_window));
   }
   // In the stopped real-time phase: the escort's hex clicked (its row of the chooser when the
   // hex holds more), the order menu of its target field, the intercept order and the enemy.
@@ -148,24 +145,24 @@ class OrdersPlay : public flowtest::WorldTest {
     const vk::troop_rec& e = vk::troop_table[ESCORT];
     const int ex = e.x, ey = e.y;
     click_hex(ex, ey);
-    if (vk::pick_count > 1 && running(vk::ID_point_menu)) {
+    if (vk::pick_count > 1 && flowtest::step_running(vk::ID_point_menu)) {
       int row = 0;
       while (row < vk::pick_count && vk::pick_indices[row] != ESCORT) ++row;
       click_menu(25, 200 - 10 * vk::pick_count, row);
     }
-    ASSERT_TRUE(running(vk::ID_troop_menu));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_troop_menu));
     mouse(300, 200, 0);
     for (int i = 0; i < 12; ++i) ASSERT_FALSE(frame(main_));
     shot("realtime_troop_menu");
     click_field(12);
-    ASSERT_TRUE(running(vk::ID_misson_point_menu));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_misson_point_menu));
     click_menu(1, 220, 1);
-    ASSERT_TRUE(running(vk::ID_attack_unit_sel));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_attack_unit_sel));
     const vk::troop_rec& t = vk::troop_table[enemy];
     click_hex(t.x, t.y);
-    ASSERT_FALSE(running(vk::ID_attack_unit_sel));
+    ASSERT_FALSE(flowtest::step_running(vk::ID_attack_unit_sel));
     click(300, 200, 2);
-    ASSERT_FALSE(running(vk::ID_troop_menu));
+    ASSERT_FALSE(flowtest::step_running(vk::ID_troop_menu));
     EXPECT_EQ(vk::troop_table[ESCORT].dest_kind, vk::KIND_TROOP);
     EXPECT_EQ(vk::troop_table[ESCORT].dest_b, enemy);
     EXPECT_EQ(vk::troop_table[ESCORT].phase, vk::PHASE_COMBAT);
@@ -207,7 +204,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   click_choice(17, 150, vk::mission_index(vk::mission_kind::bomb));
   shot("mission_choice");
   click_choice(21, 160, 0);
-  ASSERT_TRUE(running(vk::ID_command_to_point));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_command_to_point));
   click_hex(target.x, target.y);
   messages_close();
   ASSERT_EQ(vk::cur_troop.target_kind, vk::KIND_TOWN);
@@ -215,7 +212,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   click(35, 8);  // the line-map tool button
   ASSERT_TRUE(vk::opt_block.view_flags & vk::VIEW_LINE_MAP);
   click_field(12);
-  ASSERT_TRUE(running(vk::ID_point_sel_menu));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_point_sel_menu));
   click_menu(1, 240, 3);
   click_hex(24, 57);
   click_hex(28, 58);
@@ -226,7 +223,7 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   EXPECT_EQ(vk::cur_troop.route[0][0], 24);
   EXPECT_EQ(vk::cur_troop.route[1][0], 28);
   click_field(13);
-  ASSERT_TRUE(running(vk::ID_time_input));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_time_input));
   for (int i = 0; i < 12; ++i) click(268, 283, 1, 0);
   click(210, 283);
   EXPECT_EQ(vk::cur_troop.take_off_hour, 7);
@@ -239,14 +236,14 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
   troop_open(ESCORT);
   click_field(7);
   click_choice(17, 150, vk::mission_index(vk::mission_kind::escort));
-  ASSERT_TRUE(running(vk::ID_command_to_point));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_command_to_point));
   const vk::town_rec& home = vk::town_table[vk::troop_table[BOMBER].airport];
   click_hex(home.x, home.y);
   click_menu(25, 200 - 10 * vk::pick_count, 0);  // the first of the troops stationed there
   ASSERT_EQ(vk::cur_troop.target_b, BOMBER);
   click_hex(28, 58);
   messages_close();
-  ASSERT_FALSE(running(vk::ID_command_to_point));
+  ASSERT_FALSE(flowtest::step_running(vk::ID_command_to_point));
   EXPECT_EQ(vk::cur_troop.route[0][0], 28);
   const int escort_off = vk::cur_troop.take_off_hour * 60 + vk::cur_troop.take_off_min;
   troop_leave();
@@ -270,21 +267,21 @@ TEST_F(OrdersPlay, PlannedMissionsAreFlown) {
     const vk::base_rec& b = vk::base_table[i];
     if (b.side != vk::opt_block.player_side || b.count == 0) continue;
     click_hex(b.x, b.y);
-    if (vk::pick_count > 1 && running(vk::ID_point_menu)) {
+    if (vk::pick_count > 1 && flowtest::step_running(vk::ID_point_menu)) {
       int row = 0;
       while (row < vk::pick_count &&
              !(vk::pick_kinds[row] == vk::KIND_BASE && vk::pick_indices[row] == i))
         ++row;
       click_menu(25, 200 - 10 * vk::pick_count, row);
     }
-    EXPECT_TRUE(running(vk::ID_base_menu));
+    EXPECT_TRUE(flowtest::step_running(vk::ID_base_menu));
     shot("base_menu");
     click_entry(0);  // the icon: the weapon table
-    EXPECT_TRUE(running(vk::ID_base_data_window));
+    EXPECT_TRUE(flowtest::step_running(vk::ID_base_data_window));
     shot("base_data");
     click(300, 200, 1);
     click(300, 200, 2);
-    EXPECT_FALSE(running(vk::ID_base_menu));
+    EXPECT_FALSE(flowtest::step_running(vk::ID_base_menu));
     break;
   }
 

@@ -128,7 +128,7 @@ class PhasesTest : public flowtest::WorldTest {
   // LIST on the bar and its menu closed with the right button; true when the main ended.
   static bool list_cancelled(void (*main)()) {
     if (click(main, 170, 8, 3)) return true;
-    EXPECT_TRUE(running(vk::ID_list_menu));
+    EXPECT_TRUE(flowtest::step_running(vk::ID_list_menu));
     mouse(300, 200, 0);
     if (frame(main)) return true;
     mouse(300, 200, 2);
@@ -136,12 +136,6 @@ class PhasesTest : public flowtest::WorldTest {
     mouse(300, 200, 0);
     for (int i = 0; i < 3; ++i)
       if (frame(main)) return true;
-    return false;
-  }
-  // Whether a routine is running on some level of the step stack.
-  static bool running(int id) {
-    for (int level = 0; level < vk::STEP_LEVELS; ++level)
-      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
     return false;
   }
   // Answers the windows a command left open as a player does: the mouse rests for a few frames,
@@ -419,11 +413,11 @@ TEST_F(PhasesTest, PickedObjectsAreServed) {
     EXPECT_FALSE(list_cancelled(vk::setup_main));
     EXPECT_EQ(vk::picked_kind, 0);
     if (index == building) {
-      EXPECT_TRUE(running(vk::ID_town_window));
+      EXPECT_TRUE(flowtest::step_running(vk::ID_town_window));
       EXPECT_EQ(vk::setup_state, vk::SU_MENU);
       EXPECT_FALSE(answer(vk::setup_main, [] { return vk::setup_state == vk::SU_BAR; }));
     }
-    EXPECT_FALSE(running(vk::ID_town_window));
+    EXPECT_FALSE(flowtest::step_running(vk::ID_town_window));
     EXPECT_EQ(vk::setup_state, vk::SU_BAR);
   }
   vk::step_reset();
@@ -440,10 +434,10 @@ TEST_F(PhasesTest, PickedObjectsAreServed) {
   vk::picked_index = static_cast<int16_t>(troop);
   EXPECT_FALSE(list_cancelled(vk::vlk_main));
   EXPECT_EQ(vk::picked_kind, 0);
-  EXPECT_TRUE(running(vk::ID_troop_window));
+  EXPECT_TRUE(flowtest::step_running(vk::ID_troop_window));
   EXPECT_EQ(vk::vlk_state, vk::ML_MENU);
   EXPECT_FALSE(answer(vk::vlk_main, [] { return vk::vlk_state != vk::ML_MENU; }));
-  EXPECT_FALSE(running(vk::ID_troop_window));
+  EXPECT_FALSE(flowtest::step_running(vk::ID_troop_window));
   EXPECT_FALSE(vk::ui_flags & vk::UI_GO);
 }
 

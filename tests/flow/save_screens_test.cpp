@@ -79,11 +79,6 @@ class SaveScreensTest : public flowtest::WorldTest {
     ASSERT_FALSE(frame());
     idle(3, x, y);
   }
-  static bool running(int id) {
-    for (int level = 0; level < vk::STEP_LEVELS; ++level)
-      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
-    return false;
-  }
   static void save_click() {
     const vk::window_rect_rec& r = vk::window_table[SAVE_ENTRY];
     click((r.x1 + r.x2) / 2, 8);
@@ -106,11 +101,14 @@ class SaveScreensTest : public flowtest::WorldTest {
   }
   // Frames until the save screens are gone, clicking the messages away as a player does.
   static void save_finish() {
-    for (int i = 0; i < 400 && (running(vk::ID_map_save) || running(vk::ID_camp_map_save)); ++i) {
+    for (int i = 0; i < 400 && (flowtest::step_running(vk::ID_map_save) ||
+                                flowtest::step_running(vk::ID_camp_map_save));
+         ++i) {
       harness::mouse_latch(300, 200, i % 20 == 19 ? 1 : 0);
       ASSERT_FALSE(frame());
     }
-    EXPECT_FALSE(running(vk::ID_map_save) || running(vk::ID_camp_map_save));
+    EXPECT_FALSE(flowtest::step_running(vk::ID_map_save) ||
+                 flowtest::step_running(vk::ID_camp_map_save));
   }
   // The carry-over file of campaign 1 as the start of its map leaves it: the roster alone.
   static void army_carried() {
@@ -141,7 +139,7 @@ class SaveScreensTest : public flowtest::WorldTest {
 
 TEST_F(SaveScreensTest, DownButtonStopsAtTheLastFourSlots) {
   save_click();
-  ASSERT_TRUE(running(vk::ID_map_save));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_map_save));
   EXPECT_EQ(vk::save_list.first, 0);
   const int expected[] = {4, 6, 6};
   for (int first : expected) {
@@ -226,7 +224,7 @@ TEST_F(SaveScreensTest, CampaignSaveNeedsTheCarryOverFile) {
 
   army_carried();
   save_click();
-  ASSERT_TRUE(running(vk::ID_camp_save_menu));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_camp_save_menu));
   shot("camp_save_menu");
   click(300, 109 + 19 * 3 + 8);
   save_finish();
@@ -278,7 +276,7 @@ TEST_F(SaveScreensTest, DamagedSlotFilesAreShownAlike) {
     vk::map_hdr.camp = 1;
     ASSERT_EQ(vk::roster_file_write(roster), 0);
     save_click();
-    ASSERT_TRUE(running(vk::ID_camp_save_menu));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_camp_save_menu));
     EXPECT_EQ(vk::camp_slots[0].damaged, c.listed ? 1 : 0) << "campaign SAVE list";
     EXPECT_EQ(vk::camp_slots[0].camp, 0);
     if (c.listed) shot("camp_save_menu_damaged");
@@ -307,7 +305,7 @@ TEST_F(SaveScreensTest, FailedCampaignSavesAreSaid) {
     SCOPED_TRACE(c.in_the_way);
     std::filesystem::create_directories(path(std::string(c.in_the_way) + "/kept"));
     save_click();
-    ASSERT_TRUE(running(vk::ID_camp_save_menu));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_camp_save_menu));
     click(300, 109 + 19 * 3 + 8);
     EXPECT_EQ(std::string(vk::last_text), c.text);
     save_finish();
@@ -331,7 +329,7 @@ TEST_F(SaveScreensTest, CampaignSaveRefusesAnArmyWithoutItsCampaign) {
   vk::text_log_reset();
   vk::text_log_on = 1;
   save_click();
-  const bool menu = running(vk::ID_camp_save_menu);
+  const bool menu = flowtest::step_running(vk::ID_camp_save_menu);
   if (menu) click(300, 109 + 8);
   bool told = false;
   for (int i = 0; i < vk::text_log_count && i < vk::LABEL_COUNT; ++i)

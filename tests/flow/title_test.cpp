@@ -61,12 +61,6 @@ int wide_value(const std::string& s) {
   return v;
 }
 
-bool running(int id) {
-  for (int level = 0; level < vk::STEP_LEVELS; ++level)
-    if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
-  return false;
-}
-
 class TitleTest : public flowtest::WorldTest {
  protected:
   void SetUp() override {
@@ -155,7 +149,7 @@ TEST_F(TitleTest, MenuMainChoosesItsBar) {
     Driver title{[] { vk::menu_main(); }};
     // A pending map that cannot start says so in a window first, which closes by itself.
     EXPECT_FALSE(title.frames(c.pending ? 150 : 5));
-    EXPECT_TRUE(running(c.bar));
+    EXPECT_TRUE(flowtest::step_running(c.bar));
     EXPECT_EQ(vk::opt_block.campaign_pending, 0);
   }
   vk::step_reset();
@@ -253,12 +247,12 @@ TEST_F(TitleTest, StartOnlyAfterASideWasChosen) {
   Driver bar{[] { vk::menu2(); }};
   bar.frame();
   bar.click(160, 8);
-  EXPECT_FALSE(running(vk::ID_start_menu_m));
+  EXPECT_FALSE(flowtest::step_running(vk::ID_start_menu_m));
   EXPECT_EQ(vk::next_mode, 0);
 
   vk::opt_block.player_side = 1;
   bar.click(160, 8);
-  EXPECT_TRUE(running(vk::ID_start_menu_m));
+  EXPECT_TRUE(flowtest::step_running(vk::ID_start_menu_m));
   EXPECT_TRUE(bar.click(200, 32)) << "ゲーム開始 ends the bar";
   EXPECT_EQ(vk::next_mode, vk::MODE_SETUP);
 }
@@ -405,11 +399,12 @@ TEST_F(TitleTest, CampaignSavesAndTheArmyCheck) {
   EXPECT_EQ(label_colour(36), 14);
   EXPECT_EQ(label_colour(36 + 90), 10) << "between maps";
   check.click(300, row0);
-  EXPECT_TRUE(running(vk::ID_camp_unit_check));
+  EXPECT_TRUE(flowtest::step_running(vk::ID_camp_unit_check));
   check.click(300, 200, 2);
-  EXPECT_TRUE(running(vk::ID_camp_unit_check)) << "the stock page follows the army page";
+  EXPECT_TRUE(flowtest::step_running(vk::ID_camp_unit_check))
+      << "the stock page follows the army page";
   check.click(300, 200, 2);
-  EXPECT_FALSE(running(vk::ID_camp_unit_check));
+  EXPECT_FALSE(flowtest::step_running(vk::ID_camp_unit_check));
   EXPECT_FALSE(check.ended) << "the list is open again";
   EXPECT_EQ(label_colour(36 + 90), 10);
   EXPECT_TRUE(check.click(300, 200, 2));
@@ -444,10 +439,10 @@ TEST_F(TitleTest, ArmyCheckReopensTheListAtItsStart) {
   check.click(135, 378);
   ASSERT_EQ(first_shown(), 4);
   check.click(300, 34 + 40);
-  ASSERT_TRUE(running(vk::ID_camp_unit_check));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_camp_unit_check));
   check.click(300, 200, 2);
   check.click(300, 200, 2);
-  ASSERT_FALSE(running(vk::ID_camp_unit_check));
+  ASSERT_FALSE(flowtest::step_running(vk::ID_camp_unit_check));
   EXPECT_EQ(first_shown(), 1);
   EXPECT_TRUE(check.click(300, 200, 2));
   EXPECT_EQ(result, -1);
@@ -573,21 +568,22 @@ class TitleRunTest : public flowtest::FlowTest {
     click(320, 200);
     // The opening ends on a click; a stand-in opening is asked for the title directly.
     if (vk::shell_mode == vk::MODE_OPENING) vk::next_mode = vk::MODE_MENU;
-    ASSERT_TRUE(wait_for([] { return running(vk::ID_menu_aonS); })) << "no title bar";
+    ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_menu_aonS); }))
+        << "no title bar";
   }
   // MAP, マップ読み込み, the first kit map, the overview; the side box is open afterwards.
   void map_chosen(bool shots) {
     click(150, 8);
-    ASSERT_TRUE(running(vk::ID_solomap_menu));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_solomap_menu));
     click(200, 36);
-    ASSERT_TRUE(wait_for([] { return running(vk::ID_map_load); }));
+    ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_map_load); }));
     game().run_frames(3);
     if (shots) shot("file_list");
     click(300, 80);
-    ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
+    ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_union_list); }));
     game().run_frames(3);
     click(300, 200);
-    ASSERT_TRUE(wait_for([] { return running(vk::ID_player_sel_menu); }));
+    ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_player_sel_menu); }));
     game().run_frames(3);
     if (shots) shot("side_choice");
   }
@@ -601,14 +597,14 @@ class TitleRunTest : public flowtest::FlowTest {
     game().backend().set_keys(false, true);
     click(300, 186 + 19 * (side - 1));
     game().backend().set_keys(false, false);
-    ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
+    ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_menu2); })) << "no START bar";
   }
   // NEXT, past the notes on the way, and 次へ; true when the screen `screen` follows.
   bool next(int screen) {
     click(150, 8);
-    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    for (int i = 0; i < 4 && !flowtest::step_running(vk::ID_next_menu); ++i) click(320, 200);
     click(230, 37);
-    return wait_for([screen] { return running(screen); });
+    return wait_for([screen] { return flowtest::step_running(screen); });
   }
   // On the purchase screen: the first type's quantity pop-up, 30 aircraft, OK; AUTO gives every
   // factory a type; NEXT, and two troops of the type on the organisation screen.
@@ -633,18 +629,19 @@ class TitleRunTest : public flowtest::FlowTest {
     int x = 0, y = 0;
     vk::window_rect_pos_get(11, &x, &y);  // CAMP, after MAP on the title bar
     click(x + 12, 8);
-    ASSERT_TRUE(running(vk::ID_campmap_menu));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_campmap_menu));
     shot("camp_menu");
     click(200, 36);
-    ASSERT_TRUE(wait_for([] { return running(vk::ID_camp_menu); }));
+    ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_camp_menu); }));
     game().run_frames(3);
     shot("camp_chooser");
     click(120, row_y);
-    ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
+    ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_union_list); }));
     game().run_frames(3);
     shot("camp_briefing");
     click(300, 200);
-    ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
+    ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_plane_set_menu); }))
+        << "no purchase screen";
     game().run_frames(3);
     purchase();
     ASSERT_NO_FATAL_FAILURE(buy_and_organise());
@@ -653,19 +650,20 @@ class TitleRunTest : public flowtest::FlowTest {
     ASSERT_TRUE(next(vk::ID_unit_sel_menu));
     click(230, 8);
     click(150, 8);
-    for (int i = 0; i < 4 && !running(vk::ID_next_menu); ++i) click(320, 200);
+    for (int i = 0; i < 4 && !flowtest::step_running(vk::ID_next_menu); ++i) click(320, 200);
     click(230, 37);
   }
   // From the START bar: START, ゲーム開始, the planning bar with its upkeep windows read, and the
   // map won at once through GO's developer entry 勝つ; the results browser follows.
   void campaign_map_won() {
     click(160, 8);
-    ASSERT_TRUE(running(vk::ID_start_menu_m));
+    ASSERT_TRUE(flowtest::step_running(vk::ID_start_menu_m));
     click(200, 32);
     ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_SETUP; }));
     ASSERT_TRUE(wait_for(
         [this] {
-          if (running(vk::ID_setup_main) && vk::setup_state == vk::SU_BAR) return true;
+          if (flowtest::step_running(vk::ID_setup_main) && vk::setup_state == vk::SU_BAR)
+            return true;
           click(300, 200);
           return false;
         },
@@ -706,9 +704,9 @@ TEST_F(TitleRunTest, TitleToPlanningPhase) {
 
   // EXIT, 最初から: the title bar again over an empty world.
   click(520, 8);
-  ASSERT_TRUE(running(vk::ID_static_exit_menu));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_static_exit_menu));
   click(560, 36);
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu_aonS); }));
+  ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_menu_aonS); }));
   EXPECT_EQ(vk::opt_block.player_side, 0);
   EXPECT_EQ(vk::map_hdr.title[0], 0);
   int left = 0;
@@ -718,7 +716,7 @@ TEST_F(TitleRunTest, TitleToPlanningPhase) {
   map_chosen(false);
   side_with_shift(side);
   click(160, 8);
-  ASSERT_TRUE(running(vk::ID_start_menu_m));
+  ASSERT_TRUE(flowtest::step_running(vk::ID_start_menu_m));
   click(200, 32);
   ASSERT_TRUE(wait_for([] { return vk::shell_mode == vk::MODE_SETUP; }));
   EXPECT_EQ(vk::opt_block.player_side, side);
@@ -732,7 +730,8 @@ TEST_F(TitleRunTest, NewGameSetUpToPlanningPhase) {
   const int side = choosable_side();
   ASSERT_NE(side, 0);
   click(300, 186 + 19 * (side - 1));
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_set_menu); })) << "no purchase screen";
+  ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_plane_set_menu); }))
+      << "no purchase screen";
   game().run_frames(3);
   shot("purchase");
   ASSERT_NO_FATAL_FAILURE(buy_and_organise());
@@ -775,7 +774,7 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
   ASSERT_NO_FATAL_FAILURE(campaign_set_up([] {
     EXPECT_EQ(vk::opt_block.view_flags & (vk::VIEW_RADAR_RINGS | vk::VIEW_SIGHT_RINGS), 0);
   }));
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
+  ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_menu2); })) << "no START bar";
   game().run_frames(3);
   EXPECT_TRUE(side_panel_shown());
   // The campaign record: its title, the first map, and the start stock of germany's types that
@@ -809,11 +808,12 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
   EXPECT_EQ(vk::next_map_no, 1);
   click(8 * (11 + 9 * 5) + 30, 30);  // 次へ
   click(55 * 8 + 40, 48 + 29);       // Yes
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_union_list); }));
+  ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_union_list); }));
   EXPECT_EQ(vk::map_hdr.map_no, 1);
   click(300, 200);
   // Factories only, the carried troops, then both deployments.
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_plane_next_menu); })) << "no factory screen";
+  ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_plane_next_menu); }))
+      << "no factory screen";
   click(230, 8);
   ASSERT_TRUE(next(vk::ID_troop_set_menu));
   ASSERT_TRUE(next(vk::ID_unit_sel_menu));
@@ -833,7 +833,7 @@ TEST_F(TitleRunTest, CampaignFromTheCampButton) {
 // won there, the results show that map's victory texts and lead to the desert map 6.
 TEST_F(TitleRunTest, TheSovietCampaignOpensOnItsFirstMap) {
   ASSERT_NO_FATAL_FAILURE(campaign_set_up([] {}, 85));
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu2); })) << "no START bar";
+  ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_menu2); })) << "no START bar";
   EXPECT_EQ(vk::roster_camp.camp, 2);
   EXPECT_EQ(vk::roster_camp.nation, 5);
   EXPECT_EQ(vk::roster_camp.map_no, 5);
@@ -852,12 +852,14 @@ TEST_F(TitleRunTest, CampaignStartWhoseCarryOverCannotBeWritten) {
   std::filesystem::create_directories(install() + "NEXT/TEMP.VKM.new");
   ASSERT_NO_FATAL_FAILURE(campaign_set_up());
   // "基本ファイルが作れません" waits for its click.
-  ASSERT_TRUE(
-      wait_for([] { return running(vk::ID_camp_unit_save) && running(vk::ID_error_window); }));
+  ASSERT_TRUE(wait_for([] {
+    return flowtest::step_running(vk::ID_camp_unit_save) &&
+           flowtest::step_running(vk::ID_error_window);
+  }));
   shot("camp_start_not_saved");
   click(320, 200);
-  ASSERT_TRUE(wait_for([] { return running(vk::ID_menu_aonS); })) << "no title bar";
-  EXPECT_FALSE(running(vk::ID_menu2));
+  ASSERT_TRUE(wait_for([] { return flowtest::step_running(vk::ID_menu_aonS); })) << "no title bar";
+  EXPECT_FALSE(flowtest::step_running(vk::ID_menu2));
   EXPECT_EQ(vk::opt_block.player_side, 0);
   game().run_frames(3);
   shot("camp_start_not_saved_title");

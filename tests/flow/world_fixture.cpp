@@ -30,12 +30,13 @@ int16_t run_step(const std::function<int16_t()>& routine, int max_frames) {
   return -99;
 }
 
+bool step_running(int id) {
+  for (int level = 0; level < vk::STEP_LEVELS; ++level)
+    if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
+  return false;
+}
+
 int16_t run_step_clicking(const std::function<int16_t()>& routine, int x, int y, int max_frames) {
-  auto running = [](int id) {
-    for (int level = 0; level < vk::STEP_LEVELS; ++level)
-      if (vk::step_id[level] == id && vk::step_phase[level] == vk::STEP_RUN) return true;
-    return false;
-  };
   // The set-up screens as a player of the defaults clicks them: 30 aircraft of the first type
   // and AUTO factories; two troops; AUTO deployments; then NEXT and its confirmation.
   struct Point {
@@ -54,14 +55,14 @@ int16_t run_step_clicking(const std::function<int16_t()>& routine, int x, int y,
     if (i % 50 == 0) {
       const std::vector<Point>* script = nullptr;
       int now = -1;
-      if (running(vk::ID_plane_set_menu)) {
+      if (step_running(vk::ID_plane_set_menu)) {
         now = vk::ID_plane_set_menu;
         script = &purchase;
-      } else if (running(vk::ID_troop_set_menu)) {
+      } else if (step_running(vk::ID_troop_set_menu)) {
         now = vk::ID_troop_set_menu;
         script = vk::roster_ptr == &vk::roster_camp ? &organise : nullptr;
-      } else if (running(vk::ID_unit_sel_menu) || running(vk::ID_plane_next_menu)) {
-        now = running(vk::ID_unit_sel_menu) ? vk::ID_unit_sel_menu : vk::ID_plane_next_menu;
+      } else if (step_running(vk::ID_unit_sel_menu) || step_running(vk::ID_plane_next_menu)) {
+        now = step_running(vk::ID_unit_sel_menu) ? vk::ID_unit_sel_menu : vk::ID_plane_next_menu;
         script = &automatic;
       }
       if (now != screen) {
@@ -70,7 +71,7 @@ int16_t run_step_clicking(const std::function<int16_t()>& routine, int x, int y,
       }
       cx = x;
       cy = y;
-      if (running(vk::ID_next_menu)) {
+      if (step_running(vk::ID_next_menu)) {
         cx = 230;
         cy = 37;
         screen = -1;  // the screen after it starts its own script, even the same one again

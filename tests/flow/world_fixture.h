@@ -19,6 +19,8 @@ class WorldTest : public FlowTest {
   std::string path(const std::string& rel) const { return install() + rel; }
 };
 
+// True while the step routine `id` runs on some level of the step stack.
+bool step_running(int id);
 // Runs a step routine on its own level, frame after frame, until it ends; its result.
 int16_t run_step(const std::function<int16_t()>& routine, int max_frames = 1000);
 // The same with the windows it opens answered as a player reading them does: a left click near
