@@ -143,7 +143,7 @@ void disp_set_cell16_half(int entry, int cell, int x, int y, int left) {
   cell_fill(entry, cell, x, y, left ? DISP_CELL16_LEFT : DISP_CELL16_RIGHT, SPRITE_CELLS16);
 }
 void disp_set_patch(int entry, int x, int y, int width, int height, int colour) {
-  entry_fill(entry, 153 + (colour & 15), x, y, DISP_PATCH);
+  entry_fill(entry, SPRITE_SQUARE + (colour & 15), x, y, DISP_PATCH);
   if (disp_rec* d = entry_at(entry)) {
     d->colour = static_cast<int16_t>(width);
     d->patch_h = static_cast<int16_t>(height);
