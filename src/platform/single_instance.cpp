@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/paths.h"
+
 namespace vk::platform {
 
 namespace {
@@ -84,16 +86,8 @@ bool InstanceLock::fallback_folder(char* out, size_t cap) {
   if (getpwuid_r(getuid(), &entry, buf, sizeof(buf), &found) != 0 || !found || !found->pw_dir ||
       found->pw_dir[0] != '/')
     return false;
-  const char* home = found->pw_dir;
-  const int n = std::snprintf(out, cap, "%s/.local/share/velkora", home);
-  if (n <= 0 || static_cast<size_t>(n) >= cap) return false;
-  // The parents as a first start of the game would make them; the folder itself is made by the
-  // claim, the user's alone.
-  char parent[4096];
-  std::snprintf(parent, sizeof(parent), "%s/.local", home);
-  if (::mkdir(parent, 0700) != 0 && errno != EEXIST) return false;
-  std::snprintf(parent, sizeof(parent), "%s/.local/share", home);
-  return ::mkdir(parent, 0700) == 0 || errno == EEXIST;
+  const int n = std::snprintf(out, cap, "%s/.local/share/velkora", found->pw_dir);
+  return n > 0 && static_cast<size_t>(n) < cap;
 }
 
 InstanceClaim InstanceLock::claim() {
@@ -105,7 +99,17 @@ InstanceClaim InstanceLock::claim() {
 
 InstanceClaim InstanceLock::claim_in(const char* folder, const char* fallback) {
   const InstanceClaim first = claim_in(folder);
-  return first != INSTANCE_NO_LOCK ? first : claim_in(fallback);
+  if (first != INSTANCE_NO_LOCK) return first;
+  // Only now is the fallback made: its parents as the game's first start makes the player's
+  // folder, the folder itself by the claim, the user's alone.
+  char parent[4096];
+  const int n = std::snprintf(parent, sizeof(parent), "%s", fallback);
+  char* slash =
+      n > 0 && static_cast<size_t>(n) < sizeof(parent) ? std::strrchr(parent, '/') : nullptr;
+  if (!slash) return first;
+  *slash = 0;
+  if (slash != parent && !dir_make(parent)) return first;
+  return claim_in(fallback);
 }
 
 InstanceClaim InstanceLock::claim_in(const char* folder) {

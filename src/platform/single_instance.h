@@ -30,7 +30,8 @@ class InstanceLock {
   InstanceClaim claim();
   // The lock in the given folder instead (the tests' own), made the same way.
   InstanceClaim claim_in(const char* folder);
-  // The lock in the first folder, or in the second when none can be made in the first.
+  // The lock in the first folder, or in the second (made only then, with its parents) when none
+  // can be made in the first.
   InstanceClaim claim_in(const char* folder, const char* fallback);
   // True once for the requests of later copies to come forward since the last call; only the
   // copy holding the lock hears them.
