@@ -425,32 +425,32 @@ def path_lines(key, points):
 NATION_NO = {"japan": 1, "germany": 2, "usa": 3, "britain": 4, "soviet": 5, "france": 6}
 
 
+def aircraft_table(era):
+    """The rows of data/aircraft_era<era>.txt that describe a type, each as its fields split at
+    '|' and the words of the first of them (the type's number first)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                        "aircraft_era%d.txt" % era)
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            parts = line.split("|")
+            head = parts[0].split()
+            if head and head[0].isdigit():
+                yield head, parts
+
+
 def aircraft_rows(era):
     """{id: (nation, category, development start, service date)} of every type in
     data/aircraft_era<era>.txt."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                        "aircraft_era%d.txt" % era)
-    rows = {}
-    for line in open(path, encoding="utf-8"):
-        head = line.split("|")[0].split()
-        if not head or not head[0].isdigit():
-            continue
-        rows[int(head[0])] = (int(head[1]), head[2], head[-2], head[-1])
-    return rows
+    return {int(head[0]): (int(head[1]), head[2], head[-2], head[-1])
+            for head, _ in aircraft_table(era)}
 
 
 def bomb_radii(era):
     """{id: bombing radius in hexes} of every type of data/aircraft_era<era>.txt that bombs
     buildings: two fifths of the hexes its bombing loadout's fuel and drop tank last at cruise,
     as the computer counts it when it picks a target."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                        "aircraft_era%d.txt" % era)
     out = {}
-    for line in open(path, encoding="utf-8"):
-        parts = line.split("|")
-        head = parts[0].split()
-        if not head or not head[0].isdigit():
-            continue
+    for head, parts in aircraft_table(era):
         roles = head[8]
         burn = int(head[11].split("/")[0])
         fuel = int(head[12].rstrip("t"))  # the figure as stored, tens of litres or not
@@ -467,13 +467,7 @@ def bomb_radii(era):
 def troop_cost(era, deploys):
     """The materials that buy the aircraft of the deploy records (a troop is a full
     complement of its type)."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                        "aircraft_era%d.txt" % era)
-    price = {}
-    for line in open(path, encoding="utf-8"):
-        head = line.split("|")[0].split()
-        if head and head[0].isdigit():
-            price[int(head[0])] = int(head[6]) * int(head[-5])
+    price = {int(head[0]): int(head[6]) * int(head[-5]) for head, _ in aircraft_table(era)}
     return sum(price[d[0]] for d in deploys)
 
 

@@ -12,7 +12,6 @@ constexpr const char* POINT_NAMES[HOME_POINTS + 1] = {"north",      "north-east"
                                                       "south-east", "south",      "south-west",
                                                       "west",       "north-west", "nowhere"};
 constexpr HomePoint MAIN_POINTS[] = {HOME_NORTH, HOME_EAST, HOME_SOUTH, HOME_WEST};
-constexpr int NATIONS = 6;
 
 // The centre of the map's hexes: columns 0-63 (odd rows half a column further), rows 0-63.
 constexpr double CENTRE_X = (MAP_SIZE - 1) / 2.0 + 0.25;
@@ -49,7 +48,7 @@ const char* home_point_name(HomePoint p) {
 
 std::string campaign_homes_check(const std::vector<int>& maps,
                                  const std::map<int, MapSource>& sources) {
-  for (int nation = 1; nation <= NATIONS; ++nation) {
+  for (int nation = 1; nation <= vk::NATION_COUNT; ++nation) {
     std::vector<std::pair<int, HomePoint>> homes;
     for (int map : maps) {
       const auto found = sources.find(map);
