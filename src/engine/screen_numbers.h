@@ -32,6 +32,9 @@ constexpr int TEXT_MENU = 8;
 
 // The sprite numbers the screens draw by; a block is its first number plus an index.
 enum sprite_number : int {
+  SPRITE_WING_CLASS = 14,       // a troop's aircraft class mark: + wing class
+  SPRITE_WEATHER = 31,          // the weather marks of the status panel and window: + weather
+  SPRITE_SIDE_TAGS = 44,        // the side tags of the war overview: + side
   SPRITE_FRAME_TOP_LEFT = 123,  // the pieces of a framed window: its four corners,
   SPRITE_FRAME_BOTTOM_LEFT = 124,
   SPRITE_FRAME_TOP_RIGHT = 125,

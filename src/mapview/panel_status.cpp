@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/surface.h"
 #include "engine/text.h"
@@ -61,7 +62,7 @@ constexpr clock_hand_tables hands_make() {
 }
 
 void weather_draw() {
-  sprite_col_put(10, 202, 31 + map_hdr.weather);
+  sprite_col_put(10, 202, SPRITE_WEATHER + map_hdr.weather);
 }
 
 // Length of the first character of s (1 or 2 bytes; 1 for a lone lead byte at the end).

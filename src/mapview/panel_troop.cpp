@@ -228,7 +228,7 @@ void range_field(const troop_rec& t, const field_at& at) {
 
 void weapon_field(const troop_rec& t, const field_at& at) {
   const int m = at.k - TROOP_FIELD_WEAPON_FIRST;
-  sprite_col_put(at.col, at.top, 14 + t.wclass[m]);
+  sprite_col_put(at.col, at.top, SPRITE_WING_CLASS + t.wclass[m]);
   // The 8 x 8 glyphs take their ink from the colour given; the field's ground is black.
   number8_print(at.col * 8 + 32, at.y, t.ammo[m], 2, FIELD_COLOUR);
 }

@@ -224,7 +224,7 @@ void defeat_bases_draw(int col, int y, int mask, int k) {
   for (int i = 0; i < 4; ++i) {
     if (!(mask & (16 << i))) continue;
     const int ic = col + 5 + 3 * n;
-    icon_on_colour_draw(8 * ic, y + 1, 44 + i, side_colour[(k + 1) & 7]);
+    icon_on_colour_draw(8 * ic, y + 1, SPRITE_SIDE_TAGS + i, side_colour[(k + 1) & 7]);
     rect_draw(8 * ic - 1, y, 8 * ic + 16, y + 16, COLOUR_WHITE);
     ++n;
   }

@@ -1,5 +1,6 @@
 // Two small windows that wait for a click: today's weather with its trend, and the about box.
 #include "engine/hooks.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "screens/lists.h"
@@ -47,7 +48,7 @@ void weather_list(int col, int y) {
   }
   if (we.state == DRAW) {
     data_window_open(&we.col, &we.y, 17, 50, 1);
-    sprite_col_put(we.col + 7, we.y + 8, 31 + map_hdr.weather);
+    sprite_col_put(we.col + 7, we.y + 8, SPRITE_WEATHER + map_hdr.weather);
     text_put(we.col + 1, we.y + 30, "天候は", TEXT_MENU, 15);
     text_put(we.col + 9, we.y + 30, weather_trend_text(), TEXT_MENU, 15);
     we.state = WAIT;
