@@ -29,7 +29,8 @@
 # map was played, and no side goes without combat for more than a fifth of those days at any
 # stretch while it is in play (a side whose targets are all out of its bombers' reach sits idle
 # for the rest of the map, and so do the enemies it no longer meets), whether the map runs to its
-# end or ends early with a side's fall.
+# end or ends early with a side's fall; and a side a player can choose (control 0) flies on all
+# but a twentieth of its half days in play, so that its player always has something to do.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -96,6 +97,7 @@ for m in "${maps[@]}"; do
       if ($1 == "side") s = $2
       if ($1 == "nation") nation[s] = $2
       if ($1 == "ally") ally[s] = $2
+      if ($1 == "control") control[s] = $2
       next
     }
     /^[0-9][0-9][0-9][0-9]-/ {
@@ -114,7 +116,10 @@ for m in "${maps[@]}"; do
           if (s in bld && $(i + 1) < bld[s]) hit[s, day] = 1
           bld[s] = $(i + 1)
         }
-        if ($i == "flown" && !out && $(i + 1) == 0) ++idle[s]
+        if ($i == "flown" && !out) {
+          ++halves[s]
+          if ($(i + 1) == 0) ++idle[s]
+        }
       }
       next
     }
@@ -148,7 +153,8 @@ for m in "${maps[@]}"; do
         if ((s, d) in hit) { last = d; run = 0 } else if (++run > quiet) quiet = run
       }
       ok = (kills * 4 >= losses) && !(fell[s] && fell[s] * 3 <= period) &&
-           (fell[s] || last * 5 > played * 4) && quiet * 5 <= played
+           (fell[s] || last * 5 > played * 4) && quiet * 5 <= played &&
+           (control[s] != 0 || idle[s] * 20 <= halves[s])
       printf "| %d | %d | %d | %s | %d | %d | %d | %s | %s | %s | %d | %d | %d |%s\n", map, played,
              s, nation[s], takeoffs, kills, losses, ratio, s in reach ? reach[s] : "-", day, last,
              quiet, idle[s] + 0, ok ? "" : " below the goal"
