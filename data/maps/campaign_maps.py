@@ -223,7 +223,7 @@ MAPS = [
                      # islands.
                      fighters=[42, 59, 43], bombers=[50, 49], attack=[47, 48], develop=[],
                      mix={42: 8, 59: 2, 43: 5, 50: 3, 49: 1, 47: 4, 48: 1},
-                     bases=[10, 3, 0, 0], defeat=defeat_std(damage=95))],
+                     bases=[10, 3, 0, 0], defeat=defeat_std(damage=90))],
          neutral=["town", "town"]),
     dict(number=16, seed=1616, era=0, start="1943-08-01", period=90, climate="temperate",
          rivers=5, campaign=True,
@@ -291,19 +291,20 @@ MAPS = [
                      # Both sides' rear within reach of the other's bombers across the hills.
                      region=lambda x, y: 14 <= x < 32 and 8 <= y < 56, towns=4, cities=2,
                      # The P-47 groups above all, the P-38 groups and the P-51 groups that came
-                     # over to the front, the B-26 groups, the A-20 groups and the first A-26
-                     # group, and the photographic F-5s.
-                     fighters=[86, 85, 84], bombers=[92], attack=[98, 97], recon=[96],
+                     # over to the front, the P-61 night fighter squadrons, the B-26 groups, the
+                     # A-20 groups and the first A-26 group, and the photographic F-5s.
+                     fighters=[86, 85, 84, 88], bombers=[92], attack=[98, 97], recon=[96],
                      develop=[], bases=[6, 2, 0, 0], defeat=defeat_std(damage=85), bomber_stock=48,
-                     mix={85: 8, 84: 3, 86: 3, 92: 4, 97: 2, 98: 1, 96: 1}),
+                     mix={85: 8, 84: 3, 86: 3, 88: 1, 92: 4, 97: 2, 98: 1, 96: 1}),
                 dict(number=2, name="ドイツ空軍", nation="germany", capital=(48, 32),
                      airports=8, max=32, first=32, materials=70000,
                      region=lambda x, y: 32 <= x < 50 and 8 <= y < 56, towns=4, cities=2,
                      # The fighter groups massed for the offensive, Bf109 and Fw190 of every
-                     # mark, the first Me262 and Ar234, a few Ju88 groups by night.
-                     fighters=[42, 43, 44, 52], bombers=[50], attack=[], recon=[53],
+                     # mark, the first Me262 and Ar234, a few Ju88 groups by night and
+                     # two groups of Ju88G night fighters.
+                     fighters=[42, 43, 44, 52, 57], bombers=[50], attack=[], recon=[53],
                      develop=[56], bases=[6, 2, 0, 0], bomber_stock=48,
-                     mix={42: 8, 43: 6, 44: 4, 52: 2, 50: 3, 53: 1},
+                     mix={42: 8, 43: 6, 44: 4, 52: 2, 50: 3, 53: 1}, convert={42: (57, 2)},
                      defeat=defeat_std(period=True, damage=85))],
          band=3),
     dict(number=18, seed=1818, era=0, start="1945-02-15", period=60, climate="temperate",
@@ -340,7 +341,7 @@ MAPS = [
                      fighters=[42, 44, 43, 52, 56], bombers=[50], attack=[], recon=[53],
                      develop=[], bases=[8, 3, 0, 0],
                      mix={42: 6, 43: 4, 44: 4, 52: 2, 56: 1, 50: 2, 53: 1},
-                     stocks={56: 4}, defeat=defeat_std(damage=90, troops=95))],
+                     stocks={56: 4}, defeat=defeat_std(damage=80, troops=95))],
          neutral=["town", "town"]),
 ]
 
