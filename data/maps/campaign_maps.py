@@ -87,7 +87,8 @@ MAPS = [
                      # late in the year, and the B-17 group from the islands behind.
                      fighters=[82, 100, 81], bombers=[102], attack=[89, 90], develop=[],
                      mix={82: 6, 100: 2, 81: 1, 89: 4, 90: 2, 102: 3},
-                     bases=[2, 2, 0, 0], defeat=defeat_std(damage=95))],
+                     # The marines' defence battalions' guns round the island's airfields.
+                     bases=[6, 2, 0, 0], defeat=defeat_std(damage=95))],
          neutral=["town"]),
     dict(number=13, seed=1313, era=0, start="1944-06-15", period=90, climate="temperate",
          rivers=2, campaign=True,
