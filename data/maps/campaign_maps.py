@@ -159,13 +159,15 @@ MAPS = [
                      # The B-29 wings and their reconnaissance from the islands in the south,
                      # the P-51D escort groups of the island nearest the homeland, the B-24,
                      # P-47 (the P-47D for the N) and P-38 groups of the island in the
-                     # south-west, and the fleet's Hellcats, Corsairs, Helldivers and Avengers.
-                     fighters=[86, 85, 84, 83, 87], bombers=[95, 94], attack=[99, 90],
+                     # south-west, the P-61 night fighters on the islands, and the fleet's
+                     # Hellcats, Corsairs, Helldivers and Avengers.
+                     fighters=[86, 85, 84, 83, 87, 88], bombers=[95, 94], attack=[99, 90],
                      recon=[96], develop=[], stocks={95: 60},
                      mix={95: 3, 94: 2, 86: 2, 85: 2, 84: 1, 83: 3, 87: 2, 99: 2, 90: 2, 96: 1},
+                     convert={83: (88, 1)},
                      bases=[4, 2, 0, 0], defeat=defeat_std(period=True, damage=85)),
                 dict(number=3, name="英太平洋軍", nation="britain", capital=(15, 54),
-                     airports=4, max=16, first=56, materials=4000, ally=2,
+                     airports=5, max=16, first=56, materials=4000, ally=2,
                      towns=2, cities=1, big_factories=0, factories=1,
                      region=lambda x, y: y >= 44 and x < 32,
                      # The fleet that struck the homeland from the middle of July: the Tempest
@@ -173,11 +175,14 @@ MAPS = [
                      # Swordfish, the only carrier bomber of the British tables, for the
                      # Avengers. A fleet builds no aircraft: it flies what its carriers and its
                      # train hold, the Avengers' reserve the deepest, so that a troop lost
-                     # re-forms as strike aircraft.
+                     # re-forms as strike aircraft. Its carriers flew by day only, so the
+                     # computer flies it (a player would sit out every night); it stands or
+                     # falls with its airfields, the carriers and the fleet's air station,
+                     # which draws the empire's raids to it all the map long.
                      fighters=[131, 122], bombers=[134], attack=[], develop=[],
-                     stocks={134: 96}, stance="defend", patterns=("BFF", "FBF"),
+                     stocks={134: 96}, stance="defend", patterns=("BFF", "FBF"), control=2,
                      bases=[3, 1, 0, 0], mix={131: 4, 122: 2, 134: 2},
-                     defeat=defeat_std(period=True, damage=85))],
+                     defeat=defeat_std(period=True, damage=85) + ["kinds airport"])],
          neutral=["town"]),
     # ------------------------------------------------ the war in Europe, the USA's campaign (camp_04)
     dict(number=15, seed=1515, era=0, start="1942-11-08", period=75, climate="arid", rivers=0,
