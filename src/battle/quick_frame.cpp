@@ -121,7 +121,7 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
     opening.shown = hex_to_screen(hx, hy, &opening.sx, &opening.sy) == 0;
     opening.state = OPEN_BOX;
   }
-  quiet_step = 0;
+  quiet_step = QUIET_SHOWN;
   if (opening.state == OPEN_BOX) {
     if (opt_block.view_flags & VIEW_DETAIL) {
       step_push();
@@ -164,7 +164,7 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
 void attack_window_close(int, int, int, int) {
   step_begin();
   if (step_enter(ID_attack_window_close)) close_state = CLOSE_WAIT;
-  quiet_step = 0;
+  quiet_step = QUIET_SHOWN;
   if (close_state == CLOSE_WAIT) {
     step_push();
     const int16_t buttons = def_time_mouse_key(2 * opt_block.display_time);

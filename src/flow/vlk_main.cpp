@@ -79,13 +79,13 @@ void vlk_main() {
       [[fallthrough]];
     case ML_TICK:
       fast_steps_update();
-      quiet_step = 1;
+      quiet_step = QUIET_UNSEEN;
       step_push();
       game_loop();
       if (!step_pop()) {
         // A tick that showed nothing lets the next one run at once, up to the speed's count;
         // anything shown starts the count again.
-        if (quiet_step == 1 && fast_steps_left > 0) {
+        if (quiet_step == QUIET_UNSEEN && fast_steps_left > 0) {
           --fast_steps_left;
           run_again = 1;
         } else {
