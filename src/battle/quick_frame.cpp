@@ -103,7 +103,11 @@ enum close_step : uint8_t {
   CLOSE_WAIT = 1,  // the display time, or a click, then the window taken down
   CLOSE_BOX = 2,   // the view box drawn again as a child
 };
-close_step close_state = CLOSE_WAIT;
+// The closing of the attack window: where it stands.
+struct close_window {
+  close_step state = CLOSE_WAIT;
+};
+close_window closing{};
 
 int clamp(int v, int lo, int hi) {
   return v < lo ? lo : v > hi ? hi : v;
@@ -121,7 +125,7 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
     opening.shown = hex_to_screen(hx, hy, &opening.sx, &opening.sy) == 0;
     opening.state = OPEN_BOX;
   }
-  quiet_step = 0;
+  quiet_step = QUIET_SHOWN;
   if (opening.state == OPEN_BOX) {
     if (opt_block.view_flags & VIEW_DETAIL) {
       step_push();
@@ -163,15 +167,15 @@ void attack_window_open(int* column, int* top, int width, int height, int hx, in
 
 void attack_window_close(int, int, int, int) {
   step_begin();
-  if (step_enter(ID_attack_window_close)) close_state = CLOSE_WAIT;
-  quiet_step = 0;
-  if (close_state == CLOSE_WAIT) {
+  if (step_enter(ID_attack_window_close)) closing = close_window{};
+  quiet_step = QUIET_SHOWN;
+  if (closing.state == CLOSE_WAIT) {
     step_push();
     const int16_t buttons = def_time_mouse_key(2 * opt_block.display_time);
     if (!step_pop()) return;
     if (buttons == 2) ui_flags |= UI_BREAK;
     popup_restore();
-    close_state = CLOSE_BOX;
+    closing.state = CLOSE_BOX;
   }
   if (opt_block.view_flags & VIEW_DETAIL) {
     step_push();

@@ -106,7 +106,7 @@ void quick_town_hit(int damage) {
 }
 
 void quick_run(void (*panels)(), bool (*building)()) {
-  quiet_step = 0;
+  quiet_step = QUIET_SHOWN;
   if (quick.state == RUN_OPEN) {
     step_push();
     attack_window_open(&quick.column, &quick.top, quick.width, quick.height, quick.hx, quick.hy);

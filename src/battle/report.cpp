@@ -175,7 +175,7 @@ void report(int16_t x, int16_t y, int16_t kind, int16_t index, int16_t type) {
       return;
     }
   }
-  quiet_step = 0;
+  quiet_step = QUIET_SHOWN;
   if (rep.state == REP_SETUP) {
     int sx = 0, sy = 0;
     if (hex_to_screen(x, y, &sx, &sy) == 0) {

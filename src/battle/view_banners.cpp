@@ -111,9 +111,9 @@ int banner_text_set(uint8_t* scratch, const char* text) {
 
 void banner_set(const char* text, int cells) {
   int slot = 1;
-  if (quiet_step == 0) {
+  if (quiet_step == QUIET_SHOWN) {
     slot = 0;
-    quiet_step = 2;
+    quiet_step = QUIET_BANNER;
   }
   banner_texts[slot][0] = 0;
   char* b = banner_texts[slot];

@@ -42,7 +42,7 @@ void view_begin(const view_kind& kind) {
 }
 
 void view_cycle() {
-  quiet_step = 0;
+  quiet_step = QUIET_SHOWN;
   const view_kind& k = cycle.kind;
   if (cycle.state == VIEW_SETUP) cycle.state = VIEW_OPEN;
   if (cycle.state == VIEW_OPEN) {

@@ -189,14 +189,18 @@ void real_view_close() {
 }
 
 namespace {
+// Where fight_wait stands: the first frame, which a click ends, or held while Shift is down.
 enum WaitState : int { WAIT_FIRST = 0, WAIT_HOLD = 99 };
-int wait_state = WAIT_FIRST;
+struct fight_wait_run {
+  WaitState state = WAIT_FIRST;
+};
+fight_wait_run fw{};
 }  // namespace
 
 int fight_wait() {
   step_begin();
-  if (step_enter(ID_fight_wait)) wait_state = WAIT_FIRST;
-  if (wait_state == WAIT_FIRST) {
+  if (step_enter(ID_fight_wait)) fw = fight_wait_run{};
+  if (fw.state == WAIT_FIRST) {
     int16_t x = 0, y = 0;
     const int16_t buttons = mouse_read(x, y);
     if (buttons & 2) ui_flags |= UI_BREAK;
@@ -204,7 +208,7 @@ int fight_wait() {
       step_end();
       return 0;
     }
-    wait_state = WAIT_HOLD;
+    fw.state = WAIT_HOLD;
   }
   if (!(key_mod_get() & KEY_MOD_SHIFT)) {
     step_end();

@@ -109,46 +109,48 @@ enum auto_step : uint8_t {
   AUTO_STORE = 0,   // the side's stores bought (a child)
   AUTO_TROOPS = 1,  // its troops placed (a child), then its bases
 };
-auto_step auto_state = AUTO_STORE;
-int auto_side = 0;
+struct auto_run {
+  auto_step state = AUTO_STORE;
+  int side = 0;  // the side index it is at
+};
+auto_run autoset{};
 
 }  // namespace
 
 int16_t unit_auto_set() {
   step_begin();
   if (step_enter(ID_unit_auto_set)) {
-    auto_state = AUTO_STORE;
-    auto_side = 0;
+    autoset = auto_run{};
   }
   for (;;) {
-    if (auto_side >= SIDE_COUNT) {
+    if (autoset.side >= SIDE_COUNT) {
       step_end();
       return 0;
     }
-    if (side_table[auto_side].nation == 0) {
-      ++auto_side;
+    if (side_table[autoset.side].nation == 0) {
+      ++autoset.side;
       continue;
     }
-    if (auto_state == AUTO_STORE) {
+    if (autoset.state == AUTO_STORE) {
       step_push();
-      const int16_t r = store_unit_auto_set(static_cast<int16_t>(auto_side));
+      const int16_t r = store_unit_auto_set(static_cast<int16_t>(autoset.side));
       if (!step_pop()) return 0;
       if (r != 0) {
         step_end();
         return -1;
       }
-      auto_state = AUTO_TROOPS;
+      autoset.state = AUTO_TROOPS;
     }
     step_push();
-    const int16_t r = troop_auto_set(static_cast<int16_t>(auto_side));
+    const int16_t r = troop_auto_set(static_cast<int16_t>(autoset.side));
     if (!step_pop()) return 0;
     if (r != 0) {
       step_end();
       return -1;
     }
-    base_auto_place(auto_side);
-    auto_state = AUTO_STORE;
-    ++auto_side;
+    base_auto_place(autoset.side);
+    autoset.state = AUTO_STORE;
+    ++autoset.side;
   }
 }
 

@@ -16,11 +16,15 @@ char auto_set_message[96];
 
 namespace {
 
-int store_state = 0;
-int16_t store_result = 0;
-char store_name[17];
-const char* store_join = "";
-const char* store_text = "";
+// The purchase of a side's aircraft: the result it returns once its message is read, and the
+// message's three parts (the side's name, the word that joins it, the failure).
+struct store_run {
+  int16_t result = 0;
+  char name[17] = {};
+  const char* join = "";
+  const char* text = "";
+};
+store_run store{};
 
 uint16_t cost_of(int type) {
   const plane_list_rec* p = plane_list_get(type);
@@ -58,7 +62,7 @@ int16_t add_capped(int16_t count, int64_t buy) {
   return static_cast<int16_t>(std::clamp<int64_t>(count + buy, 0, INT16_MAX));
 }
 
-// The purchase itself; null when it succeeded, else the failure text (store_join set).
+// The purchase itself; null when it succeeded, else the failure text (its join word set).
 const char* purchase(int e) {
   const int s = e + 1;
   side_rec& side = side_table[e];
@@ -82,13 +86,13 @@ const char* purchase(int e) {
     ++counted;
     const uint16_t c = cost_of(side.stock[j].type);
     if (c == 0) {
-      store_join = "で";
+      store.join = "で";
       return "価格の無い機体があります";
     }
     price_sum += c;
   }
   if (counted == 0 || price_sum == 0) {
-    store_join = "の";
+    store.join = "の";
     return "配備機体がありません";
   }
   for (const deploy_rec& d : deploy_table) {
@@ -136,7 +140,7 @@ const char* purchase(int e) {
   int total = 0;
   for (const stock_rec& st : side.stock) total += st.count;
   if (total == 0) {
-    store_join = "の";
+    store.join = "の";
     return "機体が購入できません";
   }
   return nullptr;
@@ -147,29 +151,28 @@ const char* purchase(int e) {
 int16_t store_unit_auto_set(int16_t side_index) {
   step_begin();
   if (step_enter(ID_store_unit_auto_set)) {
-    store_state = 0;
-    store_result = 0;
+    store = store_run{};
     if (side_index < 0 || side_index >= SIDE_COUNT) {
       step_end();
       return -1;
     }
     auto_set_message[0] = 0;
-    std::memcpy(store_name, side_table[side_index].name, 16);
-    store_name[16] = 0;
-    store_text = purchase(side_index);
-    if (store_text == nullptr) {
+    std::memcpy(store.name, side_table[side_index].name, 16);
+    store.name[16] = 0;
+    store.text = purchase(side_index);
+    if (store.text == nullptr) {
       step_end();
       return 0;
     }
-    std::snprintf(auto_set_message, sizeof(auto_set_message), "%s%s%s", store_name, store_join,
-                  store_text);
-    store_result = -1;
+    std::snprintf(auto_set_message, sizeof(auto_set_message), "%s%s%s", store.name, store.join,
+                  store.text);
+    store.result = -1;
   }
   step_push();
-  errors_window(store_name, store_join, store_text);
+  errors_window(store.name, store.join, store.text);
   if (!step_pop()) return 0;
   step_end();
-  return store_result;
+  return store.result;
 }
 
 }  // namespace vk

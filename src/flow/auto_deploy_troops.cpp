@@ -30,11 +30,15 @@ void troop_name_make(char* name, int n) {
 
 namespace {
 
-int troops_state = 0;
-int16_t troops_result = 0;
-const char* troops_text = "";
-bool troops_named = false;  // the message follows the side's name
-char troops_name[17];
+// The making of a side's troops: the result it returns once its message is read, and the
+// message (the failure, after the side's name when named is set).
+struct troops_run {
+  int16_t result = 0;
+  const char* text = "";
+  bool named = false;
+  char name[17] = {};
+};
+troops_run troops{};
 
 const char* troops_make(int e) {
   const int s = e + 1;
@@ -79,7 +83,7 @@ const char* troops_make(int e) {
     ++made;
   }
   if (made == 0) {
-    troops_named = true;
+    troops.named = true;
     return "部隊がありません";
   }
   return nullptr;
@@ -90,34 +94,33 @@ const char* troops_make(int e) {
 int16_t troop_auto_set(int16_t side_index) {
   step_begin();
   if (step_enter(ID_troop_auto_set)) {
-    troops_state = 0;
-    troops_named = false;
+    troops = troops_run{};
     if (side_index < 0 || side_index >= SIDE_COUNT) {
       step_end();
       return -1;
     }
     auto_set_message[0] = 0;
-    std::memcpy(troops_name, side_table[side_index].name, 16);
-    troops_name[16] = 0;
-    troops_text = troops_make(side_index);
-    if (troops_text == nullptr) {
+    std::memcpy(troops.name, side_table[side_index].name, 16);
+    troops.name[16] = 0;
+    troops.text = troops_make(side_index);
+    if (troops.text == nullptr) {
       step_end();
       return 0;
     }
-    if (troops_named)
-      std::snprintf(auto_set_message, sizeof(auto_set_message), "%sの%s", troops_name, troops_text);
+    if (troops.named)
+      std::snprintf(auto_set_message, sizeof(auto_set_message), "%sの%s", troops.name, troops.text);
     else
-      std::snprintf(auto_set_message, sizeof(auto_set_message), "%s", troops_text);
-    troops_result = -1;
+      std::snprintf(auto_set_message, sizeof(auto_set_message), "%s", troops.text);
+    troops.result = -1;
   }
   step_push();
-  if (troops_named)
-    errors_window(troops_name, "の", troops_text);
+  if (troops.named)
+    errors_window(troops.name, "の", troops.text);
   else
-    error_window(troops_text);
+    error_window(troops.text);
   if (!step_pop()) return 0;
   step_end();
-  return troops_result;
+  return troops.result;
 }
 
 }  // namespace vk

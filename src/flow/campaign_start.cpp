@@ -39,14 +39,19 @@ constexpr uint16_t SETUP_REDRAW = UI_BREAK | UI_REDRAW_MAP | UI_REDRAW_SUB;
 const char NO_MAP_TEXT[] = "マップファイルがありません";
 const char SETUP_ERROR_TEXT[] = "マップの設定エラー";
 
-// camp_menu's rows.
-struct {
-  int count;
-  int16_t number[CAMP_COUNT];
-  char title[CAMP_COUNT][CAMP_TITLE_SIZE];
-} menu;
-int menu_state = 0;
-char* menu_title_out = nullptr;
+// Where camp_menu stands: reading the campaigns' titles, showing that there are none, or
+// waiting for a row.
+enum camp_menu_step : int { MENU_NONE_FOUND = -1, MENU_SCAN = 0, MENU_WAIT = 1 };
+
+// camp_menu: where it stands, where the chosen title goes, and its rows.
+struct camp_menu_screen {
+  camp_menu_step state = MENU_SCAN;
+  char* title_out = nullptr;
+  int count = 0;
+  int16_t number[CAMP_COUNT] = {};
+  char title[CAMP_COUNT][CAMP_TITLE_SIZE] = {};
+};
+camp_menu_screen menu{};
 
 // The start in progress.
 enum StartState : int {
@@ -160,14 +165,12 @@ int camp_first_map_read(int, int number, int kind) {
 }
 
 int16_t camp_menu(int, char* title_out) {
-  enum { NONE_FOUND = -1, SCAN = 0, WAIT = 1 };
   step_begin();
   if (step_enter(ID_camp_menu)) {
-    menu_state = SCAN;
-    menu_title_out = title_out;
+    menu = camp_menu_screen{};
+    menu.title_out = title_out;
   }
-  if (menu_state == SCAN) {
-    std::memset(&menu, 0, sizeof(menu));
+  if (menu.state == MENU_SCAN) {
     for (int n = 1; n <= CAMP_COUNT; ++n) {
       const int fd = camp_script_open(n);
       if (fd < 0) continue;
@@ -178,7 +181,7 @@ int16_t camp_menu(int, char* title_out) {
       menu.number[menu.count++] = static_cast<int16_t>(n);
     }
     if (menu.count == 0) {
-      menu_state = NONE_FOUND;
+      menu.state = MENU_NONE_FOUND;
     } else {
       menu_box_open(MENU_COL, MENU_Y, MENU_WIDTH, menu.count);
       for (int i = 0; i < menu.count; ++i) {
@@ -189,10 +192,10 @@ int16_t camp_menu(int, char* title_out) {
           text_put_centred(MENU_COL, y, "テーブルなし", MENU_WIDTH, TEXT_MENU, 7);
         text_last_item_set(window_base + i, 1);
       }
-      menu_state = WAIT;
+      menu.state = MENU_WAIT;
     }
   }
-  if (menu_state == NONE_FOUND) {
+  if (menu.state == MENU_NONE_FOUND) {
     step_push();
     error_window(NO_MAP_TEXT);
     if (!step_pop()) return -1;
@@ -205,7 +208,7 @@ int16_t camp_menu(int, char* title_out) {
   menu_box_close(MENU_COL, MENU_Y, MENU_WIDTH, menu.count);
   step_end();
   if (r < 0 || r >= menu.count) return -1;
-  if (menu_title_out) std::memcpy(menu_title_out, menu.title[r], CAMP_TITLE_LEN);
+  if (menu.title_out) std::memcpy(menu.title_out, menu.title[r], CAMP_TITLE_LEN);
   return menu.number[r];
 }
 

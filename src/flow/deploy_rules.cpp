@@ -45,9 +45,11 @@ int slots_used(const town_rec& b) {
   return n;
 }
 
-enum : int { MAP_SET_RUN, MAP_SET_ERROR };
-int map_set_state = MAP_SET_RUN;
-const char* map_set_error = nullptr;
+// troop_map_set: the message of its refusal, shown until it is read.
+struct map_set_run {
+  const char* error = nullptr;
+};
+map_set_run map_set{};
 
 // The stationing itself; null, or the message of the refusal (nothing was changed then).
 const char* station(int entry, int hx, int hy) {
@@ -84,8 +86,12 @@ const char* station(int entry, int hx, int hy) {
   return nullptr;
 }
 
-// troop_auto_station's walk: pass 1-4, the cell, the sorted airports.
+// Where troop_auto_station stands: finding the next troop and its airport, or stationing it.
+enum station_step : int { AUTO_FIND, AUTO_SET };
+
+// troop_auto_station's walk: where it stands, pass 1-4, the cell, the sorted airports.
 struct station_rec {
+  station_step state = AUTO_FIND;
   const uint8_t* cells;
   int pass;
   int cell;
@@ -149,9 +155,6 @@ bool cell_next() {
   return false;
 }
 
-enum : int { AUTO_FIND, AUTO_SET };
-int auto_state = AUTO_FIND;
-
 }  // namespace
 
 int troop_slot_free() {
@@ -184,15 +187,15 @@ int airport_slot_find(int hx, int hy, int* building) {
 int16_t troop_map_set(int entry, int hx, int hy) {
   step_begin();
   if (step_enter(ID_troop_map_set)) {
-    map_set_error = station(entry, hx, hy);
-    if (!map_set_error) {
+    map_set = map_set_run{};
+    map_set.error = station(entry, hx, hy);
+    if (!map_set.error) {
       step_end();
       return 0;
     }
-    map_set_state = MAP_SET_ERROR;
   }
   step_push();
-  error_window(map_set_error);
+  error_window(map_set.error);
   if (!step_pop()) return -1;
   step_end();
   return -1;
@@ -205,10 +208,9 @@ int16_t troop_auto_station(uint8_t* cells) {
     st.cells = cells;
     st.pass = 1;
     airports_sort();
-    auto_state = AUTO_FIND;
   }
   for (;;) {
-    if (auto_state == AUTO_FIND) {
+    if (st.state == AUTO_FIND) {
       if (!cell_next()) {
         step_end();
         return static_cast<int16_t>(st.count);
@@ -217,7 +219,7 @@ int16_t troop_auto_station(uint8_t* cells) {
         ++st.cell;  // no airport left: the troop stays in reserve
         continue;
       }
-      auto_state = AUTO_SET;
+      st.state = AUTO_SET;
     }
     const int b = airport_next();
     const int entry = st.cells[st.cell] - 1;
@@ -231,7 +233,7 @@ int16_t troop_auto_station(uint8_t* cells) {
     ++st.count;
     troop_cell_redraw(st.cell);
     ++st.cell;
-    auto_state = AUTO_FIND;
+    st.state = AUTO_FIND;
   }
 }
 

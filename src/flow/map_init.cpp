@@ -19,7 +19,13 @@ const char* map_init_message = nullptr;
 
 namespace {
 
-int16_t init_state = 0;
+// Where map_data_init stands: the tables, the deployment, or the message of what went wrong.
+enum init_step : int16_t { INIT_TABLES, INIT_DEPLOY, INIT_MESSAGE };
+
+struct init_run {
+  init_step state = INIT_TABLES;
+};
+init_run init{};
 
 // A side the map gives a nation takes part in it, whatever became of it since.
 bool side_on_map(const side_rec& s) {
@@ -245,28 +251,27 @@ int16_t scenario_file_take(int drive, int position) {
 }
 
 int16_t map_data_init() {
-  enum { START = 0, DEPLOY = 1, MESSAGE = 2 };
   step_begin();
-  if (step_enter(ID_map_data_init)) init_state = START;
-  if (init_state == START) {
+  if (step_enter(ID_map_data_init)) init = init_run{};
+  if (init.state == INIT_TABLES) {
     map_init_message = tables_init();
     if (map_init_message) {
       if (!map_init_message[0]) {
         step_end();
         return -1;
       }
-      init_state = MESSAGE;
+      init.state = INIT_MESSAGE;
     } else {
-      init_state = DEPLOY;
+      init.state = INIT_DEPLOY;
     }
   }
-  if (init_state == DEPLOY) {
+  if (init.state == INIT_DEPLOY) {
     step_push();
     int16_t r = unit_auto_set();
     if (!step_pop()) return 0;
     if (r == -1) {
       map_init_message = "配備データにエラーがありました";
-      init_state = MESSAGE;
+      init.state = INIT_MESSAGE;
     } else {
       step_end();
       return 0;

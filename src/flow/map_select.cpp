@@ -50,9 +50,15 @@ struct maps_load_state {
 };
 maps_load_state loads{};
 
-enum : int16_t { NUM_FIND, NUM_NO_DIR, NUM_DIR_UNREADABLE, NUM_NO_TABLE };
-int16_t num_state = NUM_FIND;
-const char* num_dir = "";
+// Where the count of a list's files stands: found, or the reason there is no list.
+enum num_step : int16_t { NUM_FIND, NUM_NO_DIR, NUM_DIR_UNREADABLE, NUM_NO_TABLE };
+
+// The count of a list's files: where it stands and the folder it looks in.
+struct num_run {
+  num_step state = NUM_FIND;
+  const char* dir = "";
+};
+num_run num{};
 
 // A menu box of text rows, each centred and made an item.
 void menu_rows_open(int col, int y, int width, const char* const* rows, int count) {
@@ -203,28 +209,28 @@ int16_t load_map_num_get(int drive, int kind) {
   step_begin();
   if (step_enter(ID_load_map_num_get)) {
     const bool saves = kind == LIST_GAMES || kind == LIST_CAMPS || kind == LIST_UNITS;
-    num_dir = saves ? "NEXT" : "MAP";
-    num_state = NUM_FIND;
+    num = num_run{};
+    num.dir = saves ? "NEXT" : "MAP";
     const char* dir = data_path_make(saves ? "A:NEXT" : "A:MAP");
     if (!platform::dir_exists(dir)) {
-      num_state = NUM_NO_DIR;
+      num.state = NUM_NO_DIR;
     } else if (!platform::dir_readable(dir)) {
       // Its files cannot be found by name: the list would wrongly say there are none.
-      num_state = NUM_DIR_UNREADABLE;
+      num.state = NUM_DIR_UNREADABLE;
     } else {
       const int count = file_numbers_find(kind);
       if (count >= 0) {
         step_end();
         return static_cast<int16_t>(count);
       }
-      num_state = NUM_NO_TABLE;
+      num.state = NUM_NO_TABLE;
     }
   }
   step_push();
-  if (num_state == NUM_NO_DIR)
-    errors_window("ディレクトリ", num_dir, "が ありません");
-  else if (num_state == NUM_DIR_UNREADABLE)
-    errors_window("ディレクトリ", num_dir, "が 読めません");
+  if (num.state == NUM_NO_DIR)
+    errors_window("ディレクトリ", num.dir, "が ありません");
+  else if (num.state == NUM_DIR_UNREADABLE)
+    errors_window("ディレクトリ", num.dir, "が 読めません");
   else
     error_window("マップファイルがありません");
   if (!step_pop()) return 0;

@@ -33,8 +33,13 @@ constexpr uint8_t TURN_UPKEEP_DONE = 0x01;
 constexpr uint8_t TURN_WEATHER_DONE = 0x02;
 constexpr int WEATHER_MAX = 7;
 
-int16_t setup_highlight = -1;
-int16_t setup_item = -1;
+// The planning bar: its item lit (-1 none, cleared each time the bar is drawn) and the item
+// clicked last, whose command runs.
+struct bar_pick {
+  int16_t highlight = -1;
+  int16_t item = -1;
+};
+bar_pick command_bar{};
 
 // The half day starts at 06:00 and 18:00.
 bool on_phase_hour() {
@@ -74,7 +79,7 @@ bool phase_open(int16_t result) {
   }
   national_bgm_play();
   if (!(opt_block.sound_flags & SOUND_CALL_OFF)) call_sound_play();
-  setup_highlight = -1;
+  command_bar.highlight = -1;
   return true;
 }
 
@@ -158,8 +163,8 @@ void setup_main() {
       return;
     }
     case SU_BAR: {
-      setup_item = bar_item_clicked(&setup_highlight);
-      if (setup_item < 0) {
+      command_bar.item = bar_item_clicked(&command_bar.highlight);
+      if (command_bar.item < 0) {
         // A mode asked for from elsewhere ends the phase at its bar.
         if (next_mode != 0) step_end();
         return;
@@ -169,7 +174,7 @@ void setup_main() {
     }
     case SU_MENU:
     case SU_RELEASE:
-      switch (bar_command_run(setup_state, SU_RELEASE, menu_aon, setup_item)) {
+      switch (bar_command_run(setup_state, SU_RELEASE, menu_aon, command_bar.item)) {
         case bar_command::running: return;
         case bar_command::mode_chosen: step_end(); return;
         case bar_command::done: setup_state = SU_BAR; return;

@@ -22,7 +22,7 @@ uint8_t preset_types[STOCK_COUNT];
 
 namespace {
 
-enum : int16_t {
+enum init_step : int16_t {
   SI_OVERVIEW,  // union_list running
   SI_SIDE,      // player_sel_menu running
   SI_PURCHASE,  // plane_set_menu running
@@ -30,7 +30,11 @@ enum : int16_t {
   SI_TROOPS,    // unit_sel_menu(1) running
   SI_BASES,     // unit_sel_menu(0) running
 };
-int16_t init_state = SI_OVERVIEW;
+// The side choice and set-up of a single map: where it stands.
+struct side_init_run {
+  init_step state = SI_OVERVIEW;
+};
+side_init_run init{};
 
 enum : int16_t { PS_BUILD, PS_SELECT };
 // The side choice pop-up's own state, set when it opens.
@@ -82,14 +86,14 @@ void step_init() {
     map_pane_redraw();
     sub_map_draw();
     map_frame_draw(FRAME_TOP_CLEAR | FRAME_LEFT_CLEAR, 0);
-    init_state = SI_OVERVIEW;
+    init = side_init_run{};
   }
-  switch (init_state) {
+  switch (init.state) {
     case SI_OVERVIEW:
       step_push();
       union_list();
       if (!step_pop()) return;
-      init_state = SI_SIDE;
+      init.state = SI_SIDE;
       [[fallthrough]];
     case SI_SIDE: {
       step_push();
@@ -98,7 +102,7 @@ void step_init() {
       if (!step_ok(r)) return;
       opt_block.view_flags &= static_cast<uint8_t>(~VIEW_LINE_MAP);
       if (opt_block.view_flags & VIEW_DETAIL) view_detail_toggle();
-      init_state = SI_PURCHASE;
+      init.state = SI_PURCHASE;
       [[fallthrough]];
     }
     case SI_PURCHASE: {
@@ -106,7 +110,7 @@ void step_init() {
       const int16_t r = plane_set_menu(0);
       if (!step_pop()) return;
       if (!step_ok(r)) return;
-      init_state = SI_ORGANISE;
+      init.state = SI_ORGANISE;
       [[fallthrough]];
     }
     case SI_ORGANISE: {
@@ -116,7 +120,7 @@ void step_init() {
       const int16_t r = troop_set_menu(n);
       if (!step_pop()) return;
       if (!step_ok(r)) return;
-      init_state = SI_TROOPS;
+      init.state = SI_TROOPS;
       [[fallthrough]];
     }
     case SI_TROOPS: {
@@ -124,7 +128,7 @@ void step_init() {
       const int16_t r = unit_sel_menu(1);
       if (!step_pop()) return;
       if (!step_ok(r)) return;
-      init_state = SI_BASES;
+      init.state = SI_BASES;
       [[fallthrough]];
     }
     default:

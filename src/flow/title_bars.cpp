@@ -95,7 +95,11 @@ struct start_popup {
 start_popup start{};
 constexpr int START_WIDTH = 14;
 
-int16_t exit_state = POP_OPEN;
+// The EXIT pop-up: where it stands.
+struct exit_popup {
+  int16_t state = POP_OPEN;
+};
+exit_popup exit_pop{};
 constexpr int EXIT_COL = 63, EXIT_Y = 20, EXIT_WIDTH = 14;
 // The rows of the EXIT pop-up, its window-table entries from window_base and its choices.
 enum exit_row : int { EXIT_RESTART = 0, EXIT_QUIT = 1 };
@@ -332,8 +336,8 @@ void game_start() {
 
 int16_t static_exit_menu() {
   step_begin();
-  if (step_enter(ID_static_exit_menu)) exit_state = POP_OPEN;
-  switch (exit_state) {
+  if (step_enter(ID_static_exit_menu)) exit_pop = exit_popup{};
+  switch (exit_pop.state) {
     case POP_OPEN:
       menu_box_open(EXIT_COL, EXIT_Y, EXIT_WIDTH, 2);
       text_put_centred(EXIT_COL + 1, EXIT_Y + 9, "最初から", EXIT_WIDTH, TEXT_MENU, COLOUR_WHITE);
@@ -341,7 +345,7 @@ int16_t static_exit_menu() {
       text_put_centred(EXIT_COL + 1, EXIT_Y + 28, "ゲーム終了", EXIT_WIDTH, TEXT_MENU,
                        COLOUR_WHITE);
       text_last_item_set(window_base + EXIT_QUIT, ROW_BOX);
-      exit_state = POP_WAIT;
+      exit_pop.state = POP_WAIT;
       [[fallthrough]];
     case POP_WAIT: {
       step_push();
@@ -364,7 +368,7 @@ int16_t static_exit_menu() {
         step_end();
         return -1;
       }
-      exit_state = POP_CONFIRM;
+      exit_pop.state = POP_CONFIRM;
       [[fallthrough]];
     }
     case POP_CONFIRM: {

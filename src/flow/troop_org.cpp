@@ -18,10 +18,6 @@ namespace {
 
 constexpr int NAME_LEN = 16;
 
-enum : int { ORG_PICK, ORG_DONE };
-int init_state = ORG_PICK;
-int cheng_state = ORG_PICK;
-
 bool entry_ok(int entry) {
   return entry >= 0 && entry < ROSTER_UNITS;
 }
@@ -70,7 +66,7 @@ int roster_stock_take(int type, int planes) {
 
 int16_t troop_init_menu(int entry) {
   step_begin();
-  if (step_enter(ID_troop_init_menu)) init_state = ORG_PICK;
+  step_enter(ID_troop_init_menu);
   int k = 0;
   step_push();
   const int16_t type = unit_spare_menu(opt_block.player_side - 1, &k);
@@ -86,7 +82,7 @@ int16_t troop_init_menu(int entry) {
 
 int16_t troop_plane_cheng(int entry) {
   step_begin();
-  if (step_enter(ID_troop_plane_cheng)) cheng_state = ORG_PICK;
+  step_enter(ID_troop_plane_cheng);
   if (!entry_ok(entry) || roster_ptr->units[entry].type == 0) {
     step_end();
     return -1;

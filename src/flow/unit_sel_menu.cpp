@@ -69,9 +69,16 @@ struct deploy_rec_state {
 };
 deploy_rec_state us{};
 
-enum : int { PS_START, PS_TROOP, PS_PICK };
-int pount_state = PS_START;
-int pount_entry = 0;
+// Where unit_pount_sel stands: the click taken, a troop being stationed, or the pick of what is
+// on the hex.
+enum pount_step : int { PS_START, PS_TROOP, PS_PICK };
+
+// unit_pount_sel: where it stands and the roster entry it stations.
+struct pount_run {
+  pount_step state = PS_START;
+  int entry = 0;
+};
+pount_run pount{};
 
 int player() {
   return opt_block.player_side;
@@ -333,13 +340,13 @@ void base_cell_redraw(int cell) {
 
 int16_t unit_pount_sel(int hx, int hy, int mode, int selected, uint8_t* cells) {
   step_begin();
-  if (step_enter(ID_unit_pount_sel)) pount_state = PS_START;
+  if (step_enter(ID_unit_pount_sel)) pount = pount_run{};
   if (!hex_on_map(hx, hy)) {
     step_end();
     return POUNT_NONE;
   }
   const int f = map_index(hx, hy);
-  switch (pount_state) {
+  switch (pount.state) {
     case PS_START: {
       if (selected > 0 && selected <= DEPLOY_CELLS_SHOWN) {
         const int c = cells[selected - 1];
@@ -349,8 +356,8 @@ int16_t unit_pount_sel(int hx, int hy, int mode, int selected, uint8_t* cells) {
           return POUNT_NONE;
         }
         if (mode == DEPLOY_TROOPS) {
-          pount_entry = c - 1;
-          pount_state = PS_TROOP;
+          pount.entry = c - 1;
+          pount.state = PS_TROOP;
           break;
         }
         base_rec& b = base_table[c - 1];
@@ -368,14 +375,14 @@ int16_t unit_pount_sel(int hx, int hy, int mode, int selected, uint8_t* cells) {
         return base_remove_at(hx, hy, cells);
       }
       picked_kind = PICKED_NONE;
-      pount_state = PS_PICK;
+      pount.state = PS_PICK;
       break;
     }
     default: break;
   }
-  if (pount_state == PS_TROOP) {
+  if (pount.state == PS_TROOP) {
     step_push();
-    const int16_t r = troop_map_set(pount_entry, hx, hy);
+    const int16_t r = troop_map_set(pount.entry, hx, hy);
     if (!step_pop()) return POUNT_NONE;
     step_end();
     if (r != 0) return POUNT_NONE;

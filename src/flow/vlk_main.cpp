@@ -31,8 +31,13 @@ constexpr int TRACK_DAY = 1;    // DAY.mid
 constexpr int TRACK_NIGHT = 9;  // NIGHT.mid
 constexpr int SPEED_MAX = 10;
 
-int16_t vlk_highlight = -1;
-int16_t vlk_item = -1;
+// The real-time bar: its item lit (-1 none, cleared each time the bar is drawn) and the item
+// clicked last, whose command runs.
+struct bar_pick {
+  int16_t highlight = -1;
+  int16_t item = -1;
+};
+bar_pick command_bar{};
 
 }  // namespace
 
@@ -58,7 +63,7 @@ void vlk_main() {
       if (!(opt_block.sound_flags & SOUND_BGM_NONE))
         music_play(map_hdr.hour == 18 ? TRACK_NIGHT : TRACK_DAY);
       main_screen_init();
-      vlk_highlight = -1;
+      command_bar.highlight = -1;
       ui_flags |= UI_GO;
       cursor_show_hook();
       vlk_state = ML_DECIDE;
@@ -68,7 +73,7 @@ void vlk_main() {
         vlk_state = ML_BAR;
         goto bar;
       }
-      vlk_highlight = -1;
+      command_bar.highlight = -1;
       if (opt_block.view_flags & (VIEW_RADAR_RINGS | VIEW_SIGHT_RINGS | VIEW_ALL_PLANS)) {
         view_overlays_off();
         main_map_draw();
@@ -79,13 +84,13 @@ void vlk_main() {
       [[fallthrough]];
     case ML_TICK:
       fast_steps_update();
-      quiet_step = 1;
+      quiet_step = QUIET_UNSEEN;
       step_push();
       game_loop();
       if (!step_pop()) {
         // A tick that showed nothing lets the next one run at once, up to the speed's count;
         // anything shown starts the count again.
-        if (quiet_step == 1 && fast_steps_left > 0) {
+        if (quiet_step == QUIET_UNSEEN && fast_steps_left > 0) {
           --fast_steps_left;
           run_again = 1;
         } else {
@@ -105,8 +110,8 @@ void vlk_main() {
       [[fallthrough]];
     case ML_BAR:
     bar:
-      vlk_item = bar_item_clicked(&vlk_highlight);
-      if (vlk_item >= 0) {
+      command_bar.item = bar_item_clicked(&command_bar.highlight);
+      if (command_bar.item >= 0) {
         vlk_state = ML_MENU;
       } else {
         vlk_state = ML_DECIDE;
@@ -116,7 +121,7 @@ void vlk_main() {
       [[fallthrough]];
     case ML_MENU:
     case ML_COMMAND:
-      switch (bar_command_run(vlk_state, ML_COMMAND, menu1, vlk_item)) {
+      switch (bar_command_run(vlk_state, ML_COMMAND, menu1, command_bar.item)) {
         case bar_command::running: return;
         case bar_command::mode_chosen: step_end(); return;
         case bar_command::done:

@@ -25,14 +25,27 @@ void menu_row(int index, int col, int y, const char* text, int width) {
   text_last_item_set(window_base + index, MENU_BOX);
 }
 
-enum : int { MENU_OPEN, MENU_WAIT, MENU_CONFIRM };
+enum menu_step : int { MENU_OPEN, MENU_WAIT, MENU_CONFIRM };
 
-int exit_state = MENU_OPEN;
-int16_t exit_choice = -1;
-int next_state = MENU_OPEN;
-int yes_no_state = MENU_OPEN;
-int yes_no_col = 0;
-int yes_no_y = 0;
+// The EXIT menu: where it stands and the row chosen.
+struct exit_screen {
+  menu_step state = MENU_OPEN;
+  int16_t choice = -1;
+};
+exit_screen ex{};
+
+// The go-on menu: where it stands.
+struct next_screen {
+  menu_step state = MENU_OPEN;
+};
+next_screen nx{};
+
+// The Yes/No confirmation: where it stands and where its box is.
+struct yes_no_screen {
+  menu_step state = MENU_OPEN;
+  int col = 0, y = 0;
+};
+yes_no_screen yn{};
 
 constexpr int EXIT_COL = 63, EXIT_Y = 20, EXIT_WIDTH = 14, EXIT_ROWS = 2;
 constexpr int NEXT_COL = 18, NEXT_Y = 20, NEXT_WIDTH = 20;
@@ -42,29 +55,29 @@ constexpr int YES_NO_WIDTH = 10;
 
 int16_t exit_menu() {
   step_begin();
-  if (step_enter(ID_exit_menu)) exit_state = MENU_OPEN;
-  switch (exit_state) {
+  if (step_enter(ID_exit_menu)) ex = exit_screen{};
+  switch (ex.state) {
     case MENU_OPEN:
       menu_box_open(EXIT_COL, EXIT_Y, EXIT_WIDTH, EXIT_ROWS);
       menu_row(0, EXIT_COL + 1, EXIT_Y + 9, "最初から", EXIT_WIDTH);
       menu_row(1, EXIT_COL + 1, EXIT_Y + 9 + 19, "ゲーム終了", EXIT_WIDTH);
-      exit_state = MENU_WAIT;
+      ex.state = MENU_WAIT;
       [[fallthrough]];
     case MENU_WAIT: {
       step_push();
-      exit_choice = window_menu(-1);
+      ex.choice = window_menu(-1);
       if (!step_pop()) return -1;
       menu_box_close(EXIT_COL, EXIT_Y, EXIT_WIDTH, EXIT_ROWS);
-      if (exit_choice == 0) {
+      if (ex.choice == 0) {
         game_restart();
         step_end();
         return 0;
       }
-      if (exit_choice != 1) {
+      if (ex.choice != 1) {
         step_end();
         return -1;
       }
-      exit_state = MENU_CONFIRM;
+      ex.state = MENU_CONFIRM;
       [[fallthrough]];
     }
     case MENU_CONFIRM: {
@@ -81,11 +94,11 @@ int16_t exit_menu() {
 
 int16_t next_menu() {
   step_begin();
-  if (step_enter(ID_next_menu)) next_state = MENU_OPEN;
-  if (next_state == MENU_OPEN) {
+  if (step_enter(ID_next_menu)) nx = next_screen{};
+  if (nx.state == MENU_OPEN) {
     menu_box_open(NEXT_COL, NEXT_Y, NEXT_WIDTH, 1);
     menu_row(0, NEXT_COL + 1, NEXT_Y + 9, "次の設定に進みます", NEXT_WIDTH);
-    next_state = MENU_WAIT;
+    nx.state = MENU_WAIT;
   }
   step_push();
   const int16_t r = window_menu(-1);
@@ -98,20 +111,20 @@ int16_t next_menu() {
 int16_t yes_no_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_yes_no_menu)) {
-    yes_no_state = MENU_OPEN;
-    yes_no_col = col;
-    yes_no_y = y;
+    yn = yes_no_screen{};
+    yn.col = col;
+    yn.y = y;
   }
-  if (yes_no_state == MENU_OPEN) {
-    choice_box_open(yes_no_col, yes_no_y, YES_NO_WIDTH, 2, "確認");
-    menu_row(0, yes_no_col + 1, yes_no_y + 29, "Ｙｅｓ", YES_NO_WIDTH);
-    menu_row(1, yes_no_col + 1, yes_no_y + 49, "Ｎｏ", YES_NO_WIDTH);
-    yes_no_state = MENU_WAIT;
+  if (yn.state == MENU_OPEN) {
+    choice_box_open(yn.col, yn.y, YES_NO_WIDTH, 2, "確認");
+    menu_row(0, yn.col + 1, yn.y + 29, "Ｙｅｓ", YES_NO_WIDTH);
+    menu_row(1, yn.col + 1, yn.y + 49, "Ｎｏ", YES_NO_WIDTH);
+    yn.state = MENU_WAIT;
   }
   step_push();
   const int16_t r = window_menu(-1);
   if (!step_pop()) return -1;
-  choice_box_close(yes_no_col, yes_no_y, YES_NO_WIDTH, 2);
+  choice_box_close(yn.col, yn.y, YES_NO_WIDTH, 2);
   step_end();
   return r == 0 || r == 1 ? r : -1;
 }

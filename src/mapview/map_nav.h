@@ -10,10 +10,11 @@ namespace vk {
 extern int16_t toolbar_item;
 
 // The view box of the last view_area_box: where it stands in pixels and its size.
-extern int16_t view_box_x;
-extern int16_t view_box_y;
-extern int16_t view_box_w;
-extern int16_t view_box_h;
+struct view_box_rec {
+  int16_t x = 0, y = 0;
+  int16_t w = 0, h = 0;
+};
+extern view_box_rec view_box;
 
 // Draws the toolbar buttons of mask bits 0-4 (scale, line map, radar rings, sight rings, all
 // plans) in the pictures the view flags call for.

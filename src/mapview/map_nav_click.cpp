@@ -12,7 +12,7 @@ namespace vk {
 namespace {
 
 // map_select2 resume points.
-enum : int {
+enum select_step : int {
   SEL_START,
   SEL_MAIN_PICK,
   SEL_MAIN_BOX,
@@ -26,67 +26,73 @@ enum : int {
   SEL_YROLL,
 };
 
-int sel_state = SEL_START;
-int sel_entry = 0;
-int sel_hx = 0;
-int sel_hy = 0;
+// The click on a map entry: where it stands, the entry clicked and the hex under the pointer.
+struct select_click {
+  select_step state = SEL_START;
+  int entry = 0;
+  int hx = 0, hy = 0;
+};
+select_click sel{};
 
-// units_sel2 resume points.
-enum : int { SEL2_LIST, SEL2_SALVO, SEL2_TOWN, SEL2_CONTACT };
+// units_sel2 resume points: the list, then the window of the object picked on it.
+enum pick_step : int { SEL2_LIST, SEL2_SALVO, SEL2_TOWN, SEL2_CONTACT };
 
-int pick_state = SEL2_LIST;
-int pick_hx = 0;
-int pick_hy = 0;
-int16_t pick_index = -1;
+// The object pick on the sub pane: where it stands, its hex and the index of the object picked.
+struct object_pick {
+  pick_step state = SEL2_LIST;
+  int hx = 0, hy = 0;
+  int16_t index = -1;
+};
+object_pick pick{};
 
 }  // namespace
 
 void map_select2(int entry) {
   step_begin();
   if (step_enter(ID_map_select2)) {
-    sel_entry = entry;
-    sel_state = SEL_START;
+    sel = select_click{};
+    sel.entry = entry;
   }
   for (;;) {
-    switch (sel_state) {
+    switch (sel.state) {
       case SEL_START:
-        switch (sel_entry) {
+        switch (sel.entry) {
           case MAP_ITEM_MAIN:
-            if (mouse_to_hex(&sel_hx, &sel_hy) != 0) {
+            if (mouse_to_hex(&sel.hx, &sel.hy) != 0) {
               step_end();
               return;
             }
-            sel_state = SEL_MAIN_PICK;
+            sel.state = SEL_MAIN_PICK;
             break;
           case MAP_ITEM_SUB:
             if (detail_scale()) {
-              sel_state = SEL_SUB_DRAG;
+              sel.state = SEL_SUB_DRAG;
               break;
             }
-            if (sub_mouse_to_hex(&sel_hx, &sel_hy) != 0) {
+            if (sub_mouse_to_hex(&sel.hx, &sel.hy) != 0) {
               step_end();
               return;
             }
-            sel_state = SEL_SUB_BOX;
+            sel.state = SEL_SUB_BOX;
             break;
           case MAP_ITEM_SCALE:
             view_detail_toggle();
             step_end();
             return;
-          case MAP_ITEM_HSCROLL: sel_state = SEL_XROLL; break;
-          case MAP_ITEM_VSCROLL: sel_state = SEL_YROLL; break;
+          case MAP_ITEM_HSCROLL: sel.state = SEL_XROLL; break;
+          case MAP_ITEM_VSCROLL: sel.state = SEL_YROLL; break;
           default: step_end(); return;
         }
         break;
       case SEL_MAIN_PICK: {
         step_push();
-        const int16_t r = units_sel(sel_hx, sel_hy);
+        const int16_t r = units_sel(sel.hx, sel.hy);
         if (!step_pop()) return;
         if (r != -1) {
           step_end();
           return;
         }
-        sel_state = detail_scale() ? SEL_MAIN_BOX : SEL_MAIN_DRAG;
+        sel.state = detail_scale() ? SEL_MAIN_BOX : SEL_MAIN_DRAG;
         break;
       }
       case SEL_MAIN_BOX:
@@ -111,11 +117,11 @@ void map_select2(int entry) {
         step_push();
         view_area_box(1);
         if (!step_pop()) return;
-        sel_state = SEL_SUB_PICK;
+        sel.state = SEL_SUB_PICK;
         break;
       case SEL_SUB_PICK: {
         step_push();
-        const int16_t r = units_sel2(sel_hx, sel_hy);
+        const int16_t r = units_sel2(sel.hx, sel.hy);
         if (!step_pop()) return;
         // The pick may have moved the view: the box is computed again either way.
         step_push();
@@ -125,7 +131,7 @@ void map_select2(int entry) {
           step_end();
           return;
         }
-        sel_state = SEL_SUB_SHOW;
+        sel.state = SEL_SUB_SHOW;
         break;
       }
       case SEL_SUB_SHOW:
@@ -154,35 +160,34 @@ void map_select2(int entry) {
 int16_t units_sel2(int hx, int hy) {
   step_begin();
   if (step_enter(ID_units_sel2)) {
-    pick_hx = hx;
-    pick_hy = hy;
-    pick_state = SEL2_LIST;
-    pick_index = -1;
+    pick = object_pick{};
+    pick.hx = hx;
+    pick.hy = hy;
   }
-  switch (pick_state) {
+  switch (pick.state) {
     case SEL2_LIST: {
       step_push();
-      const int16_t r = point_menu(pick_hx, pick_hy, PICK_ALL);
+      const int16_t r = point_menu(pick.hx, pick.hy, PICK_ALL);
       if (!step_pop()) return -1;
       if (r == PICK_NOTHING) {
         step_end();
         return -1;
       }
       const int kind = pick_kind_of(r);
-      pick_index = static_cast<int16_t>(pick_index_of(r));
+      pick.index = static_cast<int16_t>(pick_index_of(r));
       if (kind == KIND_TROOP || kind == KIND_BASE) {
         // The command bar opens the troop's or base's window next.
         picked_kind = static_cast<int16_t>(kind);
-        picked_index = pick_index;
+        picked_index = pick.index;
         step_end();
-        return pick_index;
+        return pick.index;
       }
       if (kind == KIND_MISSILE) {
-        pick_state = SEL2_SALVO;
+        pick.state = SEL2_SALVO;
       } else if (kind == KIND_TOWN) {
-        pick_state = SEL2_TOWN;
+        pick.state = SEL2_TOWN;
       } else if (kind == KIND_UFO) {
-        pick_state = SEL2_CONTACT;
+        pick.state = SEL2_CONTACT;
       } else {
         step_end();
         return -1;
@@ -193,16 +198,16 @@ int16_t units_sel2(int hx, int hy) {
     case SEL2_TOWN:
     case SEL2_CONTACT:
       step_push();
-      if (pick_state == SEL2_SALVO) {
-        missail_window(pick_index);
-      } else if (pick_state == SEL2_TOWN) {
-        town_window(pick_index);
+      if (pick.state == SEL2_SALVO) {
+        missail_window(pick.index);
+      } else if (pick.state == SEL2_TOWN) {
+        town_window(pick.index);
       } else {
-        ufo_window(pick_index);
+        ufo_window(pick.index);
       }
       if (!step_pop()) return -1;
       step_end();
-      return pick_index;
+      return pick.index;
     default: step_end(); return -1;
   }
 }

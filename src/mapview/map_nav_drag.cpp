@@ -17,10 +17,7 @@
 
 namespace vk {
 
-int16_t view_box_x = 0;
-int16_t view_box_y = 0;
-int16_t view_box_w = 0;
-int16_t view_box_h = 0;
+view_box_rec view_box{};
 
 namespace {
 
@@ -31,20 +28,20 @@ constexpr int BOX_COLOUR = COLOUR_WHITE;
 // pane in whole-map scale.
 void view_box_compute() {
   if (detail_scale()) {
-    view_box_x = static_cast<int16_t>(4 + 2 * view_origin_x);
-    view_box_y = static_cast<int16_t>(22 + 2 * view_origin_y);
-    view_box_w = 60;
-    view_box_h = 60;
+    view_box.x = static_cast<int16_t>(4 + 2 * view_origin_x);
+    view_box.y = static_cast<int16_t>(22 + 2 * view_origin_y);
+    view_box.w = 60;
+    view_box.h = 60;
   } else {
-    view_box_x = static_cast<int16_t>(144 + 8 * view_origin_x);
-    view_box_y = static_cast<int16_t>(34 + 6 * view_origin_y);
-    view_box_w = 60;
-    view_box_h = 59;
+    view_box.x = static_cast<int16_t>(144 + 8 * view_origin_x);
+    view_box.y = static_cast<int16_t>(34 + 6 * view_origin_y);
+    view_box.w = 60;
+    view_box.h = 59;
   }
 }
 
 void view_box_show() {
-  overlay_box(view_box_x, view_box_y, view_box_x + view_box_w - 1, view_box_y + view_box_h - 1,
+  overlay_box(view_box.x, view_box.y, view_box.x + view_box.w - 1, view_box.y + view_box.h - 1,
               BOX_COLOUR);
 }
 
@@ -65,7 +62,7 @@ int16_t clamp16(int v, int hi) {
 void box_drag_end(int centre_dx, int centre_dy) {
   view_box_compute();
   cursor_range_hook(0, 0, 639, 399);
-  cursor_move_hook(view_box_x + centre_dx, view_box_y + centre_dy);
+  cursor_move_hook(view_box.x + centre_dx, view_box.y + centre_dy);
   step_end();
 }
 
@@ -83,9 +80,15 @@ void box_drag_move(int16_t ox, int16_t oy, int visible_x, int visible_y, void (*
   view_box_show();
 }
 
+// Where a scroll-bar drag stands.
+enum roll_step : int {
+  ROLL_FIRST,   // the first frame: the pointer's place is taken as where it was
+  ROLL_FOLLOW,  // the thumb follows the pointer until the button is released
+};
+
 // The scroll-bar drags.
 struct roll_drag {
-  int state = 0;
+  roll_step state = ROLL_FIRST;
   int visible = 0;
   int entry = -1;
   int lo = 0;  // track start and length along the bar
@@ -99,8 +102,8 @@ roll_drag roll;
 void roll_step(bool horizontal) {
   int16_t mx = 0, my = 0;
   const int buttons = mouse_read(mx, my);
-  if (roll.state == 0) {
-    roll.state = 1;
+  if (roll.state == ROLL_FIRST) {
+    roll.state = ROLL_FOLLOW;
     roll.last_x = mx;
     roll.last_y = my;
   }
@@ -136,10 +139,9 @@ void roll_step(bool horizontal) {
 }
 
 void roll_start(int visible, int entry, bool horizontal) {
-  roll.state = 0;
+  roll = roll_drag{};
   roll.visible = visible;
   roll.entry = entry;
-  roll.lo = roll.length = 0;
   if (entry < 0 || entry >= WINDOW_ENTRIES || window_table[entry].x1 == RECT_END) {
     roll.entry = -1;
     return;

@@ -23,13 +23,17 @@ constexpr int MAP_SPAN = 60;
 // A line on the 64 x 64 map has fewer hexes than this; the walk stops there whatever happens.
 constexpr int LINE_STEPS_MAX = 128;
 
-enum { RC_START, RC_MENU, RC_MAIN_DRAG, RC_SUB_DRAG, RC_XROLL, RC_YROLL };
+enum check_step : int { RC_START, RC_MENU, RC_MAIN_DRAG, RC_SUB_DRAG, RC_XROLL, RC_YROLL };
 
-int rc_state = RC_START;
-int rc_x1, rc_y1, rc_x2, rc_y2;
+// The course check screen: where it stands and the line it shows, from (x1, y1) to (x2, y2).
+struct route_check_screen {
+  check_step state = RC_START;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+route_check_screen rc{};
 
 void dots_draw(int view) {
-  route_line_draw(rc_x1, rc_y1, rc_x2, rc_y2, view);
+  route_line_draw(rc.x1, rc.y1, rc.x2, rc.y2, view);
 }
 
 // The dots of the scale in use: the main pane in detail, both panes in whole-map scale.
@@ -116,19 +120,19 @@ int16_t hex_on_line(int x1, int y1, int x2, int y2, int hx, int hy) {
 void route_check_map(int x1, int y1, int x2, int y2) {
   step_begin();
   if (step_enter(ID_route_check_map)) {
-    rc_state = RC_START;
-    rc_x1 = x1;
-    rc_y1 = y1;
-    rc_x2 = x2;
-    rc_y2 = y2;
+    rc = route_check_screen{};
+    rc.x1 = x1;
+    rc.y1 = y1;
+    rc.x2 = x2;
+    rc.y2 = y2;
   }
   for (;;) {
-    switch (rc_state) {
+    switch (rc.state) {
       case RC_START:
         window_level_push();
         map_screen_rects_set(window_base);
         dots_of_scale();
-        rc_state = RC_MENU;
+        rc.state = RC_MENU;
         break;
       case RC_MENU: {
         step_push();
@@ -142,21 +146,21 @@ void route_check_map(int x1, int y1, int x2, int y2) {
             step_end();
             return;
           case MAP_ITEM_MAIN:
-            if (!detail_scale()) rc_state = RC_MAIN_DRAG;
+            if (!detail_scale()) rc.state = RC_MAIN_DRAG;
             break;
           case MAP_ITEM_SUB:
-            if (detail_scale()) rc_state = RC_SUB_DRAG;
+            if (detail_scale()) rc.state = RC_SUB_DRAG;
             break;
           case MAP_ITEM_SCALE:
             view_detail_toggle();
             dots_of_scale();
             break;
-          case MAP_ITEM_HSCROLL: rc_state = RC_XROLL; break;
-          case MAP_ITEM_VSCROLL: rc_state = RC_YROLL; break;
+          case MAP_ITEM_HSCROLL: rc.state = RC_XROLL; break;
+          case MAP_ITEM_VSCROLL: rc.state = RC_YROLL; break;
           default: break;
         }
         // Another selection waits for the next frame.
-        if (rc_state == RC_MENU) return;
+        if (rc.state == RC_MENU) return;
         break;
       }
       case RC_MAIN_DRAG:
@@ -164,14 +168,14 @@ void route_check_map(int x1, int y1, int x2, int y2) {
         main_map_menu();
         if (!step_pop()) return;
         dots_draw(VIEW_SUB);
-        rc_state = RC_MENU;
+        rc.state = RC_MENU;
         return;
       case RC_SUB_DRAG:
         step_push();
         sub_map_menu();
         if (!step_pop()) return;
         dots_draw(VIEW_DETAIL_MAIN);
-        rc_state = RC_MENU;
+        rc.state = RC_MENU;
         return;
       case RC_XROLL: {
         step_push();
@@ -179,7 +183,7 @@ void route_check_map(int x1, int y1, int x2, int y2) {
                                           window_base + MAP_ITEM_HSCROLL);
         if (!step_pop()) return;
         roll_take(r, view_origin_x);
-        rc_state = RC_MENU;
+        rc.state = RC_MENU;
         return;
       }
       case RC_YROLL: {
@@ -188,7 +192,7 @@ void route_check_map(int x1, int y1, int x2, int y2) {
                                           window_base + MAP_ITEM_VSCROLL);
         if (!step_pop()) return;
         roll_take(r, view_origin_y);
-        rc_state = RC_MENU;
+        rc.state = RC_MENU;
         return;
       }
       default: step_end(); return;

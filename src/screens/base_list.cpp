@@ -22,19 +22,23 @@ constexpr int ROWS = 17;
 constexpr int ROW_HEIGHT = 21;
 const char* const band_letters[5] = {"無", "地", "低", "中", "高"};
 
-uint8_t rows[BASE_LIST_MAX];
-list_pane_ctl pane;
+// The base list: its pane and the bases it lists, each its table index + 1.
+struct base_list_screen {
+  list_pane_ctl pane;
+  uint8_t rows[BASE_LIST_MAX] = {};
+};
+base_list_screen bl{};
 
 void rows_draw() {
   for (int i = 0; i < ROWS; ++i) {
     const int top = 34 + ROW_HEIGHT * i;
     const int y = 37 + ROW_HEIGHT * i;
     list_pane_row_clear(top, ROW_HEIGHT);
-    const int n = pane.first + i;
-    if (n >= pane.count) continue;
+    const int n = bl.pane.first + i;
+    if (n >= bl.pane.count) continue;
     num_draw_right(18, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
-    const base_rec& b = base_table[rows[n] - 1];
+    const base_rec& b = base_table[bl.rows[n] - 1];
     icon_draw(23, y, b.icon, b.side);
     icon_last_invert();
     text_put(26, y, band_letters[b.alt <= 4 ? b.alt : 0], TEXT_MENU, 15);
@@ -49,7 +53,7 @@ void rows_draw() {
     text_field_put(49, y, b.name, 16, 0, TEXT_MENU, 15);
     text_last_invert();
   }
-  list_pane_bar_draw(pane);
+  list_pane_bar_draw(bl.pane);
 }
 
 }  // namespace
@@ -74,22 +78,23 @@ int base_list_build(uint8_t* list) {
 void base_list() {
   step_begin();
   if (step_enter(ID_base_list)) {
-    const int count = opt_block.player_side == 0 ? 0 : base_list_build(rows);
+    bl = base_list_screen{};
+    const int count = opt_block.player_side == 0 ? 0 : base_list_build(bl.rows);
     if (count == 0) {
       step_end();
       return;
     }
-    list_pane_start(pane, count, ROWS, ROW_HEIGHT);
+    list_pane_start(bl.pane, count, ROWS, ROW_HEIGHT);
     rows_draw();
   }
   {
-    const int n = list_pane_select(pane, rows_draw);
+    const int n = list_pane_select(bl.pane, rows_draw);
     if (n == LIST_PANE_PENDING) return;
     if (n == LIST_PANE_CLOSED) {
       step_end();
       return;
     }
-    const int index = rows[n] - 1;
+    const int index = bl.rows[n] - 1;
     if (base_table[index].x == -1) return;
     picked_kind = KIND_BASE;
     picked_index = static_cast<int16_t>(index);

@@ -28,7 +28,11 @@ enum dm_step : uint8_t {
   DM_TOTALS = 3,  // the totals
   DM_DONE = 4,    // every page shown: the next click closes
 };
-dm_step dm_state = DM_OPEN;
+// The damage map: where it stands.
+struct damage_map_screen {
+  dm_step state = DM_OPEN;
+};
+damage_map_screen dm{};
 
 void map_base_draw() {
   line_map_render(18, 34, 2, 2, 60, 60, LINE_COAST | LINE_MOUNTAINS, 10);
@@ -72,22 +76,22 @@ void damage_total_page_draw() {
 
 void damage_map() {
   step_begin();
-  if (step_enter(ID_damage_map)) dm_state = DM_OPEN;
-  if (dm_state == DM_OPEN) {
+  if (step_enter(ID_damage_map)) dm = damage_map_screen{};
+  if (dm.state == DM_OPEN) {
     box_fill_xy(144, 34, 631, 393, 0);
     damage_page_draw(0);
-    dm_state = DM_PAGE_1;
+    dm.state = DM_PAGE_1;
   }
   step_push();
   const int16_t key = def_time_mouse_key(0);
   if (!step_pop()) return;
-  if (key != RIGHT_BUTTON && dm_state < DM_DONE) {
-    if (dm_state < DM_TOTALS) {
-      damage_page_draw(dm_state);
+  if (key != RIGHT_BUTTON && dm.state < DM_DONE) {
+    if (dm.state < DM_TOTALS) {
+      damage_page_draw(dm.state);
     } else {
       damage_total_page_draw();
     }
-    dm_state = static_cast<dm_step>(dm_state + 1);
+    dm.state = static_cast<dm_step>(dm.state + 1);
     return;
   }
   main_map_draw();

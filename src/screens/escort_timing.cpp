@@ -42,8 +42,11 @@ int clock_at(const troop_rec& t, int n, int* flight) {
   return course_time(flight, &hexes, n);
 }
 
-int fight_state = 0;
-int fight_cancelled = 0;
+// The escort check: how many escorts it took off their course, kept while the message shows.
+struct escort_fight_state {
+  int cancelled = 0;
+};
+escort_fight_state fight{};
 
 }  // namespace
 
@@ -200,17 +203,16 @@ bool escort_recheck(int ei) {
 int16_t escort_fight() {
   step_begin();
   if (step_enter(ID_escort_fight)) {
-    fight_state = 0;
-    fight_cancelled = 0;
+    fight = escort_fight_state{};
     const int side = cur_troop.side;
     for (int i = 0; i < TROOP_COUNT; ++i) {
       const troop_rec& e = troop_table[i];
       if (e.side != side || e.planes == 0 || e.alt > 0 || mission_of(e) != mission_kind::escort ||
           e.target_kind != KIND_TROOP)
         continue;
-      if (escort_recheck(i)) ++fight_cancelled;
+      if (escort_recheck(i)) ++fight.cancelled;
     }
-    if (fight_cancelled == 0) {
+    if (fight.cancelled == 0) {
       step_end();
       return 0;
     }
@@ -219,7 +221,7 @@ int16_t escort_fight() {
   message("護衛作戦を中止します", 5, 2);
   if (!step_pop()) return 0;
   step_end();
-  return static_cast<int16_t>(fight_cancelled);
+  return static_cast<int16_t>(fight.cancelled);
 }
 
 }  // namespace vk

@@ -58,21 +58,26 @@ constexpr entry_rec ENTRIES[] = {
 };
 constexpr int ENTRY_COUNT = static_cast<int>(sizeof(ENTRIES) / sizeof(ENTRIES[0]));
 
-enum : int { LM_BUILD = 0, LM_SELECT = 1, LM_SCREEN = 2, LM_AGAIN = 99 };
-static_assert(LM_SCREEN + ENTRY_COUNT <= LM_AGAIN, "a screen's state is LM_SCREEN + its entry");
+// Where the menu stands: drawn (again after a screen), waiting for a choice, or running the
+// screen of the row chosen last.
+enum list_step : int { LM_DRAW, LM_SELECT, LM_SCREEN };
 
-int lm_state = LM_BUILD;
-int lm_col = 0;
-int lm_y = 0;
-int lm_last = -1;
+// The menu: where it stands and is drawn, and the row chosen last (-1 none), whose screen runs
+// and which is highlighted when the menu comes back.
+struct list_screen {
+  list_step state = LM_DRAW;
+  int col = 0, y = 0;
+  int last = -1;
+};
+list_screen lm{};
 
 void menu_draw() {
-  menu_box_open(lm_col, lm_y, MENU_WIDTH, ENTRY_COUNT);
+  menu_box_open(lm.col, lm.y, MENU_WIDTH, ENTRY_COUNT);
   for (int i = 0; i < ENTRY_COUNT; ++i) {
-    list_menu_entry_draw(lm_col + 1, lm_y + 9 + 19 * i, i);
+    list_menu_entry_draw(lm.col + 1, lm.y + 9 + 19 * i, i);
     text_last_item_set(window_base + i, 1);
   }
-  if (lm_last >= 0) item_draw(lm_last);
+  if (lm.last >= 0) item_draw(lm.last);
 }
 
 }  // namespace
@@ -90,41 +95,38 @@ void list_menu_entry_draw(int col, int y, int entry) {
 void list_menu(int col, int y) {
   step_begin();
   if (step_enter(ID_list_menu)) {
-    lm_col = col;
-    lm_y = y;
-    lm_last = -1;
-    lm_state = LM_BUILD;
+    lm = list_screen{};
+    lm.col = col;
+    lm.y = y;
   }
   for (;;) {
-    switch (lm_state) {
-      case LM_BUILD:
-      case LM_AGAIN:
+    switch (lm.state) {
+      case LM_DRAW:
         menu_draw();
-        lm_state = LM_SELECT;
+        lm.state = LM_SELECT;
         [[fallthrough]];
       case LM_SELECT: {
         step_push();
-        const int16_t r = window_menu(lm_last);
+        const int16_t r = window_menu(lm.last);
         if (!step_pop()) return;
-        menu_box_close(lm_col, lm_y, MENU_WIDTH, ENTRY_COUNT);
+        menu_box_close(lm.col, lm.y, MENU_WIDTH, ENTRY_COUNT);
         if (r < 0 || r >= ENTRY_COUNT) {
           step_end();
           return;
         }
-        lm_last = r;
-        lm_state = LM_SCREEN + r;
+        lm.last = r;
+        lm.state = LM_SCREEN;
         break;
       }
-      default: {
-        const int entry = lm_state - LM_SCREEN;
+      case LM_SCREEN: {
         step_push();
-        const bool closed = ENTRIES[entry].run();
+        const bool closed = ENTRIES[lm.last].run();
         if (!step_pop()) return;
         if (closed || (ui_flags & UI_BREAK)) {
           step_end();
           return;
         }
-        lm_state = LM_AGAIN;
+        lm.state = LM_DRAW;
         break;
       }
     }

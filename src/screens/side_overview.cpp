@@ -29,8 +29,13 @@ const char* const row_headers[ROWS] = {"陣営名",   "状態",     "指揮",   
                                        "保有燃料", "保有機数", "敗北条件"};
 const char* const control_texts[3] = {"コンピューター", "プレーヤー", "ｺﾝﾋﾟｭｰﾀ-専用"};
 
-enum { UL_DRAW, UL_WAIT };
-int ul_state = UL_DRAW;
+enum overview_step : int { UL_DRAW, UL_WAIT };
+
+// The overview of the sides: where it stands.
+struct overview_screen {
+  overview_step state = UL_DRAW;
+};
+overview_screen ov{};
 
 void text(int col, int y, const char* s) {
   text_put(col, y, s, TEXT_MENU, COLOUR_WHITE);
@@ -232,8 +237,8 @@ void defeat_bases_draw(int col, int y, int mask, int k) {
 
 void union_list() {
   step_begin();
-  if (step_enter(ID_union_list)) ul_state = UL_DRAW;
-  switch (ul_state) {
+  if (step_enter(ID_union_list)) ov = overview_screen{};
+  switch (ov.state) {
     case UL_DRAW:
       palette_effect_start(0, 0);
       draw_page_set(1);
@@ -245,7 +250,7 @@ void union_list() {
       palette_effect_wait();
       show_page_set(1);
       palette_fade_in(30);
-      ul_state = UL_WAIT;
+      ov.state = UL_WAIT;
       [[fallthrough]];
     case UL_WAIT: {
       step_push();

@@ -37,11 +37,11 @@ enum : int {
   UN_AGAIN = 99,
 };
 
-uint8_t rows[TROOP_LIST_MAX];
-int row_count = 0;
 // The spotted-troop list's own state, cleared when it opens.
 struct spotted_screen {
   int state = UN_BUILD;
+  uint8_t rows[TROOP_LIST_MAX] = {};  // the troops listed, each its table index + 1
+  int row_count = 0;
   int first = 0;
   int troop = 0;
   // The item the last click left lit: an arrow stays lit over a redraw of the rows, and a
@@ -76,8 +76,8 @@ void rows_draw() {
     const int n = un.first + i;
     num_draw_right(18, y + 1, n + 1, 3, TEXT_MENU, 15);
     text_last_invert();
-    if (n >= row_count) continue;
-    const troop_rec& t = troop_table[rows[n] - 1];
+    if (n >= un.row_count) continue;
+    const troop_rec& t = troop_table[un.rows[n] - 1];
     if (identified(t)) {
       icon_draw(23, y, t.icon, t.side);
       icon_last_invert();
@@ -102,7 +102,7 @@ void rows_draw() {
       text_last_invert();
     }
   }
-  scroll_bar_v_draw(un.first, row_count, ROWS, window_base + ITEM_TRACK);
+  scroll_bar_v_draw(un.first, un.row_count, ROWS, window_base + ITEM_TRACK);
 }
 
 void list_close() {
@@ -137,8 +137,8 @@ void ununit_list() {
           step_end();
           return;
         }
-        row_count = spotted_list_build(rows);
-        if (row_count == 0) {
+        un.row_count = spotted_list_build(un.rows);
+        if (un.row_count == 0) {
           un.state = UN_EMPTY;
           break;
         }
@@ -165,12 +165,12 @@ void ununit_list() {
         }
         if (r == ITEM_UP || r == ITEM_DOWN) {
           if (r == ITEM_UP && un.first > 0) --un.first;
-          if (r == ITEM_DOWN && un.first < row_count - ROWS) ++un.first;
+          if (r == ITEM_DOWN && un.first < un.row_count - ROWS) ++un.first;
           rows_draw();
         } else if (r == ITEM_TRACK) {
           un.state = UN_DRAG;
-        } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS && un.first + r - ITEM_ROW < row_count) {
-          un.troop = rows[un.first + r - ITEM_ROW] - 1;
+        } else if (r >= ITEM_ROW && r < ITEM_ROW + ROWS && un.first + r - ITEM_ROW < un.row_count) {
+          un.troop = un.rows[un.first + r - ITEM_ROW] - 1;
           if (troop_table[un.troop].x == -1) break;
           page_copy(0);
           pages_set(1);
@@ -195,7 +195,7 @@ void ununit_list() {
         break;
       case UN_DRAG: {
         step_push();
-        const int16_t p = view_area_yroll(un.first, row_count, ROWS, window_base + ITEM_TRACK);
+        const int16_t p = view_area_yroll(un.first, un.row_count, ROWS, window_base + ITEM_TRACK);
         if (!step_pop()) return;
         if (p >= 0 && p != un.first) {
           un.first = p;

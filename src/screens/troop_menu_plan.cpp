@@ -24,8 +24,12 @@ enum : int { TARGET_FROM_ITEM = 0, TARGET_FROM_MISSION = 1 };
 
 const int plan_lit_fields[] = {3, 5, 6, 7, 9, 10, 11, 12, 13, 19, 25, -1};
 
-troop_win_rec tm;
-int escort_check = 0;
+// The planning window: the command windows' shared record, and whether the escort fight is
+// checked when the window closes (a raid's mission when it opened).
+struct plan_window : troop_win_rec {
+  bool escort_check = false;
+};
+plan_window tm{};
 
 void fields_draw(int from, int to) {
   for (int k = from; k <= to; ++k) troop_panel_field_draw(k);
@@ -245,7 +249,7 @@ bool child_done(int16_t r) {
 }
 
 void plan_opened() {
-  escort_check = mission_info(mission_of(cur_troop)).raid ? 1 : 0;
+  tm.escort_check = mission_info(mission_of(cur_troop)).raid;
   route_change_count = 0;
   tm.last = -1;
 }
@@ -258,7 +262,7 @@ void plan_dead_closed() {
 
 bool plan_leave() {
   troop_win_close(true);
-  if (escort_check) {
+  if (tm.escort_check) {
     tm.state = TM_ESCORT;
     return false;
   }
@@ -286,7 +290,7 @@ const troop_win_ops plan_ops = {plan_lit_fields, plan_opened, plan_dead_closed, 
 void troop_menuS(int index, int flag) {
   step_begin();
   if (step_enter(ID_troop_menuS)) {
-    tm.state = TWS_OPEN;
+    tm = plan_window{};
     if (index < 0 || index >= TROOP_COUNT) {
       step_end();
       return;

@@ -25,7 +25,7 @@ namespace {
 
 const int real_lit_fields[] = {3, 5, 6, 11, 12, 13, 19, -1};
 
-troop_win_rec rm;
+troop_win_rec rm{};
 
 void run_child(tw_child c) {
   rm.child = c;
@@ -116,47 +116,51 @@ const troop_win_ops real_ops = {real_lit_fields, nullptr,    nullptr,   item_cho
 void troop_menu(int index, int flag) {
   step_begin();
   if (step_enter(ID_troop_menu)) {
-    rm.state = TWS_OPEN;
+    rm = troop_win_rec{};
     if (index < 0 || index >= TROOP_COUNT) {
       step_end();
       return;
     }
     rm.index = index;
     rm.flag = flag;
-    rm.last = -1;
   }
   if (!troop_win_states(rm, real_ops)) step_end();
 }
 
 namespace {
 
-enum : int { MP_OPEN, MP_MENU, MP_INTERCEPT, MP_TARGET };
-enum : int { CODE_STOP = 1, CODE_INTERCEPT = 2, CODE_TARGET = 3 };
+enum point_step : int { MP_OPEN, MP_MENU, MP_INTERCEPT, MP_TARGET };
+// The orders the menu can offer, in the order of their rows.
+enum point_code : int { CODE_STOP, CODE_INTERCEPT, CODE_TARGET, CODE_COUNT };
 constexpr int MP_COL = 1, MP_Y = 220, MP_WIDTH = 12;
 
-int mp_state = MP_OPEN;
-int mp_codes[3];
-int mp_rows = 0;
-bool mp_box_open = false;
+// The orders menu: where it stands, the orders its rows offer and whether its box is up.
+struct point_menu_state {
+  point_step state = MP_OPEN;
+  point_code codes[CODE_COUNT] = {};
+  int rows = 0;
+  bool box_open = false;
+};
+point_menu_state mp{};
 
-const char* const mp_names[4] = {"", "行動中止", "迎撃指示", "目標変更"};
+const char* const mp_names[CODE_COUNT] = {"行動中止", "迎撃指示", "目標変更"};
 
 void codes_collect() {
   const troop_rec& t = cur_troop;
   const bool flying = t.alt != 0;
-  mp_rows = 0;
-  mp_codes[mp_rows++] = CODE_STOP;
+  mp.rows = 0;
+  mp.codes[mp.rows++] = CODE_STOP;
   switch (mission_of(t)) {
     case mission_kind::escort:
     case mission_kind::patrol:
-      if (flying) mp_codes[mp_rows++] = CODE_INTERCEPT;
+      if (flying) mp.codes[mp.rows++] = CODE_INTERCEPT;
       break;
     case mission_kind::intercept:
-      if (t.service_wait == 0) mp_codes[mp_rows++] = CODE_INTERCEPT;
+      if (t.service_wait == 0) mp.codes[mp.rows++] = CODE_INTERCEPT;
       break;
     case mission_kind::defend:
-      if (flying) mp_codes[mp_rows++] = CODE_INTERCEPT;
-      mp_codes[mp_rows++] = CODE_TARGET;
+      if (flying) mp.codes[mp.rows++] = CODE_INTERCEPT;
+      mp.codes[mp.rows++] = CODE_TARGET;
       break;
     case mission_kind::rest:
     case mission_kind::high_bomb:
@@ -168,8 +172,8 @@ void codes_collect() {
 }
 
 void mp_close() {
-  if (mp_box_open) menu_box_close(MP_COL, MP_Y, MP_WIDTH, mp_rows);
-  mp_box_open = false;
+  if (mp.box_open) menu_box_close(MP_COL, MP_Y, MP_WIDTH, mp.rows);
+  mp.box_open = false;
   step_end();
 }
 
@@ -178,38 +182,38 @@ void mp_close() {
 void misson_point_menu() {
   step_begin();
   if (step_enter(ID_misson_point_menu)) {
-    mp_state = MP_OPEN;
-    mp_box_open = false;
+    mp = point_menu_state{};
   }
   troop_rec& t = cur_troop;
   for (;;) {
-    switch (mp_state) {
+    switch (mp.state) {
       case MP_OPEN:
         codes_collect();
-        menu_box_open(MP_COL, MP_Y, MP_WIDTH, mp_rows);
-        mp_box_open = true;
-        for (int i = 0; i < mp_rows; ++i) {
-          text_put_centred(MP_COL + 1, MP_Y + 9 + 19 * i, mp_names[mp_codes[i]], MP_WIDTH, 10, 15);
+        menu_box_open(MP_COL, MP_Y, MP_WIDTH, mp.rows);
+        mp.box_open = true;
+        for (int i = 0; i < mp.rows; ++i) {
+          text_put_centred(MP_COL + 1, MP_Y + 9 + 19 * i, mp_names[mp.codes[i]], MP_WIDTH, 10, 15);
           text_last_item_set(window_base + i, 1);
         }
-        mp_state = MP_MENU;
+        mp.state = MP_MENU;
         break;
       case MP_MENU: {
         step_push();
         const int16_t r = window_menu(-1);
         if (!step_pop()) return;
-        if (r < 0 || r >= mp_rows) {
+        if (r < 0 || r >= mp.rows) {
           mp_close();
           return;
         }
-        const int code = mp_codes[r];
+        const point_code code = mp.codes[r];
         if (code == CODE_STOP) {
           t.phase = PHASE_MOVE;
-          t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+          t.dest_kind = KIND_NONE;
+          t.dest_a = t.dest_b = REF_NONE;
           mp_close();
           return;
         }
-        mp_state = code == CODE_INTERCEPT ? MP_INTERCEPT : MP_TARGET;
+        mp.state = code == CODE_INTERCEPT ? MP_INTERCEPT : MP_TARGET;
         break;
       }
       case MP_INTERCEPT:

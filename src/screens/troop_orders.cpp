@@ -22,9 +22,12 @@ void route_free_all(troop_rec& t) {
 void orders_wipe(troop_rec& t) {
   mission_set(t, mission_kind::rest);
   t.order = t.mission_state = t.speed_mode = t.phase = t.plan_fuel = 0;
-  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
-  t.target_kind = t.target_a = t.target_b = KIND_NONE;
-  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
+  t.dest_kind = KIND_NONE;
+  t.dest_a = t.dest_b = REF_NONE;
+  t.target_kind = KIND_NONE;
+  t.target_a = t.target_b = REF_NONE;
+  t.plan_kind = KIND_NONE;
+  t.plan_a = t.plan_b = REF_NONE;
   for (auto& p : t.route) p[0] = ROUTE_FREE;
 }
 
@@ -68,7 +71,8 @@ int mission_legs(mission_kind mission) {
 
 void troop_orders_clear() {
   route_free_all(cur_troop);
-  cur_troop.target_kind = cur_troop.target_a = cur_troop.target_b = KIND_NONE;
+  cur_troop.target_kind = KIND_NONE;
+  cur_troop.target_a = cur_troop.target_b = REF_NONE;
 }
 
 void troop_orders_reset() {

@@ -25,7 +25,6 @@ type_change_screen tc{};
 
 // The type change of one troop, set when it starts.
 struct plane_change_state {
-  int state = 0;
   int index = 0;
 };
 plane_change_state pc{};
@@ -62,8 +61,8 @@ int plane_change_apply(int index, int entry) {
 int16_t plane_cheng(int index) {
   step_begin();
   if (step_enter(ID_plane_cheng)) {
+    pc = plane_change_state{};
     pc.index = index;
-    pc.state = 0;
     if (index < 0 || index >= TROOP_COUNT) {
       step_end();
       return -1;

@@ -42,18 +42,17 @@ void bar_draw(int pos, int total, int visible, int entry, bool vertical) {
 
 // One drag at a time: the two routines share its state.
 struct roll_state {
-  int state;
   int start, current;
   int total, visible, entry;
   int x1, y1, x2, y2;
   int last_x, last_y;
 };
-roll_state roll;
+roll_state roll{};
 
 int16_t roll_step(int id, int pos, int total, int visible, int entry, bool vertical) {
   step_begin();
   if (step_enter(id)) {
-    roll.state = 0;
+    roll = roll_state{};
     roll.start = roll.current = pos;
     roll.total = total;
     roll.visible = visible;

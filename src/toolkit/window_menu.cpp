@@ -23,10 +23,15 @@ enum wait_step : int16_t {
   WAIT_PRESS = 1,    // waiting for a press, or for its time to run out
   WAIT_UP = 2,       // waiting for the press to be released
 };
-wait_step wait_state = WAIT_RELEASE;
-int wait_limit = 0;
-int wait_count = 0;
-int16_t wait_buttons = 0;
+// The wait: where it stands, the frames it waits at most and has waited, and the buttons of the
+// press it ends with.
+struct mouse_wait {
+  wait_step state = WAIT_RELEASE;
+  int limit = 0;
+  int count = 0;
+  int16_t buttons = 0;
+};
+mouse_wait mw{};
 
 }  // namespace
 
@@ -87,27 +92,25 @@ int16_t window_menu(int first) {
 int16_t def_time_mouse_key(int n) {
   step_begin();
   if (step_enter(ID_def_time_mouse_key)) {
-    wait_state = WAIT_RELEASE;
-    wait_limit = n == 0 ? 16384 : n * 10;
-    wait_count = 0;
-    wait_buttons = 0;
+    mw = mouse_wait{};
+    mw.limit = n == 0 ? 16384 : n * 10;
   }
   int16_t x, y;
-  if (wait_state == WAIT_RELEASE) {
+  if (mw.state == WAIT_RELEASE) {
     step_push();
     mouse_key_off();
     if (!step_pop()) return 0;
-    wait_state = WAIT_PRESS;
+    mw.state = WAIT_PRESS;
   }
   int16_t buttons = mouse_read(x, y);
-  if (wait_state == WAIT_PRESS) {
+  if (mw.state == WAIT_PRESS) {
     if (buttons != 0) {
-      wait_buttons = buttons;
-      wait_state = WAIT_UP;
+      mw.buttons = buttons;
+      mw.state = WAIT_UP;
       return 0;
     }
     wait_delay(50);
-    if (++wait_count >= wait_limit) {
+    if (++mw.count >= mw.limit) {
       step_end();
       return 0;
     }
@@ -115,7 +118,7 @@ int16_t def_time_mouse_key(int n) {
   }
   if (buttons != 0) return 0;
   step_end();
-  return wait_buttons;
+  return mw.buttons;
 }
 
 }  // namespace vk

@@ -68,8 +68,10 @@ int mission_validate() {
   }
   if (mission_of(t) != mission_kind::rest) return -1;
   t.order = 0;
-  t.target_kind = t.target_a = t.target_b = KIND_NONE;
-  t.plan_kind = t.plan_a = t.plan_b = KIND_NONE;
+  t.target_kind = KIND_NONE;
+  t.target_a = t.target_b = REF_NONE;
+  t.plan_kind = KIND_NONE;
+  t.plan_a = t.plan_b = REF_NONE;
   std::memset(t.route, ROUTE_FREE, sizeof(t.route));
   return 0;
 }
@@ -109,7 +111,8 @@ void order_renew() {
     } else {
       // Not this phase: the troop stays at rest with its order kept for the next one.
       mission_set(t, mission_kind::rest);
-      t.target_kind = t.target_a = t.target_b = KIND_NONE;
+      t.target_kind = KIND_NONE;
+      t.target_a = t.target_b = REF_NONE;
       t.fatigue = static_cast<uint8_t>(std::max(0, t.fatigue - 10));
     }
   }

@@ -49,7 +49,8 @@ int plan_intercept() {
   t.take_off_hour = 0;
   t.take_off_min = TAKE_OFF_NONE;
   mission_set(t, mission_kind::intercept);
-  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.target_kind = KIND_NONE;
+  t.target_a = t.target_b = REF_NONE;
   troop_rearm();
   return 0;
 }

@@ -19,7 +19,7 @@
 namespace vk {
 
 uint16_t ui_flags = 0;
-int16_t quiet_step = 0;
+quiet_mark quiet_step = QUIET_SHOWN;
 namespace {
 // Where a game's loop begins: its first tick, with no side moved yet.
 constexpr loop_resume_rec LOOP_RESUME_START = {LOOP_START, -1, 0, 0};

@@ -16,10 +16,17 @@ enum ui_flag : uint16_t {
   UI_GO = 0x10,          // run the tick loop, or a map was loaded (set-up menus)
 };
 extern uint16_t ui_flags;
-// Set to 1 by the real-time shell before each tick; every window that shows frames of its own
-// clears it, so that its frames are presented instead of further ticks running unseen. Kept here
-// beside ui_flags so that the reports and battle views below the shell can reach it.
-extern int16_t quiet_step;
+// Whether a tick has shown anything: the real-time shell marks each tick QUIET_UNSEEN before it
+// runs; every window that shows frames of its own sets QUIET_SHOWN, so that its frames are
+// presented instead of further ticks running unseen; the first battle banner of a shown frame
+// makes it QUIET_BANNER, so that a second one takes the other line. Kept here beside ui_flags so
+// that the reports and battle views below the shell can reach it.
+enum quiet_mark : int16_t {
+  QUIET_SHOWN = 0,
+  QUIET_UNSEEN = 1,
+  QUIET_BANNER = 2,
+};
+extern quiet_mark quiet_step;
 
 // Resume point of game_loop. Kept as a 16-bit word, as the loop has always held it.
 enum game_loop_step : int16_t {

@@ -60,7 +60,8 @@ bool take_off_start() {
   t.seen = side_bit_both[t.side >= 1 && t.side <= 4 ? t.side : 0];
   t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = COORD_NONE;
   t.phase = PHASE_NONE;
-  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  t.dest_kind = KIND_NONE;
+  t.dest_a = t.dest_b = REF_NONE;
   if (troop_dest_choose() == 0) {
     t.line_x = port.x;
     t.line_y = port.y;

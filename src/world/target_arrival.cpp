@@ -43,7 +43,8 @@ void waypoints_pass(int first) {
 // The arrival at the target is over: the mission ends in state mpe_result.
 arrival_result target_done() {
   troop_rec& t = cur_troop;
-  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.target_kind = KIND_NONE;
+  t.target_a = t.target_b = REF_NONE;
   t.mission_state = static_cast<uint8_t>(mpe_result);
   dest_clear();
   return mpe_return(ARRIVAL_DONE);
@@ -65,7 +66,8 @@ arrival_result fight_done() {
     return result_report_or_done();
   }
   if (mission_of(t) == mission_kind::intercept) {
-    t.target_kind = t.target_a = t.target_b = KIND_NONE;
+    t.target_kind = KIND_NONE;
+    t.target_a = t.target_b = REF_NONE;
     t.mission_state = MSTATE_DONE;
   }
   dest_clear();

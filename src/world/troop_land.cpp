@@ -19,10 +19,12 @@ void troop_land() {
   t.phase = PHASE_MOVE;
   t.speed_mode = SPEED_STOP;
   t.seen = 0;
-  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  t.dest_kind = KIND_NONE;
+  t.dest_a = t.dest_b = REF_NONE;
   t.line_x = t.line_y = COORD_NONE;
   t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = COORD_NONE;
-  t.target_kind = t.target_a = t.target_b = KIND_NONE;
+  t.target_kind = KIND_NONE;
+  t.target_a = t.target_b = REF_NONE;
   cur_troop_store();
   hex_flags_refresh(ox, oy, HEX_TROOP);
 

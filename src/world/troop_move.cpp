@@ -355,8 +355,10 @@ void troop_move() {
     // Only a salvo that actually left completes the mission.
     if (move_state == MOVE_AGM && missile_launched) {
       t.mission_state = MSTATE_DONE;
-      t.target_kind = t.target_a = t.target_b = KIND_NONE;
-      t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+      t.target_kind = KIND_NONE;
+      t.target_a = t.target_b = REF_NONE;
+      t.dest_kind = KIND_NONE;
+      t.dest_a = t.dest_b = REF_NONE;
     }
     finish();
   }

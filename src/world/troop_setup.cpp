@@ -55,8 +55,10 @@ int16_t troop_setup(int16_t index, int16_t type, int16_t count) {
   t.alt = ALT_NONE;
   t.x = t.y = -1;
   t.prev_x = t.prev_y = t.prev2_x = t.prev2_y = COORD_NONE;
-  t.target_kind = t.target_a = t.target_b = KIND_NONE;
-  t.dest_kind = t.dest_a = t.dest_b = KIND_NONE;
+  t.target_kind = KIND_NONE;
+  t.target_a = t.target_b = REF_NONE;
+  t.dest_kind = KIND_NONE;
+  t.dest_a = t.dest_b = REF_NONE;
   mission_set(t, mission_kind::rest);
   t.order = 0;
 

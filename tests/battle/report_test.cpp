@@ -44,7 +44,7 @@ class Report : public BattleTest {
 
 TEST_F(Report, SwitchedOffCategoryAndBorderHexesCostNoFrame) {
   opt_block.report_mask = static_cast<uint8_t>(~REP_BATTLE);
-  quiet_step = 1;
+  quiet_step = QUIET_UNSEEN;
   EXPECT_EQ(show(20, 20, KIND_TROOP, 1, REPORT_BATTLE), 1);
   EXPECT_EQ(show(20, 20, KIND_TROOP, 1, REPORT_BOMBING), 1);  // category 3 as well
   opt_block.report_mask = 0xff;
@@ -52,9 +52,9 @@ TEST_F(Report, SwitchedOffCategoryAndBorderHexesCostNoFrame) {
   EXPECT_EQ(show(20, 62, KIND_TROOP, 1, REPORT_FOUND), 1);
   EXPECT_TRUE(texts().empty());
   EXPECT_EQ(ui_flags, 0);
-  EXPECT_EQ(quiet_step, 1);  // the frame need not be presented
+  EXPECT_EQ(quiet_step, QUIET_UNSEEN);  // the frame need not be presented
   show(20, 20, KIND_TROOP, 1, REPORT_FOUND);
-  EXPECT_EQ(quiet_step, 0);
+  EXPECT_EQ(quiet_step, QUIET_SHOWN);
 }
 
 TEST_F(Report, OpensBesideTheHexOnEitherSideAndStaysOnTheMap) {

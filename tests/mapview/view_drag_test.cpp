@@ -42,8 +42,8 @@ TEST_F(ViewDrag, SubPaneDragInDetailScaleClampsTheOriginToTheLastView) {
   auto click = [] { vk::map_select2(1); };
   EXPECT_FALSE(step_frame(click));
   origin_is(13, 14);
-  EXPECT_EQ(vk::view_box_x, 4 + 26);
-  EXPECT_EQ(vk::view_box_y, 22 + 28);
+  EXPECT_EQ(vk::view_box.x, 4 + 26);
+  EXPECT_EQ(vk::view_box.y, 22 + 28);
   // To the lower right corner and beyond: the origin stops at (30, 30).
   mouse_set(124, 141, 1);
   EXPECT_FALSE(step_frame(click));
@@ -64,8 +64,8 @@ TEST_F(ViewDrag, MainPaneDragInWholeMapScaleMovesTheSubWindow) {
   auto drag = [] { vk::main_map_menu(); };
   EXPECT_FALSE(step_frame(drag));
   origin_is(53, 50);
-  EXPECT_EQ(vk::view_box_x, 144 + 8 * 53);
-  EXPECT_EQ(vk::view_box_y, 34 + 6 * 50);
+  EXPECT_EQ(vk::view_box.x, 144 + 8 * 53);
+  EXPECT_EQ(vk::view_box.y, 34 + 6 * 50);
   // Row 3 is odd: its hexes sit 4 pixels further right.
   mouse_set(144 + 8 * 10 + 3, 34 + 6 * 3, 1);
   EXPECT_FALSE(step_frame(drag));
@@ -154,18 +154,18 @@ TEST_F(ViewDrag, ViewBoxShowsWhileAButtonIsHeld) {
   vk::view_origin_x = 3;
   vk::view_origin_y = 4;
   EXPECT_EQ(step_run([] { vk::view_area_box(1); }), 1);
-  EXPECT_EQ(vk::view_box_x, 10);
-  EXPECT_EQ(vk::view_box_y, 30);
-  EXPECT_EQ(vk::view_box_w, 60);
-  EXPECT_EQ(vk::view_box_h, 60);
+  EXPECT_EQ(vk::view_box.x, 10);
+  EXPECT_EQ(vk::view_box.y, 30);
+  EXPECT_EQ(vk::view_box.w, 60);
+  EXPECT_EQ(vk::view_box.h, 60);
 
   vk::opt_block.view_flags = 0;
   mouse_set(300, 200, 2);
   auto show = [] { vk::view_area_box(0); };
   EXPECT_FALSE(step_frame(show));
-  EXPECT_EQ(vk::view_box_x, 144 + 24);
-  EXPECT_EQ(vk::view_box_y, 34 + 24);
-  EXPECT_EQ(vk::view_box_h, 59);
+  EXPECT_EQ(vk::view_box.x, 144 + 24);
+  EXPECT_EQ(vk::view_box.y, 34 + 24);
+  EXPECT_EQ(vk::view_box.h, 59);
   EXPECT_FALSE(step_frame(show));
   mouse_set(300, 200, 0);
   EXPECT_TRUE(step_frame(show));

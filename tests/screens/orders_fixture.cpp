@@ -57,7 +57,8 @@ vk::troop_rec& OrdersTest::troop(int index, int side, uint8_t roles) {
   t.fatigue = 0;
   mission_set(t, vk::mission_kind::rest);
   t.order = 0;
-  t.target_kind = t.target_a = t.target_b = vk::KIND_NONE;
+  t.target_kind = vk::KIND_NONE;
+  t.target_a = t.target_b = vk::REF_NONE;
   for (auto& p : t.route) p[0] = p[1] = 255;
   t.take_off_hour = 6;
   t.take_off_min = 0;

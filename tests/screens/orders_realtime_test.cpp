@@ -3,6 +3,10 @@
 // out of its launcher's range.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/step.h"
 #include "flow/flow_seam.h"
 #include "mapview/mapview_seam.h"
@@ -69,6 +73,59 @@ TEST_F(RealTimeOrders, InterceptOfASpottedEnemyScramblesTheTroop) {
   EXPECT_EQ(s.target_b, 3);
   EXPECT_EQ(s.take_off_hour, 7);
   EXPECT_EQ(s.take_off_min, 1);
+}
+
+// The order menu of the target field offers a stop always, an intercept to a troop that can
+// meet an enemy now (an escort, a patrol or a defence in the air, an interceptor standing by on
+// the ground), and a new defence point to a defence, in that order of rows.
+TEST_F(RealTimeOrders, TheOrderMenuOffersWhatTheMissionCanDoNow) {
+  const std::string STOP = "行動中止", INTERCEPT = "迎撃指示", TARGET = "目標変更";
+  struct order_case {
+    vk::mission_kind mission;
+    bool flying;
+    int service_wait;
+    std::vector<std::string> rows;
+  };
+  const order_case cases[] = {
+      {vk::mission_kind::escort, true, 0, {STOP, INTERCEPT}},
+      {vk::mission_kind::escort, false, 0, {STOP}},
+      {vk::mission_kind::patrol, true, 0, {STOP, INTERCEPT}},
+      {vk::mission_kind::patrol, false, 0, {STOP}},
+      {vk::mission_kind::intercept, false, 0, {STOP, INTERCEPT}},
+      {vk::mission_kind::intercept, false, 3, {STOP}},
+      {vk::mission_kind::defend, true, 0, {STOP, INTERCEPT, TARGET}},
+      {vk::mission_kind::defend, false, 0, {STOP, TARGET}},
+      {vk::mission_kind::bomb, true, 0, {STOP}},
+      {vk::mission_kind::feint, true, 0, {STOP}},
+  };
+  for (const order_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mission " << static_cast<int>(c.mission) << " flying "
+                                    << c.flying << " service wait " << c.service_wait);
+    vk::troop_rec& t = c.flying ? flyer(0, 1, 14, 14) : troop(0, 1, vk::ROLE_INTERCEPT);
+    mission_set(t, c.mission);
+    t.service_wait = static_cast<uint8_t>(c.service_wait);
+    auto menu = [] { vk::troop_menu(0, 0); };
+    mouse(300, 200, 0);
+    ASSERT_FALSE(frame(menu));
+    log_start();
+    const vk::panel_field_rec& f = vk::troop_panel_layout[12];
+    EXPECT_FALSE(click(menu, f.col * 8 + f.w * 4, f.y + vk::PANEL_TOP + f.h / 2, 1));
+    ASSERT_TRUE(running(vk::ID_misson_point_menu));
+    // Each row by its line (a row under the pointer is drawn again, lit); centred, so spaces
+    // stand before its text.
+    std::map<int, std::string> lines;
+    for (const screentest::drawn_text& d : logged())
+      if (d.y >= 229 && (d.y - 229) % 19 == 0 && d.col < 14)
+        lines[d.y] = d.text.substr(d.text.find_first_not_of(' '));
+    std::vector<std::string> rows;
+    for (const auto& [y, text] : lines) rows.push_back(text);
+    EXPECT_EQ(rows, c.rows);
+    // A right click leaves the menu, a second one the window.
+    EXPECT_FALSE(click(menu, 300, 200, 2));
+    EXPECT_FALSE(running(vk::ID_misson_point_menu));
+    EXPECT_TRUE(click(menu, 300, 200, 2));
+    vk::hex_flags[vk::map_index(14, 14)] = 0;
+  }
 }
 
 TEST_F(RealTimeOrders, AbortOnTheGroundClearsTheWholeMission) {

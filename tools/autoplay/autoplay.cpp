@@ -418,7 +418,7 @@ void daily_counts_add() {
 int tick_run() {
   long start = clock_ticks();
   for (long f = 0; f < STEP_FRAME_LIMIT; ++f) {
-    quiet_step = 1;
+    quiet_step = QUIET_UNSEEN;
     step_push();
     game_loop();
     int ended = step_pop();
