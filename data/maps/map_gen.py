@@ -526,6 +526,11 @@ def side_text(mapdef, s, buildings, rng):
     radii = bomb_radii(era)
     bombing = sorted([t for t in fighters + groups["bombers"] + groups["attack"] if t in radii],
                      key=lambda t: -radii[t])
+    # A side may name the bomber its big factories build (lead), where the longest-reaching one
+    # was too few to keep the bomber troops flying.
+    if "lead" in s:
+        bombing.remove(s["lead"])
+        bombing.insert(0, s["lead"])
     for t, days in dev:
         lines.append("stock %d 0 %d" % (t, days))
     # A side may give a type its own reserve (stocks) and hold its troops to a number (troops):
@@ -999,10 +1004,12 @@ MAPS = [
                 dict(number=2, name="南方航空軍", nation="soviet", capital=(40, 50), airports=6,
                      max=24, first=24, deploy=16, materials="troops", patterns=("FFB", "FBF"),
                      # The MiG-21 the main fighter, the MiG-17 still many, the MiG-19 few; the
-                     # Tu-16 regiments many times the Tu-95's.
+                     # Tu-16 regiments many times the Tu-95's. No night fighter of the tables
+                     # was in service yet: the Tu-16s fly the nights, a reserve deeper than the
+                     # fighters' and the big factories' work keeping their regiments whole.
                      fighters=[173, 172, 162], bombers=[165, 175], attack=[],
-                     stocks={162: 60, 172: 36, 173: 18, 165: 36, 175: 9},
-                     mix={162: 7, 172: 5, 173: 2, 165: 3, 175: 1},
+                     stocks={162: 60, 172: 36, 173: 18, 165: 90, 175: 9},
+                     mix={162: 7, 172: 4, 173: 2, 165: 4, 175: 1}, lead=165,
                      bases=[7, 2, 0, 3],
                      defeat=defeat_std(period=True, damage=85))],
          band=3),
