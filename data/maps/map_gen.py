@@ -1033,19 +1033,21 @@ MAPS = [
          # its stock lines: the computer would spread the rest evenly over every type.
          sides=[dict(number=1, name="西部航空軍", nation="france", capital=(10, 30), airports=5,
                      max=20, first=0, deploy=12, materials="troops", patterns=("FBFA", "BFB"),
-                     # The Mirage III the main fighter (the Mystere IV left for the schools), the
-                     # first Jaguar squadrons, whose reserve re-forms a wiped-out troop as
-                     # Jaguars; a few of the strategic force's Mirage IVA.
-                     fighters=[202], bombers=[206], attack=[207],
-                     stocks={202: 30, 207: 40, 206: 8},
-                     mix={202: 5, 207: 3, 206: 2},
+                     # The Mirage III the main fighter, the first Jaguar squadrons, whose reserve
+                     # re-forms a wiped-out troop as Jaguars; a few of the strategic force's
+                     # Mirage IVA. The Mirage IIIE flies by night and the Jaguar only bombs, so
+                     # that the side's day patrols are the 12th wing's: its Super Mystere B2
+                     # day fighters, flown as the Mystere IVA the tables hold.
+                     fighters=[202, 201], bombers=[206], attack=[207],
+                     stocks={202: 30, 201: 12, 207: 40, 206: 8},
+                     mix={202: 5, 207: 3, 206: 2}, convert={202: (201, 2)},
                      bases=[5, 2, 1, 2], defeat=defeat_std()),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(54, 30), airports=5,
                      max=20, first=20, deploy=10, materials="troops", patterns=("FBFA", "BFB"),
                      # The F-4E the main fighter, an F-100D squadron; the A-7D wings outnumber
                      # the F-111F's.
                      fighters=[83, 96], bombers=[93], attack=[85, 84],
-                     stocks={83: 36, 96: 12, 93: 16, 85: 36, 84: 12},
+                     stocks={83: 42, 96: 12, 93: 20, 85: 36, 84: 12},
                      mix={83: 4, 96: 1, 93: 2, 85: 3, 84: 1},
                      bases=[5, 2, 2, 2], defeat=defeat_std()),
                 dict(number=3, name="南部防空軍", nation="soviet", capital=(32, 54), airports=5,
