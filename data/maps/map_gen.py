@@ -920,10 +920,13 @@ MAPS = [
          # islands, hold out against the two allies' bombers past the first weeks.
          sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=12,
                      max=28, first=0, deploy=24, materials=66000, reach=0.85, towns=5, cities=3,
-                     # The navy's veteran crews of the first year of the war.
-                     levels=(5, 7),
+                     # The navy's veteran crews of the first year of the war. The empire has no
+                     # night fighter yet: its bombers fly the nights, a deeper reserve of them
+                     # keeping their troops whole, and flak rings its bases against the allies'
+                     # raids, which every half day now brings.
+                     levels=(5, 7), fighter_stock=25, bomber_stock=18,
                      fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
-                     bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
+                     bases=[10, 2, 0, 0], defeat=defeat_std(damage=95)),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(50, 47), airports=8,
                      max=20, first=28, deploy=9, materials=40000, ally=3, stance="defend",
                      fighters=[82, 81, 100], bombers=[102, 91, 89, 90], attack=[], develop=[],
@@ -933,9 +936,11 @@ MAPS = [
                      # Kittyhawk, Hudson and Beaufort squadrons, flown as the Hurricane II,
                      # the Wellington and the Beaufighter the tables hold; bombers at every
                      # airport and a deep reserve of them, so that the raids go on to the end.
+                     # The Kittyhawks the most, one of their squadrons at a rear airport, where
+                     # it patrols by day while those at the front stand by.
                      patterns=("FBF", "BFB"), bomber_stock=40,
                      fighters=[121, 129], bombers=[125], attack=[], develop=[],
-                     mix={121: 6, 129: 3, 125: 5},
+                     mix={121: 6, 129: 3, 125: 5}, convert={129: (121, 2)},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
