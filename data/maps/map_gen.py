@@ -526,6 +526,11 @@ def side_text(mapdef, s, buildings, rng):
     radii = bomb_radii(era)
     bombing = sorted([t for t in fighters + groups["bombers"] + groups["attack"] if t in radii],
                      key=lambda t: -radii[t])
+    # A side may name the bomber its big factories build (lead), where the longest-reaching one
+    # was too few to keep the bomber troops flying.
+    if "lead" in s:
+        bombing.remove(s["lead"])
+        bombing.insert(0, s["lead"])
     for t, days in dev:
         lines.append("stock %d 0 %d" % (t, days))
     # A side may give a type its own reserve (stocks) and hold its troops to a number (troops):
@@ -915,10 +920,13 @@ MAPS = [
          # islands, hold out against the two allies' bombers past the first weeks.
          sides=[dict(number=1, name="海軍航空隊", nation="japan", capital=(32, 14), airports=12,
                      max=28, first=0, deploy=24, materials=66000, reach=0.85, towns=5, cities=3,
-                     # The navy's veteran crews of the first year of the war.
-                     levels=(5, 7),
+                     # The navy's veteran crews of the first year of the war. The empire has no
+                     # night fighter yet: its bombers fly the nights, a deeper reserve of them
+                     # keeping their troops whole, and flak rings its bases against the allies'
+                     # raids, which every half day now brings.
+                     levels=(5, 7), fighter_stock=25, bomber_stock=18,
                      fighters=[2, 4], bombers=[12, 13, 10, 11], attack=[], recon=[27], develop=[],
-                     bases=[6, 2, 0, 0], defeat=defeat_std(damage=90)),
+                     bases=[10, 2, 0, 0], defeat=defeat_std(damage=95)),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(50, 47), airports=8,
                      max=20, first=28, deploy=9, materials=40000, ally=3, stance="defend",
                      fighters=[82, 81, 100], bombers=[102, 91, 89, 90], attack=[], develop=[],
@@ -928,9 +936,11 @@ MAPS = [
                      # Kittyhawk, Hudson and Beaufort squadrons, flown as the Hurricane II,
                      # the Wellington and the Beaufighter the tables hold; bombers at every
                      # airport and a deep reserve of them, so that the raids go on to the end.
+                     # The Kittyhawks the most, one of their squadrons at a rear airport, where
+                     # it patrols by day while those at the front stand by.
                      patterns=("FBF", "BFB"), bomber_stock=40,
                      fighters=[121, 129], bombers=[125], attack=[], develop=[],
-                     mix={121: 6, 129: 3, 125: 5},
+                     mix={121: 6, 129: 3, 125: 5}, convert={129: (121, 2)},
                      bases=[4, 2, 0, 0], defeat=defeat_std(ally=False, damage=85))],
          neutral=["town", "town"]),
     dict(number=4, seed=404, era=0, start="1939-09-15", period=150, climate="temperate", rivers=6,
@@ -999,10 +1009,12 @@ MAPS = [
                 dict(number=2, name="南方航空軍", nation="soviet", capital=(40, 50), airports=6,
                      max=24, first=24, deploy=16, materials="troops", patterns=("FFB", "FBF"),
                      # The MiG-21 the main fighter, the MiG-17 still many, the MiG-19 few; the
-                     # Tu-16 regiments many times the Tu-95's.
+                     # Tu-16 regiments many times the Tu-95's. No night fighter of the tables
+                     # was in service yet: the Tu-16s fly the nights, a reserve deeper than the
+                     # fighters' and the big factories' work keeping their regiments whole.
                      fighters=[173, 172, 162], bombers=[165, 175], attack=[],
-                     stocks={162: 60, 172: 36, 173: 18, 165: 36, 175: 9},
-                     mix={162: 7, 172: 5, 173: 2, 165: 3, 175: 1},
+                     stocks={162: 60, 172: 36, 173: 18, 165: 90, 175: 9},
+                     mix={162: 7, 172: 4, 173: 2, 165: 4, 175: 1}, lead=165,
                      bases=[7, 2, 0, 3],
                      defeat=defeat_std(period=True, damage=85))],
          band=3),
@@ -1026,19 +1038,21 @@ MAPS = [
          # its stock lines: the computer would spread the rest evenly over every type.
          sides=[dict(number=1, name="西部航空軍", nation="france", capital=(10, 30), airports=5,
                      max=20, first=0, deploy=12, materials="troops", patterns=("FBFA", "BFB"),
-                     # The Mirage III the main fighter (the Mystere IV left for the schools), the
-                     # first Jaguar squadrons, whose reserve re-forms a wiped-out troop as
-                     # Jaguars; a few of the strategic force's Mirage IVA.
-                     fighters=[202], bombers=[206], attack=[207],
-                     stocks={202: 30, 207: 40, 206: 8},
-                     mix={202: 5, 207: 3, 206: 2},
+                     # The Mirage III the main fighter, the first Jaguar squadrons, whose reserve
+                     # re-forms a wiped-out troop as Jaguars; a few of the strategic force's
+                     # Mirage IVA. The Mirage IIIE flies by night and the Jaguar only bombs, so
+                     # that the side's day patrols are the 12th wing's: its Super Mystere B2
+                     # day fighters, flown as the Mystere IVA the tables hold.
+                     fighters=[202, 201], bombers=[206], attack=[207],
+                     stocks={202: 30, 201: 12, 207: 40, 206: 8},
+                     mix={202: 5, 207: 3, 206: 2}, convert={202: (201, 2)},
                      bases=[5, 2, 1, 2], defeat=defeat_std()),
                 dict(number=2, name="合衆国空軍", nation="usa", capital=(54, 30), airports=5,
                      max=20, first=20, deploy=10, materials="troops", patterns=("FBFA", "BFB"),
                      # The F-4E the main fighter, an F-100D squadron; the A-7D wings outnumber
                      # the F-111F's.
                      fighters=[83, 96], bombers=[93], attack=[85, 84],
-                     stocks={83: 36, 96: 12, 93: 16, 85: 36, 84: 12},
+                     stocks={83: 42, 96: 12, 93: 20, 85: 36, 84: 12},
                      mix={83: 4, 96: 1, 93: 2, 85: 3, 84: 1},
                      bases=[5, 2, 2, 2], defeat=defeat_std()),
                 dict(number=3, name="南部防空軍", nation="soviet", capital=(32, 54), airports=5,
