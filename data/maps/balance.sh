@@ -56,7 +56,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/datakit" "$work/install" "$here/.." > "$work/kit.txt"
-# Byte 256 + i of the single-map table set to i + 1 offers MAP_(i + 1).
+# Map m is offered as a single map when byte single_map_byte_at (m) of CAMP09.VKT, 255 + m
+# (SINGLE_TABLE_AT + m - 1, src/flow/save_files.h), holds m.
 for m in "${maps[@]}"; do
   printf "$(printf '\\%03o' "$m")" |
     dd of="$work/install/MAP/CAMP09.VKT" bs=1 seek=$((255 + m)) conv=notrunc status=none

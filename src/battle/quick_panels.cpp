@@ -5,6 +5,7 @@
 
 #include "battle/quick_windows.h"
 #include "engine/gamelib.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "toolkit/emblem.h"
@@ -25,7 +26,7 @@ void party_head(int column, int top, int side) {
 }
 
 void slot_line(int column, int y, const fight_slot& s) {
-  sprite_col_put(column + 1, y, WCLASS_PICTURE + s.wclass);
+  sprite_col_put(column + 1, y, PICTURE_WEAPON_CLASS + s.wclass);
   template_draw(column + 3, y, "000(000%)x00", 0, 15, s.power, s.hit, s.shots, 0);
 }
 

@@ -36,7 +36,7 @@ void party_box_draw(const char* info, int top) {
     const char* slot = info + INFO_LINE + INFO_LINE * s;
     if (slot[1] == 0) continue;
     const int y = top + 24 + 20 * s;
-    sprite_col_put(30, y + 2, WCLASS_PICTURE + (static_cast<uint8_t>(slot[0]) & 7));
+    sprite_col_put(30, y + 2, PICTURE_WEAPON_CLASS + (static_cast<uint8_t>(slot[0]) & 7));
     text_put(34, y, slot + 1, 0, 15);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/hooks.h"
 #include "engine/input.h"
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/step.h"
 #include "flow/phases.h"
@@ -172,10 +173,10 @@ void real_view_close() {
   box_fill(0, 0, 80, 17, 8);
   toolbar_draw(0x1f);
   top_bar_draw(0);
-  sprite_draw(11, 552, 0);
+  sprite_draw(SPRITE_COMMAND_TITLE, 552, 0);
   rect_draw(128, 18, 639, 399, 15);
   rect_draw(143, 33, 632, 394, 15);
-  sprite_draw(2, 0, 18);
+  sprite_draw(SPRITE_COMPASS, 0, 18);
   rect_draw(143, 20, 632, 31, 15);
   rect_draw(130, 33, 141, 394, 15);
   rect_draw(130, 20, 141, 31, 15);

@@ -25,6 +25,32 @@ struct catalogue_row {
   uint32_t key;  // CAT_KEY only: the colour
 };
 
+// The map cells on their sheet, eight a row, the day cells 0-63 and then the same at night: the
+// detail cells (16 x 12) from the sheet's corner, the whole-map cells (8 x 6) in rows 8 apart
+// right of them.
+constexpr int MAP_CELLS_DAY = 64, MAP_CELLS_ALL = 2 * MAP_CELLS_DAY;
+constexpr int CELLS_A_ROW = 8, CELLS8_X = 136, CELLS8_PITCH = 8;
+constexpr int cell8_x(int n) {
+  return CELLS8_X + (n % CELLS_A_ROW) * 8;
+}
+constexpr int cell8_y(int n) {
+  return (n / CELLS_A_ROW) * CELLS8_PITCH;
+}
+constexpr int cell16_x(int n) {
+  return (n % CELLS_A_ROW) * 16;
+}
+constexpr int cell16_y(int n) {
+  return (n / CELLS_A_ROW) * 12;
+}
+
+// The aircraft pictures are placed by id (engine/sprite.h) in blocks of one sheet each, the
+// first five sheets of the catalogue: PLACE_BLOCK ids a block from id 1, the missiles last.
+constexpr int PLACE_SHEETS = 5, PLACE_BLOCK = 50;
+constexpr int place_block_first(int sheet) {
+  return 1 + PLACE_BLOCK * sheet;
+}
+constexpr int PLACE_MISSILES = place_block_first(PLACE_SHEETS - 1);
+
 extern const catalogue_row sprite_catalogue[];
 extern const int sprite_catalogue_rows;
 

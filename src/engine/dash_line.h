@@ -1,5 +1,5 @@
-// The dotted pattern line, drawn with the one-pixel sprites of the 16 colours (185 + colour):
-// bit 7 of the pattern first, one bit a point, from the upper end of the line down.
+// The dotted pattern line, drawn with the one-pixel sprites of the 16 colours (SPRITE_DOTS +
+// colour): bit 7 of the pattern first, one bit a point, from the upper end of the line down.
 #pragma once
 
 namespace vk {

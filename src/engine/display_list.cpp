@@ -2,6 +2,7 @@
 // the composition and the tile cache.
 #include <cstring>
 
+#include "engine/catalogue.h"
 #include "engine/draw.h"
 #include "engine/screen_numbers.h"
 #include "engine/sprite.h"
@@ -15,8 +16,6 @@ int tile_top_opaque = 0;
 int compose_top_opaque = 0;
 
 namespace {
-
-constexpr int CELL_COUNT = 128;  // 64 day cells, then 64 night cells
 
 disp_rec* entry_at(int entry) {
   return entry >= 0 && entry < DISP_COUNT ? &disp_list[entry] : nullptr;
@@ -42,18 +41,18 @@ void cell_fill(int entry, int cell, int x, int y, int32_t kind, int info) {
   if (!d) return;
   d->info = &spriteInfo[info];
   d->sprite = static_cast<uint16_t>(cell & 0xFFFF);
-  if (cell < 0 || cell >= CELL_COUNT / 2) d->active = 0;
+  if (cell < 0 || cell >= MAP_CELLS_DAY) d->active = 0;
 }
 
 // The source rectangle of an entry on its sheet; false when it has none.
 bool entry_source(const disp_rec& d, RECT& r) {
   const sprite_info_rec& s = *d.info;
-  int n = d.sprite + (night_flag ? 64 : 0);
+  int n = d.sprite + (night_flag ? MAP_CELLS_DAY : 0);
   switch (d.kind) {
     case DISP_CELL8:
     case DISP_CELL8_LEFT:
     case DISP_CELL8_RIGHT: {
-      int l = 136 + (n % 8) * 8, t = (n / 8) * 8;
+      int l = cell8_x(n), t = cell8_y(n);
       r = RECT{l, t, l + 8, t + 6};
       if (d.kind == DISP_CELL8_LEFT) r.right = l + 4;
       if (d.kind == DISP_CELL8_RIGHT) r.left = l + 4;
@@ -62,7 +61,7 @@ bool entry_source(const disp_rec& d, RECT& r) {
     case DISP_CELL16:
     case DISP_CELL16_LEFT:
     case DISP_CELL16_RIGHT: {
-      int l = (n % 8) * 16, t = (n / 8) * 12;
+      int l = cell16_x(n), t = cell16_y(n);
       r = RECT{l, t, l + 16, t + 12};
       if (d.kind == DISP_CELL16_LEFT) r.right = l + 8;
       if (d.kind == DISP_CELL16_RIGHT) r.left = l + 8;
@@ -181,14 +180,14 @@ bool disp_compose_covers(int entry, int width, int height) {
 }
 
 bool disp_cell_opaque(int cell, bool big, RECT* source) {
-  if (cell < 0 || cell >= CELL_COUNT / 2) return false;
+  if (cell < 0 || cell >= MAP_CELLS_DAY) return false;
   const sprite_info_rec& s = spriteInfo[big ? SPRITE_CELLS16 : SPRITE_CELLS8];
   const Surface* sheet = s.surface;
   if (!s.opaque || !sheet || sheet->lost || !composite_surface || composite_surface->lost)
     return false;
-  const int n = cell + (night_flag ? 64 : 0);
-  const int right = big ? (n % 8) * 16 + 16 : 136 + (n % 8) * 8 + 8;
-  const int bottom = big ? (n / 8) * 12 + 12 : (n / 8) * 8 + 6;
+  const int n = cell + (night_flag ? MAP_CELLS_DAY : 0);
+  const int right = big ? cell16_x(n) + 16 : cell8_x(n) + 8;
+  const int bottom = big ? cell16_y(n) + 12 : cell8_y(n) + 6;
   if (right > sheet->width || bottom > sheet->height) return false;
   if (source) *source = RECT{right - (big ? 16 : 8), bottom - (big ? 12 : 6), right, bottom};
   return true;

@@ -8,10 +8,10 @@
 
 namespace vk {
 
-// Draws sprite over colour square 153 + (colour AND 15) at (x, y) as the corner would have,
-// leaving display-list entry 0 and the top layer's opacity as the composition leaves them. False
-// (nothing done) when the piece must go through the corner: a square that does not cover it, a
-// piece larger than 16 x 16 (the battle windows' icons), a sheet or page missing or lost, or a
+// Draws sprite over colour square SPRITE_SQUARE + (colour AND 15) at (x, y) as the corner would
+// have, leaving display-list entry 0 and the top layer's opacity as the composition leaves them.
+// False (nothing done) when the piece must go through the corner: a square that does not cover it,
+// a piece larger than 16 x 16 (the battle windows' icons), a sheet or page missing or lost, or a
 // clip that cuts it.
 bool piece_memo_draw(int sprite, int colour, int x, int y);
 // Off: every piece goes through the corner (the tests compare the two).

@@ -3,6 +3,7 @@
 // by these names (engine/catalogue.cpp) and the data kit draws each picture where the catalogue
 // puts that number (catalogue_cell), so a sprite number is typed in this header only.
 #pragma once
+#include <cstdint>
 
 namespace vk {
 
@@ -32,9 +33,21 @@ constexpr int TEXT_MENU = 8;
 
 // The sprite numbers the screens draw by; a block is its first number plus an index.
 enum sprite_number : int {
-  SPRITE_WING_CLASS = 14,       // a troop's aircraft class mark: + wing class
-  SPRITE_WEATHER = 31,          // the weather marks of the status panel and window: + weather
-  SPRITE_SIDE_TAGS = 44,        // the side tags of the war overview: + side
+  SPRITE_CURSOR = 0,          // the mouse cursor's picture (no screen draws it by number)
+  SPRITE_CLOCK_FACE = 1,      // the clock face of the status panel
+  SPRITE_COMPASS = 2,         // the compass rose of the battle screen
+  SPRITE_SIDE_PANEL = 3,      // the background of the side panel
+  SPRITE_COMMAND_TITLE = 11,  // the title bar of the command words
+  SPRITE_DROP_TANKS = 12,     // a troop's drop tanks: none fitted, empty, holding fuel (3)
+  SPRITE_WEAPON_CLASS = 15,   // a weapon's class mark: + class (5)
+  SPRITE_WEATHER = 32,        // the weather marks of the status panel and window: + weather
+  SPRITE_PAGE_TABS = 43,      // the results pages' tabs: the current one, one right of it,
+                              // one left of it (3)
+  // The war overview marks a side's lost base classes by these numbers: + class. They fall on
+  // the tabs after the first and the two numbers after them, which define no picture.
+  SPRITE_SIDE_TAGS = SPRITE_PAGE_TABS + 1,
+  SPRITE_TOOLS = 61,            // the toolbar buttons: + 2 x button, the second of each on (10)
+  SPRITE_TOOLS_LIT = 113,       // the same under the mouse (10)
   SPRITE_FRAME_TOP_LEFT = 123,  // the pieces of a framed window: its four corners,
   SPRITE_FRAME_BOTTOM_LEFT = 124,
   SPRITE_FRAME_TOP_RIGHT = 125,
@@ -49,7 +62,8 @@ enum sprite_number : int {
   SPRITE_HEX_CURSOR8 = 148,   // the small hex cursor, the same
   SPRITE_CELLS16 = 152,       // the map cells of the detail scale: + cell
   SPRITE_SQUARE = 153,        // the 16 colour squares: + colour
-  SPRITE_DOTS = 185,          // the one-pixel dots of the dotted lines: + colour
+  SPRITE_SQUARE_KEYED = SPRITE_SQUARE + 16,  // the same squares through their sheet's key
+  SPRITE_DOTS = SPRITE_SQUARE_KEYED + 16,    // the one-pixel dots of the dotted lines: + colour
   SPRITE_FONT8 = 201,         // the 8 x 8 font: + a character code less 32 (0x20-0xDF)
   SPRITE_SMALL_DIGITS = 393,  // the small digits: ':', then '0'-'9'
   SPRITE_UNIT_ICONS = 425,    // the unit icons, 8 x 6 of 16 x 16
@@ -66,11 +80,12 @@ enum sprite_number : int {
   SPRITE_LINE_STEPS16 = 794,
   SPRITE_LINES8 = 842,              // the line map's pieces of the whole-map scale: + piece
   SPRITE_LINES16 = 1050,            // the same of the detail scale
-  SPRITE_BLINK_MARKS = 1258,        // the blink marks: + mark - 1, the second phase 6 on
+  SPRITE_BLINK_MARKS = 1258,        // the blink marks: blink_sprite (kind, phase)
   SPRITE_INFO_TILE = 1270,          // the tile of the information boxes
   SPRITE_INFO_TILE_HALF = 1271,     // its left half
+  SPRITE_TOOL_SYMBOLS = 1272,       // the toolbar symbols, 4 x 6 (no screen draws them)
   SPRITE_EMBLEMS = 1295,            // the emblem of nation n (1-6): + n
-  SPRITE_BUTTONS = 1304,            // the buttons: + n, pressed + 12 + n
+  SPRITE_BUTTONS = 1304,            // the buttons: button_number (button, pressed)
   SPRITE_PLANES = 1328,             // an aircraft picture: + its placement id
   SPRITE_PLANES_MIRRORED = 1538,    // the same picture turned half round: + its placement id
   SPRITE_CHIPS_DAY = 1748,          // the battle ground chips by day: + chip - 1 (130 chips)
@@ -89,5 +104,81 @@ enum sprite_number : int {
   SPRITE_LAST = SPRITE_FIGHT_TRACERS + 2,  // highest number the catalogue defines
 };
 static_assert(SPRITE_LINE_STEPS16 + 4 * 64 == SPRITE_LINES16);
+// The buttons of SPRITE_BUTTONS: the scroll bar's arrows, the tall arrows, the steps of a value
+// (back, on, fast back, fast on) and of a list; each pressed BUTTONS_PRESSED on.
+enum button_sprite : int {
+  BUTTON_SCROLL_LEFT,
+  BUTTON_SCROLL_RIGHT,
+  BUTTON_TALL_UP,
+  BUTTON_TALL_DOWN,
+  BUTTON_BACK,
+  BUTTON_ON,
+  BUTTON_FAST_BACK,
+  BUTTON_FAST_ON,
+  BUTTON_ROW_UP,
+  BUTTON_ROW_DOWN,
+  BUTTON_PAGE_UP,
+  BUTTON_PAGE_DOWN,
+  BUTTONS_PRESSED,
+};
+constexpr int button_number(button_sprite b, bool pressed) {
+  return SPRITE_BUTTONS + (pressed ? int{BUTTONS_PRESSED} : 0) + b;
+}
+
+// The panels and menu bars number their pictures from the sprite before (sprite_col_put):
+// picture n is sprite n + 1.
+enum picture_number : int {
+  PICTURE_CLOCK_FACE = SPRITE_CLOCK_FACE - 1,
+  PICTURE_SIDE_PANEL = SPRITE_SIDE_PANEL - 1,
+  PICTURE_COMMAND_TITLE = SPRITE_COMMAND_TITLE - 1,
+  PICTURE_DROP_TANKS = SPRITE_DROP_TANKS - 1,
+  PICTURE_WEAPON_CLASS = SPRITE_WEAPON_CLASS - 1,
+  PICTURE_WEATHER = SPRITE_WEATHER - 1,
+  PICTURE_PAGE_TABS = SPRITE_PAGE_TABS - 1,
+  // The toolbar's button codes '<'..'E' are its buttons' pictures (toolkit/tool_pictures.cpp).
+  PICTURE_TOOLS = SPRITE_TOOLS - 1,
+  PICTURE_TOOLS_LIT = SPRITE_TOOLS_LIT - 1,
+};
+static_assert(PICTURE_TOOLS == '<' && PICTURE_TOOLS % 10 == 0);
+
+// The five toolbar buttons in the order of their pictures, two pictures each (off, on).
+enum toolbar_button : int {
+  TOOL_LINE_MAP,
+  TOOL_SCALE,
+  TOOL_RADAR_RINGS,
+  TOOL_SIGHT_RINGS,
+  TOOL_ALL_PLANS,
+  TOOL_BUTTONS,
+};
+
+// The line map's pieces come in sets of LINE_SET at each scale, in the order of their sheets;
+// piece 0 of each is empty, and the first of the outlines is the blank cell.
+constexpr int LINE_SET = 64;
+constexpr int LINE_BUILDING_PIECES = 16;  // the building set holds only these
+enum line_piece_set : int {
+  LINE_SET_RAILWAYS,
+  LINE_SET_ROADS,
+  LINE_SET_OUTLINES,
+  LINE_SET_BUILDINGS,
+  LINE_SETS,
+};
+static_assert(SPRITE_LINES8 + (LINE_SETS - 1) * LINE_SET + LINE_BUILDING_PIECES == SPRITE_LINES16);
+
+// Blink kinds of a marked hex: its cell at either scale, whole or a half at the pane's edge.
+enum blink_mode : int16_t {
+  BLINK_FREE = 0,
+  BLINK_WHOLE = 1,
+  BLINK_WHOLE_LEFT = 2,
+  BLINK_WHOLE_RIGHT = 3,
+  BLINK_DETAIL = 4,
+  BLINK_DETAIL_LEFT = 5,
+  BLINK_DETAIL_RIGHT = 6,
+};
+constexpr int BLINK_KINDS = BLINK_DETAIL_RIGHT;  // the marks of one phase
+// The blink mark of a kind in phase 0 or 1.
+constexpr int blink_sprite(int kind, int phase) {
+  return SPRITE_BLINK_MARKS + kind - BLINK_WHOLE + BLINK_KINDS * phase;
+}
+static_assert(blink_sprite(BLINK_DETAIL_RIGHT, 1) + 1 == SPRITE_INFO_TILE);
 
 }  // namespace vk

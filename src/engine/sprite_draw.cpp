@@ -15,9 +15,9 @@ char last_text8[256];
 int last_text8_x = 0, last_text8_y = 0, last_text8_back = 0;
 
 namespace {
-// Layers go over the colour squares' opaque twins (153-168, the same rectangles as the keyed
-// squares 169-184): the white square is all key on its sheet and would otherwise leave only
-// holes, so that nothing white could be drawn through the composition.
+// Layers go over the colour squares' opaque twins (SPRITE_SQUARE, the same rectangles as the
+// keyed squares SPRITE_SQUARE_KEYED): the white square is all key on its sheet and would otherwise
+// leave only holes, so that nothing white could be drawn through the composition.
 
 // Layers are built at the composition's corner; it starts as holes so that nothing of an
 // earlier picture shows through a layer's transparent pixels. The map's tile layers are at most
@@ -229,7 +229,7 @@ void line16_draw(int n, int x, int y) {
 
 void blink_mark_draw(int n, int x, int y) {
   if (n == 0) return;
-  sprite_draw(SPRITE_BLINK_MARKS - 1 + n + 6 * blink_phase, x, y);
+  sprite_draw(blink_sprite(n, blink_phase), x, y);
 }
 
 void icon_on_colour_draw(int x, int y, int sprite, int colour) {

@@ -22,7 +22,7 @@ constexpr tile_op TILE_OP_NIGHT = 1u << 26;    // the night cells
 // A terrain cell (16 x 12 when big), with the mountain overlay SPRITE_MOUNTS16 + mount over it (-1
 // none). TILE_OP_NONE for a cell that cannot wait.
 tile_op tile_op_cell(int cell, bool big, int mount);
-// A sprite, over colour square 153 + (square AND 15) unless square is negative.
+// A sprite, over colour square SPRITE_SQUARE + (square AND 15) unless square is negative.
 tile_op tile_op_layers(int square, int sprite);
 // Composes one operation at the composition's corner and lays it into the cache, now.
 void tile_op_compose(tile_op op);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/hooks.h"
+#include "engine/screen_numbers.h"
 #include "engine/sprite.h"
 #include "engine/utility.h"
 #include "flow/camp_progress.h"
@@ -72,7 +73,7 @@ void tabs_draw(int current) {
   window_rects_clear(window_base);
   for (int k = 0; k < TAB_COUNT; ++k) {
     const int c = TAB_COL0 + TAB_STEP * k;
-    sprite_col_put(c, 1, k == current ? 42 : k < current ? 44 : 43);
+    sprite_col_put(c, 1, PICTURE_PAGE_TABS + (k == current ? 0 : k < current ? 2 : 1));
     window_rect_set(window_base + k, 8 * c + 3 + RECT_NO_HILITE, 16, 8 * c + 68,
                     k == current ? 44 : 38);
     if (ending_tab_open(k)) text_put(c + 2, 18, TAB_LABELS[k], 2, 0);

@@ -4,6 +4,7 @@
 
 #include "engine/gamelib.h"
 #include "engine/input.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "flow/setup_menus.h"
 #include "toolkit/number_input.h"
@@ -51,11 +52,11 @@ void bye_build() {
   window_rect_set(bye.base + E_SLIDER, x0 + 1 + RECT_NO_HILITE, bye.y + 50, x1 - 1, bye.y + 65);
   for (int i = 0; i < 3; ++i)
     window_rect_set(bye.base + 1 + i, x0 + 8 + 28 * i, bye.y + 69, x0 + 27 + 28 * i, bye.y + 87);
-  sprite_button_draw(bye.col + 3, bye.y + 70, 4, 15);
+  sprite_button_draw(bye.col + 3, bye.y + 70, BUTTON_BACK, 15);
   sprite_button_item_set(bye.base + E_DOWN);
   text_put(bye.col + 6, bye.y + 70, "OK", 0, 15);
   text_last_item_set(bye.base + E_OK, 0);
-  sprite_button_draw(bye.col + 9, bye.y + 70, 5, 15);
+  sprite_button_draw(bye.col + 9, bye.y + 70, BUTTON_ON, 15);
   sprite_button_item_set(bye.base + E_UP);
   values_show();
 }

@@ -117,9 +117,6 @@ int temp_file_read(camp_next_image& next) {
 
 namespace {
 
-// The table's place in CAMP09.VKT; the bytes around it are kept as they are when it is written.
-constexpr long SINGLE_TABLE_AT = 256;
-constexpr size_t SINGLE_TABLE_SIZE = 100;
 constexpr size_t SINGLE_TABLE_FILE_MAX = 65536;  // a longer file is not rewritten
 uint8_t single_table_file[SINGLE_TABLE_FILE_MAX];
 
@@ -129,7 +126,7 @@ const char* single_table_name() {
 
 }  // namespace
 
-int single_map_table_read(uint8_t table[100]) {
+int single_map_table_read(uint8_t table[SINGLE_TABLE_SIZE]) {
   // Only bytes 256-355 are the table; the program writes into it, so the rest may be anything.
   const char* path = data_path_make(single_table_name());
   int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
@@ -147,7 +144,7 @@ int single_map_table_read(uint8_t table[100]) {
   return FILE_READ_OK;
 }
 
-int single_map_table_write(const uint8_t table[100]) {
+int single_map_table_write(const uint8_t table[SINGLE_TABLE_SIZE]) {
   const char* name = single_table_name();
   const char* path = data_path_make(name);
   int fd = path[0] ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;

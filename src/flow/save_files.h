@@ -2,6 +2,7 @@
 // take a whole file into a staging image, check its exact size and every block, and only then
 // hand it on; writers put a complete file in place of the old one or leave the old one alone.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "flow/file_io.h"
@@ -22,12 +23,19 @@ int camp_file_read(int number, camp_full_image& full, camp_next_image& next, uin
 // TEMP.VKM: the roster alone (CAMP_FORM_ROSTER, only next.roster filled) or the between-maps
 // form (CAMP_FORM_NEXT); negative as above.
 int temp_file_read(camp_next_image& next);
-// The single-map table, bytes 256-355 of CAMP09.VKT: 0, or a negative reader result; a file
-// too short for it (FILE_DAMAGED) gives a table that unlocks nothing.
-int single_map_table_read(uint8_t table[100]);
+// The single-map table's place in CAMP09.VKT: map n is offered as a single map when the byte
+// single_map_byte_at (n) holds n. The bytes around the table are kept when it is written.
+constexpr long SINGLE_TABLE_AT = 256;
+constexpr size_t SINGLE_TABLE_SIZE = 100;
+constexpr long single_map_byte_at(int map) {
+  return SINGLE_TABLE_AT + map - 1;
+}
+// The single-map table: 0, or a negative reader result; a file too short for it (FILE_DAMAGED)
+// gives a table that unlocks nothing.
+int single_map_table_read(uint8_t table[SINGLE_TABLE_SIZE]);
 // Puts the table into CAMP09.VKT, the file's other bytes kept, through a new file that replaces
 // the old one only when whole; 0, or -1 (the file left as it was).
-int single_map_table_write(const uint8_t table[100]);
+int single_map_table_write(const uint8_t table[SINGLE_TABLE_SIZE]);
 
 // The world tables as the eight blocks of a saved game, and back.
 void game_image_take(game_file_image& out);

@@ -74,13 +74,13 @@ void game_disp_init() {
   window_rects_clear(0);
   page_clear();
   box_fill(0, 0, 80, 17, PANEL_GREY);
-  sprite_col_put(69, 0, 11);
+  sprite_col_put(69, 0, PICTURE_DROP_TANKS);
   rect_draw(128, 18, 639, 399, COLOUR_WHITE);
   rect_draw(MAIN_PANE_X1 - 1, MAIN_PANE_Y1 - 1, MAIN_PANE_X2 + 1, MAIN_PANE_Y2 + 1, COLOUR_WHITE);
   // The map screen's entries, framed as buttons on the title screen.
   window_rect_set(MAP_ITEM_MAIN, MAIN_PANE_X1 + RECT_NO_HILITE, MAIN_PANE_Y1, MAIN_PANE_X2,
                   MAIN_PANE_Y2);
-  sprite_col_put(0, 18, 2);
+  sprite_col_put(0, 18, PICTURE_SIDE_PANEL);
   window_rect_set(MAP_ITEM_SUB, SUB_PANE_X1 + RECT_NO_HILITE, SUB_PANE_Y1, SUB_PANE_X2,
                   SUB_PANE_Y2);
   button_frame_set(MAP_ITEM_SCALE, 130, 20, 141, 31);

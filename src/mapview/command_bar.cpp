@@ -54,7 +54,7 @@ int16_t top_bar_build(int first, int flags, const char* words) {
     text_put(64, 1, "EXIT", 0, 15);
     item_set_text(entry + BAR_ITEM_EXIT, "EXIT", 64, 1, 15, BAR_GREY);
     window_rect_set(entry + BAR_ITEM_EXIT, 510, 0, 546, 16);
-    sprite_col_put(69, 0, 10);
+    sprite_col_put(69, 0, PICTURE_COMMAND_TITLE);
     window_rect_set(entry + BAR_ITEM_CAPTION, 550 + RECT_NO_HILITE, 0, 638, 16);
     entry += BAR_EXIT_ITEMS;
   }

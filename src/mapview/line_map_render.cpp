@@ -13,8 +13,10 @@ namespace vk {
 
 namespace {
 
-constexpr int BLANK8 = 128;   // SPRITE_LINES8 + 128: the blank whole-map cell
-constexpr int BLANK16 = 384;  // SPRITE_LINE_STEPS16 + 384: the blank detail cell
+// The blank cell, the first outline piece: SPRITE_LINES8 + BLANK8 at the whole-map scale,
+// SPRITE_LINE_STEPS16 + BLANK16 at the detail scale.
+constexpr int BLANK8 = LINE_SET_OUTLINES * LINE_SET;
+constexpr int BLANK16 = SPRITE_LINES16 - SPRITE_LINE_STEPS16 + BLANK8;
 constexpr uint8_t CODE = 0x3F;
 
 // A neighbour off the 4096 cells reads as terrain byte 0.

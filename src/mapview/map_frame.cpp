@@ -31,13 +31,13 @@ int map_frame_draw(int parts, int first) {
   if (parts & FRAME_TOP_CLEAR) box_fill_xy(142, 19, 632, 32, 0);
   if (parts & FRAME_LEFT_CLEAR) box_fill_xy(129, 32, 142, 396, 0);
   if (parts & FRAME_HBAR) {
-    e = arrow_set(e, 0, 144, 22, 143, 20, 175, 31);
-    e = arrow_set(e, 1, 600, 22, 600, 20, 632, 31);
+    e = arrow_set(e, BUTTON_SCROLL_LEFT, 144, 22, 143, 20, 175, 31);
+    e = arrow_set(e, BUTTON_SCROLL_RIGHT, 600, 22, 600, 20, 632, 31);
     window_rect_set(e++, 178 + RECT_NO_HILITE, 20, 597, 31);
   }
   if (parts & FRAME_VBAR) {
-    e = arrow_set(e, 2, 128, 40, 130, 33, 141, 65);
-    e = arrow_set(e, 3, 128, 369, 130, 362, 141, 394);
+    e = arrow_set(e, BUTTON_TALL_UP, 128, 40, 130, 33, 141, 65);
+    e = arrow_set(e, BUTTON_TALL_DOWN, 128, 369, 130, 362, 141, 394);
     window_rect_set(e++, 130 + RECT_NO_HILITE, 68, 141, 359);
   }
   if (parts & FRAME_OUTLINES) {

@@ -25,7 +25,7 @@ constexpr int TITLE_CUT = 16;
 constexpr int CLOCK_X = 38;
 constexpr int CLOCK_Y = 363;
 // The face: sprite 1, put at column 1 of row 329.
-constexpr int FACE_COL = 1, FACE_Y = 329, FACE_N = 0, FACE_SPRITE = FACE_N + 1;
+constexpr int FACE_COL = 1, FACE_Y = 329;
 
 constexpr clock_hand_tables hands_make() {
   constexpr int8_t minute_first[15][2] = {{0, -22},  {2, -22},  {4, -22},  {7, -21},  {9, -21},
@@ -62,7 +62,7 @@ constexpr clock_hand_tables hands_make() {
 }
 
 void weather_draw() {
-  sprite_col_put(10, 202, SPRITE_WEATHER + map_hdr.weather);
+  sprite_col_put(10, 202, PICTURE_WEATHER + map_hdr.weather);
 }
 
 // Length of the first character of s (1 or 2 bytes; 1 for a lone lead byte at the end).
@@ -96,7 +96,7 @@ bool has_pixels(const Surface* s) {
 // True when the face that panel_clock_draw lays writes every pixel a hand can reach: an opaque
 // picture wholly on a sheet of its own, put unclipped around the hands on a page that is there.
 bool face_covers_hands() {
-  const sprite_info_rec& s = spriteInfo[FACE_SPRITE];
+  const sprite_info_rec& s = spriteInfo[SPRITE_CLOCK_FACE];
   const Surface* page = draw_target;
   const int x = 8 * FACE_COL, y = FACE_Y;
   return s.opaque && sprite_on_sheet(s) && has_pixels(s.surface) && has_pixels(page) &&
@@ -176,7 +176,7 @@ void panel_date_draw() {
 }
 
 void panel_clock_draw() {
-  sprite_col_put(FACE_COL, FACE_Y, FACE_N);
+  sprite_col_put(FACE_COL, FACE_Y, PICTURE_CLOCK_FACE);
   panel_clock_hands_draw();
 }
 
@@ -194,7 +194,7 @@ void panel_clock_hands_draw() {
 }
 
 void status_panel_draw() {
-  sprite_col_put(0, PANEL_TOP, 2);
+  sprite_col_put(0, PANEL_TOP, PICTURE_SIDE_PANEL);
   panel_date_draw();
   panel_clock_draw();
   char line1[TITLE_LINE_MAX + 1], line2[TITLE_LINE_MAX + 1];

@@ -217,7 +217,10 @@ void fuel_field(const troop_rec& t, const field_at& at) {
 }
 
 void tank_field(const troop_rec& t, const field_at& at) {
-  sprite_col_put(at.col, at.top + 2, t.tank_max == 0 ? 11 : t.tank_fuel == 0 ? 12 : 13);
+  sprite_col_put(at.col, at.top + 2,
+                 PICTURE_DROP_TANKS + (t.tank_max == 0    ? 0
+                                       : t.tank_fuel == 0 ? 1
+                                                          : 2));
 }
 
 void range_field(const troop_rec& t, const field_at& at) {
@@ -228,7 +231,7 @@ void range_field(const troop_rec& t, const field_at& at) {
 
 void weapon_field(const troop_rec& t, const field_at& at) {
   const int m = at.k - TROOP_FIELD_WEAPON_FIRST;
-  sprite_col_put(at.col, at.top, SPRITE_WING_CLASS + t.wclass[m]);
+  sprite_col_put(at.col, at.top, PICTURE_WEAPON_CLASS + t.wclass[m]);
   // The 8 x 8 glyphs take their ink from the colour given; the field's ground is black.
   number8_print(at.col * 8 + 32, at.y, t.ammo[m], 2, FIELD_COLOUR);
 }

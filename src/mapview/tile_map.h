@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/screen_numbers.h"  // the blink kinds, blink_mode
 #include "world/town.h"
 
 namespace vk {
@@ -13,20 +14,9 @@ namespace vk {
 constexpr int BLINK_LIST_SIZE = 4096;
 constexpr int BLINK_RELOAD = 16;  // countdown ticks of one blink phase (640 ms)
 
-// Blink kinds: the blink sprite 1257 + kind (+ 6 in the second phase).
-enum blink_mode : int16_t {
-  BLINK_FREE = 0,
-  BLINK_WHOLE = 1,
-  BLINK_WHOLE_LEFT = 2,
-  BLINK_WHOLE_RIGHT = 3,
-  BLINK_DETAIL = 4,
-  BLINK_DETAIL_LEFT = 5,
-  BLINK_DETAIL_RIGHT = 6,
-};
-
 #pragma pack(push, 1)
 struct blink_rec {
-  int16_t kind;  // blink sprite 1-6; 0 free
+  int16_t kind;  // blink_mode; 0 free
   int16_t x, y;  // pixels on the page
   int16_t hex;   // index of the hex
 };

@@ -48,7 +48,7 @@ void weather_list(int col, int y) {
   }
   if (we.state == DRAW) {
     data_window_open(&we.col, &we.y, 17, 50, 1);
-    sprite_col_put(we.col + 7, we.y + 8, SPRITE_WEATHER + map_hdr.weather);
+    sprite_col_put(we.col + 7, we.y + 8, PICTURE_WEATHER + map_hdr.weather);
     text_put(we.col + 1, we.y + 30, "天候は", TEXT_MENU, 15);
     text_put(we.col + 9, we.y + 30, weather_trend_text(), TEXT_MENU, 15);
     we.state = WAIT;

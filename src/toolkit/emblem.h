@@ -29,9 +29,8 @@ int plane_class_line(char* out, int roles, int class_flags, int max_len);
 int plane_class_draw(int col, int y, int roles, int class_flags, int max_len, int colour,
                      int flags);
 
-// Picture n of the panels and menu bars (sprite n + 1) at pixel (col * 8, y).
+// Picture n of the panels and menu bars (sprite n + 1, engine/screen_numbers.h) at pixel
+// (col * 8, y).
 void sprite_col_put(int col, int y, int n);
-// The weapon-class pictures of the panels and battle boxes: picture WCLASS_PICTURE + class.
-constexpr int WCLASS_PICTURE = 14;
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/input.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "toolkit/number_input.h"
 #include "toolkit/popup.h"
@@ -71,15 +72,15 @@ void suji_build(int col, int y, uint16_t initial, uint16_t max, uint16_t min, co
   box_fill_xy(x + 8, yp + 28, x + 88, yp + 46, 0);
   for (int i = 0; i < 5; ++i)
     window_rect_set(b + 1 + i, x + 9 + 16 * i, yp + 29, x + 23 + 16 * i, yp + 45);
-  sprite_button_draw(col + 1, yp + 29, 6, 15);
+  sprite_button_draw(col + 1, yp + 29, BUTTON_FAST_BACK, 15);
   sprite_button_item_set(b + E_RUN_DOWN);
-  sprite_button_draw(col + 3, yp + 29, 4, 15);
+  sprite_button_draw(col + 3, yp + 29, BUTTON_BACK, 15);
   sprite_button_item_set(b + E_DOWN);
   text_put(col + 5, yp + 29, "OK", 0, 15);
   text_last_item_set(b + E_OK, 0);
-  sprite_button_draw(col + 7, yp + 29, 5, 15);
+  sprite_button_draw(col + 7, yp + 29, BUTTON_ON, 15);
   sprite_button_item_set(b + E_UP);
-  sprite_button_draw(col + 9, yp + 29, 7, 15);
+  sprite_button_draw(col + 9, yp + 29, BUTTON_FAST_ON, 15);
   sprite_button_item_set(b + E_RUN_UP);
   window_rect_set(b + E_FIELD, x + 9 + RECT_NO_HILITE, yp + 9, x + 87, yp + 25);
   num_draw_wide(col + 1, yp + 9, suji.value, 5, 0, 15);

@@ -5,6 +5,7 @@
 #include "engine/gamelib.h"
 #include "engine/hooks.h"
 #include "engine/input.h"
+#include "engine/screen_numbers.h"
 #include "engine/step.h"
 #include "toolkit/number_input.h"
 #include "toolkit/popup.h"
@@ -66,10 +67,10 @@ void time_build(int col, int y) {
   text8_print(x0 + 2, r + 2, "6:00   12:00  5:00", 15);
   int r2 = r + 26;
   button_box_set(b + E_BACK, x0, r2, x0 + 32, r2 + 20);
-  sprite_button_draw(col + 2, r2 + 2, 4, 15);
+  sprite_button_draw(col + 2, r2 + 2, BUTTON_BACK, 15);
   sprite_button_item_set(b + E_BACK);
   button_box_set(b + E_ON, x0 + 116, r2, x0 + 148, r2 + 20);
-  sprite_button_draw(col + 17, r2 + 2, 5, 15);
+  sprite_button_draw(col + 17, r2 + 2, BUTTON_ON, 15);
   sprite_button_item_set(b + E_ON);
   window_rect_set(b + E_TIME, col * 8 + 48, r2, col * 8 + 118, r2 + 20);
   time_item_show();

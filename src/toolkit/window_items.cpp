@@ -20,8 +20,6 @@ int16_t item_keep_labels = 0;
 
 namespace {
 
-constexpr int TOOL_LIT_PICTURE = 112;  // + (picture mod 10): the pressed toolbar button
-
 item_rec* item_at(int index) {
   return index >= 0 && index < WINDOW_ENTRIES ? &item_table[index] : nullptr;
 }
@@ -185,7 +183,7 @@ void item_draw(int index) {
   switch (it->type) {
     case ITEM_TOOL: {
       it->value = toolbar_code_sprite(it->value);
-      int picture = it->lit ? it->value : TOOL_LIT_PICTURE + it->value % 10;
+      int picture = it->lit ? it->value : PICTURE_TOOLS_LIT + it->value % 10;
       sprite_col_put(r.x1 / 8, r.y1, picture);
       break;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,107 @@ TEST_F(SpriteTest, CatalogueCellIsWhereTheLoaderCutsTheSprite) {
   sprite_cell cell{};
   EXPECT_FALSE(catalogue_cell(SPRITE_LAST + 1, cell));
   EXPECT_FALSE(catalogue_cell(-1, cell));
+}
+
+// Every run the shared header names, with the count of sprites it holds: each lies wholly on
+// numbers the catalogue defines and no two share a number, so a run that grows into the next
+// one, or a name typed one off its pictures, fails here.
+TEST(SpriteNumbers, EveryNamedRunLiesOnDefinedSpritesAndNoTwoMeet) {
+  struct run {
+    int first, count;
+  };
+  const run runs[] = {
+      {SPRITE_CURSOR, 1},
+      {SPRITE_CLOCK_FACE, 1},
+      {SPRITE_COMPASS, 1},
+      {SPRITE_SIDE_PANEL, 1},
+      {SPRITE_COMMAND_TITLE, 1},
+      {SPRITE_DROP_TANKS, 3},
+      {SPRITE_WEAPON_CLASS, 5},
+      {SPRITE_WEATHER, 8},
+      {SPRITE_PAGE_TABS, 3},
+      {SPRITE_TOOLS, 2 * TOOL_BUTTONS},
+      {SPRITE_TOOLS_LIT, 2 * TOOL_BUTTONS},
+      {SPRITE_FRAME_TOP_LEFT, SPRITE_FRAME_BOTTOM - SPRITE_FRAME_TOP_LEFT + 1},
+      {SPRITE_CELLS8, 1},
+      {SPRITE_TRAIL_MARKS, 12},
+      {SPRITE_HEX_CURSOR16, 4},
+      {SPRITE_HEX_CURSOR8, 4},
+      {SPRITE_CELLS16, 1},
+      {SPRITE_SQUARE, 16},
+      {SPRITE_SQUARE_KEYED, 16},
+      {SPRITE_DOTS, 16},
+      {SPRITE_FONT8, 0xE0 - 0x20},
+      {SPRITE_SMALL_DIGITS, 11},
+      {SPRITE_UNIT_ICONS, 48},
+      {SPRITE_ICONS16, 48},
+      {SPRITE_ICONS8, 48},
+      {SPRITE_RAIL8, 7},
+      {SPRITE_EDGES8, 64},
+      {SPRITE_OVERLAYS8, 5},
+      {SPRITE_OVERLAYS16, 5},
+      {SPRITE_ROADS16, 48},
+      {SPRITE_MOUNTS16, 144},
+      {SPRITE_LINES8, (LINE_SETS - 1) * LINE_SET + LINE_BUILDING_PIECES},
+      {SPRITE_LINES16, (LINE_SETS - 1) * LINE_SET + LINE_BUILDING_PIECES},
+      {blink_sprite(BLINK_WHOLE, 0), 2 * BLINK_KINDS},
+      {SPRITE_INFO_TILE, 1},
+      {SPRITE_INFO_TILE_HALF, 1},
+      {SPRITE_TOOL_SYMBOLS, 24},
+      {SPRITE_EMBLEMS + 1, 8},
+      {SPRITE_BUTTONS, 2 * BUTTONS_PRESSED},
+      {SPRITE_CHIPS_DAY, 130},
+      {SPRITE_CHIPS_NIGHT, 3 * 130},
+      {SPRITE_FIGHT_EMBLEMS, 7},
+      {SPRITE_FIGHT_HIT, 6},
+      {SPRITE_FIGHT_SHOT, 5},
+      {SPRITE_FIGHT_FLAK, 3},
+      {SPRITE_FIGHT_FALLING, 5},
+      {SPRITE_FIGHT_BLAST, 5},
+      {SPRITE_FIGHT_SMOKE, 2},
+      {SPRITE_FIGHT_TRAIL, 4},
+      {SPRITE_FIGHT_BOMBS_DAY, 7},
+      {SPRITE_FIGHT_BOMBS_NIGHT, 7},
+      {SPRITE_FIGHT_TRACERS, 3},
+  };
+  std::vector<int> owner(SPRITE_LAST + 1, -1);
+  for (int r = 0; r < static_cast<int>(std::size(runs)); ++r)
+    for (int n = runs[r].first; n < runs[r].first + runs[r].count; ++n) {
+      SCOPED_TRACE(n);
+      sprite_cell cell{};
+      EXPECT_TRUE(catalogue_cell(n, cell)) << "run from " << runs[r].first;
+      ASSERT_LE(n, SPRITE_LAST);
+      EXPECT_EQ(owner[n], -1) << "the runs from " << runs[r].first << " and "
+                              << (owner[n] >= 0 ? runs[owner[n]].first : -1) << " meet";
+      owner[n] = r;
+    }
+}
+
+// The marks of one blink kind are the same size in both phases, and the halves of a whole mark
+// are its left and right half: the kinds follow blink_sprite's order on the sheet.
+TEST(SpriteNumbers, BlinkMarksOfEachKindMatchTheirWholeMarkInBothPhases) {
+  const struct {
+    blink_mode whole, left, right;
+    int width, height;
+  } scales[] = {{BLINK_WHOLE, BLINK_WHOLE_LEFT, BLINK_WHOLE_RIGHT, 8, 6},
+                {BLINK_DETAIL, BLINK_DETAIL_LEFT, BLINK_DETAIL_RIGHT, 16, 12}};
+  for (const auto& s : scales)
+    for (int phase = 0; phase < 2; ++phase) {
+      SCOPED_TRACE(testing::Message() << "kind " << s.whole << " phase " << phase);
+      sprite_cell whole{}, left{}, right{};
+      ASSERT_TRUE(catalogue_cell(blink_sprite(s.whole, phase), whole));
+      ASSERT_TRUE(catalogue_cell(blink_sprite(s.left, phase), left));
+      ASSERT_TRUE(catalogue_cell(blink_sprite(s.right, phase), right));
+      EXPECT_EQ(whole.width, s.width);
+      EXPECT_EQ(whole.height, s.height);
+      EXPECT_EQ(left.x, whole.x);
+      EXPECT_EQ(right.x, whole.x + s.width / 2);
+      for (const sprite_cell& half : {left, right}) {
+        EXPECT_EQ(half.y, whole.y);
+        EXPECT_EQ(half.width, s.width / 2);
+        EXPECT_EQ(half.height, s.height);
+      }
+    }
 }
 
 TEST_F(SpriteTest, PlacementTableBlocksAndMirrorsNeverOverlap) {

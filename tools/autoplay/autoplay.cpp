@@ -210,7 +210,7 @@ bool map_load(const Options& opt, std::string& message) {
     // A campaign map lies in the installation from the start but is offered as a single map
     // only once a campaign has unlocked it.
     if (file_listed(0, opt.map, FILE_MAP)) {
-      const int at = 255 + opt.map;
+      const long at = single_map_byte_at(opt.map);
       message = map_file_name(opt.map) +
                 " is locked: the map list offers it once its campaign has unlocked it; to play "
                 "it here, set byte " +

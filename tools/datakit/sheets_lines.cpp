@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "engine/draw.h"
+#include "engine/screen_numbers.h"
 #include "sheets_canvas.h"
 
 namespace datakit {
@@ -109,18 +110,20 @@ void building(Canvas& c, int x, int y, int w, int h, int piece) {
   }
 }
 
-enum Set { RAIL, ROAD, OUTLINE, BUILDING };
-
-void draw_set(Canvas& c, int w, int h, int count, Set set) {
+// The pieces of one set at one scale (first, SPRITE_LINES8 or SPRITE_LINES16, + the set's).
+void draw_set(Canvas& c, int first, int count, vk::line_piece_set set) {
   // Railways grey and roads blue, as the map's own colours 7 and 9; outlines and buildings ink.
-  STROKE = set == RAIL ? vk::BASE_COLOR_VALUES[7] : set == ROAD ? vk::BASE_COLOR_VALUES[9] : c.key;
+  STROKE = set == vk::LINE_SET_RAILWAYS ? vk::BASE_COLOR_VALUES[7]
+           : set == vk::LINE_SET_ROADS  ? vk::BASE_COLOR_VALUES[9]
+                                        : c.key;
   for (int k = 1; k < count; ++k) {
-    int x = (k % 16) * w, y = (k / 16) * h;
+    const vk::sprite_cell e = cell_of(first + k);
+    const int x = e.x, y = e.y, w = e.width, h = e.height;
     c.raw_rect(x, y, w, h, HOLE);
     switch (set) {
-      case RAIL: joins(c, x, y, w, h, k, true); break;
-      case ROAD: joins(c, x, y, w, h, k, false); break;
-      case OUTLINE: edges(c, x, y, w, h, k); break;
+      case vk::LINE_SET_RAILWAYS: joins(c, x, y, w, h, k, true); break;
+      case vk::LINE_SET_ROADS: joins(c, x, y, w, h, k, false); break;
+      case vk::LINE_SET_OUTLINES: edges(c, x, y, w, h, k); break;
       default: building(c, x, y, w, h, k); break;
     }
   }
@@ -129,17 +132,17 @@ void draw_set(Canvas& c, int w, int h, int count, Set set) {
 }  // namespace
 
 bool write_line_sheets(Kit& kit) {
-  const struct {
-    int slot, w, h, count;
-    Set set;
-  } sheets[] = {{18, 8, 6, 64, RAIL},      {19, 8, 6, 64, ROAD},      {20, 8, 6, 64, OUTLINE},
-                {21, 8, 6, 16, BUILDING},  {22, 16, 12, 64, RAIL},    {23, 16, 12, 64, ROAD},
-                {24, 16, 12, 64, OUTLINE}, {25, 16, 12, 16, BUILDING}};
-  for (const auto& s : sheets) {
-    Canvas c = sheet_canvas(s.slot);
-    draw_set(c, s.w, s.h, s.count, s.set);
-    if (!sheet_write(kit, s.slot, c)) return false;
-  }
+  // Each set has a sheet of its own at each scale.
+  for (int scale : {vk::SPRITE_LINES8, vk::SPRITE_LINES16})
+    for (int k = 0; k < vk::LINE_SETS; ++k) {
+      const auto set = static_cast<vk::line_piece_set>(k);
+      const int first = scale + vk::LINE_SET * set;
+      const int slot = cell_of(first).slot;
+      Canvas c = sheet_canvas(slot);
+      draw_set(c, first, set == vk::LINE_SET_BUILDINGS ? vk::LINE_BUILDING_PIECES : vk::LINE_SET,
+               set);
+      if (!sheet_write(kit, slot, c)) return false;
+    }
   return true;
 }
 

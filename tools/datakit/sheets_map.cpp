@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/catalogue.h"
 #include "engine/screen_numbers.h"
 #include "sheets_canvas.h"
 #include "sheets_shapes.h"
@@ -413,22 +414,22 @@ void mark(Canvas& c, int x, int y, int w, int h) {
 }
 
 void draw_a2hex(Canvas& c) {
-  for (int n = 0; n < 64; ++n) {
+  for (int n = 0; n < vk::MAP_CELLS_DAY; ++n) {
     // Day cells first, then the same cells at night.
     Canvas day(16, 12, c.key), small(8, 6, c.key);
     cell_draw(day, 0, 0, 16, 12, n);
     cell_draw(small, 0, 0, 8, 6, n);
     for (int bank = 0; bank < 2; ++bank) {
-      int m = n + 64 * bank;
+      int m = n + vk::MAP_CELLS_DAY * bank;
       for (int j = 0; j < 12; ++j)
         for (int i = 0; i < 16; ++i) {
           uint32_t p = day.get(i, j);
-          c.set((m % 8) * 16 + i, (m / 8) * 12 + j, bank ? night(p) : p);
+          c.set(vk::cell16_x(m) + i, vk::cell16_y(m) + j, bank ? night(p) : p);
         }
       for (int j = 0; j < 6; ++j)
         for (int i = 0; i < 8; ++i) {
           uint32_t p = small.get(i, j);
-          c.set(136 + (m % 8) * 8 + i, (m / 8) * 8 + j, bank ? night(p) : p);
+          c.set(vk::cell8_x(m) + i, vk::cell8_y(m) + j, bank ? night(p) : p);
         }
     }
   }
@@ -458,13 +459,17 @@ void draw_a2hex(Canvas& c) {
 }
 
 void draw_roads8(Canvas& c) {
-  for (int m = 0; m < 64; ++m) spokes(c, (m % 8) * 8, (m / 8) * 6, 8, 6, m, 0, col(150, 100, 50));
+  for (int m = 0; m < 64; ++m) {
+    const vk::sprite_cell e = cell_of(vk::SPRITE_EDGES8 + m);
+    spokes(c, e.x, e.y, e.width, e.height, m, 0, col(150, 100, 50));
+  }
 }
 
 void draw_roads16(Canvas& c) {
   const uint32_t road = col(160, 110, 56), deck = col(150, 150, 150), rail = col(34, 34, 38);
   for (int k = 0; k < 48; ++k) {
-    int x = (k % 8) * 16, y = (k / 8) * 12, v = k % 8, row = k / 8;
+    const vk::sprite_cell e = cell_of(vk::SPRITE_ROADS16 + k);
+    int x = e.x, y = e.y, v = k % 8, row = k / 8;
     // lo pieces take E, SE, SW (bits 2-0 of the mask); hi pieces W, NW, NE.
     int mask = row % 2 == 0 ? v : v << 3;
     if (row == 4 && v == 7) mask = 7;
@@ -501,7 +506,8 @@ void sector(int i, int j, int w, int h, int& d, double& r) {
 void draw_mount(Canvas& c) {
   c.raw_rect(0, 0, c.w, c.h, HOLE);
   for (int k = 0; k < 144; ++k) {
-    int x = (k % 8) * 16, y = (k / 8) * 12;
+    const vk::sprite_cell e = cell_of(vk::SPRITE_MOUNTS16 + k);
+    int x = e.x, y = e.y;
     for (int j = 0; j < 12; ++j)
       for (int i = 0; i < 16; ++i) {
         int d;
@@ -538,22 +544,25 @@ void draw_mount(Canvas& c) {
 }
 
 void draw_hexchar(Canvas& c) {
-  trail_marks_draw(c);  // SPRITE_TRAIL_MARKS, 12
-  // The large and small hex cursors, cut in several heights from one picture.
+  trail_marks_draw(c);
+  // The large and small hex cursors, cut in several heights from one picture each.
+  const vk::sprite_cell big = cell_of(vk::SPRITE_HEX_CURSOR16),
+                        small = cell_of(vk::SPRITE_HEX_CURSOR8);
   for (int t = 0; t < 2; ++t)
-    hex_outline(c, t, 12 + t, 16 - 2 * t, 16 - 2 * t, t ? col(30, 30, 30) : col(250, 250, 40));
-  hex_outline(c, 16, 12, 8, 8, col(250, 250, 40));
-  c.set(19, 15, col(30, 30, 30));
-  c.set(20, 16, col(30, 30, 30));
+    hex_outline(c, big.x + t, big.y + t, big.width - 2 * t, big.height - 2 * t,
+                t ? col(30, 30, 30) : col(250, 250, 40));
+  hex_outline(c, small.x, small.y, small.width, small.height, col(250, 250, 40));
+  c.set(small.x + 3, small.y + 3, col(30, 30, 30));
+  c.set(small.x + 4, small.y + 4, col(30, 30, 30));
 }
 
 void draw_units(Canvas& c) {
   c.raw_rect(0, 0, c.w, c.h, HOLE);
-  for (int icon = 0; icon < 48; ++icon) {
-    stencil_icon(c, (icon % 8) * 16, (icon / 8) * 16, 16, 16, icon);
-    stencil_icon(c, 128 + (icon % 8) * 16, (icon / 8) * 12, 16, 12, icon);
-    stencil_icon(c, 256 + (icon % 8) * 8, 1 + (icon / 8) * 7, 8, 7, icon);
-  }
+  for (int icon = 0; icon < 48; ++icon)
+    for (int first : {vk::SPRITE_UNIT_ICONS, vk::SPRITE_ICONS16, vk::SPRITE_ICONS8}) {
+      const vk::sprite_cell e = cell_of(first + icon);
+      stencil_icon(c, e.x, e.y, e.width, e.height, icon);
+    }
 }
 
 }  // namespace
@@ -602,8 +611,12 @@ bool write_map_sheets(Kit& kit) {
       return false;
     }
   }
-  const SheetArt sheets[] = {{10, draw_hexchar}, {11, draw_a2hex},   {14, draw_units},
-                             {15, draw_roads8},  {16, draw_roads16}, {17, draw_mount}};
+  const SheetArt sheets[] = {{cell_of(vk::SPRITE_TRAIL_MARKS).slot, draw_hexchar},
+                             {cell_of(vk::SPRITE_CELLS8).slot, draw_a2hex},
+                             {cell_of(vk::SPRITE_UNIT_ICONS).slot, draw_units},
+                             {cell_of(vk::SPRITE_EDGES8).slot, draw_roads8},
+                             {cell_of(vk::SPRITE_ROADS16).slot, draw_roads16},
+                             {cell_of(vk::SPRITE_MOUNTS16).slot, draw_mount}};
   return sheets_write(kit, sheets, 6);
 }
 

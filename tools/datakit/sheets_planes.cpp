@@ -30,7 +30,7 @@ int nation_of_place(int id) {
 // A missile seen from the side, nose left, in a w x h box: drawn nose right, then turned over.
 void missile_draw(Canvas& out, int w, int h, int id) {
   Canvas c(w, h, out.key);
-  int v = id - 201, cy = h / 2;
+  int v = id - vk::PLACE_MISSILES, cy = h / 2;
   uint32_t body = v % 2 ? col(230, 230, 226) : col(200, 204, 190);
   int len = w - 2 - v % 3 * 2;
   c.rect(2, cy - 1, len - 4, 3, body);
@@ -77,7 +77,7 @@ void draw_block(Canvas& sheet, int first, const PicturePlan& plan) {
     const vk::plane_place_rec& p = vk::plane_sprite_places[i];
     int w = p.width * 8, h = p.height;
     Canvas pic(w, h, sheet.key);
-    if (first >= 201) {
+    if (first >= vk::PLACE_MISSILES) {
       missile_draw(pic, w, h, p.id);
     } else {
       // A placement no type uses keeps a plain picture of its nation and size, so that a
@@ -90,7 +90,7 @@ void draw_block(Canvas& sheet, int first, const PicturePlan& plan) {
   }
 }
 
-// Sprite 1328: the small pointer picture every aircraft sheet carries at its corner.
+// SPRITE_PLANES: the small pointer picture every aircraft sheet carries at its corner.
 void corner_mark(Canvas& c) {
   c.triangle(5, 0, 0, 12, 10, 12, col(230, 230, 226));
   c.line(5, 0, 0, 12, col(40, 40, 40));
@@ -105,11 +105,10 @@ bool write_plane_sheets(Kit& kit) {
   MountProfiles mounts;
   PicturePlan plan;
   if (!weapons_build(kit, weapons, mounts) || !picture_plan_make(kit, mounts, plan)) return false;
-  const int firsts[5] = {1, 51, 101, 151, 201};
-  for (int slot = 0; slot < 5; ++slot) {
+  for (int slot = 0; slot < vk::PLACE_SHEETS; ++slot) {
     Canvas c = sheet_canvas(slot);
-    if (slot == 4) corner_mark(c);
-    draw_block(c, firsts[slot], plan);
+    if (slot == cell_of(vk::SPRITE_PLANES).slot) corner_mark(c);
+    draw_block(c, vk::place_block_first(slot), plan);
     if (!sheet_write(kit, slot, c)) return false;
   }
   return true;

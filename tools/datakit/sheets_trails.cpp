@@ -5,6 +5,7 @@
 // them apart from the map, and everything else is a hole through which the map shows.
 #include <cmath>
 
+#include "engine/screen_numbers.h"
 #include "sheets_canvas.h"
 
 namespace datakit {
@@ -20,7 +21,7 @@ void spot(Canvas& c, int x, int y, bool ink) {
     c.set(x, y, EDGE);
 }
 
-void trail_mark(Canvas& c, int x0, int d, bool head) {
+void trail_mark(Canvas& c, int x0, int y0, int d, bool head) {
   const int w = 16, h = 12, cx = 7, cy = 5;
   int ex, ey;
   dir_end(w, h, d, ex, ey);
@@ -32,8 +33,8 @@ void trail_mark(Canvas& c, int x0, int d, bool head) {
       for (int j = -1; j <= 1; ++j)
         for (int k = -1; k <= 1; ++k) {
           const bool core = (j == 0 && k == 0) || (head && j == 0 && k == 1);
-          if (pass == 1 && core) spot(c, x0 + x + k, y + j, true);
-          if (pass == 0 && !core) spot(c, x0 + x + k, y + j, false);
+          if (pass == 1 && core) spot(c, x0 + x + k, y0 + y + j, true);
+          if (pass == 0 && !core) spot(c, x0 + x + k, y0 + y + j, false);
         }
     }
   if (!head) return;
@@ -44,15 +45,21 @@ void trail_mark(Canvas& c, int x0, int d, bool head) {
     for (int i = 0; i < w; ++i) {
       const double px = i - ex, py = j - ey;
       const double along = -(px * ux + py * uy), across = std::fabs(px * uy - py * ux);
-      if (along >= 0 && along <= 4.5 && across <= along * 0.75 + 0.3) spot(c, x0 + i, j, true);
+      if (along >= 0 && along <= 4.5 && across <= along * 0.75 + 0.3) spot(c, x0 + i, y0 + j, true);
     }
 }
 
 }  // namespace
 
 void trail_marks_draw(Canvas& c) {
-  c.raw_rect(0, 0, 12 * 16, 12, HOLE);
-  for (int k = 0; k < 12; ++k) trail_mark(c, k * 16, k % 6, k >= 6);
+  for (int k = 0; k < 12; ++k) {
+    const vk::sprite_cell e = cell_of(vk::SPRITE_TRAIL_MARKS + k);
+    c.raw_rect(e.x, e.y, e.width, e.height, HOLE);
+  }
+  for (int k = 0; k < 12; ++k) {
+    const vk::sprite_cell e = cell_of(vk::SPRITE_TRAIL_MARKS + k);
+    trail_mark(c, e.x, e.y, k % 6, k >= 6);
+  }
 }
 
 }  // namespace datakit

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/draw.h"
+#include "engine/screen_numbers.h"
 #include "platform/font.h"
 #include "sheets_canvas.h"
 
@@ -35,20 +36,21 @@ void draw_tags(Canvas& c) {
   const uint32_t strip_top = col(70, 76, 90), strip_bottom = col(140, 146, 156);
   const uint32_t faces[3] = {col(246, 242, 230), col(204, 200, 188), col(184, 180, 170)};
   for (int k = 0; k < 3; ++k) {
-    const int x = k * 72;
-    for (int j = 0; j < 47; ++j)
-      c.rect(x, j, 72, 1, mix(strip_top, strip_bottom, (j + 1) * 100 / 46));
+    const vk::sprite_cell tab = cell_of(vk::SPRITE_PAGE_TABS + k);
+    const int x = tab.x, y = tab.y;
+    for (int j = 0; j < tab.height; ++j)
+      c.rect(x, y + j, tab.width, 1, mix(strip_top, strip_bottom, (j + 1) * 100 / 46));
     const int top = k == 0 ? 6 : 12, bottom = k == 0 ? 47 : 39;
     const uint32_t edge = col(60, 56, 50);
     for (int j = top; j < bottom; ++j) {
       const int inset = j - top < 4 ? 4 - (j - top) : 0;  // rounded upper corners
-      c.rect(x + 2 + inset, j, 68 - 2 * inset, 1, faces[k]);
-      c.set(x + 2 + inset, j, edge);
-      c.set(x + 69 - inset, j, edge);
+      c.rect(x + 2 + inset, y + j, 68 - 2 * inset, 1, faces[k]);
+      c.set(x + 2 + inset, y + j, edge);
+      c.set(x + 69 - inset, y + j, edge);
     }
-    c.rect(x + 6, top, 60, 1, edge);
-    c.rect(x + 6, top + 1, 60, 1, col(255, 255, 250));  // light on the upper edge
-    if (k != 0) c.rect(x + 2, bottom - 1, 68, 1, edge);
+    c.rect(x + 6, y + top, 60, 1, edge);
+    c.rect(x + 6, y + top + 1, 60, 1, col(255, 255, 250));  // light on the upper edge
+    if (k != 0) c.rect(x + 2, y + bottom - 1, 68, 1, edge);
   }
 }
 
@@ -71,11 +73,6 @@ void glyph16(Canvas& c, int x, int y, uint16_t code, uint32_t colour) {
       if (g->rows[j] & (0x8000 >> i)) c.set(x + i, y + j, colour);
 }
 
-// The five toolbar buttons (24 x 17): what each switches, raised when its view is off and
-// pressed with a warm face when it is on; the lit form (under the mouse) has a light face and a
-// yellow rim.
-enum Tool { TOOL_LINE_MAP, TOOL_SCALE, TOOL_RADAR, TOOL_SIGHT, TOOL_PLANS };
-
 void ring(Canvas& c, int cx, int cy, int r, uint32_t colour) {
   for (int a = 0; a < 64; ++a) {
     const double t = a * 6.2831853 / 64;
@@ -84,38 +81,41 @@ void ring(Canvas& c, int cx, int cy, int r, uint32_t colour) {
   }
 }
 
-void tool_button(Canvas& c, int x, int y, Tool tool, bool on, bool lit) {
+// The five toolbar buttons (24 x 17): what each switches, raised when its view is off and
+// pressed with a warm face when it is on; the lit form (under the mouse) has a light face and a
+// yellow rim.
+void tool_button(Canvas& c, int x, int y, vk::toolbar_button tool, bool on, bool lit) {
   const uint32_t face = lit ? col(236, 240, 250) : on ? col(226, 196, 120) : col(184, 186, 196);
   c.bevel(x, y, 24, 17, face, on);
   if (lit) c.frame(x, y, 24, 17, col(250, 210, 30));
   const int o = on ? 1 : 0, cx = x + 12 + o, cy = y + 8 + o;
   const uint32_t ink = col(20, 24, 40), blue = col(20, 60, 190), red = col(190, 30, 30);
   switch (tool) {
-    case TOOL_LINE_MAP:  // hex outlines with a road through them
+    case vk::TOOL_LINE_MAP:  // hex outlines with a road through them
       hex_outline(c, cx - 8, cy - 6, 16, 13, ink);
       c.line(cx - 4, cy + 2, cx - 1, cy - 2, red), c.line(cx - 1, cy - 2, cx + 2, cy + 2, red);
       c.line(cx - 8, cy, cx + 7, cy, blue);
       break;
-    case TOOL_SCALE:  // a magnifier: zoom in on the whole map, out of the detail
+    case vk::TOOL_SCALE:  // a magnifier: zoom in on the whole map, out of the detail
       ring(c, cx - 2, cy - 1, 4, ink);
       c.thick_line(cx + 1, cy + 2, cx + 5, cy + 6, 0, ink);
       c.line(cx + 2, cy + 2, cx + 6, cy + 6, ink);
       c.line(cx - 4, cy - 1, cx, cy - 1, ink);
       if (!on) c.line(cx - 2, cy - 3, cx - 2, cy + 1, ink);
       break;
-    case TOOL_RADAR:  // an aerial sending rings
+    case vk::TOOL_RADAR_RINGS:  // an aerial sending rings
       ring(c, cx, cy, 3, col(20, 130, 40));
       ring(c, cx, cy, 6, col(20, 130, 40));
       c.rect(cx - 1, cy - 1, 2, 2, ink);
       break;
-    case TOOL_SIGHT:  // an eye in a ring
+    case vk::TOOL_SIGHT_RINGS:  // an eye in a ring
       ring(c, cx, cy, 6, red);
       c.line(cx - 5, cy, cx - 2, cy - 2, ink), c.line(cx - 2, cy - 2, cx + 2, cy - 2, ink);
       c.line(cx + 2, cy - 2, cx + 5, cy, ink), c.line(cx - 5, cy, cx - 2, cy + 2, ink);
       c.line(cx - 2, cy + 2, cx + 2, cy + 2, ink), c.line(cx + 2, cy + 2, cx + 5, cy, ink);
       c.rect(cx - 1, cy - 1, 2, 3, blue);
       break;
-    case TOOL_PLANS:  // three dotted courses with their arrows
+    case vk::TOOL_ALL_PLANS:  // three dotted courses with their arrows
       for (int k = 0; k < 3; ++k) {
         const int ly = cy - 5 + 5 * k, lx = cx - 8 + 2 * k;
         for (int i = 0; i < 11; i += 2) c.set(lx + i, ly + (i * (1 - k)) / 5, k == 1 ? red : blue);
@@ -123,6 +123,7 @@ void tool_button(Canvas& c, int x, int y, Tool tool, bool on, bool lit) {
         c.triangle(ex + 2, ey, ex - 1, ey - 2, ex - 1, ey + 2, k == 1 ? red : blue);
       }
       break;
+    case vk::TOOL_BUTTONS: break;
   }
 }
 
@@ -143,22 +144,26 @@ void drop_tank(Canvas& c, int x, int y, int state) {
 }
 
 void draw_markitem(Canvas& c) {
-  // 11: the title bar of the command words: 「コマンド」.
-  c.bevel(0, 56, 88, 17, col(40, 60, 140), false);
+  // The title bar of the command words: 「コマンド」.
+  const vk::sprite_cell bar = cell_of(vk::SPRITE_COMMAND_TITLE);
+  c.bevel(bar.x, bar.y, bar.width, bar.height, col(40, 60, 140), false);
   const uint16_t title[4] = {0x8352, 0x837D, 0x8393, 0x8368};
-  for (int k = 0; k < 4; ++k) glyph16(c, 12 + 16 * k, 57, title[k], LIGHT);
-  // 61-70: the toolbar buttons off (y 121) and on (y 145); 113-122 their lit forms.
-  const Tool tools[5] = {TOOL_LINE_MAP, TOOL_SCALE, TOOL_RADAR, TOOL_SIGHT, TOOL_PLANS};
-  for (int k = 0; k < 5; ++k)
+  for (int k = 0; k < 4; ++k) glyph16(c, bar.x + 12 + 16 * k, bar.y + 1, title[k], LIGHT);
+  // The toolbar buttons off and on, and their lit forms.
+  for (int k = 0; k < vk::TOOL_BUTTONS; ++k)
     for (int on = 0; on < 2; ++on) {
-      tool_button(c, k * 32, 121 + 24 * on, tools[k], on, false);
-      tool_button(c, k * 32, 169 + 24 * on, tools[k], on, true);
+      const auto tool = static_cast<vk::toolbar_button>(k);
+      const vk::sprite_cell b = cell_of(vk::SPRITE_TOOLS + 2 * k + on),
+                            lit = cell_of(vk::SPRITE_TOOLS_LIT + 2 * k + on);
+      tool_button(c, b.x, b.y, tool, on, false);
+      tool_button(c, lit.x, lit.y, tool, on, true);
     }
-  // 1296-1303: the emblems of nations 1-6 (sprite 1295 + nation), then two spare plates.
+  // The emblems of nations 1-6 (SPRITE_EMBLEMS + nation), then two spare plates.
   for (int k = 0; k < 8; ++k) {
-    int x = k * 24, cx = x + 12, cy = 48;
-    c.rect(x, 40, 24, 16, col(226, 222, 206));
-    c.frame(x, 40, 24, 16, DARK);
+    const vk::sprite_cell e = cell_of(vk::SPRITE_EMBLEMS + 1 + k);
+    int x = e.x, cx = x + 12, cy = e.y + 8;
+    c.rect(x, e.y, e.width, e.height, col(226, 222, 206));
+    c.frame(x, e.y, e.width, e.height, DARK);
     switch (k) {
       case 0: c.disc(cx, cy, 5, col(200, 20, 20)); break;
       case 1:
@@ -184,13 +189,14 @@ void draw_markitem(Canvas& c) {
       default: c.disc(cx, cy, 5, k == 6 ? col(150, 150, 150) : col(80, 80, 80)); break;
     }
   }
-  // 32-39: the weather icons (sprite 32 + weather; 32 and 33 share one picture): clear,
+  // The weather icons (SPRITE_WEATHER + weather; the first two share one picture): clear,
   // clear, fair, cloudy, overcast, rain, storm, snow.
   for (int k = 0; k < 7; ++k) {
-    int x = 32 + 32 * k, y = 80;
+    const vk::sprite_cell w = cell_of(vk::SPRITE_WEATHER + 1 + k);
+    int x = w.x, y = w.y;
     bool dark = k >= 3;
-    c.rect(x, y, 32, 20, dark ? col(110, 120, 140) : col(120, 170, 230));
-    c.frame(x, y, 32, 20, col(40, 44, 60));
+    c.rect(x, y, w.width, w.height, dark ? col(110, 120, 140) : col(120, 170, 230));
+    c.frame(x, y, w.width, w.height, col(40, 44, 60));
     if (k <= 1) c.disc(x + 16, y + 10, 6, col(250, 210, 40));
     if (k == 1) c.disc(x + 16, y + 10, 3, col(255, 240, 120));
     if (k == 2) c.disc(x + 11, y + 8, 5, col(250, 210, 40));
@@ -210,15 +216,19 @@ void draw_markitem(Canvas& c) {
     if (k == 6)
       for (int d = 0; d < 4; ++d) c.disc(x + 8 + d * 5, y + 16 - (d % 2), 1, col(245, 245, 250));
   }
-  // 12-14: the drop tanks of the troop panel: none, empty, with fuel. Opaque, on the grey of
-  // the top bar, where the title screen shows the first of them.
-  c.rect(0, 0, 72, 12, vk::BASE_COLOR_VALUES[8]);
-  for (int k = 0; k < 3; ++k) drop_tank(c, 24 * k, 0, k);
-  // 15-19: the weapon classes 0-4 (sprite 15 + class): gun, cannon, bomb, torpedo, missile.
+  // The drop tanks of the troop panel: none, empty, with fuel. Opaque, on the grey of the top
+  // bar, where the title screen shows the first of them.
+  for (int k = 0; k < 3; ++k) {
+    const vk::sprite_cell t = cell_of(vk::SPRITE_DROP_TANKS + k);
+    c.rect(t.x, t.y, t.width, t.height, vk::BASE_COLOR_VALUES[8]);
+    drop_tank(c, t.x, t.y, k);
+  }
+  // The weapon classes 0-4 (SPRITE_WEAPON_CLASS + class): gun, cannon, bomb, torpedo, missile.
   for (int k = 0; k < 5; ++k) {
-    int x = 24 * k, y = 16;
-    c.rect(x, y, 24, 10, col(230, 226, 210));
-    c.frame(x, y, 24, 10, DARK);
+    const vk::sprite_cell w = cell_of(vk::SPRITE_WEAPON_CLASS + k);
+    int x = w.x, y = w.y;
+    c.rect(x, y, w.width, w.height, col(230, 226, 210));
+    c.frame(x, y, w.width, w.height, DARK);
     uint32_t m = col(50, 52, 58);
     switch (k) {
       case 0: c.rect(x + 4, y + 4, 14, 2, m), c.rect(x + 4, y + 4, 4, 4, m); break;
@@ -239,8 +249,9 @@ void draw_markitem(Canvas& c) {
 }
 
 void draw_window(Canvas& c) {
-  // 2: a compass rose over transparent ground.
-  int cx = 64, cy = 19 + 64;
+  // The compass rose over transparent ground.
+  const vk::sprite_cell rose = cell_of(vk::SPRITE_COMPASS);
+  int cx = rose.x + rose.width / 2, cy = rose.y + rose.height / 2;
   c.disc(cx, cy, 50, col(40, 50, 80));
   c.disc(cx, cy, 46, col(210, 200, 170));
   c.triangle(cx, cy - 44, cx - 8, cy, cx + 8, cy, col(180, 30, 30));
@@ -248,17 +259,20 @@ void draw_window(Canvas& c) {
   c.triangle(cx - 44, cy, cx, cy - 8, cx, cy + 8, col(60, 60, 70));
   c.triangle(cx + 44, cy, cx, cy - 8, cx, cy + 8, col(60, 60, 70));
   c.text(cx - 1, cy - 56 + 2, "N", col(250, 250, 250));
-  // 3: the side panel's background.
-  for (int j = 0; j < 253; ++j)
-    for (int i = 0; i < 128; ++i)
-      c.set(i, 147 + j,
-            mix(col(20, 30, 70), col(50, 70, 130), (j * 100) / 253 + ((i + j) % 7 ? 0 : 3)));
-  c.frame(0, 147, 128, 253, col(140, 150, 190));
-  // 1: the clock face of the status panel (also part of the panel background), centred where
+  // The side panel's background.
+  const vk::sprite_cell panel = cell_of(vk::SPRITE_SIDE_PANEL);
+  for (int j = 0; j < panel.height; ++j)
+    for (int i = 0; i < panel.width; ++i)
+      c.set(
+          panel.x + i, panel.y + j,
+          mix(col(20, 30, 70), col(50, 70, 130), (j * 100) / panel.height + ((i + j) % 7 ? 0 : 3)));
+  c.frame(panel.x, panel.y, panel.width, panel.height, col(140, 150, 190));
+  // The clock face of the status panel (also part of the panel background), centred where
   // the game stands the hands, (38, 363): dark face for the white minute and yellow hour hands,
   // a mark every five minutes and a longer one at each quarter, the figures 12, 3, 6 and 9.
   const int ox = 38, oy = 363;
-  c.rect(8, 329, 62, 68, col(20, 30, 70));
+  const vk::sprite_cell face = cell_of(vk::SPRITE_CLOCK_FACE);
+  c.rect(face.x, face.y, face.width, face.height, col(20, 30, 70));
   c.disc(ox, oy, 30, col(200, 170, 70));
   c.disc(ox, oy, 28, col(14, 20, 46));
   for (int m = 0; m < 60; m += 5) {
@@ -281,9 +295,12 @@ void draw_window(Canvas& c) {
 void draw_icon_sheet(Canvas& c) {
   const uint32_t hi = col(236, 236, 236), lo = col(40, 40, 48), mid = col(150, 150, 160);
   // Frame pieces: the key shows the window's colour; outside a rounded corner is a hole.
-  auto piece = [&](int x, int y, int kind) {
-    bool left = kind == 123 || kind == 124, top = kind == 123 || kind == 125;
-    bool corner = kind >= 123 && kind <= 126;
+  auto piece = [&](int kind) {
+    const vk::sprite_cell at = cell_of(kind);
+    const int x = at.x, y = at.y;
+    bool left = kind == vk::SPRITE_FRAME_TOP_LEFT || kind == vk::SPRITE_FRAME_BOTTOM_LEFT;
+    bool top = kind == vk::SPRITE_FRAME_TOP_LEFT || kind == vk::SPRITE_FRAME_TOP_RIGHT;
+    bool corner = kind >= vk::SPRITE_FRAME_TOP_LEFT && kind <= vk::SPRITE_FRAME_BOTTOM_RIGHT;
     for (int j = 0; j < 8; ++j)
       for (int i = 0; i < 8; ++i) {
         int a = 0;  // pixels from the frame's outer edge
@@ -296,7 +313,10 @@ void draw_icon_sheet(Canvas& c) {
           }
           a = static_cast<int>(7.5 - d);
         } else {
-          a = kind == 127 ? j : kind == 130 ? 7 - j : kind == 128 ? i : 7 - i;
+          a = kind == vk::SPRITE_FRAME_TOP      ? j
+              : kind == vk::SPRITE_FRAME_BOTTOM ? 7 - j
+              : kind == vk::SPRITE_FRAME_LEFT   ? i
+                                                : 7 - i;
         }
         if (a >= 3)
           c.ink(x + i, y + j);
@@ -304,11 +324,14 @@ void draw_icon_sheet(Canvas& c) {
           c.set(x + i, y + j, a == 0 ? lo : a == 1 ? hi : mid);
       }
   };
-  piece(96, 0, 123), piece(96, 24, 124), piece(120, 0, 125), piece(120, 24, 126);
-  piece(104, 0, 127), piece(96, 16, 128), piece(120, 8, 129), piece(112, 24, 130);
-  // 1272-1295: the toolbar symbols, four columns by six rows.
+  piece(vk::SPRITE_FRAME_TOP_LEFT), piece(vk::SPRITE_FRAME_BOTTOM_LEFT);
+  piece(vk::SPRITE_FRAME_TOP_RIGHT), piece(vk::SPRITE_FRAME_BOTTOM_RIGHT);
+  piece(vk::SPRITE_FRAME_TOP), piece(vk::SPRITE_FRAME_LEFT), piece(vk::SPRITE_FRAME_RIGHT);
+  piece(vk::SPRITE_FRAME_BOTTOM);
+  // The toolbar symbols, four columns by six rows.
   for (int k = 0; k < 24; ++k) {
-    int x = (k % 4) * 16, y = 57 + (k / 4) * 16;
+    const vk::sprite_cell at = cell_of(vk::SPRITE_TOOL_SYMBOLS + k);
+    int x = at.x, y = at.y;
     c.bevel(x, y, 16, 16, col(180, 180, 190), k >= 12);
     uint32_t s = k % 3 == 0 ? col(20, 40, 160) : k % 3 == 1 ? col(160, 20, 20) : col(20, 110, 30);
     switch (k % 12) {
@@ -328,8 +351,8 @@ void draw_icon_sheet(Canvas& c) {
       default: c.rect(x + 3, y + 7, 10, 3, s); break;
     }
   }
-  // Buttons 1304-1315 (normal) and 1316-1327 (pressed): the face is the key, so that the
-  // button takes the colour it is drawn on; bevel and arrows are drawn.
+  // The buttons, normal and pressed (button_number): the face is the key, so
+  // that the button takes the colour it is drawn on; bevel and arrows are drawn.
   auto button = [&](int x, int y, int w, int h, bool pressed) {
     uint32_t a = pressed ? lo : hi, b = pressed ? hi : lo;
     for (int i = 0; i < w; ++i) c.set(x + i, y, a), c.set(x + i, y + h - 1, b);
@@ -347,38 +370,43 @@ void draw_icon_sheet(Canvas& c) {
     arrow(c, x + o + dx, y + o + dy, w, h, d, BLACK);
   };
   for (int p = 0; p < 2; ++p) {
-    int y0 = p ? 153 : 0;
-    // 1304/1305: the left and right arrows of the horizontal scroll bar, 32 x 8.
+    // The left and right arrows of the horizontal scroll bar, 32 x 8.
     for (int k = 0; k < 2; ++k) {
-      const int y = y0 + 10 * k, tip = k ? 22 + p : 9 + p, back = k ? 16 + p : 15 + p;
-      button(0, y, 32, 8, p);
+      const vk::sprite_cell b = cell_of(vk::button_number(vk::BUTTON_SCROLL_LEFT, p) + k);
+      const int x = b.x, y = b.y, tip = x + (k ? 22 : 9) + p, back = x + (k ? 16 : 15) + p;
+      button(x, y, b.width, b.height, p);
       c.triangle(tip, y + 4, back, y + 1, back, y + 6, BLACK);
-      c.rect(k ? 9 + p : 16 + p, y + 3, 7, 2, BLACK);
+      c.rect(x + (k ? 9 : 16) + p, y + 3, 7, 2, BLACK);
     }
-    for (int k = 0; k < 2; ++k) {  // 1306/1307: tall up and down arrows
-      button(16 * k, y0 + 20, 16, 20, p);
-      arrows(16 * k, y0 + 20, 16, 20, k, false, p);
+    for (int k = 0; k < 2; ++k) {  // tall up and down arrows
+      const vk::sprite_cell b = cell_of(vk::button_number(vk::BUTTON_TALL_UP, p) + k);
+      button(b.x, b.y, b.width, b.height, p);
+      arrows(b.x, b.y, b.width, b.height, k, false, p);
     }
-    // 1308-1311: back, on, fast back, fast on; 1312-1315: row up, row down, page up, page down.
+    // Back, on, fast back, fast on; then row up, row down, page up, page down.
     const int dirs[2][4] = {{2, 3, 2, 3}, {0, 1, 0, 1}};
     for (int g = 0; g < 2; ++g)
       for (int k = 0; k < 4; ++k) {
-        int x = 32 + 32 * g + 16 * (k % 2), y = y0 + 16 * (k / 2);
-        button(x, y, 16, 16, p);
-        arrows(x, y, 16, 16, dirs[g][k], k >= 2, p);
+        const vk::sprite_cell b = cell_of(vk::button_number(vk::BUTTON_BACK, p) + 4 * g + k);
+        button(b.x, b.y, b.width, b.height, p);
+        arrows(b.x, b.y, b.width, b.height, dirs[g][k], k >= 2, p);
       }
   }
 }
 
 void draw_colorn(Canvas& c) {
-  for (int i = 0; i < 16; ++i) c.raw_rect(0, 16 * i, 16, 16, vk::BASE_COLOR_VALUES[i]);
+  for (int i = 0; i < 16; ++i) {
+    const vk::sprite_cell sq = cell_of(vk::SPRITE_SQUARE + i);
+    c.raw_rect(sq.x, sq.y, sq.width, sq.height, vk::BASE_COLOR_VALUES[i]);
+  }
 }
 
 void draw_font(Canvas& c) {
   // Stencil glyphs: ink in the key, background holes.
   c.raw_rect(0, 0, c.w, c.h, HOLE);
   for (int code = 0x20; code <= 0xDF; ++code) {
-    int g = code - 0x20, x = (g % 32) * 8, y = (g / 32) * 8;
+    const vk::sprite_cell at = cell_of(vk::SPRITE_FONT8 + code - 0x20);
+    const int x = at.x, y = at.y;
     uint8_t rows[8];
     glyph8(code, rows);
     for (int j = 0; j < 8; ++j)
@@ -391,34 +419,46 @@ void draw_font(Canvas& c) {
       "1110000100110010000011110", "1110000101100000100111100", "1001100111110000100000100",
       "1111100011100000100111100", "0110100011110100101100110", "1111000100010001000100000",
       "0110100101101001010010110", "0110100101111000100011100"};
-  for (int k = 0; k < 11; ++k)
+  for (int k = 0; k < 11; ++k) {
+    const vk::sprite_cell at = cell_of(vk::SPRITE_SMALL_DIGITS + k);
     for (int j = 0; j < 5; ++j)
       for (int i = 0; i < 5; ++i)
-        if (i < 4 && digits[k][j * 5 + i] == '1') c.ink(k * 8 + i, 48 + j);
+        if (i < 4 && digits[k][j * 5 + i] == '1') c.ink(at.x + i, at.y + j);
+  }
 }
 
 void draw_blink(Canvas& c) {
   c.raw_rect(0, 0, c.w, c.h, HOLE);
-  // The same pixels in both phases: yellow, then red.
-  hex_outline(c, 0, 12, 8, 6, col(255, 255, 0));
-  hex_outline(c, 8, 12, 8, 6, col(255, 40, 0));
-  hex_outline(c, 0, 0, 16, 12, col(255, 255, 0));
-  hex_outline(c, 1, 1, 14, 10, col(255, 255, 0));
-  hex_outline(c, 16, 0, 16, 12, col(255, 40, 0));
-  hex_outline(c, 17, 1, 14, 10, col(255, 40, 0));
-  // 1270 (and its left half 1271): the tile of the information boxes, seamless.
-  for (int j = 0; j < 16; ++j)
-    for (int i = 0; i < 16; ++i)
-      c.set(i, 18 + j,
+  // The same pixels in both phases: yellow, then red; the halves are cut from the whole marks.
+  const uint32_t phase_colour[2] = {col(255, 255, 0), col(255, 40, 0)};
+  for (int p = 0; p < 2; ++p) {
+    const vk::sprite_cell small = cell_of(vk::blink_sprite(vk::BLINK_WHOLE, p));
+    hex_outline(c, small.x, small.y, small.width, small.height, phase_colour[p]);
+  }
+  for (int p = 0; p < 2; ++p) {
+    const vk::sprite_cell big = cell_of(vk::blink_sprite(vk::BLINK_DETAIL, p));
+    hex_outline(c, big.x, big.y, big.width, big.height, phase_colour[p]);
+    hex_outline(c, big.x + 1, big.y + 1, big.width - 2, big.height - 2, phase_colour[p]);
+  }
+  // The tile of the information boxes (and its left half), seamless.
+  const vk::sprite_cell tile = cell_of(vk::SPRITE_INFO_TILE);
+  for (int j = 0; j < tile.height; ++j)
+    for (int i = 0; i < tile.width; ++i)
+      c.set(tile.x + i, tile.y + j,
             ((i + j) % 8 == 0 || (i - j + 16) % 8 == 0) ? col(34, 44, 92) : col(24, 30, 70));
 }
 
 }  // namespace
 
 bool write_ui_sheets(Kit& kit) {
-  const SheetArt sheets[] = {{5, draw_cursor}, {6, draw_tags},       {7, draw_markitem},
-                             {8, draw_window}, {9, draw_icon_sheet}, {12, draw_colorn},
-                             {13, draw_font},  {31, draw_blink}};
+  const SheetArt sheets[] = {{cell_of(vk::SPRITE_CURSOR).slot, draw_cursor},
+                             {cell_of(vk::SPRITE_PAGE_TABS).slot, draw_tags},
+                             {cell_of(vk::SPRITE_COMMAND_TITLE).slot, draw_markitem},
+                             {cell_of(vk::SPRITE_COMPASS).slot, draw_window},
+                             {cell_of(vk::SPRITE_BUTTONS).slot, draw_icon_sheet},
+                             {cell_of(vk::SPRITE_SQUARE).slot, draw_colorn},
+                             {cell_of(vk::SPRITE_FONT8).slot, draw_font},
+                             {cell_of(vk::SPRITE_INFO_TILE).slot, draw_blink}};
   return sheets_write(kit, sheets, 8);
 }
 

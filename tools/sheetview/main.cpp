@@ -192,12 +192,12 @@ int main(int argc, char** argv) {
   }
   img.text(4, cells_y + 2, "MAP CELLS 16X12 AND 8X6 - DAY 0-63 NIGHT 64-127",
            datakit::col(250, 250, 250));
-  if (const vk::Surface* sheet = vk::lpSprite[11]) {
+  if (const vk::Surface* sheet = vk::lpSprite[datakit::cell_of(vk::SPRITE_CELLS8).slot]) {
     for (const Cell& c : cells) {
       img.text(c.x, c.y, std::to_string(c.n).c_str(), datakit::col(160, 230, 255));
       int w = c.big ? 16 : 8, hh = c.big ? 12 : 6;
-      int l = c.big ? (c.n % 8) * 16 : 136 + (c.n % 8) * 8,
-          t = c.big ? (c.n / 8) * 12 : (c.n / 8) * 8;
+      int l = c.big ? vk::cell16_x(c.n) : vk::cell8_x(c.n),
+          t = c.big ? vk::cell16_y(c.n) : vk::cell8_y(c.n);
       for (int j = 0; j < hh * 2; ++j)
         for (int i = 0; i < w * 2; ++i) {
           int sx = l + i / 2, sy = t + j / 2;
