@@ -1071,9 +1071,13 @@ MAPS = [
                      max=20, first=0, deploy=12, materials="troops", ally=2,
                      region=lambda x, y: y < 32 and x < 32, patterns=("BFB", "BFB"),
                      # The F-4EJ the most, the F-104J squadrons still many, the F-1 three
-                     # squadrons of the 77 built.
-                     fighters=[3, 2], bombers=[4], attack=[], recon=[6],
-                     stocks={3: 36, 2: 18, 4: 12}, mix={3: 5, 2: 4, 4: 3},
+                     # squadrons of the 77 built. Every one of them is a night-capable type,
+                     # whose rear troops fly their patrols by night and rest by day: the T-2 of
+                     # the training wings, with its gun and Sidewinders, flies the day patrols
+                     # from the rear airports in three of the F-104J's places.
+                     fighters=[3, 2, 7], bombers=[4], attack=[], recon=[6],
+                     stocks={3: 36, 2: 18, 4: 12, 7: 18}, mix={3: 5, 2: 4, 4: 3},
+                     convert={2: (7, 3)},
                      bases=[6, 3, 0, 3], defeat=defeat_std(ally=True)),
                 dict(number=2, name="米国航空隊", nation="usa", capital=(48, 16), airports=5,
                      max=20, first=20, deploy=12, materials="troops", ally=1,
