@@ -1127,11 +1127,16 @@ MAPS = [
                      bases=[8, 3, 0, 4], defeat=defeat_std()),
                 dict(number=2, name="ソ連航空軍", nation="soviet", capital=(32, 52), airports=8,
                      max=32, first=32, deploy=22, materials="troops", patterns=("FFB", "BFFF"),
-                     # The MiG-23 the main fighter, the first MiG-29 regiments, a few Su-27;
-                     # Su-24M and Su-25 regiments, a few Tu-22M3 of the long-range arm.
-                     fighters=[174, 163, 164], bombers=[170, 166], attack=[167], recon=[171],
-                     stocks={163: 60, 174: 24, 164: 6, 170: 30, 166: 12, 167: 24},
+                     # The MiG-23 the main fighter beside the MiG-21bis regiments still many,
+                     # the first MiG-29 regiments, a few Su-27; Su-24M and Su-25 regiments, a
+                     # few Tu-22M3 of the long-range arm. The night-capable fighters fly their
+                     # patrols by night and rest or stand by on intercepts by day: the MiG-21s
+                     # (day fighters, in six of the MiG-23's places) fly the day patrols over
+                     # the regions the raids have hit.
+                     fighters=[174, 163, 164, 162], bombers=[170, 166], attack=[167], recon=[171],
+                     stocks={163: 60, 174: 24, 164: 6, 170: 30, 166: 12, 167: 24, 162: 24},
                      mix={163: 8, 174: 4, 164: 1, 170: 4, 166: 2, 167: 3},
+                     convert={163: (162, 6)},
                      bases=[6, 2, 2, 3],
                      defeat=defeat_std(period=True))],
          band=3),
