@@ -1215,13 +1215,18 @@ MAPS = [
          sides=[dict(number=1, name="南方防空軍", nation="soviet", capital=(32, 47), airports=8,
                      max=32, first=0, deploy=24, materials="troops", towns=5, cities=3,
                      stance="defend", region=lambda x, y: y > 14, depth_max=40,
-                     # The MiG-23 and MiG-31 the many, Su-27 and MiG-29 regiments beside them;
-                     # the Su-24M regiments, the fleet's Tu-22M3 and its last Tu-16, their
-                     # regiments' reserves deep enough to keep them raiding by day too, when the
-                     # night-capable fighters rest from their night patrols.
-                     fighters=[169, 164, 174, 163], bombers=[166, 165], attack=[170],
-                     stocks={169: 36, 164: 18, 174: 18, 163: 48, 170: 30, 166: 36, 165: 24},
+                     # The MiG-23 and MiG-31 the many, Su-27 and MiG-29 regiments beside them,
+                     # the last MiG-21bis regiments of the east; the Su-24M regiments, the
+                     # fleet's Tu-22M3 and its last Tu-16. The night-capable fighters fly their
+                     # patrols by night and rest by day: the MiG-21s (day fighters, in two of
+                     # the MiG-23's places) fly the day patrols, and the fleet's bomber
+                     # regiments (a third Tu-22M3 regiment in a Su-24M's place), their reserves
+                     # deep, raid by day too.
+                     fighters=[169, 164, 174, 163, 162], bombers=[166, 165], attack=[170],
+                     stocks={169: 36, 164: 18, 174: 18, 163: 48, 170: 30, 166: 42, 165: 28,
+                             162: 24},
                      mix={169: 4, 164: 3, 174: 3, 163: 6, 170: 4, 166: 2, 165: 2},
+                     convert={163: (162, 2), 170: (166, 1)},
                      bases=[8, 4, 2, 5], defeat=defeat_std(damage=85)),
                 dict(number=2, name="米遠征軍", nation="usa", capital=(51, 7), airports=5,
                      max=20, first=32, deploy=14, materials="troops", ally=3,
