@@ -1085,9 +1085,13 @@ MAPS = [
                      max=20, first=0, deploy=12, materials="troops", ally=2,
                      region=lambda x, y: y < 32 and x < 32, patterns=("BFB", "BFB"),
                      # The F-4EJ the most, the F-104J squadrons still many, the F-1 three
-                     # squadrons of the 77 built.
-                     fighters=[3, 2], bombers=[4], attack=[], recon=[6],
-                     stocks={3: 36, 2: 18, 4: 12}, mix={3: 5, 2: 4, 4: 3},
+                     # squadrons of the 77 built. Every one of them is a night-capable type,
+                     # whose rear troops fly their patrols by night and rest by day: the T-2 of
+                     # the training wings, with its gun and Sidewinders, flies the day patrols
+                     # from the rear airports in three of the F-104J's places.
+                     fighters=[3, 2, 7], bombers=[4], attack=[], recon=[6],
+                     stocks={3: 36, 2: 18, 4: 12, 7: 18}, mix={3: 5, 2: 4, 4: 3},
+                     convert={2: (7, 3)},
                      bases=[6, 3, 0, 3], defeat=defeat_std(ally=True)),
                 dict(number=2, name="米国航空隊", nation="usa", capital=(48, 16), airports=5,
                      max=20, first=20, deploy=12, materials="troops", ally=1,
@@ -1137,11 +1141,16 @@ MAPS = [
                      bases=[8, 3, 0, 4], defeat=defeat_std()),
                 dict(number=2, name="ソ連航空軍", nation="soviet", capital=(32, 52), airports=8,
                      max=32, first=32, deploy=22, materials="troops", patterns=("FFB", "BFFF"),
-                     # The MiG-23 the main fighter, the first MiG-29 regiments, a few Su-27;
-                     # Su-24M and Su-25 regiments, a few Tu-22M3 of the long-range arm.
-                     fighters=[174, 163, 164], bombers=[170, 166], attack=[167], recon=[171],
-                     stocks={163: 60, 174: 24, 164: 6, 170: 30, 166: 12, 167: 24},
+                     # The MiG-23 the main fighter beside the MiG-21bis regiments still many,
+                     # the first MiG-29 regiments, a few Su-27; Su-24M and Su-25 regiments, a
+                     # few Tu-22M3 of the long-range arm. The night-capable fighters fly their
+                     # patrols by night and rest or stand by on intercepts by day: the MiG-21s
+                     # (day fighters, in six of the MiG-23's places) fly the day patrols over
+                     # the regions the raids have hit.
+                     fighters=[174, 163, 164, 162], bombers=[170, 166], attack=[167], recon=[171],
+                     stocks={163: 60, 174: 24, 164: 6, 170: 30, 166: 12, 167: 24, 162: 24},
                      mix={163: 8, 174: 4, 164: 1, 170: 4, 166: 2, 167: 3},
+                     convert={163: (162, 6)},
                      bases=[6, 2, 2, 3],
                      defeat=defeat_std(period=True))],
          band=3),
@@ -1220,11 +1229,18 @@ MAPS = [
          sides=[dict(number=1, name="南方防空軍", nation="soviet", capital=(32, 47), airports=8,
                      max=32, first=0, deploy=24, materials="troops", towns=5, cities=3,
                      stance="defend", region=lambda x, y: y > 14, depth_max=40,
-                     # The MiG-23 and MiG-31 the many, Su-27 and MiG-29 regiments beside them;
-                     # the Su-24M regiments, the fleet's Tu-22M3 and its last Tu-16.
-                     fighters=[169, 164, 174, 163], bombers=[166, 165], attack=[170],
-                     stocks={169: 36, 164: 18, 174: 18, 163: 48, 170: 30, 166: 16, 165: 12},
+                     # The MiG-23 and MiG-31 the many, Su-27 and MiG-29 regiments beside them,
+                     # the last MiG-21bis regiments of the east; the Su-24M regiments, the
+                     # fleet's Tu-22M3 and its last Tu-16. The night-capable fighters fly their
+                     # patrols by night and rest by day: the MiG-21s (day fighters, in two of
+                     # the MiG-23's places) fly the day patrols, and the fleet's bomber
+                     # regiments (a third Tu-22M3 regiment in a Su-24M's place), their reserves
+                     # deep, raid by day too.
+                     fighters=[169, 164, 174, 163, 162], bombers=[166, 165], attack=[170],
+                     stocks={169: 36, 164: 18, 174: 18, 163: 48, 170: 30, 166: 42, 165: 28,
+                             162: 24},
                      mix={169: 4, 164: 3, 174: 3, 163: 6, 170: 4, 166: 2, 165: 2},
+                     convert={163: (162, 2), 170: (166, 1)},
                      bases=[8, 4, 2, 5], defeat=defeat_std(damage=85)),
                 dict(number=2, name="米遠征軍", nation="usa", capital=(51, 7), airports=5,
                      max=20, first=32, deploy=14, materials="troops", ally=3,
