@@ -1172,10 +1172,13 @@ MAPS = [
                      # from the rear ones, the Lancasters' reach taking the raids as far as the
                      # homeland's industry.
                      # The Lancaster flies for the Halifax III beside it too; the Stirling had
-                     # left the bomber squadrons.
+                     # left the bomber squadrons. The Spitfire squadron of the rearmost airport
+                     # flies the Tempest V of the new wing, whose reach takes its patrols from
+                     # there to the front: the Spitfires' stand-by at the front and the
+                     # Lancasters grounded by weather left the side with nothing to fly by day.
                      stocks={126: 60},
                      fighters=[122, 123], bombers=[126], attack=[124, 131],
-                     mix={122: 7, 123: 3, 126: 4},
+                     mix={122: 7, 123: 3, 126: 4}, convert={122: (131, 1)},
                      recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
