@@ -957,7 +957,11 @@ MAPS = [
          sides=[dict(number=1, name="ドイツ空軍", nation="germany", capital=(49, 14), airports=8,
                      max=20, first=0, deploy=20, materials=42000, ally=4,
                      fighters=[41, 46], bombers=[49, 54, 50], attack=[47], develop=[],
-                     bases=[6, 2, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95)),
+                     # Flak round its buildings holds its airports past the first weeks of the
+                     # allies' raids, and the alliance gives up once its air force is down to a
+                     # quarter of its troops, instead of holding out for weeks with a few
+                     # squadrons that no longer reach anything while every side sits idle.
+                     bases=[10, 2, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=75)),
                 dict(number=2, name="仏国空軍", nation="france", capital=(49, 50), airports=8,
                      max=20, first=20, deploy=12, materials=38000, ally=3, stance="defend",
                      fighters=[202, 207, 203], bombers=[209, 206], attack=[], recon=[208],
