@@ -837,11 +837,14 @@ MAPS = [
                      max=24, first=0, deploy=16, drop=4, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) < 30,
                      # Fighter Command against the bomber fleets of two air fleets: twelve
-                     # squadrons, fighters at every airport on the defensive but for one Blenheim
-                     # squadron forward for the invasion ports and one at the rear, and few
-                     # bombers in reserve; the continent fields half as many troops again.
-                     patterns=("FFA", "BFF"), convert={130: (132, 1), 125: (133, 1)},
-                     stocks={125: 6, 130: 6},
+                     # squadrons, fighters at every airport on the defensive but for a Blenheim
+                     # squadron forward for the invasion ports and a Wellington squadron at the
+                     # rear, whose raids by night were the side's flights in the dark (its
+                     # fighters are day types, and the Beaufighter comes only in September),
+                     # with the reserves that keep both at strength; the continent fields half
+                     # as many troops again.
+                     patterns=("FFA", "BFF"), convert={130: (132, 1)},
+                     stocks={125: 12, 130: 24},
                      fighters=[132, 133], bombers=[130, 125], attack=[], develop=[129],
                      bases=[8, 4, 0, 0], defeat=defeat_std()),
                 dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=6,
