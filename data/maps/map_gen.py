@@ -682,11 +682,31 @@ def spots_for(mapdef, s, bases, buildings, grid, rng, taken):
     return out
 
 
+def moved_buildings(mapdef, grid, owner, buildings):
+    """The buildings with those the map moves ({(x, y): (x, y) wanted}) each on the free hex of
+    its side's ground nearest the wanted one, two hexes or more from every other building. The
+    move comes after the deal, so that every other building, troop and spot stays where the deal
+    put it."""
+    out = list(buildings)
+    edge = mapdef.get("inland", 3)
+    for (ox, oy), want in sorted(mapdef.get("moves", {}).items()):
+        i = next(i for i, b in enumerate(out) if (b[0], b[1]) == (ox, oy))
+        side = out[i][3]
+        others = [(b[0], b[1]) for j, b in enumerate(out) if j != i]
+        cands = [(x, y) for y in range(edge, SIZE - edge) for x in range(edge, SIZE - edge)
+                 if owner[y][x] == side and grid[y][x] in BUILD_OK and
+                 all(dist((x, y), o) >= 2 for o in others)]
+        x, y = min(cands, key=lambda c: (dist(c, want), c[1], c[0]))
+        out[i] = (x, y) + tuple(out[i][2:])
+    return out
+
+
 def write_map(mapdef, folder):
     rng = random.Random(mapdef["seed"])
     grid, elev = grow_terrain(mapdef, rng)
     owner = territory_of(mapdef, grid)
     buildings = place_buildings(mapdef, grid, owner, rng)
+    buildings = moved_buildings(mapdef, grid, owner, buildings)
     lines = ["# %s" % mapdef["comment"],
              "# Written by map_gen.py; the letters of the terrain rows are explained in README.md.",
              "map %d" % mapdef["number"], "title %s" % mapdef["title"]]
@@ -857,6 +877,10 @@ MAPS = [
                      fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[],
                      mix={41: 6, 46: 2, 47: 2, 49: 3, 50: 3, 54: 2},
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True))],
+         # The continent's three rear airports moved half-way to the coast, as the air fleets
+         # moved onto the fields behind the narrow sea: from them the bombers reach the island's
+         # south-east by day and by night, instead of standing idle out of reach all map long.
+         moves={(59, 50): (50, 51), (58, 24): (48, 24), (54, 6): (47, 9)},
          neutral=["town", "town"]),
     dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=7,
          moisture=-0.04,
