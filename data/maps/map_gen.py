@@ -687,11 +687,31 @@ def spots_for(mapdef, s, bases, buildings, grid, rng, taken):
     return out
 
 
+def moved_buildings(mapdef, grid, owner, buildings):
+    """The buildings with those the map moves ({(x, y): (x, y) wanted}) each on the free hex of
+    its side's ground nearest the wanted one, two hexes or more from every other building. The
+    move comes after the deal, so that every other building, troop and spot stays where the deal
+    put it."""
+    out = list(buildings)
+    edge = mapdef.get("inland", 3)
+    for (ox, oy), want in sorted(mapdef.get("moves", {}).items()):
+        i = next(i for i, b in enumerate(out) if (b[0], b[1]) == (ox, oy))
+        side = out[i][3]
+        others = [(b[0], b[1]) for j, b in enumerate(out) if j != i]
+        cands = [(x, y) for y in range(edge, SIZE - edge) for x in range(edge, SIZE - edge)
+                 if owner[y][x] == side and grid[y][x] in BUILD_OK and
+                 all(dist((x, y), o) >= 2 for o in others)]
+        x, y = min(cands, key=lambda c: (dist(c, want), c[1], c[0]))
+        out[i] = (x, y) + tuple(out[i][2:])
+    return out
+
+
 def write_map(mapdef, folder):
     rng = random.Random(mapdef["seed"])
     grid, elev = grow_terrain(mapdef, rng)
     owner = territory_of(mapdef, grid)
     buildings = place_buildings(mapdef, grid, owner, rng)
+    buildings = moved_buildings(mapdef, grid, owner, buildings)
     lines = ["# %s" % mapdef["comment"],
              "# Written by map_gen.py; the letters of the terrain rows are explained in README.md.",
              "map %d" % mapdef["number"], "title %s" % mapdef["title"]]
@@ -842,11 +862,14 @@ MAPS = [
                      max=24, first=0, deploy=16, drop=4, materials=42000,
                      region=lambda x, y: x + 0.15 * (y - 32) < 30,
                      # Fighter Command against the bomber fleets of two air fleets: twelve
-                     # squadrons, fighters at every airport on the defensive but for one Blenheim
-                     # squadron forward for the invasion ports and one at the rear, and few
-                     # bombers in reserve; the continent fields half as many troops again.
-                     patterns=("FFA", "BFF"), convert={130: (132, 1), 125: (133, 1)},
-                     stocks={125: 6, 130: 6},
+                     # squadrons, fighters at every airport on the defensive but for a Blenheim
+                     # squadron forward for the invasion ports and a Wellington squadron at the
+                     # rear, whose raids by night were the side's flights in the dark (its
+                     # fighters are day types, and the Beaufighter comes only in September),
+                     # with the reserves that keep both at strength; the continent fields half
+                     # as many troops again.
+                     patterns=("FFA", "BFF"), convert={130: (132, 1)},
+                     stocks={125: 12, 130: 24},
                      fighters=[132, 133], bombers=[130, 125], attack=[], develop=[129],
                      bases=[8, 4, 0, 0], defeat=defeat_std()),
                 dict(number=2, name="大陸航空軍", nation="germany", capital=(52, 42), airports=6,
@@ -859,6 +882,10 @@ MAPS = [
                      fighters=[41, 46], bombers=[49, 50, 54], attack=[47], develop=[],
                      mix={41: 6, 46: 2, 47: 2, 49: 3, 50: 3, 54: 2},
                      bases=[5, 2, 0, 0], defeat=defeat_std(period=True))],
+         # The continent's three rear airports moved half-way to the coast, as the air fleets
+         # moved onto the fields behind the narrow sea: from them the bombers reach the island's
+         # south-east by day and by night, instead of standing idle out of reach all map long.
+         moves={(59, 50): (50, 51), (58, 24): (48, 24), (54, 6): (47, 9)},
          neutral=["town", "town"]),
     dict(number=2, seed=202, era=0, start="1941-06-22", period=90, climate="temperate", rivers=7,
          moisture=-0.04,
@@ -967,7 +994,11 @@ MAPS = [
          sides=[dict(number=1, name="ドイツ空軍", nation="germany", capital=(49, 14), airports=8,
                      max=20, first=0, deploy=20, materials=42000, ally=4,
                      fighters=[41, 46], bombers=[49, 54, 50], attack=[47], develop=[],
-                     bases=[6, 2, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95)),
+                     # Flak round its buildings holds its airports past the first weeks of the
+                     # allies' raids, and the alliance gives up once its air force is down to a
+                     # quarter of its troops, instead of holding out for weeks with a few
+                     # squadrons that no longer reach anything while every side sits idle.
+                     bases=[10, 2, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=75)),
                 dict(number=2, name="仏国空軍", nation="france", capital=(49, 50), airports=8,
                      max=20, first=20, deploy=12, materials=38000, ally=3, stance="defend",
                      fighters=[202, 207, 203], bombers=[209, 206], attack=[], recon=[208],
@@ -1195,10 +1226,13 @@ MAPS = [
                      # from the rear ones, the Lancasters' reach taking the raids as far as the
                      # homeland's industry.
                      # The Lancaster flies for the Halifax III beside it too; the Stirling had
-                     # left the bomber squadrons.
+                     # left the bomber squadrons. The Spitfire squadron of the rearmost airport
+                     # flies the Tempest V of the new wing, whose reach takes its patrols from
+                     # there to the front: the Spitfires' stand-by at the front and the
+                     # Lancasters grounded by weather left the side with nothing to fly by day.
                      stocks={126: 60},
                      fighters=[122, 123], bombers=[126], attack=[124, 131],
-                     mix={122: 7, 123: 3, 126: 4},
+                     mix={122: 7, 123: 3, 126: 4}, convert={122: (131, 1)},
                      recon=[128], develop=[136], dev_days=30, bases=[4, 2, 0, 0],
                      defeat=defeat_std(period=True, damage=85))],
          neutral=["town", "town"]),
