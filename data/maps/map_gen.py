@@ -1128,9 +1128,14 @@ MAPS = [
                      max=20, first=20, deploy=12, materials="troops", ally=1,
                      region=lambda x, y: y < 32 and x >= 32, patterns=("FBFA", "BFB"),
                      # Fighters the most; a B-52H squadron, the F-111F, A-7D and A-10A wings.
-                     fighters=[87, 86], bombers=[93, 91], attack=[89, 85], recon=[95],
+                     # The F-15C and F-14A are night-capable types, whose rear troops fly their
+                     # patrols by night and rest by day: the F-5E of the aggressor squadron,
+                     # flown as the F-100D the tables hold, fly the day patrols from the rear
+                     # airports in an F-14A's and an A-7D's places.
+                     fighters=[87, 86, 96], bombers=[93, 91], attack=[89, 85], recon=[95],
                      stocks={87: 24, 86: 18, 93: 18, 91: 12, 85: 18, 89: 12},
                      mix={87: 3, 86: 2, 93: 2, 91: 1, 85: 2, 89: 1},
+                     convert={86: (96, 1), 85: (96, 1)},
                      bases=[5, 3, 2, 2], defeat=defeat_std(ally=True)),
                 dict(number=3, name="ソ連航空隊", nation="soviet", capital=(48, 48), airports=10,
                      max=40, first=40, deploy=24, materials="troops", patterns=("FBFB", "BFB"),
