@@ -33,19 +33,16 @@ constexpr int TEXT_MENU = 8;
 
 // The sprite numbers the screens draw by; a block is its first number plus an index.
 enum sprite_number : int {
-  SPRITE_CURSOR = 0,          // the mouse cursor's picture (no screen draws it by number)
-  SPRITE_CLOCK_FACE = 1,      // the clock face of the status panel
-  SPRITE_COMPASS = 2,         // the compass rose of the battle screen
-  SPRITE_SIDE_PANEL = 3,      // the background of the side panel
-  SPRITE_COMMAND_TITLE = 11,  // the title bar of the command words
-  SPRITE_DROP_TANKS = 12,     // a troop's drop tanks: none fitted, empty, holding fuel (3)
-  SPRITE_WEAPON_CLASS = 15,   // a weapon's class mark: + class (5)
-  SPRITE_WEATHER = 32,        // the weather marks of the status panel and window: + weather
-  SPRITE_PAGE_TABS = 43,      // the results pages' tabs: the current one, one right of it,
-                              // one left of it (3)
-  // The war overview marks a side's lost base classes by these numbers: + class. They fall on
-  // the tabs after the first and the two numbers after them, which define no picture.
-  SPRITE_SIDE_TAGS = SPRITE_PAGE_TABS + 1,
+  SPRITE_CURSOR = 0,            // the mouse cursor's picture (no screen draws it by number)
+  SPRITE_CLOCK_FACE = 1,        // the clock face of the status panel
+  SPRITE_COMPASS = 2,           // the compass rose of the battle screen
+  SPRITE_SIDE_PANEL = 3,        // the background of the side panel
+  SPRITE_COMMAND_TITLE = 11,    // the title bar of the command words
+  SPRITE_DROP_TANKS = 12,       // a troop's drop tanks: none fitted, empty, holding fuel (3)
+  SPRITE_WEAPON_CLASS = 15,     // a weapon's class mark: + class (5)
+  SPRITE_WEATHER = 32,          // the weather marks of the status panel and window: + weather
+  SPRITE_PAGE_TABS = 43,        // the results pages' tabs: the current one, one right of it,
+                                // one left of it (3)
   SPRITE_TOOLS = 61,            // the toolbar buttons: + 2 x button, the second of each on (10)
   SPRITE_TOOLS_LIT = 113,       // the same under the mouse (10)
   SPRITE_FRAME_TOP_LEFT = 123,  // the pieces of a framed window: its four corners,

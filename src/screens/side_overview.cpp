@@ -23,6 +23,11 @@ namespace {
 
 constexpr int ROWS = 11;
 constexpr int DEFEAT_ROW = 10;
+// A class of position (1-4, at index class - 1) is shown by the map icon its positions carry: the
+// gun, the observation post (the radar stations share the class), the cruise missile and the
+// missile site.
+constexpr uint8_t CLASS_ICONS[4] = {BASE_ICON_GUN, BASE_ICON_POST, BASE_ICON_CRUISE,
+                                    BASE_ICON_MISSILE};
 
 const char* const row_headers[ROWS] = {"陣営名",   "状態",     "指揮",    "同盟軍",
                                        "部隊数",   "基地数",   "建物数",  "被害数",
@@ -229,7 +234,8 @@ void defeat_bases_draw(int col, int y, int mask, int k) {
   for (int i = 0; i < 4; ++i) {
     if (!(mask & (16 << i))) continue;
     const int ic = col + 5 + 3 * n;
-    icon_on_colour_draw(8 * ic, y + 1, SPRITE_SIDE_TAGS + i, side_colour[(k + 1) & 7]);
+    icon_on_colour_draw(8 * ic, y + 1, SPRITE_UNIT_ICONS + CLASS_ICONS[i],
+                        side_colour[(k + 1) & 7]);
     rect_draw(8 * ic - 1, y, 8 * ic + 16, y + 16, COLOUR_WHITE);
     ++n;
   }

@@ -14,6 +14,13 @@ constexpr uint8_t BASE_WATCH = 2;
 constexpr uint8_t BASE_CRUISE = 3;
 constexpr uint8_t BASE_MISSILE = 4;
 
+// The map icons of the ground positions, as the types of BASE.VKD give them.
+constexpr uint8_t BASE_ICON_GUN = 20;
+constexpr uint8_t BASE_ICON_POST = 21;
+constexpr uint8_t BASE_ICON_RADAR = 22;
+constexpr uint8_t BASE_ICON_CRUISE = 23;
+constexpr uint8_t BASE_ICON_MISSILE = 24;
+
 // Weapon kinds of base mounts; a missile mount launches missile kind wkind - 2.
 constexpr uint8_t WKIND_AA_FIRE = 1;
 constexpr uint8_t WKIND_AA_GUN = 2;

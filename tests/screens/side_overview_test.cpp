@@ -4,9 +4,16 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "engine/draw.h"
+#include "engine/gamelib.h"
 #include "engine/pages.h"
+#include "engine/screen_numbers.h"
+#include "engine/sprite.h"
+#include "engine/surface.h"
 #include "screens/side_overview.h"
+#include "toolkit/popup.h"
 #include "toolkit/text_draw.h"
 #include "toolkit/window_table.h"
 #include "war_screens_fixture.h"
@@ -131,6 +138,59 @@ TEST_F(SideOverview, DefeatConditionsTakeOneLineEach) {
   EXPECT_EQ(text_at(c, y + 68), "");
   EXPECT_EQ(vk::defeat_line_draw(c, y, 0, 1), 0xFFFF);
   EXPECT_EQ(vk::defeat_line_draw(c, y, 0, 0), 0);
+}
+
+// The 16 x 16 picture at (x, y) of the drawing page, less its bottom row, where the frame drawn
+// around a class's icon lies over it.
+std::vector<uint32_t> cell_at(int x, int y) {
+  std::vector<uint32_t> px;
+  for (int j = 0; j < 15; ++j)
+    for (int i = 0; i < 16; ++i) px.push_back(vk::draw_target->row(y + j)[x + i]);
+  return px;
+}
+
+// The map icon of the kit's first position type of a class, -1 when it has none: the class's
+// plain position, the observation post before the radar stations that share its class.
+int class_icon(int bclass) {
+  for (const vk::base_type_rec& t : vk::base_type_table)
+    if (t.count > 0 && t.bclass == bclass) return t.icon;
+  return -1;
+}
+
+TEST_F(SideOverview, LostBaseClassesShowTheirPositionsIcons) {
+  ASSERT_TRUE(kit_map(0));
+  struct Case {
+    int mask;
+    std::vector<int> classes;  // the classes shown, left to right
+  };
+  const Case cases[] = {
+      {0x10, {1}}, {0x20, {2}}, {0x40, {3}}, {0x80, {4}}, {0xA0, {2, 4}}, {0xF0, {1, 2, 3, 4}},
+  };
+  const int col = 10, y = 200, side = 2;
+  const int colour = vk::side_colour[(side + 1) & 7];
+  std::vector<std::vector<uint32_t>> pictures(5);
+  for (int c = 1; c <= 4; ++c) {
+    const int icon = class_icon(c);
+    ASSERT_GE(icon, 0) << "the kit has positions of class " << c;
+    // The picture's key pixels leave the page as it was: each drawing goes on a page cleared
+    // to the overview's grey.
+    vk::box_fill_xy(0, 190, 632, 399, 7);
+    vk::icon_on_colour_draw(8 * 60, 300, vk::SPRITE_UNIT_ICONS + icon, colour);
+    pictures[c] = cell_at(8 * 60, 300);
+    for (int d = 1; d < c; ++d)
+      EXPECT_NE(pictures[c], pictures[d]) << "classes " << d << " and " << c << " look alike";
+  }
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "mask " << k.mask);
+    vk::box_fill_xy(0, 190, 632, 399, 7);
+    vk::defeat_bases_draw(col, y, k.mask, side);
+    for (size_t n = 0; n < k.classes.size(); ++n) {
+      const int x = 8 * (col + 5 + 3 * static_cast<int>(n));
+      EXPECT_EQ(cell_at(x, y + 1), pictures[k.classes[n]])
+          << "place " << n << " shows class " << k.classes[n] << " in the side's colour";
+      EXPECT_EQ(vk::draw_target->row(y)[x + 4], vk::BASE_COLOR_VALUES[15]) << "its white frame";
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ namespace datakit {
 namespace {
 
 constexpr uint32_t ON = col(1, 1, 1);
+constexpr uint32_t OFF = col(0, 0, 0);  // the canvas's key, for cutting a shape out
 
 // The icon at 32 x 32 on a canvas whose key means "off".
 void shape32(Canvas& s, int icon) {
@@ -24,15 +25,34 @@ void shape32(Canvas& s, int icon) {
     s.triangle(16, 6, 1, 22 - v, 31, 22 - v, ON);
     s.ellipse(16, 16, 3, 15, ON);
     s.triangle(16, 24, 9, 30, 23, 30, ON);
-  } else if (icon < 24) {  // seaplanes
-    s.rect(1, 9, 30, 5, ON);
-    s.ellipse(16, 15, 3, 13, ON);
-    s.ellipse(7, 19, 3, 8, ON);
-    s.ellipse(25, 19, 3, 8, ON);
-    s.rect(10, 25, 13, 3, ON);
   } else {
     switch (icon) {
-      case 24: s.rect(3, 13, 26, 6, ON), s.rect(13, 3, 6, 26, ON); break;  // airfield
+      // The ground positions (data/bases.txt): no aircraft category shows these numbers, and
+      // the opponents' deployment counts its guns and posts by them, so the pictures follow.
+      case 20:  // gun position: an anti-aircraft gun raised on its carriage
+        s.thick_line(12, 19, 28, 3, 2, ON), s.rect(5, 17, 15, 7, ON);
+        s.disc(9, 26, 4, ON), s.disc(20, 26, 4, ON);
+        break;
+      case 21:  // observation post: a watchtower
+        s.triangle(16, 1, 6, 8, 26, 8, ON), s.rect(9, 8, 14, 7, ON);
+        s.thick_line(11, 15, 6, 30, 1, ON), s.thick_line(21, 15, 26, 30, 1, ON);
+        s.rect(8, 21, 16, 3, ON);
+        break;
+      case 22:  // radar: a dish on its mast
+        s.ellipse(14, 11, 12, 9, ON), s.ellipse(19, 6, 10, 7, OFF);
+        s.thick_line(13, 14, 24, 4, 1, ON), s.thick_line(14, 17, 16, 27, 2, ON);
+        s.rect(7, 26, 18, 5, ON);
+        break;
+      case 23:  // cruise missile: a winged flying bomb on its launch ramp
+        s.ellipse(17, 15, 13, 4, ON), s.rect(3, 7, 13, 4, ON), s.rect(12, 10, 2, 3, ON);
+        s.triangle(4, 15, 4, 6, 10, 13, ON), s.rect(13, 18, 8, 3, ON);
+        s.thick_line(1, 30, 30, 23, 1, ON);
+        break;
+      case 24:  // missile site: a rocket on its launch pad
+        s.rect(13, 6, 6, 18, ON), s.triangle(13, 6, 19, 6, 16, 0, ON);
+        s.triangle(13, 16, 13, 24, 7, 24, ON), s.triangle(19, 16, 19, 24, 25, 24, ON);
+        s.rect(3, 24, 26, 4, ON), s.rect(5, 27, 4, 4, ON), s.rect(23, 27, 4, 4, ON);
+        break;
       case 25:
         s.ellipse(16, 11, 12, 6, ON), s.rect(14, 11, 4, 16, ON), s.rect(8, 26, 16, 4, ON);
         break;
@@ -91,7 +111,7 @@ void shape32(Canvas& s, int icon) {
 }  // namespace
 
 void stencil_icon(Canvas& c, int x, int y, int w, int h, int icon) {
-  Canvas s(32, 32, col(0, 0, 0));
+  Canvas s(32, 32, OFF);
   shape32(s, icon);
   // Each target pixel takes the covered share of the 32 x 32 picture.
   auto on = [&](int i, int j) {
