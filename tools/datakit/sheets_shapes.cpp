@@ -7,21 +7,25 @@ namespace {
 constexpr uint32_t ON = col(1, 1, 1);
 constexpr uint32_t OFF = col(0, 0, 0);  // the canvas's key, for cutting a shape out
 
-// The icon at 32 x 32 on a canvas whose key means "off".
+// The icon at 32 x 32 on a canvas whose key means "off". An aircraft's icon is its category's
+// (1-14: F NF HF A DB TB MB HB R, then the jets JF JI JA JB JR): the single-engined types, the
+// twin-engined bombers and reconnaissance types, the four-engined bombers and the jets each get
+// their own outline.
 void shape32(Canvas& s, int icon) {
   int v = icon % 4;
-  if (icon < 8) {  // fighters
+  const bool twin = icon == 7 || icon == 9, four = icon == 8;
+  const bool jet = icon >= 10 && icon < 20;
+  if (icon < 20 && !twin && !four && !jet) {  // single-engined
     int wy = 10 + v, span = 13 - (icon >= 4 ? 2 : 0);
     s.rect(16 - span, wy, 2 * span + 1, 5, ON);
     s.ellipse(16, 16, 3, 14, ON);
     s.rect(10, 25, 13, 3, ON);
-  } else if (icon < 16) {  // bombers
+  } else if (twin || four) {  // bombers
     s.rect(1, 10, 30, 7, ON);
     s.ellipse(16, 16, 4, 15, ON);
     s.rect(8, 25, 17, 4, ON);
-    for (int e = 0; e < (icon < 12 ? 2 : 4); ++e)
-      s.ellipse(icon < 12 ? 8 + 16 * e : 5 + 7 * e, 9, 2, 3, ON);
-  } else if (icon < 20) {  // jets
+    for (int e = 0; e < (twin ? 2 : 4); ++e) s.ellipse(twin ? 8 + 16 * e : 5 + 7 * e, 9, 2, 3, ON);
+  } else if (jet) {
     s.triangle(16, 6, 1, 22 - v, 31, 22 - v, ON);
     s.ellipse(16, 16, 3, 15, ON);
     s.triangle(16, 24, 9, 30, 23, 30, ON);
