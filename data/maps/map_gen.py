@@ -1003,6 +1003,9 @@ MAPS = [
                      max=20, first=20, deploy=12, materials=38000, ally=3, stance="defend",
                      fighters=[202, 207, 203], bombers=[209, 206], attack=[], recon=[208],
                      develop=[205], bases=[6, 2, 0, 0],
+                     # A deeper reserve of Amiot and Farman bombers re-forms its bomber
+                     # troops as bombers, so that its night raids go on into the autumn.
+                     bomber_stock=30,
                      defeat=defeat_std(ally=True, damage=85)),
                 dict(number=3, name="英国空軍", nation="britain", capital=(13, 14), airports=8,
                      max=20, first=40, deploy=14, materials=36000, ally=2, stance="defend",
@@ -1012,6 +1015,10 @@ MAPS = [
                      max=20, first=60, deploy=16, materials=36000, ally=1, stance="defend",
                      fighters=[161, 174], bombers=[175], attack=[], develop=[],
                      bases=[6, 1, 0, 0], defeat=defeat_std(ally=True, damage=90, troops=95))],
+         # One German airport moved five hexes west, towards the middle of the continent, so
+         # that the bombers both ways find targets in reach by night too, when the four
+         # sides' day fighters stay on the ground.
+         moves={(55, 27): (50, 27)},
          neutral=["city", "town", "town", "town"]),
     dict(number=5, seed=505, era=1, start="1968-02-01", period=45, climate="cold", rivers=4,
          comment="Two sides in a northern land of fjords, forests and snow mountains: fjords on"
