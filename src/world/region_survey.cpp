@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "world/base.h"
 #include "world/region.h"
 #include "world/world.h"
 
@@ -59,9 +60,9 @@ void region_survey(int side_index, region_rec* regions) {
   for (const base_rec& b : base_table) {
     if (b.side != s || !hex_in_play(b.x, b.y)) continue;
     region_rec& r = regions[region_index(b.x, b.y)];
-    if (b.icon == 20)
+    if (b.icon == BASE_ICON_GUN)
       bump(r.bases_20);
-    else if (b.icon == 21)
+    else if (b.icon == BASE_ICON_POST)
       bump(r.bases_21);
     else
       bump(r.bases_other);
